@@ -1,0 +1,21 @@
+# Makes the library ringlet_<name> from every source under a folder (the name, unless DIR says otherwise).
+# USES lists the project's libraries that its headers show; PRIVATE lists outside ones that only its sources see.
+function(ringlet_library name)
+    cmake_parse_arguments(ARG "" "DIR" "USES;PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
+    if(NOT ARG_DIR)
+        set(ARG_DIR ${name})
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    foreach(pattern IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${pattern})
+    endforeach()
+    list(TRANSFORM ARG_USES PREPEND ringlet_)
+
+    if(sources)
+        add_library(ringlet_${name} STATIC ${sources})
+        target_link_libraries(ringlet_${name} PUBLIC ${ARG_USES} ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    else()
+        add_library(ringlet_${name} INTERFACE)
+        target_link_libraries(ringlet_${name} INTERFACE ${ARG_USES} ${ARG_PUBLIC})
+    endif()
+endfunction()

@@ -1,0 +1,209 @@
+#include "base/scheduler.h"
+
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "base/animation.h"
+#include "base/cancellation.h"
+
+namespace PL {
+
+namespace {
+
+constexpr size_t workerCount = 2;
+// Sixty steps of 1/60 s add up to a hair less than a second, which must not cost a timer a frame.
+constexpr double timerTolerance = 1e-6;
+
+}  // namespace
+
+struct Scheduler::Timer final : Detail::Slot {
+    Callback callback;
+    Clock clock = Clock::Real;
+    double due = 0;
+    long firstFrame = 0;
+    bool repeats = false;
+};
+
+/// All that other threads touch.
+struct Scheduler::Threads {
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) {
+                return;
+            }
+            Callback job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            --unfinished;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Callback> posted;
+    std::deque<Callback> jobs;
+    std::vector<std::thread> workers;
+    size_t unfinished = 0;
+    bool stopping = false;
+};
+
+Scheduler::Scheduler() : threads(std::make_unique<Threads>()) {}
+
+Scheduler::~Scheduler() {
+    {
+        const std::lock_guard lock(threads->mutex);
+        threads->stopping = true;
+    }
+    threads->changed.notify_all();
+    for (std::thread& worker : threads->workers) {
+        worker.join();
+    }
+}
+
+void Scheduler::BeginFrame(double seconds) {
+    ++frameCount;
+    frameSeconds = seconds;
+    scaledTime += seconds * timeScale;
+    unscaledTime += seconds;
+    realTime += seconds;
+    if (waitsForWorkers) {
+        FinishWork();
+    }
+    RunPosted();
+    RunTimers(timers);
+    RunTweens();
+}
+
+void Scheduler::EndFrame() {
+    RunTimers(endOfFrame);
+}
+
+void Scheduler::Step(double seconds) {
+    BeginFrame(seconds);
+    EndFrame();
+}
+
+void Scheduler::RunFor(double seconds) {
+    for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
+        Step();
+    }
+}
+
+double Scheduler::Now(Clock clock) const {
+    switch (clock) {
+    case Clock::Scaled:
+        return scaledTime;
+    case Clock::Unscaled:
+        return unscaledTime;
+    case Clock::Real:
+        break;
+    }
+    return realTime;
+}
+
+Connection Scheduler::After(double seconds, Callback callback, Clock clock) {
+    const auto& timer = timers.emplace_back(std::make_shared<Timer>());
+    timer->callback = std::move(callback);
+    timer->clock = clock;
+    timer->due = Now(clock) + seconds;
+    timer->firstFrame = frameCount + 1;
+    return Connection(timer);
+}
+
+Connection Scheduler::EveryFrame(Callback callback) {
+    Connection connection = After(0, std::move(callback), Clock::Real);
+    timers.back()->repeats = true;
+    return connection;
+}
+
+Connection Scheduler::AtEndOfFrame(Callback callback) {
+    const auto& timer = endOfFrame.emplace_back(std::make_shared<Timer>());
+    timer->callback = std::move(callback);
+    return Connection(timer);
+}
+
+void Scheduler::Post(Callback callback) {
+    const std::lock_guard lock(threads->mutex);
+    threads->posted.push_back(std::move(callback));
+}
+
+void Scheduler::StartWork(Callback work) {
+    const std::lock_guard lock(threads->mutex);
+    threads->jobs.push_back(std::move(work));
+    ++threads->unfinished;
+    if (threads->workers.size() < std::min(workerCount, threads->unfinished)) {
+        threads->workers.emplace_back(&Threads::Work, threads.get());
+    }
+    threads->changed.notify_all();
+}
+
+void Scheduler::FinishWork() {
+    std::unique_lock lock(threads->mutex);
+    threads->changed.wait(lock, [this] { return threads->unfinished == 0; });
+}
+
+void Scheduler::Report(const std::exception_ptr& error) noexcept {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCancelled&) {
+        return;
+    } catch (...) {
+        if (!errorCaught.HasHandlers()) {
+            std::fprintf(stderr, "Unexpected error: %s\n", Describe(error).c_str());
+            std::abort();
+        }
+    }
+    errorCaught.Raise(error);
+}
+
+void Scheduler::Play(std::shared_ptr<Detail::Animation> animation) {
+    tweens.push_back(std::move(animation));
+}
+
+void Scheduler::RunPosted() {
+    std::vector<Callback> batch;
+    {
+        const std::lock_guard lock(threads->mutex);
+        batch.swap(threads->posted);
+    }
+    for (const Callback& callback : batch) {
+        Guard(callback);
+    }
+}
+
+void Scheduler::RunTimers(std::vector<std::shared_ptr<Timer>>& list) {
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
+        Timer& timer = *list[i];
+        if (timer.connected && frameCount >= timer.firstFrame && Now(timer.clock) + timerTolerance >= timer.due) {
+            timer.connected = timer.repeats;
+            Guard(timer.callback);
+        }
+    }
+    // What a callback captured may start a timer as it dies, so the callbacks go before the list is changed.
+    for (size_t i = 0; i < list.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        if (!list[i]->connected) {
+            std::exchange(list[i]->callback, nullptr);
+        }
+    }
+    std::erase_if(list, [](const auto& timer) { return !timer->callback; });
+}
+
+void Scheduler::RunTweens() {
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+        Detail::Animation& tween = *tweens[i];
+        tween.Advance(frameSeconds * (tween.unscaled ? 1 : timeScale));
+    }
+    std::erase_if(tweens, [](const auto& tween) { return tween->IsOver() || tween->nested; });
+}
+
+}  // namespace PL

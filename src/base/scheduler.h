@@ -1,0 +1,100 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/event.h"
+
+namespace PL {
+
+namespace Detail {
+class Animation;
+}
+
+enum class Clock {
+    Scaled,    ///< Frame time multiplied by the time scale.
+    Unscaled,  ///< Frame time. Like scaled time it stands still while the game is paused.
+    Real,      ///< Goes on through pauses.
+};
+
+/// The game's frame clocks and all that waits on them: timers, tweens, the main-thread queue and the workers.
+/// Features reach it through a `Scope`, which ties what they start to their own life.
+class Scheduler {
+public:
+    using Callback = std::function<void()>;
+
+    Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    /// Starts a frame: moves the clocks, then runs the queue, the timers that are due and the tweens.
+    void BeginFrame(double seconds);
+    void EndFrame();
+    /// A whole frame, for where there is no scene to update in between.
+    void Step(double seconds = 1.0 / 60);
+    /// Whole frames of 1/60 s.
+    void RunFor(double seconds);
+    /// Lets time pass outside frames, as in a pause.
+    void AdvanceRealTime(double seconds) { realTime += seconds; }
+
+    /// Seconds since the start.
+    double Now(Clock clock = Clock::Scaled) const;
+    float DeltaTime() const { return static_cast<float>(frameSeconds * timeScale); }
+    float UnscaledDeltaTime() const { return static_cast<float>(frameSeconds); }
+    long FrameCount() const { return frameCount; }
+
+    /// Calls back once, in a later frame even when `seconds` is 0.
+    Connection After(double seconds, Callback callback, Clock clock = Clock::Scaled);
+    Connection EveryFrame(Callback callback);
+    Connection AtEndOfFrame(Callback callback);
+
+    /// Queues a call for the start of the next frame. This alone may be called from any thread.
+    void Post(Callback callback);
+    /// Runs `work`, which must not throw, on a worker thread. Work that is still queued at the end is finished first.
+    void StartWork(Callback work);
+    /// Blocks until the workers are idle.
+    void FinishWork();
+
+    /// Calls `action`; an exception ends only that call, and is reported.
+    template <class F>
+    void Guard(F&& action) noexcept {
+        try {
+            action();
+        } catch (...) {
+            Report(std::current_exception());
+        }
+    }
+
+    /// Raises `errorCaught`. With nobody listening, as in a test that expects no error, it ends the process.
+    void Report(const std::exception_ptr& error) noexcept;
+
+    void Play(std::shared_ptr<Detail::Animation> animation);
+
+    Event<const std::exception_ptr&> errorCaught;
+    double timeScale = 1;
+    /// On a virtual clock every frame waits for the workers, so that a result arrives in the same frame in every run.
+    bool waitsForWorkers = true;
+
+private:
+    struct Timer;
+    struct Threads;
+
+    void RunPosted();
+    void RunTimers(std::vector<std::shared_ptr<Timer>>& list);
+    void RunTweens();
+
+    double scaledTime = 0;
+    double unscaledTime = 0;
+    double realTime = 0;
+    double frameSeconds = 0;
+    long frameCount = 0;
+    std::vector<std::shared_ptr<Timer>> timers;
+    std::vector<std::shared_ptr<Timer>> endOfFrame;
+    std::vector<std::shared_ptr<Detail::Animation>> tweens;
+    std::unique_ptr<Threads> threads;
+};
+
+}  // namespace PL

@@ -1,0 +1,9 @@
+#include "support/source_dir.h"
+
+namespace PL {
+
+std::string SourceDir() {
+    return SOURCE_DIR;
+}
+
+}  // namespace PL
