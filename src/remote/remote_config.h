@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/event.h"
+#include "base/json.h"
+#include "base/task.h"
+
+namespace PL {
+
+/// The exact text of a key, with the type that reading it yields.
+template <class T>
+struct RemoteConfigKey {
+    std::string_view rawValue;
+};
+
+using RemoteConfigKeyInt = RemoteConfigKey<int>;
+using RemoteConfigKeyLong = RemoteConfigKey<std::int64_t>;
+using RemoteConfigKeyBool = RemoteConfigKey<bool>;
+using RemoteConfigKeyFloat = RemoteConfigKey<float>;
+using RemoteConfigKeyDouble = RemoteConfigKey<double>;
+using RemoteConfigKeyString = RemoteConfigKey<std::string>;
+using RemoteConfigKeyList = RemoteConfigKey<struct UntypedList>;
+using RemoteConfigKeyDictionary = RemoteConfigKey<struct UntypedDictionary>;
+
+/// Typed reads of the game's tunables: `remote[Keys::undoSteps]`, `remote.GetValue(Keys::shopData)`. They come from
+/// memory, so read a key whenever its value is needed. One that is missing reads as zero, false or empty.
+class IRemoteConfigValues {
+public:
+    /// Takes a record out of a value, and throws if the value does not fit.
+    using RecordReader = std::function<void(const JsonReader&)>;
+
+    virtual ~IRemoteConfigValues() = default;
+
+    virtual int operator[](RemoteConfigKeyInt key) const = 0;
+    virtual std::int64_t operator[](RemoteConfigKeyLong key) const = 0;
+    virtual bool operator[](RemoteConfigKeyBool key) const = 0;
+    virtual float operator[](RemoteConfigKeyFloat key) const = 0;
+    virtual double operator[](RemoteConfigKeyDouble key) const = 0;
+    virtual std::string operator[](RemoteConfigKeyString key) const = 0;
+    virtual Json operator[](RemoteConfigKeyList key) const = 0;
+    virtual Json operator[](RemoteConfigKeyDictionary key) const = 0;
+
+    /// The record that the key holds as JSON. Never throws: nothing where no value fits, or the value is empty.
+    template <class T>
+    std::optional<T> GetValue(RemoteConfigKey<T> key) const {
+        std::optional<T> record;
+        ReadRecord(key.rawValue,
+                   [&record](const JsonReader& in) { record = FromJsonValue<std::optional<T>>(in.json, in.zone); });
+        return record;
+    }
+
+    /// Offers `read` the source's values for the key, best first, until it accepts one.
+    virtual void ReadRecord(std::string_view key, const RecordReader& read) const = 0;
+};
+
+/// The source of the tunables that the game runs on.
+class IRemoteConfigService : public IRemoteConfigValues {
+public:
+    /// New values are in force. Whoever keeps something derived from one reads it again.
+    Event<> remoteConfigChanged;
+
+    /// Completes when the defaults can be read; fetched values may follow.
+    virtual Task<> Configure() = 0;
+};
+
+}  // namespace PL
