@@ -1,0 +1,114 @@
+#include "engine/services/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace PL {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool StaysInside(std::string_view name) {
+    const fs::path path(name);
+    return name.find('\0') == std::string_view::npos && path.is_relative() &&
+           std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+std::string PackageBesideExecutable() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "ringlet";
+}
+
+bool WriteDurably(const std::string& path, std::string_view content) {
+    const File file(fdopen(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), "wb"));
+    return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    const File file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
+    if (!file) {
+        return std::nullopt;
+    }
+    // The files of /proc report no size, so the size is only a hint.
+    std::string content;
+    content.reserve(size);
+    char block[16384];
+    while (const auto count = std::fread(block, 1, sizeof block, file.get())) {
+        content.append(block, count);
+    }
+    return std::ferror(file.get()) ? std::nullopt : std::optional(std::move(content));
+}
+
+void WriteFile(const std::string& path, std::string_view content) {
+    fs::create_directories(fs::absolute(path).parent_path());
+    const std::string draft = path + ".new";
+    if (!WriteDurably(draft, content) || std::rename(draft.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        std::remove(draft.c_str());
+        throw std::system_error(cause, std::generic_category(), "can't write " + path);
+    }
+}
+
+PackagedFiles::PackagedFiles() : PackagedFiles(PackageBesideExecutable()) {}
+
+PackagedFiles::PackagedFiles(std::string root) : root(std::move(root)) {
+    if (std::error_code error; !fs::is_directory(this->root, error)) {
+        throw std::runtime_error(fmt::format("the game's assets are missing from {}", this->root));
+    }
+}
+
+std::optional<std::string> PackagedFiles::PathOf(std::string_view name) const {
+    std::string path = fmt::format("{}/{}", root, name);
+    std::error_code error;
+    return StaysInside(name) && fs::is_regular_file(path, error) ? std::optional(std::move(path)) : std::nullopt;
+}
+
+std::optional<std::string> PackagedFiles::TryRead(std::string_view name) const {
+    const auto path = PathOf(name);
+    return path ? ReadFile(*path) : std::nullopt;
+}
+
+std::string PackagedFiles::Read(std::string_view name) const {
+    auto content = TryRead(name);
+    if (!content) {
+        throw std::runtime_error(fmt::format("the asset {} is missing from {}", name, root));
+    }
+    return std::move(*content);
+}
+
+std::vector<std::string> PackagedFiles::List(std::string_view folder, std::string_view extension) const {
+    std::vector<std::string> names;
+    if (!StaysInside(folder)) {
+        return names;
+    }
+    std::error_code error;
+    const auto options = fs::directory_options::follow_directory_symlink;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / folder, options, error)) {
+        if (entry.is_regular_file(error) && entry.path().native().ends_with(extension)) {
+            names.push_back(entry.path().lexically_relative(root));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace PL

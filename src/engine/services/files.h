@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace PL {
+
+/// The whole content of a regular file, or nothing if it is absent or unreadable.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Replaces a file in one step, so that a crash leaves the old content or the new. Only this user may read it.
+/// Makes missing folders; throws std::system_error.
+void WriteFile(const std::string& path, std::string_view content);
+
+/// The files that ship with the game. A name is a relative path with forward slashes; one that would lead out of the
+/// package names no file.
+class PackagedFiles {
+public:
+    /// The package beside the running executable: `../share/ringlet`. Throws if it is missing.
+    PackagedFiles();
+    explicit PackagedFiles(std::string root);
+
+    const std::string& Root() const { return root; }
+
+    bool Exists(std::string_view name) const { return PathOf(name).has_value(); }
+    /// For libraries that open files themselves.
+    std::optional<std::string> PathOf(std::string_view name) const;
+    std::optional<std::string> TryRead(std::string_view name) const;
+    /// Throws, naming the file, if it is missing.
+    std::string Read(std::string_view name) const;
+
+    /// The names of the files in a folder and below it that end in `extension`, sorted, ready for `Read`.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension = {}) const;
+
+private:
+    std::string root;
+};
+
+}  // namespace PL

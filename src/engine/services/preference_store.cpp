@@ -1,0 +1,279 @@
+#include "engine/services/preference_store.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "engine/services/engine_log.h"
+
+namespace PL {
+namespace {
+
+constexpr int busyTimeoutMilliseconds = 1000;
+
+struct DamagedStoreError final : StoreError {
+    using StoreError::StoreError;
+};
+
+struct SqliteDeleter {
+    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+using Statement = std::unique_ptr<sqlite3_stmt, SqliteDeleter>;
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+PreferenceStore::Value ColumnValue(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        return static_cast<std::int64_t>(sqlite3_column_int64(row, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(row, column);
+    case SQLITE_TEXT:
+        return ColumnText(row, column);
+    default:
+        return {};
+    }
+}
+
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const PreferenceStore::Value& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return sqlite3_bind_int64(statement, index, *integer);
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        return sqlite3_bind_double(statement, index, *real);
+    }
+    return BindText(statement, index, std::get<std::string>(value));
+}
+
+std::string MoveAside(const std::string& path) {
+    std::string target = path + ".damaged";
+    for (int copy = 2; std::filesystem::exists(target); ++copy) {
+        target = fmt::format("{}.damaged-{}", path, copy);
+    }
+    // The write-ahead log may hold the newest progress, so it stays with its database.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        std::filesystem::rename(path + suffix, target + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw StoreError(fmt::format("{} is damaged and can't be moved aside: {}", path, error.message()));
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
+/// The SQLite file behind a store.
+class PreferenceStore::Database {
+public:
+    Database(std::string file, Values& contents) : path(std::move(file)) {
+        Open();
+        // Closing a damaged file must not fold the log into it and then delete the log.
+        SetCheckpointOnClose(false);
+        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        Verify();
+        upsert = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+        remove = Prepare("DELETE FROM prefs WHERE key = ?1");
+        contents = ReadAll();
+        SetCheckpointOnClose(true);
+    }
+
+    void Write(const std::set<std::string, std::less<>>& keys, const Values& contents) {
+        try {
+            Execute("BEGIN IMMEDIATE");
+            for (const auto& key : keys) {
+                const auto entry = contents.find(key);
+                WriteRow(key, entry == contents.end() ? nullptr : &entry->second);
+            }
+            Execute("COMMIT");
+        } catch (const StoreError&) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    void Open() {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        connection.reset(opened);
+        Check(result);
+        if (sqlite3_db_readonly(opened, "main") != 0) {
+            throw StoreError(fmt::format("can't write {}: the file is read-only", path));
+        }
+        sqlite3_busy_timeout(opened, busyTimeoutMilliseconds);
+    }
+
+    void SetCheckpointOnClose(bool enabled) {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+    }
+
+    void Verify() {
+        const auto verdict = Prepare("PRAGMA integrity_check(1)");
+        if (Step(verdict.get()) && ColumnText(verdict.get(), 0) != "ok") {
+            throw DamagedStoreError(fmt::format("can't use {}: it fails the integrity check", path));
+        }
+    }
+
+    Values ReadAll() {
+        Values contents;
+        const auto rows = Prepare("SELECT key, value FROM prefs");
+        while (Step(rows.get())) {
+            contents.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+        }
+        return contents;
+    }
+
+    void WriteRow(const std::string& key, const Value* value) {
+        sqlite3_stmt* statement = value ? upsert.get() : remove.get();
+        sqlite3_reset(statement);
+        Check(BindText(statement, 1, key));
+        if (value) {
+            Check(BindValue(statement, 2, *value));
+        }
+        Step(statement);
+    }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    bool Step(sqlite3_stmt* statement) {
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            Check(result);
+        }
+        return result == SQLITE_ROW;
+    }
+
+    void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    void Check(int result) const {
+        if (result == SQLITE_OK) {
+            return;
+        }
+        const auto message = fmt::format("can't use {}: {}", path, sqlite3_errmsg(connection.get()));
+        // Our statements are fixed, so a plain error means that the table is not the one we made.
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+            throw DamagedStoreError(message);
+        }
+        throw StoreError(message);
+    }
+
+    std::string path;
+    std::unique_ptr<sqlite3, SqliteDeleter> connection;
+    Statement upsert;
+    Statement remove;
+};
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store(store) {
+    ++store.openTransactions;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    --store.openTransactions;
+    store.Flush();
+}
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(const std::string& path) {
+    try {
+        database = std::make_unique<Database>(path, values);
+    } catch (const DamagedStoreError& error) {
+        EngineLog::Warning(fmt::format("{}; moved it to {} and started afresh", error.what(), MoveAside(path)));
+        database = std::make_unique<Database>(path, values);
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    // Whoever listened may be gone by now.
+    onWriteFailed = nullptr;
+    Flush();
+}
+
+template <class T>
+const T* PreferenceStore::Find(std::string_view key) const {
+    const auto entry = values.find(key);
+    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+std::optional<int> PreferenceStore::FindInt(std::string_view key) const {
+    const auto* value = Find<std::int64_t>(key);
+    return value && std::in_range<int>(*value) ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = Find<double>(key);
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+}
+
+std::optional<std::string> PreferenceStore::GetString(std::string_view key) const {
+    const auto* value = Find<std::string>(key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Set(key, std::int64_t{value});
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, double{value});
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) {
+        Touch(key);
+    }
+    Flush();
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    if (auto& stored = values[std::string(key)]; stored != value) {
+        stored = std::move(value);
+        Touch(key);
+    }
+    Flush();
+}
+
+void PreferenceStore::Touch(std::string_view key) {
+    if (database) {
+        unsaved.emplace(key);
+    }
+}
+
+bool PreferenceStore::Flush() {
+    if (unsaved.empty() || openTransactions > 0) {
+        return unsaved.empty();
+    }
+    try {
+        database->Write(unsaved, values);
+        unsaved.clear();
+    } catch (const StoreError& error) {
+        const StoreError failure(fmt::format("progress was not saved: {}", error.what()));
+        onWriteFailed ? onWriteFailed(failure) : EngineLog::Error(failure.what());
+    }
+    return unsaved.empty();
+}
+
+}  // namespace PL

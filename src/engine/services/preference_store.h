@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace PL {
+
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The key-value store that outlives a run. Reads come from memory, and reading a key as another type than it holds
+/// gives the fallback. A write is on disk when it returns. If the disk refuses it, the failure is reported, the game
+/// goes on with the value in memory, and the next write tries again.
+class PreferenceStore {
+public:
+    /// The empty alternative stands for a row that some other program filled with a blob or a null.
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Holds writes back until it ends, so that a crash keeps all of them or none. Transactions may nest.
+    class [[nodiscard]] Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+    private:
+        PreferenceStore& store;
+    };
+
+    /// A store that lives in memory only.
+    PreferenceStore();
+    /// Opens or creates the file. A damaged one is moved aside; throws StoreError where nothing can be written.
+    explicit PreferenceStore(const std::string& path);
+    ~PreferenceStore();
+
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+    std::optional<int> FindInt(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const { return FindInt(key).value_or(fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::optional<std::string> GetString(std::string_view key) const;
+    const Values& All() const { return values; }
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+
+    /// Writes what an earlier failure left unsaved. True when the disk holds everything.
+    bool Flush();
+
+    /// Told of every failed write. Until it is set, failures go to standard error.
+    std::function<void(const StoreError&)> onWriteFailed;
+
+private:
+    class Database;
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Touch(std::string_view key);
+
+    Values values;
+    std::set<std::string, std::less<>> unsaved;
+    int openTransactions = 0;
+    std::unique_ptr<Database> database;
+};
+
+}  // namespace PL

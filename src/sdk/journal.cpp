@@ -1,0 +1,101 @@
+#include "sdk/journal.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "engine/services/engine_log.h"
+
+namespace PL {
+namespace {
+
+std::string ToLine(std::string_view to, std::string_view name, JournalParams params) {
+    using Line = nlohmann::ordered_json;
+    Line line = {{"to", to}, {"name", name}, {"params", Line::object()}};
+    for (auto& [key, value] : params) {
+        line["params"][key] = std::move(value);
+    }
+    return line.dump(-1, ' ', false, Line::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+std::string JournalEntry::Param(std::string_view key) const {
+    for (const auto& [paramKey, value] : params) {
+        if (paramKey == key) {
+            return value;
+        }
+    }
+    return {};
+}
+
+Journal::Journal(std::string path) : path(std::move(path)) {
+    Open();
+}
+
+Journal::~Journal() {
+    Close();
+}
+
+void Journal::Write(std::string_view to, std::string_view name, JournalParams params) {
+    if (path.empty()) {
+        entries.push_back({std::string(to), std::string(name), std::move(params)});
+        return;
+    }
+    const bool written = Append(ToLine(to, name, std::move(params)));
+    if (!written && !isFailing) {
+        EngineLog::Error(fmt::format("can't write {}: {}", path, std::generic_category().message(errno)));
+    }
+    isFailing = !written;
+}
+
+std::vector<JournalEntry> Journal::Entries(std::string_view to, std::string_view name) const {
+    std::vector<JournalEntry> found;
+    for (const auto& entry : entries) {
+        if (entry.to == to && (name.empty() || entry.name == name)) {
+            found.push_back(entry);
+        }
+    }
+    return found;
+}
+
+void Journal::Open() {
+    descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const auto end = descriptor < 0 ? 0 : lseek(descriptor, 0, SEEK_END);
+    size = end > 0 ? static_cast<std::size_t>(end) : 0;
+}
+
+void Journal::Close() {
+    if (descriptor >= 0) {
+        close(std::exchange(descriptor, -1));
+    }
+}
+
+bool Journal::Append(const std::string& line) {
+    if (size > 0 && size + line.size() > rotationBytes) {
+        Close();
+        if (std::rename(path.c_str(), (path + ".1").c_str()) != 0 && errno != ENOENT) {
+            return false;
+        }
+    }
+    if (descriptor < 0) {
+        Open();
+    }
+    const auto written = descriptor < 0 ? -1 : write(descriptor, line.data(), line.size());
+    if (std::cmp_equal(written, line.size())) {
+        size += line.size();
+        return true;
+    }
+    // Half a line would spoil the next one too.
+    if (written > 0 && ftruncate(descriptor, static_cast<off_t>(size)) == 0) {
+        errno = ENOSPC;
+    }
+    return false;
+}
+
+}  // namespace PL

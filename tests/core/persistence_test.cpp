@@ -1,0 +1,163 @@
+#include <climits>
+
+#include "core/persistence/game_stats.h"
+#include "core/persistence/migration.h"
+#include "core/persistence/multiplier.h"
+#include "core/persistence/preference_keys.h"
+#include "core/persistence/state_persistence.h"
+#include "support/service_fixture.h"
+
+namespace PL {
+namespace {
+
+using Persistence = ServiceFixture;
+
+TEST_F(Persistence, StoresEachTypeInItsFixedForm) {
+    const std::pair<double, const char*> numbers[] = {
+        {0.1, "0.10000000000000001"}, {2.0, "2"}, {1e20, "1E+20"}, {-0.25, "-0.25"}};
+    for (const auto& [number, text] : numbers) {
+        persistence.Save("number", number);
+        EXPECT_EQ(store.GetString("number"), text);
+        EXPECT_EQ(persistence.LoadDouble("number", 7), number);
+    }
+
+    persistence.Save("text", "literal");
+    EXPECT_EQ(persistence.LoadString("text"), "literal");
+    persistence.DeletePrefByKey("text");
+    EXPECT_EQ(persistence.LoadString("text"), std::nullopt);
+
+    persistence.Save("flag", 2);
+    EXPECT_FALSE(persistence.LoadBool("flag", true));
+    EXPECT_TRUE(persistence.LoadBool("absent", true));
+}
+
+TEST_F(Persistence, LocalDatesKeepTheirInstantInAnotherZone) {
+    const DateTime saved = clock.Now();
+    persistence.Save("packed", saved);
+    preferences.SetLastActivityDateTime(ActivityDates{{GameType::Default, saved}});
+    EXPECT_EQ(store.GetString(PreferenceKeys::lastActivityDateTimeKey), R"({"Default":"2026-06-10T07:30:00+02:00"})");
+
+    clock.zone = TimeZone::Fixed(TimeSpan::FromHours(-5));
+    EXPECT_EQ(persistence.LoadDateTime("packed", {}), saved.AddHours(-7));
+    EXPECT_EQ(preferences.LastActivityDateTime()->at(GameType::Default), saved.AddHours(-7));
+}
+
+TEST_F(Persistence, UnreadableValuesGiveTheDefault) {
+    for (const char* text : {"", "nonsense", "1,5", "null", "4611686018427387903e999"}) {
+        SCOPED_TRACE(text);
+        store.SetString("key", text);
+        EXPECT_EQ(persistence.LoadInt("key", 3), 3);
+        EXPECT_EQ(persistence.LoadDouble("key", 3), 3);
+        EXPECT_EQ(persistence.LoadDateTime("key", clock.Now()), clock.Now());
+        EXPECT_EQ(persistence.LoadJson("key", std::vector{3}), std::vector{3});
+        EXPECT_FALSE(StatePersistence<ExtraDailyState>(persistence, "key").LoadState());
+        EXPECT_EQ(store.GetString("key"), text);
+    }
+    store.SetString("key", "4611686018427387903");
+    EXPECT_EQ(persistence.LoadDateTime("key", clock.Now()), clock.Now());
+}
+
+TEST_F(Persistence, CountsSessionsAndRemembersTheFirstVersion) {
+    EXPECT_EQ(preferences.GameSessionCount(), 0);
+    EXPECT_FALSE(preferences.IsUpdateFromOldVersion());
+
+    clock.Advance(TimeSpan::FromDays(40));
+    const Preferences updated(persistence, clock, "2.0.0");
+    EXPECT_EQ(updated.GameSessionCount(), 1);
+    EXPECT_TRUE(updated.IsUpdateFromOldVersion());
+    EXPECT_EQ(updated.CleanInstallAppDateString(), "2026-06-10");
+
+    store.DeleteKey(PreferenceKeys::gameSessionCountKey);
+    store.DeleteKey(PreferenceKeys::cleanInstallAppDateKey);
+    EXPECT_EQ(Preferences(persistence, clock, "2.0.0").GameSessionCount(), 1);
+    EXPECT_EQ(updated.CleanInstallAppDateString(), "old_version");
+}
+
+TEST_F(Persistence, PreferencesTellAbsentFromStored) {
+    EXPECT_EQ(preferences.UndoLeftCount(), std::nullopt);
+    preferences.SetUndoLeftCount(0);
+    EXPECT_EQ(preferences.UndoLeftCount(), 0);
+
+    EXPECT_EQ(preferences.DailyReadyToPlayDateTime(), clock.Now());
+    preferences.SetStartDailyDate(DateTime::Of(2026, 2, 3, 4, 5, 6).AddSeconds(0.7));
+    EXPECT_EQ(preferences.StartDailyDate(), DateTime::Of(2026, 2, 3, 4, 5, 6));
+    preferences.SetStartDailyDate(std::nullopt);
+    EXPECT_EQ(preferences.StartDailyDate(), std::nullopt);
+
+    preferences.SetExtraDailyState(ExtraDailyState{DailyGameType::ExtraHard});
+    EXPECT_EQ(store.GetString("extra_daily_state"), R"({"Type":2})");
+    preferences.SetExtraDailyState(std::nullopt);
+    EXPECT_FALSE(preferences.ExtraDailyState());
+
+    store.SetInt("sound_enabled_key", 2);
+    store.SetInt("att_terms_accepted", 2);
+    EXPECT_TRUE(preferences.IsSoundEnabled());
+    EXPECT_FALSE(preferences.TermsAccepted());
+}
+
+TEST_F(Persistence, PreferencesSurviveWildValues) {
+    store.SetInt(PreferenceKeys::gameSessionCountKey, INT_MAX);
+    store.SetInt(PreferenceKeys::gameTotalLevelIndexKey, -4);
+    store.SetInt(PreferenceKeys::consentStatusKey, 9);
+    store.SetString(PreferenceKeys::dailyReadyToPlayDateTimeKey, "31.12.2026 10:00");
+    store.SetString(PreferenceKeys::totalCompletedLevelsCountKey, R"({"Default":2147483647,"Special":2147483647})");
+
+    Preferences next(persistence, clock, device.application.version);
+    EXPECT_GT(next.GameSessionCount(), 0);
+    EXPECT_EQ(next.TotalLevelIndex(), 0);
+    EXPECT_EQ(next.ConsentStatus(), ConsentStatus::NotDetermined);
+    EXPECT_EQ(next.DailyReadyToPlayDateTime(), clock.Now());
+    EXPECT_GT(GameStats(next).TotalLevelsCompleted(), 0);
+
+    store.SetString(PreferenceKeys::totalCompletedLevelsCountKey, "{broken");
+    EXPECT_EQ(GameStats(next).TotalLevelsCompleted(), 0);
+}
+
+TEST_F(Persistence, GameStatsAreStoredByName) {
+    GameStats stats(preferences);
+    stats.ChangeCompletedLevels(GameType::Default, 1);
+    stats.ChangeCompletedLevels(GameType::Default, 1);
+    stats.SetCompletedLevels(GameType::Special, 5);
+
+    EXPECT_EQ(store.GetString("total_completed_levels_count"), R"({"Default":2,"Special":5})");
+    EXPECT_EQ(GameStats(preferences).TotalLevelsCompleted(), 7);
+}
+
+TEST_F(Persistence, AMigrationRunsUntilItHasSucceededOnce) {
+    struct FailsAtFirst final : MigrationBase {
+        using MigrationBase::MigrationBase;
+        void Migration() override {
+            if (++runs == 1) {
+                throw std::runtime_error("not yet");
+            }
+        }
+        int runs = 0;
+    } migration(persistence, "fix");
+
+    EXPECT_THROW(migration.Run(), std::runtime_error);
+    EXPECT_FALSE(store.HasKey("migrations.fix"));
+    migration.Run();
+    migration.Run();
+    EXPECT_EQ(migration.runs, 2);
+    EXPECT_TRUE(migration.IsMigrationOccurredInCurrentSession());
+
+    FailsAtFirst nextStart(persistence, "fix");
+    nextStart.Run();
+    EXPECT_FALSE(nextStart.IsMigrationOccurredInCurrentSession());
+}
+
+TEST_F(Persistence, AMultiplierStopsAtItsCap) {
+    Multiplier multiplier(persistence, "multiplier", 3, 1);
+    for (const int expected : {2, 3, 3}) {
+        multiplier.Increase();
+        EXPECT_EQ(multiplier.Value(), expected);
+    }
+    multiplier.SetValueUncapped(INT_MAX);
+    multiplier.Increase();
+    EXPECT_EQ(multiplier.Value(), 3);
+    multiplier.Reset();
+    EXPECT_EQ(multiplier.Value(), 1);
+}
+
+}  // namespace
+}  // namespace PL
