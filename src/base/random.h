@@ -30,7 +30,8 @@ public:
     template <class Items>
     void Shuffle(Items& items) {
         for (size_t count = std::size(items); count > 1; --count) {
-            std::swap(items[count - 1], items[Index(count)]);
+            using std::swap;
+            swap(items[count - 1], items[Index(count)]);
         }
     }
 

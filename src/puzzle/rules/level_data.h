@@ -19,6 +19,9 @@ enum class ColumnSolveMethod {
 
 inline constexpr int noColorLock = -1;
 
+/// In JSON a colour lock may also be null, for none.
+void MapColorLock(JsonFields& f, int& lockByColor);
+
 /// One ring. It never changes, so the same value serves in records and on the live board.
 struct Item {
     int colorId = 0;
@@ -47,6 +50,9 @@ struct Column {
     int lockByColor = noColorLock;
     bool receiveOnly = false;
     bool isLockedByNeighbors = false;
+
+    /// The rings that a question level hides in this column.
+    std::vector<int> HiddenOrDefault() const;
 
     bool operator==(const Column&) const = default;
     void MapJson(JsonFields& f);
