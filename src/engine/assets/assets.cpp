@@ -1,0 +1,108 @@
+#include "engine/assets/assets.h"
+
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/services/files.h"
+
+namespace PL {
+namespace {
+
+std::vector<uint8_t> DecodeAtlas(const std::string& path, int width, int height) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (!image || image->w != width || image->h != height || image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        throw std::runtime_error(fmt::format("The art in {} is damaged", path));
+    }
+    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
+    return {pixels, pixels + ptrdiff_t{image->pitch} * height};
+}
+
+Picture ReadPicture(const nlohmann::json& entry, Vec2 atlasSize) {
+    const auto pair = [&](const char* name, size_t first) {
+        return Vec2{entry.at(name).at(first).get<float>(), entry.at(name).at(first + 1).get<float>()};
+    };
+    const Vec2 size = pair("size", 0);
+    const Vec2 pivot = pair("pivot", 0);
+    const Vec2 topLeft = pair("slice", 0);
+    const Vec2 bottomRight = pair("slice", 2);
+    return {.uv = {pair("cell", 0) / atlasSize, (pair("cell", 0) + pair("cell", 2)) / atlasSize},
+            .size = size,
+            .pivot = {pivot.x / size.x, 1 - pivot.y / size.y},
+            .borders = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y},
+            .pixelsPerUnit = entry.at("unit").get<float>()};
+}
+
+}  // namespace
+
+Assets::Assets(const PackagedFiles& files) : files(files) {
+    constexpr std::string_view root = "art/";
+    for (const std::string& indexFile : files.List("art", ".json")) {
+        const std::string folder = indexFile.substr(0, indexFile.rfind('/'));
+        bundles[folder.substr(std::min(root.size(), folder.size()))] = {indexFile, files.PathOf(folder + "/atlas.png").value_or(folder)};
+    }
+}
+
+Picture Assets::GetPicture(std::string_view address) {
+    Picture picture = FindPicture(address);
+    if (!picture) {
+        throw std::runtime_error(fmt::format("No picture has the address \"{}\"", address));
+    }
+    return picture;
+}
+
+Picture Assets::FindPicture(std::string_view address) {
+    const size_t slash = address.rfind('/');
+    const std::string_view bundleName = address.substr(0, slash);
+    const Bundle* bundle = slash == std::string_view::npos ? nullptr : FindBundle(bundleName);
+    if (bundle == nullptr) {
+        return {};
+    }
+    const auto entry = bundle->pictures.find(address.substr(slash + 1));
+    if (entry == bundle->pictures.end()) {
+        return {};
+    }
+    Picture picture = entry->second;
+    picture.texture = LoadBundle(bundleName);
+    return picture;
+}
+
+std::shared_ptr<const Texture> Assets::LoadBundle(std::string_view name) {
+    Bundle* bundle = FindBundle(name);
+    if (bundle == nullptr) {
+        return nullptr;
+    }
+    auto texture = bundle->texture.lock();
+    if (!texture) {
+        texture = std::make_shared<Texture>(bundle->width, bundle->height,
+                                            std::bind_front(DecodeAtlas, bundle->atlasPath, bundle->width, bundle->height));
+        bundle->texture = texture;
+    }
+    return texture;
+}
+
+bool Assets::IsBundleLoaded(std::string_view name) const {
+    const auto bundle = bundles.find(name);
+    return bundle != bundles.end() && !bundle->second.texture.expired();
+}
+
+Assets::Bundle* Assets::FindBundle(std::string_view name) {
+    const auto entry = bundles.find(name);
+    if (entry == bundles.end()) {
+        return nullptr;
+    }
+    Bundle& bundle = entry->second;
+    if (bundle.pictures.empty()) {
+        const auto index = nlohmann::json::parse(files.Read(bundle.indexFile));
+        bundle.width = index.at("width");
+        bundle.height = index.at("height");
+        for (const auto& picture : index.at("pictures").items()) {
+            bundle.pictures[picture.key()] = ReadPicture(picture.value(), {bundle.width, bundle.height});
+        }
+    }
+    return &bundle;
+}
+
+}  // namespace PL

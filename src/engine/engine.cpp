@@ -1,0 +1,175 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/screen.h"
+
+namespace PL {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// After a stall, animations go on from where they were instead of jumping ahead.
+constexpr double longestFrame = 0.1;
+constexpr double pausedPollInterval = 0.25;
+
+PreferenceStore OpenStore(const std::string& dataDirectory) {
+    return dataDirectory.empty() ? PreferenceStore() : PreferenceStore(dataDirectory + "/prefs.db");
+}
+
+Device DescribeDevice(const EngineOptions& options) {
+    return options.headless ? Device{.dataDirectory = options.dataDirectory}
+                            : Device::Detect(options.dataDirectory, options.seed);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions engineOptions)
+    : options(std::move(engineOptions)),
+      clock(options.clock),
+      random(options.seed),
+      settings(files),
+      store(OpenStore(options.dataDirectory)),
+      device(DescribeDevice(options)),
+      strings(files, device.languages),
+      http(scheduler),
+      assets(files),
+      display(GameViewport(options.size).Size()),
+      scene({scheduler, assets, strings, display, input, random.Fork()}),
+      drawList(std::make_unique<DrawList>()) {
+    if (!options.settingsFile.empty()) {
+        settings.MergeFile(options.settingsFile);
+    }
+    scheduler.waitsForWorkers = options.headless;
+    UpdateDevice();
+    connections += display.resized.Connect([this] { UpdateDevice(); });
+    if (!options.headless) {
+        OpenWindow();
+    }
+}
+
+Engine::~Engine() = default;
+
+void Engine::Step(double seconds) {
+    if (paused) {
+        Skip(seconds);
+        return;
+    }
+    if (options.headless) {
+        clock.Advance(TimeSpan::FromSeconds(seconds));
+    }
+    scene.Step(seconds);
+    // What a press causes is shown at once, even on a frame that would have been left out.
+    if ((display.EndFrame() || input.WasJustUsed()) && !options.headless) {
+        scheduler.Guard([this] { Show(); });
+    }
+}
+
+void Engine::Run() {
+    auto lastFrame = SteadyClock::now();
+    auto nextFrame = lastFrame;
+    while (!quit) {
+        const bool wasPaused = paused;
+        screen->window.PollEvents(input, paused ? pausedPollInterval : 0);
+
+        const auto now = SteadyClock::now();
+        const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
+        const double counted = wasPaused ? 0 : std::min(elapsed, longestFrame);
+        Skip(elapsed - counted);
+        Step(counted);
+
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(display.targetFrameRate, 1);
+        nextFrame = std::max(nextFrame + period, SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Engine::Skip(double seconds) {
+    scheduler.AdvanceRealTime(seconds);
+    if (options.headless) {
+        clock.Advance(TimeSpan::FromSeconds(seconds));
+    }
+}
+
+void Engine::SetFocus(bool value) {
+    if (quit || std::exchange(focused, value) == value) {
+        return;
+    }
+    if (!value) {
+        input.CancelPointers();
+    }
+    scheduler.Guard([&] { focusChanged.Raise(value); });
+}
+
+void Engine::SetPaused(bool value) {
+    if (!quit && std::exchange(paused, value) != value) {
+        scheduler.Guard([&] { pauseChanged.Raise(value); });
+    }
+}
+
+void Engine::Quit() {
+    SetFocus(false);
+    SetPaused(true);
+    if (!std::exchange(quit, true)) {
+        scheduler.Guard([this] { quitting.Raise(); });
+    }
+}
+
+void Engine::OpenLink(const std::string& url) {
+    if (!options.headless) {
+        screen->window.BringToFront();
+    }
+    if (!url.empty()) {
+        scheduler.Guard([&] { deepLinkActivated.Raise(url); });
+    }
+}
+
+void Engine::Resize(Vec2 size) {
+    scheduler.Guard([&] { display.SetSize(GameViewport(size).Size()); });
+}
+
+void Engine::SetIcon(const Picture& picture) {
+    if (!options.headless) {
+        screen->window.SetIcon(picture);
+    }
+}
+
+const DrawList& Engine::BuildDrawList() {
+    scene.Draw(*drawList);
+    return *drawList;
+}
+
+Bitmap Engine::Capture() {
+    if (!screen) {
+        screen = Screen::Open({.size = {1, 1}, .offscreen = true});
+    }
+    return screen->Capture(BuildDrawList(), display.Size());
+}
+
+void Engine::OpenWindow() {
+    screen = Screen::Open({device.application.productName, options.size});
+    const Window& window = screen->window;
+    const auto fit = [this, &window] { Resize(window.Viewport().Size()); };
+    fit();
+    connections += window.damaged.Connect(fit);
+    connections += window.focusChanged.Connect([this](bool value) { SetFocus(value); });
+    connections += window.minimisedChanged.Connect([this](bool value) { SetPaused(value); });
+    connections += window.closeRequested.Connect([this] { Quit(); });
+}
+
+void Engine::Show() {
+    BuildDrawList();
+    if (screen->Show(*drawList, display.RenderSize())) {
+        ++framesSent;
+    }
+}
+
+void Engine::UpdateDevice() {
+    device.screenWidth = static_cast<int>(display.Size().x);
+    device.screenHeight = static_cast<int>(display.Size().y);
+}
+
+}  // namespace PL

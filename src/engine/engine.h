@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/random.h"
+#include "base/scheduler.h"
+#include "base/time_zone.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/scene.h"
+#include "engine/services/device.h"
+#include "engine/services/files.h"
+#include "engine/services/http.h"
+#include "engine/services/preference_store.h"
+#include "engine/services/settings.h"
+#include "engine/services/strings.h"
+
+namespace PL {
+
+class DrawList;
+class Screen;
+
+/// The defaults suit a test: no window, nothing stored, and the same every time.
+struct EngineOptions {
+    /// Headless, the engine runs on a virtual clock, pretends to be a standard device, and opens
+    /// a graphics context only when a screenshot is asked for.
+    bool headless = true;
+    Vec2 size = {540, 960};
+    /// Empty to keep the preferences in memory only.
+    std::string dataDirectory;
+    /// Merged over the shipped settings, unless empty.
+    std::string settingsFile;
+    uint64_t seed = 1;
+    WallClock clock{DateTime::Of(2026, 6, 10, 7, 30)};
+};
+
+/// The platform as the game sees it: its services in dependency order, what the device does to
+/// the game, and the frame loop. Whatever uses it must be gone before it is.
+class Engine {
+    const EngineOptions options;
+
+public:
+    /// Throws, with a message for the player, if the game can't run here.
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+
+    /// Runs one frame, and shows it if there is a window. While paused, only real time passes.
+    void Step(double seconds = 1.0 / 60);
+    /// Runs frames in the window, in real time, until the game quits.
+    void Run();
+    /// Lets time pass without frames.
+    void Skip(double seconds);
+
+    void SetFocus(bool value);
+    void SetPaused(bool value);
+    /// Delivers focus loss, pause and `quitting`, once, and ends `Run`.
+    void Quit();
+    /// Brings the window to the front and, unless it is empty, delivers the link.
+    void OpenLink(const std::string& url);
+    /// Resizes a headless screen, with the bars that a window of that size would have left out.
+    void Resize(Vec2 size);
+    void SetIcon(const Picture& picture);
+
+    bool HasFocus() const { return focused; }
+    bool IsPaused() const { return paused; }
+    bool HasQuit() const { return quit; }
+
+    /// The scene as it stands now.
+    const DrawList& BuildDrawList();
+    Bitmap Capture();
+    void Screenshot(const std::string& path) { Capture().SavePng(path); }
+    /// How many frames were sent to the window; those that equal the one before are not.
+    long FramesSent() const { return framesSent; }
+
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+    Event<> quitting;
+    Event<const std::string&> deepLinkActivated;
+
+    Scheduler scheduler;
+    WallClock clock;
+    Random random;
+    PackagedFiles files;
+    Settings settings;
+    PreferenceStore store;
+    Device device;
+    Strings strings;
+    Http http;
+    Assets assets;
+    Display display;
+    Input input;
+    Scene scene;
+
+private:
+    void OpenWindow();
+    void Show();
+    void UpdateDevice();
+
+    std::unique_ptr<DrawList> drawList;
+    std::unique_ptr<Screen> screen;
+    Connections connections;
+    long framesSent = 0;
+    bool focused = true;
+    bool paused = false;
+    bool quit = false;
+};
+
+}  // namespace PL

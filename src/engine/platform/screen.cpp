@@ -1,0 +1,44 @@
+#include "engine/platform/screen.h"
+
+#ifdef RINGLET_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace PL {
+namespace {
+
+/// Graphics drivers never free some of what they set up, which is no leak of the game's.
+#ifdef RINGLET_SANITIZE
+using IgnoreLeaks = __lsan::ScopedDisabler;
+#else
+struct [[maybe_unused]] IgnoreLeaks {};
+#endif
+
+}  // namespace
+
+std::unique_ptr<Screen> Screen::Open(const Window::Options& options) {
+    const IgnoreLeaks inDriver;
+    return std::unique_ptr<Screen>(new Screen(options));
+}
+
+Screen::Screen(const Window::Options& options)
+    : window(options), onDamaged(window.damaged.Connect([this] { shown.Clear(); })) {}
+
+bool Screen::Show(DrawList& frame, Vec2 renderSize) {
+    if (frame == shown && renderSize == shownSize) {
+        return false;
+    }
+    std::swap(frame, shown);
+    shownSize = renderSize;
+    const IgnoreLeaks inDriver;
+    renderer.Draw(shown, window.Viewport(), renderSize);
+    window.Present();
+    return true;
+}
+
+Bitmap Screen::Capture(const DrawList& frame, Vec2 size) {
+    const IgnoreLeaks inDriver;
+    return renderer.Capture(frame, size);
+}
+
+}  // namespace PL

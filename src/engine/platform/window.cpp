@@ -1,0 +1,260 @@
+#include "engine/platform/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include <SDL.h>
+
+namespace PL {
+namespace {
+
+constexpr float widestAspect = 0.75f;
+constexpr int smallestWidth = 180;
+constexpr int smallestHeight = 320;
+/// Left free for the title bar.
+constexpr int frameHeight = 48;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+Vec2 FitToScreen(Vec2 size) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) {
+        return size;
+    }
+    const auto room = static_cast<float>(screen.h);
+    return size.y <= room ? size : size * ((room - frameHeight) / size.y);
+}
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Vec2 size = options.offscreen ? options.size : FitToScreen(options.size);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.x), static_cast<int>(size.y),
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        Fail("Cannot open a window with OpenGL ES 3");
+    }
+    SDL_SetWindowMinimumSize(window, smallestWidth, smallestHeight);
+    return window;
+}
+
+Vec2 DrawableSize(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+std::optional<KeyCode> KeyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    default: return std::nullopt;
+    }
+}
+
+void SwitchTextInput(bool wanted) {
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+}
+
+void Unpremultiply(std::vector<uint8_t>& pixels) {
+    for (size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
+        for (size_t i = pixel; i < pixel + 3 && pixels[pixel + 3] != 0; ++i) {
+            pixels[i] = static_cast<uint8_t>(pixels[i] * 255 / pixels[pixel + 3]);
+        }
+    }
+}
+
+}  // namespace
+
+Rect GameViewport(Vec2 windowSize) {
+    const float width = std::clamp(std::floor(windowSize.y * widestAspect), 1.0f, windowSize.x);
+    const float left = std::floor((windowSize.x - width) / 2);
+    return {{left, 0}, {left + width, windowSize.y}};
+}
+
+Window::Video::Video(bool offscreen) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("There is no display to open a window on");
+    }
+
+    // Left to itself, the library falls back on a driver that nobody can see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("There is no display to open a window on");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const Options& options)
+    : video(options.offscreen),
+      window(OpenWindow(options), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) {
+        Fail("OpenGL ES 3 is not available");
+    }
+    SDL_GL_SetSwapInterval(1);
+}
+
+Rect Window::Viewport() const {
+    return GameViewport(DrawableSize(window.get()));
+}
+
+void Window::SetIcon(const Picture& picture) {
+    const Texture& atlas = *picture.texture;
+    std::vector<uint8_t> pixels = atlas.decoder();
+    Unpremultiply(pixels);
+    const Vec2 corner = picture.uv.min * atlas.Size();
+    const Vec2 size = picture.uv.Size() * atlas.Size();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data() + (std::lround(corner.y) * atlas.width + std::lround(corner.x)) * 4,
+        static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)), 32, atlas.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
+void Window::BringToFront() {
+    SDL_RestoreWindow(window.get());
+    SDL_RaiseWindow(window.get());
+}
+
+void Window::PollEvents(Input& input, double seconds) {
+    SwitchTextInput(input.wantsText);
+    if (seconds > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    }
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        Handle(event, input);
+    }
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+void Window::Handle(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+    case SDL_QUIT:
+        closeRequested.Raise();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            input.Post(PointerEvent{event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+                                    MouseToScreen(event.button.x, event.button.y)});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        input.Post(PointerEvent{PointerPhase::Move, MouseToScreen(event.motion.x, event.motion.y)});
+        break;
+    case SDL_MOUSEWHEEL:
+        input.Post(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        HandleFinger(event, input);
+        break;
+    case SDL_KEYDOWN:
+        if (const auto key = KeyOf(event.key.keysym.sym)) {
+            input.Post(*key);
+        }
+        break;
+    case SDL_TEXTINPUT:
+        input.Post(std::string(event.text.text));
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::HandleWindowEvent(int kind) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focusChanged.Raise(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        minimisedChanged.Raise(kind == SDL_WINDOWEVENT_MINIMIZED);
+        damaged.Raise();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+        damaged.Raise();
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::HandleFinger(const SDL_Event& event, Input& input) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    // A touchpad reports its fingers too, but already moves the mouse.
+    if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+        return;
+    }
+    const bool isNew = !pointerIdByFinger.contains(finger.fingerId);
+    if (isNew) {
+        lastPointerId = pointerIdByFinger.empty() ? 0 : lastPointerId + 1;
+        pointerIdByFinger[finger.fingerId] = lastPointerId;
+    }
+    PointerEvent pointer = {isNew ? PointerPhase::Down : PointerPhase::Move, ToScreen(finger.x, finger.y),
+                            pointerIdByFinger[finger.fingerId]};
+    if (event.type == SDL_FINGERUP) {
+        pointer.phase = PointerPhase::Up;
+        pointerIdByFinger.erase(finger.fingerId);
+    }
+    input.Post(pointer);
+}
+
+Vec2 Window::ToScreen(float x, float y) const {
+    return Vec2{x, 1 - y} * DrawableSize(window.get()) - Viewport().min;
+}
+
+Vec2 Window::MouseToScreen(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return ToScreen(static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height));
+}
+
+}  // namespace PL

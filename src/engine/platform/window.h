@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "base/math.h"
+#include "engine/platform/input.h"
+#include "engine/render/picture.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace PL {
+
+/// The part of a window of that size which the game fills: all of it, or a 3:4 strip down the middle.
+Rect GameViewport(Vec2 windowSize);
+
+/// A window with a current OpenGL ES 3 context, and the source of the system's events.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        /// Shrunk in proportion if the screen is too low for it.
+        Vec2 size{0};
+        /// Needs no display and is never seen: it is only there for its context.
+        bool offscreen = false;
+    };
+
+    /// Throws, with a message for the player, if there is no display or no OpenGL ES 3.
+    explicit Window(const Options& options);
+
+    /// In pixels, which on a dense screen are more than the window's own units.
+    Rect Viewport() const;
+    void SetIcon(const Picture& picture);
+    void BringToFront();
+
+    /// Waits up to `seconds` for an event, then posts all input and raises the events below.
+    void PollEvents(Input& input, double seconds);
+    void Present();
+
+    Event<bool> focusChanged;
+    Event<bool> minimisedChanged;
+    /// Resized or uncovered: the last frame no longer shows.
+    Event<> damaged;
+    /// By the close button, SIGINT or SIGTERM.
+    Event<> closeRequested;
+
+private:
+    /// Keeps the video system up.
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event, Input& input);
+    void HandleWindowEvent(int kind);
+    void HandleFinger(const SDL_Event& event, Input& input);
+    /// From fractions of the window, counted from its top left.
+    Vec2 ToScreen(float x, float y) const;
+    Vec2 MouseToScreen(int x, int y) const;
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+    std::map<int64_t, int> pointerIdByFinger;
+    int lastPointerId = 0;
+};
+
+}  // namespace PL

@@ -1,0 +1,194 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace PL {
+namespace {
+
+/// A corner on its way to the draw list: in pixels, with its final colour.
+struct ScreenCorner {
+    Vec2 position;
+    Vec2 uv;
+    Vec2 effect;
+    Color color;
+};
+
+/// A quad gains at most one corner from each side of the clip.
+struct Polygon {
+    std::array<ScreenCorner, 8> corners;
+    size_t count = 0;
+
+    void Add(const ScreenCorner& corner) {
+        if (count < corners.size()) {
+            corners[count++] = corner;
+        }
+    }
+};
+
+/// The part of `polygon` where `distance` is not negative.
+Polygon Cut(const Polygon& polygon, auto distance) {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const ScreenCorner& a = polygon.corners[i];
+        const ScreenCorner& b = polygon.corners[(i + 1) % polygon.count];
+        const float from = distance(a.position);
+        const float to = distance(b.position);
+        if (from >= 0) {
+            kept.Add(a);
+        }
+        if (from * to < 0) {
+            const float t = from / (from - to);
+            kept.Add({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.effect, b.effect, t),
+                      Lerp(a.color, b.color, t)});
+        }
+    }
+    return kept;
+}
+
+// Clipping here, and not with the GPU's scissor, lets clipped and unclipped quads share a batch.
+Polygon Clip(Polygon polygon, const Rect& clip) {
+    polygon = Cut(polygon, [&](Vec2 p) { return p.x - clip.min.x; });
+    polygon = Cut(polygon, [&](Vec2 p) { return clip.max.x - p.x; });
+    polygon = Cut(polygon, [&](Vec2 p) { return p.y - clip.min.y; });
+    return Cut(polygon, [&](Vec2 p) { return clip.max.y - p.y; });
+}
+
+Vertex Pack(const ScreenCorner& corner, bool additive) {
+    const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const Color& color = corner.color;
+    const float alpha = std::min(color.a, 1.0f);
+    return {corner.position,
+            corner.uv,
+            corner.effect,
+            {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(additive ? 0 : alpha)}};
+}
+
+/// One axis of a sliced picture: where its three stretches begin and end, as fractions of the area
+/// that it fills and of the picture itself.
+struct Slices {
+    /// The part of one stretch that lies within `from` and `to`.
+    struct Piece {
+        float from, to, sourceFrom, sourceTo;
+    };
+
+    Slices(float low, float high, float pictureLength, float areaLength, float borderScale) {
+        if (low + high == 0 || borderScale == 0) {
+            return;
+        }
+        // Borders that don't fit shrink together.
+        const float fraction = std::min(borderScale / std::abs(areaLength), 1 / (low + high));
+        area = {0, low * fraction, 1 - high * fraction, 1};
+        source = {0, low / pictureLength, 1 - high / pictureLength, 1};
+    }
+
+    std::optional<Piece> Within(size_t index, float from, float to) const {
+        from = std::max(from, area[index]);
+        to = std::min(to, area[index + 1]);
+        if (to - from < 1e-6f) {
+            return std::nullopt;
+        }
+        const float rate = (source[index + 1] - source[index]) / (area[index + 1] - area[index]);
+        return Piece{from, to, source[index] + (from - area[index]) * rate, source[index] + (to - area[index]) * rate};
+    }
+
+    std::array<float, 4> area = {0, 0, 1, 1};
+    std::array<float, 4> source = {0, 0, 1, 1};
+};
+
+/// How far `point` is from the middle of the shine, in half widths of its band.
+float ShineOffset(Vec2 point, Vec2 size, float progress) {
+    constexpr float slant = 0.45f;
+    const float halfWidth = 0.3f * std::min(size.x, size.y);
+    const float middle = std::lerp(-halfWidth - slant * size.y, size.x + halfWidth, progress);
+    return (point.x * size.x - slant * point.y * size.y - middle) / halfWidth;
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, const Projection& projection, Vec2 targetSize)
+    : state{.clip = {{0, 0}, targetSize}}, list(list), projection(projection) {}
+
+void Painter::DrawPicture(const Picture& picture, const Rect& area, const Brush& brush, float borderScale,
+                          const Rect& region) {
+    const Vec2 size = area.Size();
+    if (!picture || size.x == 0 || size.y == 0) {
+        return;
+    }
+    const auto corner = [&](Vec2 at, Vec2 source) {
+        const float shine =
+            brush.shading == Shading::Shine ? ShineOffset(at, size, brush.effect.x) - brush.effect.x : 0;
+        return Corner{.position = {area.min.x + at.x * size.x, area.min.y + at.y * size.y, 0},
+                      .uv = picture.uv.min + picture.uv.Size() * Vec2{source.x, 1 - source.y},
+                      .effect = {shine, 0}};
+    };
+    const Slices columns(picture.borders.left, picture.borders.right, picture.size.x, size.x, borderScale);
+    const Slices rows(picture.borders.bottom, picture.borders.top, picture.size.y, size.y, borderScale);
+    for (size_t row = 0; row < 3; ++row) {
+        const auto y = rows.Within(row, region.min.y, region.max.y);
+        for (size_t column = 0; y && column < 3; ++column) {
+            if (const auto x = columns.Within(column, region.min.x, region.max.x)) {
+                DrawQuad(picture.texture.get(),
+                         {corner({x->from, y->from}, {x->sourceFrom, y->sourceFrom}),
+                          corner({x->to, y->from}, {x->sourceTo, y->sourceFrom}),
+                          corner({x->to, y->to}, {x->sourceTo, y->sourceTo}),
+                          corner({x->from, y->to}, {x->sourceFrom, y->sourceTo})},
+                         brush);
+            }
+        }
+    }
+}
+
+void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, const Brush& brush) {
+    DrawQuad(texture,
+             {Corner{{area.min.x, area.min.y, 0}, {uv.min.x, uv.max.y}}, Corner{{area.max.x, area.min.y, 0}, uv.max},
+              Corner{{area.max.x, area.max.y, 0}, {uv.max.x, uv.min.y}}, Corner{{area.min.x, area.max.y, 0}, uv.min}},
+             brush);
+}
+
+void Painter::DrawQuad(const Texture* texture, const std::array<Corner, 4>& corners, const Brush& brush) {
+    Color tint = brush.color;
+    tint.a *= state.opacity;
+    const SortKey key = {state.order, sortsByDepth ? ToScreen(Vec3(0)).z : 0};
+    if (tint.a <= 0 || state.clip.IsEmpty() || (projection.perspective && key.depth < Projection::nearest)) {
+        return;
+    }
+
+    Polygon polygon;
+    bool inside = true;
+    for (const Corner& corner : corners) {
+        const Vec3 screen = ToScreen(corner.position);
+        polygon.Add({{screen.x, screen.y}, corner.uv, corner.effect + brush.effect, corner.color * tint});
+        inside = inside && state.clip.Contains(screen);
+    }
+    if (!inside) {
+        polygon = Clip(polygon, state.clip);
+    }
+
+    const Material material(texture, brush.shading);
+    const auto vertex = [&](size_t i) { return Pack(polygon.corners[std::min(i, polygon.count - 1)], brush.additive); };
+    for (size_t i = 1; i + 1 < polygon.count; i += 2) {
+        list.Add({vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)}, material, key);
+    }
+}
+
+void Painter::FillRect(const Rect& area, Color color) {
+    DrawQuad(nullptr, area, wholeRegion, {.color = color});
+}
+
+void Painter::ClipTo(const Rect& area) {
+    const Vec3 a = ToScreen({area.min, 0});
+    const Vec3 b = ToScreen({area.max.x, area.min.y, 0});
+    const Vec3 c = ToScreen({area.max, 0});
+    const Vec3 d = ToScreen({area.min.x, area.max.y, 0});
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    state.clip = state.clip.Intersection({{left, bottom}, {right, top}});
+}
+
+float Painter::PixelSize() const {
+    return 1 / std::max(state.transform.Scale().y * projection.PixelsPerUnit(ToScreen(Vec3(0)).z), 1e-6f);
+}
+
+}  // namespace PL

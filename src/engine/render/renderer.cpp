@@ -1,0 +1,249 @@
+#include "engine/render/renderer.h"
+
+#include <bit>
+#include <cstddef>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/shaders.h"
+
+namespace PL {
+namespace {
+
+/// As many as the margins between the pictures of an atlas allow.
+constexpr int atlasLevels = 3;
+
+constexpr Color barColor = {0.05f, 0.04f, 0.12f, 1};
+
+int Pixels(float length) {
+    return static_cast<int>(length);
+}
+
+/// OpenGL takes offsets into a buffer as pointers.
+const void* BufferOffset(size_t bytes) {
+    return std::bit_cast<const void*>(bytes);
+}
+
+void AttachShader(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint LinkProgram(Shading shading, bool textured) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, VertexShaderSource());
+    AttachShader(program, GL_FRAGMENT_SHADER, FragmentShaderSource(shading, textured));
+    glLinkProgram(program);
+
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == 0) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(std::string("A shader was refused: ") + log.data());
+    }
+    return program;
+}
+
+void AllocateBoundTexture(const Texture& texture) {
+    const bool alphaOnly = texture.format == PixelFormat::Alpha;
+    glTexStorage2D(GL_TEXTURE_2D, texture.decoder ? atlasLevels : 1, alphaOnly ? GL_R8 : GL_RGBA8, texture.width,
+                   texture.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.decoder ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (alphaOnly) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+}
+
+/// Averages each 2 x 2 block of an RGBA image, in place.
+void Halve(std::vector<uint8_t>& pixels, size_t width, size_t height) {
+    const size_t stride = width * 4;
+    uint8_t* to = pixels.data();
+    for (size_t y = 0; y + 1 < height; y += 2) {
+        const uint8_t* from = &pixels[y * stride];
+        for (size_t x = 0; x + 1 < width; x += 2, from += 8) {
+            for (size_t i = 0; i < 4; ++i) {
+                *to++ = static_cast<uint8_t>((from[i] + from[i + 4] + from[i + stride] + from[i + stride + 4] + 2) / 4);
+            }
+        }
+    }
+}
+
+// A software driver would compile shaders of its own to make the reduced copies, which takes longer.
+void UploadAtlas(const Texture& texture) {
+    std::vector<uint8_t> pixels = texture.decoder();
+    for (int level = 0; level < atlasLevels; ++level) {
+        const int width = texture.width >> level;
+        const int height = texture.height >> level;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        Halve(pixels, static_cast<size_t>(width), static_cast<size_t>(height));
+    }
+}
+
+void Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, effect)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+    for (GLuint attribute = 0; attribute < 4; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void Renderer::Draw(const DrawList& list, const Rect& viewport, Vec2 renderSize) {
+    Prepare(list);
+    const DrawList::Pass& screen = list.Passes().back();
+    if (renderSize.x >= viewport.Size().x) {
+        reducedScreen.reset();
+    } else {
+        if (!reducedScreen || reducedScreen->Size() != renderSize) {
+            reducedScreen = std::make_shared<Texture>(Pixels(renderSize.x), Pixels(renderSize.y));
+        }
+        DrawToTexture(list, screen, *reducedScreen);
+    }
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Clear(viewport.min.x > 0 ? barColor : screen.background);
+    if (reducedScreen) {
+        glBlitFramebuffer(0, 0, reducedScreen->width, reducedScreen->height, Pixels(viewport.min.x),
+                          Pixels(viewport.max.y), Pixels(viewport.max.x), Pixels(viewport.min.y), GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    } else {
+        glViewport(Pixels(viewport.min.x), Pixels(viewport.min.y), Pixels(viewport.Size().x), Pixels(viewport.Size().y));
+        DrawPass(list, screen, false);
+    }
+}
+
+Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
+    Prepare(list);
+    const auto target = std::make_shared<Texture>(Pixels(size.x), Pixels(size.y));
+    DrawToTexture(list, list.Passes().back(), *target);
+
+    Bitmap bitmap = {target->width, target->height, std::vector<uint8_t>(static_cast<size_t>(size.x * size.y) * 4)};
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void Renderer::Prepare(const DrawList& list) {
+    DropDeadTextures();
+    UploadQuads(list.Quads());
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (pass.target.texture != nullptr) {
+            DrawToTexture(list, pass, *pass.target.texture);
+        }
+    }
+}
+
+void Renderer::UploadQuads(std::span<const Quad> quads) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    if (quads.size() <= indexedQuads) {
+        return;
+    }
+    indexedQuads = std::bit_ceil(quads.size());
+    std::vector<uint32_t> indexes;
+    for (uint32_t first = 0; first < indexedQuads * 4; first += 4) {
+        indexes.insert(indexes.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indexes).size_bytes()), indexes.data(),
+                 GL_STATIC_DRAW);
+}
+
+void Renderer::DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target) {
+    GpuTexture& gpu = Bind(target);
+    if (gpu.framebuffer == 0) {
+        glGenFramebuffers(1, &gpu.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+    Clear(pass.background);
+    DrawPass(list, pass, true);
+}
+
+void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst) {
+    const float up = topRowFirst ? -1 : 1;
+    const Program* current = nullptr;
+    for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+        if (const Program& program = ProgramFor(batch.material); &program != current) {
+            current = &program;
+            glUseProgram(program.name);
+            glUniform4f(program.toClip, 2 / pass.size.x, up * 2 / pass.size.y, -1, -up);
+        }
+        if (batch.material.texture != nullptr) {
+            Bind(*batch.material.texture);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                       BufferOffset(sizeof(uint32_t) * 6 * batch.firstQuad));
+    }
+}
+
+Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
+    GpuTexture& gpu = textures[texture.id];
+    const bool isNew = gpu.name == 0;
+    if (isNew) {
+        gpu.source = texture.weak_from_this();
+        glGenTextures(1, &gpu.name);
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (isNew) {
+        AllocateBoundTexture(texture);
+    }
+    if (isNew && texture.decoder) {
+        UploadAtlas(texture);
+    } else if (gpu.version != texture.Version()) {
+        gpu.version = texture.Version();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height,
+                        texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.Pixels().data());
+    }
+    return gpu;
+}
+
+const Renderer::Program& Renderer::ProgramFor(const Material& material) {
+    const bool textured = material.texture != nullptr;
+    Program& program = programs[{material.shading, textured}];
+    if (program.name == 0) {
+        program.name = LinkProgram(material.shading, textured);
+        program.toClip = glGetUniformLocation(program.name, "toClip");
+    }
+    return program;
+}
+
+void Renderer::DropDeadTextures() {
+    std::erase_if(textures, [](const auto& entry) {
+        const GpuTexture& gpu = entry.second;
+        if (!gpu.source.expired()) {
+            return false;
+        }
+        glDeleteFramebuffers(1, &gpu.framebuffer);
+        glDeleteTextures(1, &gpu.name);
+        return true;
+    });
+}
+
+}  // namespace PL

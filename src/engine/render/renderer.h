@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "base/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
+
+namespace PL {
+
+/// Draws a draw list with OpenGL ES 3. Its context must be current whenever it is used, and takes
+/// the renderer's buffers and textures with it when it goes.
+class Renderer {
+public:
+    Renderer();
+
+    /// Draws into `viewport` of the window, by way of a smaller image if `renderSize` is less than that.
+    void Draw(const DrawList& list, const Rect& viewport, Vec2 renderSize);
+    Bitmap Capture(const DrawList& list, Vec2 size);
+
+private:
+    struct GpuTexture {
+        std::weak_ptr<const Texture> source;
+        uint32_t version = 0;
+        unsigned name = 0;
+        unsigned framebuffer = 0;
+    };
+
+    struct Program {
+        unsigned name = 0;
+        int toClip = 0;
+    };
+
+    /// Does all that comes before the pass to the screen, which is the last.
+    void Prepare(const DrawList& list);
+    void UploadQuads(std::span<const Quad> quads);
+    void DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target);
+    void DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst);
+    GpuTexture& Bind(const Texture& texture);
+    const Program& ProgramFor(const Material& material);
+    void DropDeadTextures();
+
+    std::map<uint64_t, GpuTexture> textures;
+    std::map<std::pair<Shading, bool>, Program> programs;
+    std::shared_ptr<Texture> reducedScreen;
+    size_t indexedQuads = 0;
+};
+
+}  // namespace PL

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "base/math.h"
+
+namespace PL {
+
+enum class PixelFormat : uint8_t {
+    /// Four bytes a pixel, with premultiplied alpha.
+    Rgba,
+    /// One byte a pixel, drawn as white of that opacity.
+    Alpha,
+};
+
+/// Pixels to draw with, top row first. A texture knows nothing of the GPU: the renderer keeps a copy
+/// there for as long as the texture lives, so textures can be made and changed without a window.
+/// Always held by a shared pointer.
+class Texture final : public std::enable_shared_from_this<Texture> {
+public:
+    using Decoder = std::function<std::vector<uint8_t>()>;
+
+    /// Transparent until it is written to, or until a camera draws into it.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    /// Finished art. It is decoded only when first drawn, and no copy stays in main memory.
+    Texture(int width, int height, Decoder decoder);
+
+    /// Replaces a block of pixels; `block` holds its rows without padding.
+    void Write(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
+
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    /// What `Write` has left; empty before the first call.
+    std::span<const uint8_t> Pixels() const { return pixels; }
+    /// Rises with every change.
+    uint32_t Version() const { return version; }
+
+    /// Never reused, unlike the texture's address.
+    const uint64_t id;
+    const int width;
+    const int height;
+    const PixelFormat format = PixelFormat::Rgba;
+    const Decoder decoder;
+
+private:
+    std::vector<uint8_t> pixels;
+    uint32_t version = 0;
+};
+
+}  // namespace PL

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "engine/effects/line.h"
+#include "engine/scene/sprite.h"
+#include "support/stage.h"
+
+namespace PL {
+namespace {
+
+constexpr Color black = {0, 0, 0, 1};
+constexpr Color white = {1, 1, 1, 1};
+constexpr Color red = {1, 0, 0, 1};
+constexpr Color green = {0, 1, 0, 1};
+constexpr Color blue = {0, 0, 1, 1};
+
+/// 20 x 20: a frame 5 pixels wide, red along the top and blue elsewhere, around a green middle.
+Picture FramePicture() {
+    const auto texture = std::make_shared<Texture>(20, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            std::array<uint8_t, 4> pixel = {0, 0, 0, 255};
+            pixel[y < 5 ? 0 : (x < 5 || x >= 15 || y >= 15 ? 2 : 1)] = 255;
+            texture->Write(x, y, 1, 1, pixel);
+        }
+    }
+    return Picture::Of(texture);
+}
+
+Picture WhitePicture() {
+    const auto texture = std::make_shared<Texture>(1, 1, PixelFormat::Alpha);
+    texture->Write(0, 0, 1, 1, std::array<uint8_t, 1>{255});
+    return Picture::Of(texture);
+}
+
+/// One world unit is one pixel, and the world's origin the bottom left of a black screen.
+class RenderTest : public testing::Test {
+protected:
+    RenderTest() {
+        stage.World().Add<Camera>({.at = {150, 200, -10}, .orthographic = true, .orthographicSize = 200, .background = black});
+    }
+
+    Sprite& Square(Vec3 at, Color color, int order = 0) {
+        return stage.World().Add<Sprite>({.image = plain, .at = at, .size = Vec2(40), .color = color, .order = order});
+    }
+
+    void ExpectPixels(const std::vector<std::pair<Vec2, Color>>& expected) {
+        const Bitmap shot = stage.Capture();
+        for (const auto& [point, color] : expected) {
+            const Color found = shot.At(point);
+            EXPECT_LT(std::abs(found.r - color.r) + std::abs(found.g - color.g) + std::abs(found.b - color.b), 0.03f)
+                << "at " << point.x << ", " << point.y << ": " << found.r << ' ' << found.g << ' ' << found.b;
+        }
+    }
+
+    Stage stage{{.size = {300, 400}}};
+    Picture plain = WhitePicture();
+};
+
+TEST_F(RenderTest, SpritesSortByOrderThenDepthThenTreeAndTheOverlayComesLast) {
+    Square({50, 50, 5}, red, 1);
+    Square({50, 50, 0}, blue);
+    Square({100, 50, 0}, red);
+    Square({100, 50, 1}, blue);
+    Square({150, 50, 0}, blue);
+    Square({150, 50, 0}, red);
+    Square({200, 50, 0}, blue, 99);
+    stage.Overlay().Add<Sprite>({.image = plain, .at = {200, 50, 9}, .size = Vec2(40), .color = red});
+    ExpectPixels({{{50, 50}, red}, {{100, 50}, red}, {{150, 50}, red}, {{200, 50}, red}, {{250, 50}, black}});
+}
+
+TEST_F(RenderTest, ColoursBlendAddFadeAndDissolve) {
+    Square({50, 50, 0}, blue);
+    Square({50, 50, 0}, red.WithAlpha(0.5f));
+    Square({100, 50, 0}, blue);
+    Square({100, 50, 0}, red).additive = true;
+    Node& group = stage.World().Add();
+    group.opacity = 0.5f;
+    Square({150, 50, 0}, white.WithAlpha(0.5f)).SetParent(group);
+    Square({200, 50, 0}, green).dissolve = 0.001f;
+    Square({250, 50, 0}, green).dissolve = 0.999f;
+    ExpectPixels({{{50, 50}, {0.5f, 0, 0.5f}}, {{100, 50}, {1, 0, 1}}, {{150, 50}, {0.25f, 0.25f, 0.25f}},
+                  {{200, 50}, green}, {{250, 50}, black}});
+}
+
+TEST_F(RenderTest, SlicesKeepTheirBordersAndRegionsAndMasksCutInPlace) {
+    Picture frame = FramePicture();
+    frame.borders = {5, 5, 5, 5};
+    stage.World().Add<Sprite>({.image = frame, .at = {50, 50, 0}, .size = Vec2(100)});
+    stage.World().Add<Sprite>({.image = frame, .at = {200, 50, 0}, .size = Vec2(100), .region = {{0, 0.5f}, {1, 1}}});
+    Sprite& masked = Square({50, 200, 0}, white);
+    masked.rotation.z = 45;
+    masked.mask = stage.World().Add<SpriteMask>(Rect{{0, 0}, {55, 400}});
+    stage.World().Add<Line>({.points = {{100, 300, 0}, {200, 300, 0}}, .width = 6, .color = green});
+
+    ExpectPixels({{{50, 97}, red}, {{50, 90}, green}, {{2, 50}, blue}, {{10, 50}, green}, {{50, 2}, blue},
+                  {{200, 97}, red}, {{200, 52}, green}, {{200, 48}, black},
+                  {{26, 200}, white}, {{53, 218}, white}, {{57, 200}, black}, {{32, 218}, black},
+                  {{150, 301}, green}, {{150, 305}, black}});
+}
+
+TEST_F(RenderTest, ASecondCameraDrawsItsLayerUprightIntoATexture) {
+    const auto target = std::make_shared<Texture>(40, 40);
+    stage.World().Add<Camera>({.at = {50, 50, -10}, .orthographic = true, .orthographicSize = 20,
+                               .background = white.WithAlpha(0), .visibleLayer = Layer::Preview, .target = target});
+    Node& preview = stage.World().Add();
+    preview.layer = Layer::Preview;
+    preview.Add<Sprite>({.image = FramePicture(), .at = {50, 50, 0}});
+    stage.Overlay().Add<Sprite>({.image = Picture::Of(target), .at = {200, 200, 0}});
+    ExpectPixels({{{50, 50}, black}, {{200, 208}, red}, {{200, 192}, blue}, {{200, 215}, black}});
+}
+
+TEST_F(RenderTest, BatchesMergeAcrossOthersOnlyWhereNothingOverlaps) {
+    const Picture frame = FramePicture();
+    for (const float x : {50.f, 100.f, 150.f}) {
+        Square({x, 50, 0}, white);
+        stage.World().Add<Sprite>({.image = frame, .at = {x, 50, 0}});
+    }
+    EXPECT_EQ(stage.BuildDrawList().Batches().size(), 2U);
+
+    Square({100, 50, 0}, red);
+    EXPECT_EQ(stage.BuildDrawList().Batches().size(), 3U);
+    ExpectPixels({{{50, 50}, green}, {{100, 50}, red}, {{150, 50}, green}});
+}
+
+TEST_F(RenderTest, DrawListsAreEqualOnlyWhileNothingVisibleChanges) {
+    const auto texture = std::make_shared<Texture>(1, 1, PixelFormat::Alpha);
+    auto& sprite = stage.World().Add<Sprite>({.image = Picture::Of(texture), .at = {50, 50, 0}});
+    Sprite& offScreen = Square({-100, 0, 0}, red);
+    const auto changesFrame = [&](auto change) {
+        const DrawList before = stage.BuildDrawList();
+        change();
+        stage.Step();
+        return before != stage.BuildDrawList();
+    };
+    EXPECT_FALSE(changesFrame([&] { offScreen.position.y += 10; }));
+    EXPECT_TRUE(changesFrame([&] { sprite.position.x += 0.1f; }));
+    EXPECT_TRUE(changesFrame([&] { texture->Write(0, 0, 1, 1, std::array<uint8_t, 1>{9}); }));
+    EXPECT_TRUE(changesFrame([&] { sprite.image = plain; }));
+    EXPECT_TRUE(changesFrame([&] { stage.scene.MainCamera()->background = blue; }));
+}
+
+TEST_F(RenderTest, ABundleStaysLoadedOnlyWhileItsPicturesAreHeld) {
+    Picture ring = stage.assets.GetPicture("rings/balls_02/ring_0");
+    EXPECT_EQ(ring, stage.assets.GetPicture("rings/balls_02/ring_0"));
+    EXPECT_NE(ring, stage.assets.GetPicture("rings/balls_02/ring_1"));
+    EXPECT_TRUE(stage.assets.IsBundleLoaded("rings/balls_02"));
+    ring = {};
+    EXPECT_FALSE(stage.assets.IsBundleLoaded("rings/balls_02"));
+
+    for (const char* address : {"", "ui", "ui/", "ui/nothing", "ui/../ui/coin", "/ui/coin"}) {
+        EXPECT_FALSE(stage.assets.FindPicture(address)) << address;
+        EXPECT_THROW(stage.assets.GetPicture(address), std::runtime_error) << address;
+    }
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/scene/camera.h"
+
+namespace PL {
+
+/// A headless engine for the tests of views, with the shipped assets. An error that it catches ends
+/// the test, unless the test listens to `scheduler.errorCaught`. Points are pixels from the bottom left.
+class Stage : public Engine {
+public:
+    using Engine::Engine;
+
+    Node& World() { return scene.World(); }
+    Node& Overlay() { return scene.Overlay(); }
+
+    void RunFrames(long count) {
+        for (; count > 0; --count) {
+            Step();
+        }
+    }
+
+    void RunFor(double seconds) { RunFrames(std::lround(seconds * 60)); }
+
+    /// False if the condition still fails after `seconds`.
+    bool RunUntil(auto condition, double seconds = 10) {
+        for (long frames = std::lround(seconds * 60); frames > 0 && !condition(); --frames) {
+            Step();
+        }
+        return static_cast<bool>(condition());
+    }
+
+    /// Each of these takes one frame, and a tap two.
+    void Press(Vec2 point) { Send(PointerEvent{PointerPhase::Down, point}); }
+    void MoveTo(Vec2 point) { Send(PointerEvent{PointerPhase::Move, point}); }
+    void Release() { Send(PointerEvent{PointerPhase::Up, input.PointerPosition()}); }
+    void Type(std::string text) { Send(std::move(text)); }
+
+    void Tap(Vec2 point) {
+        Press(point);
+        Release();
+    }
+
+    /// Where a point of a node shows, whether the node is in the world or on the overlay.
+    Vec2 ScreenPointOf(const Node& node, Vec3 local = Vec3(0)) {
+        const Vec3 world = node.ToWorld(local);
+        return node.IsWithin(Overlay()) ? world : scene.MainCamera()->WorldToScreen(world);
+    }
+
+private:
+    void Send(Input::Message message) {
+        input.Post(std::move(message));
+        Step();
+    }
+};
+
+}  // namespace PL

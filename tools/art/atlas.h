@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "drawing.h"
+
+namespace PL::Art {
+
+/// Rasterises the drawings and packs them into `folder`: atlas.png, with premultiplied alpha, and
+/// atlas.json, which says where each one lies.
+void WriteAtlas(const std::vector<Drawing>& drawings, const std::filesystem::path& folder);
+
+} // namespace PL::Art
