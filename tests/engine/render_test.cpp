@@ -36,7 +36,8 @@ Picture WhitePicture() {
 class RenderTest : public testing::Test {
 protected:
     RenderTest() {
-        stage.World().Add<Camera>({.at = {150, 200, -10}, .orthographic = true, .orthographicSize = 200, .background = black});
+        stage.World().Add<Camera>(
+            {.at = {150, 200, -10}, .orthographic = true, .orthographicSize = 200, .background = black});
     }
 
     Sprite& Square(Vec3 at, Color color, int order = 0) {
@@ -78,8 +79,11 @@ TEST_F(RenderTest, ColoursBlendAddFadeAndDissolve) {
     Square({150, 50, 0}, white.WithAlpha(0.5f)).SetParent(group);
     Square({200, 50, 0}, green).dissolve = 0.001f;
     Square({250, 50, 0}, green).dissolve = 0.999f;
-    ExpectPixels({{{50, 50}, {0.5f, 0, 0.5f}}, {{100, 50}, {1, 0, 1}}, {{150, 50}, {0.25f, 0.25f, 0.25f}},
-                  {{200, 50}, green}, {{250, 50}, black}});
+    ExpectPixels({{{50, 50}, {0.5f, 0, 0.5f}},
+                  {{100, 50}, {1, 0, 1}},
+                  {{150, 50}, {0.25f, 0.25f, 0.25f}},
+                  {{200, 50}, green},
+                  {{250, 50}, black}});
 }
 
 TEST_F(RenderTest, SlicesKeepTheirBordersAndRegionsAndMasksCutInPlace) {
@@ -92,16 +96,30 @@ TEST_F(RenderTest, SlicesKeepTheirBordersAndRegionsAndMasksCutInPlace) {
     masked.mask = stage.World().Add<SpriteMask>(Rect{{0, 0}, {55, 400}});
     stage.World().Add<Line>({.points = {{100, 300, 0}, {200, 300, 0}}, .width = 6, .color = green});
 
-    ExpectPixels({{{50, 97}, red}, {{50, 90}, green}, {{2, 50}, blue}, {{10, 50}, green}, {{50, 2}, blue},
-                  {{200, 97}, red}, {{200, 52}, green}, {{200, 48}, black},
-                  {{26, 200}, white}, {{53, 218}, white}, {{57, 200}, black}, {{32, 218}, black},
-                  {{150, 301}, green}, {{150, 305}, black}});
+    ExpectPixels({{{50, 97}, red},
+                  {{50, 90}, green},
+                  {{2, 50}, blue},
+                  {{10, 50}, green},
+                  {{50, 2}, blue},
+                  {{200, 97}, red},
+                  {{200, 52}, green},
+                  {{200, 48}, black},
+                  {{26, 200}, white},
+                  {{53, 218}, white},
+                  {{57, 200}, black},
+                  {{32, 218}, black},
+                  {{150, 301}, green},
+                  {{150, 305}, black}});
 }
 
 TEST_F(RenderTest, ASecondCameraDrawsItsLayerUprightIntoATexture) {
     const auto target = std::make_shared<Texture>(40, 40);
-    stage.World().Add<Camera>({.at = {50, 50, -10}, .orthographic = true, .orthographicSize = 20,
-                               .background = white.WithAlpha(0), .visibleLayer = Layer::Preview, .target = target});
+    stage.World().Add<Camera>({.at = {50, 50, -10},
+                               .orthographic = true,
+                               .orthographicSize = 20,
+                               .background = white.WithAlpha(0),
+                               .visibleLayer = Layer::Preview,
+                               .target = target});
     Node& preview = stage.World().Add();
     preview.layer = Layer::Preview;
     preview.Add<Sprite>({.image = FramePicture(), .at = {50, 50, 0}});

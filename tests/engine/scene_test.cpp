@@ -152,7 +152,9 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCall) {
 }
 
 TEST_F(SceneTest, AnOwnerTakesItsNodeAlongAndMayOutliveIt) {
-    { const OwnedNode<Probe> owned = stage.World().Add<Probe>(log, "a"); }
+    {
+        const OwnedNode<Probe> owned = stage.World().Add<Probe>(log, "a");
+    }
     EXPECT_EQ(Take(), (Log{"a enable", "a disable", "a destroy"}));
 
     const OwnedNode<> owned = stage.World().Add();
@@ -190,7 +192,9 @@ TEST_F(SceneTest, ARayThroughAPointOnScreenHitsTheNearestBoxThere) {
         Node& far = root->Add({.at = {2, 3, 1}});
         Node& near = root->Add({.at = {2, 3, 0}, .scale = {1, 0.1f, 0.1f}});
         far.collider = near.collider = BoxCollider{};
-        const auto hitAt = [&](Vec3 point) { return stage.scene.Raycast(camera.ScreenPointToRay(camera.WorldToScreen(point))); };
+        const auto hitAt = [&](Vec3 point) {
+            return stage.scene.Raycast(camera.ScreenPointToRay(camera.WorldToScreen(point)));
+        };
 
         ExpectNear(camera.WorldToScreen({1, 0, 0}), {270, 480, 10});
         ExpectNear(camera.WorldToScreen({1, camera.VisibleSize(10).y / 2, 0}), {270, 960, 10});
@@ -220,7 +224,8 @@ TEST_F(SceneTest, TwoTapsWithinAFrameAreBothSeenByPolling) {
 TEST_F(SceneTest, LosingTheFocusCancelsAPress) {
     stage.Press({5, 5});
     std::vector<PointerPhase> phases;
-    const Connection onPointer = stage.input.pointerChanged.Connect([&](const PointerEvent& e) { phases.push_back(e.phase); });
+    const Connection onPointer =
+        stage.input.pointerChanged.Connect([&](const PointerEvent& e) { phases.push_back(e.phase); });
     stage.SetFocus(false);
     stage.Step();
     EXPECT_EQ(phases, std::vector{PointerPhase::Cancel});

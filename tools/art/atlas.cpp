@@ -50,8 +50,9 @@ int Pack(std::vector<Cell>& cells, int width) {
                 best = left;
             }
         }
-        if (best == skyline.end())
+        if (best == skyline.end()) {
             return INT_MAX;
+        }
         std::fill_n(best, span, bestTop + GridSpan(cell.height));
         cell.x = static_cast<int>(best - skyline.begin() + 1) * grid;
         cell.y = (bestTop + 1) * grid;
@@ -69,15 +70,18 @@ int TightestWidth(std::vector<Cell>& cells) {
             bestWidth = width;
         }
     }
-    if (bestWidth == 0)
+    if (bestWidth == 0) {
         throw std::runtime_error("too much for one atlas: split the folder or lower a data-scale");
+    }
     return bestWidth;
 }
 
 std::vector<Cell> MakeCells(const std::vector<Drawing>& drawings) {
     std::vector<Cell> cells;
     for (const Drawing& drawing : drawings) {
-        const auto pixels = [&](float length) { return std::max(1, static_cast<int>(std::lround(length * drawing.rasterScale))); };
+        const auto pixels = [&](float length) {
+            return std::max(1, static_cast<int>(std::lround(length * drawing.rasterScale)));
+        };
         cells.push_back({&drawing, pixels(drawing.size[0]), pixels(drawing.size[1])});
     }
     std::ranges::sort(cells, std::greater{}, &Cell::height);
@@ -97,12 +101,15 @@ Surface Rasterise(const Cell& cell, const fs::path& folder) {
     const fs::path svg = folder / "scratch.svg";
     const fs::path png = folder / "scratch.png";
     WriteFile(svg, cell.drawing->svg);
-    if (!RunProgram({"rsvg-convert", "-w", std::to_string(cell.width), "-h", std::to_string(cell.height), "-o", png, svg}))
+    if (!RunProgram(
+            {"rsvg-convert", "-w", std::to_string(cell.width), "-h", std::to_string(cell.height), "-o", png, svg})) {
         throw std::runtime_error("rsvg-convert failed on " + cell.drawing->name);
+    }
 
     const Surface loaded(IMG_Load(png.c_str()), SDL_FreeSurface);
-    if (!loaded)
+    if (!loaded) {
         throw std::runtime_error(IMG_GetError());
+    }
     fs::remove(svg);
     fs::remove(png);
     return {SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
@@ -118,8 +125,9 @@ void Paste(const SDL_Surface& picture, const Cell& cell, SDL_Surface& atlas) {
         for (int x = -grid; x < (GridSpan(cell.width) - 1) * grid; ++x) {
             const uint8_t* from = PixelAt(picture, std::clamp(x, 0, picture.w - 1), std::clamp(y, 0, picture.h - 1));
             uint8_t* to = PixelAt(atlas, cell.x + x, cell.y + y);
-            for (int channel = 0; channel < 3; ++channel)
+            for (int channel = 0; channel < 3; ++channel) {
                 to[channel] = static_cast<uint8_t>((from[channel] * from[3] + 127) / 255);
+            }
             to[3] = from[3];
         }
     }
@@ -134,7 +142,7 @@ nlohmann::json IndexEntry(const Cell& cell) {
             {"unit", drawing.pixelsPerUnit}};
 }
 
-} // namespace
+}  // namespace
 
 void WriteAtlas(const std::vector<Drawing>& drawings, const fs::path& folder) {
     std::vector<Cell> cells = MakeCells(drawings);
@@ -147,9 +155,10 @@ void WriteAtlas(const std::vector<Drawing>& drawings, const fs::path& folder) {
         Paste(*Rasterise(cell, folder), cell, *atlas);
         index["pictures"][cell.drawing->name] = IndexEntry(cell);
     }
-    if (IMG_SavePNG(atlas.get(), (folder / "atlas.png").c_str()) != 0)
+    if (IMG_SavePNG(atlas.get(), (folder / "atlas.png").c_str()) != 0) {
         throw std::runtime_error(IMG_GetError());
+    }
     WriteFile(folder / "atlas.json", index.dump());
 }
 
-} // namespace PL::Art
+}  // namespace PL::Art

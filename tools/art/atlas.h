@@ -11,4 +11,4 @@ namespace PL::Art {
 /// atlas.json, which says where each one lies.
 void WriteAtlas(const std::vector<Drawing>& drawings, const std::filesystem::path& folder);
 
-} // namespace PL::Art
+}  // namespace PL::Art

@@ -20,12 +20,14 @@ constexpr int maxIncludeDepth = 8;
 
 std::optional<std::string> RootAttribute(const std::string& svg, const std::string& name) {
     const size_t begin = svg.find("<svg");
-    if (begin == std::string::npos)
+    if (begin == std::string::npos) {
         throw std::runtime_error("no <svg> tag");
+    }
     const std::string tag = svg.substr(begin, svg.find('>', begin) - begin);
     for (size_t at = tag.find(name + '='); at != std::string::npos; at = tag.find(name + '=', at + 1)) {
-        if (std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0)
+        if (std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0) {
             continue;
+        }
         const size_t quote = at + name.size() + 1;
         return tag.substr(quote + 1, tag.find(tag.at(quote), quote + 1) - quote - 1);
     }
@@ -36,20 +38,25 @@ template <size_t Count>
 std::array<float, Count> Numbers(const std::string& svg, const std::string& name, std::array<float, Count> values) {
     if (const auto text = RootAttribute(svg, name)) {
         std::istringstream words(*text);
-        for (float& value : values)
-            if (!(words >> value))
+        for (float& value : values) {
+            if (!(words >> value)) {
                 throw std::runtime_error(fmt::format("{} needs {} number(s)", name, Count));
+            }
+        }
     }
     return values;
 }
 
 std::array<float, 3> ParseColor(const std::string& text) {
-    if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7))
+    if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7)) {
         throw std::runtime_error(fmt::format("'{}' is not a colour", text));
+    }
     const size_t digits = text.size() / 3;
     std::array<float, 3> color{};
-    for (size_t i = 0; i < color.size(); ++i)
-        color[i] = static_cast<float>(std::stoi(text.substr(1 + i * digits, digits), nullptr, 16) * (digits == 1 ? 17 : 1));
+    for (size_t i = 0; i < color.size(); ++i) {
+        color[i] =
+            static_cast<float>(std::stoi(text.substr(1 + i * digits, digits), nullptr, 16) * (digits == 1 ? 17 : 1));
+    }
     return color;
 }
 
@@ -66,8 +73,9 @@ struct Expander {
     const Fields& fields;
 
     std::string Expand(std::string text, int depth = 0) const {
-        if (depth > maxIncludeDepth)
+        if (depth > maxIncludeDepth) {
             throw std::runtime_error("includes nest too deeply");
+        }
         // Innermost first, so that an include's path may itself hold a field.
         for (size_t close = text.find("}}"); close != std::string::npos; close = text.find("}}", close)) {
             const size_t open = text.rfind("{{", close);
@@ -86,26 +94,30 @@ struct Expander {
         std::istringstream words(expression);
         std::string word;
         words >> word;
-        if (word == "include" && words >> word)
+        if (word == "include" && words >> word) {
             return Expand(ReadFile(root / word), depth + 1);
+        }
 
         std::string value = Value(word, depth);
         while (words >> word) {
             std::string other;
             float amount = 0;
-            if (word != "mix" || !(words >> other >> amount))
+            if (word != "mix" || !(words >> other >> amount)) {
                 throw std::runtime_error(fmt::format("cannot read '{}'", expression));
+            }
             value = MixColors(value, Value(other, depth), amount);
         }
         return value;
     }
 
     std::string Value(const std::string& word, int depth) const {
-        if (word.starts_with('#'))
+        if (word.starts_with('#')) {
             return word;
+        }
         const auto field = fields.find(word);
-        if (field == fields.end())
+        if (field == fields.end()) {
             throw std::runtime_error(fmt::format("no field '{}'", word));
+        }
         return Expand(field->second, depth + 1);
     }
 };
@@ -115,8 +127,9 @@ std::vector<Fields> ReadVariants(const fs::path& file) {
     const auto table = nlohmann::json::parse(ReadFile(file));
     for (const auto& row : table.items()) {
         Fields& fields = variants.emplace_back(Fields{{"key", row.key()}});
-        for (const auto& field : row.value().items())
+        for (const auto& field : row.value().items()) {
             fields[field.key()] = field.value().is_string() ? field.value().get<std::string>() : field.value().dump();
+        }
     }
     return variants;
 }
@@ -124,8 +137,9 @@ std::vector<Fields> ReadVariants(const fs::path& file) {
 Drawing Describe(std::string name, const std::string& svg) {
     const float width = Numbers<1>(svg, "width", {0})[0];
     const float height = Numbers<1>(svg, "height", {0})[0];
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0) {
         throw std::runtime_error("the root tag needs a width and a height");
+    }
     return {.name = std::move(name),
             .svg = svg,
             .size = {width, height},
@@ -135,18 +149,20 @@ Drawing Describe(std::string name, const std::string& svg) {
             .rasterScale = Numbers<1>(svg, "data-scale", {1})[0]};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Drawing> ReadDrawings(const fs::path& root, const fs::path& file) try {
     const std::string source = ReadFile(file);
     const std::string name = file.stem().string();
     const auto table = RootAttribute(source, "data-variants");
-    if (!table)
+    if (!table) {
         return {Describe(name, Expander{root, {}}.Expand(source))};
+    }
 
     std::vector<Drawing> drawings;
-    for (const Fields& fields : ReadVariants(root / (*table + ".json")))
+    for (const Fields& fields : ReadVariants(root / (*table + ".json"))) {
         drawings.push_back(Describe(name + '_' + fields.at("key"), Expander{root, fields}.Expand(source)));
+    }
     return drawings;
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
@@ -154,8 +170,9 @@ std::vector<Drawing> ReadDrawings(const fs::path& root, const fs::path& file) tr
 
 std::string ReadFile(const fs::path& file) {
     const std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    if (!stream) {
         throw std::runtime_error("cannot read " + file.string());
+    }
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
@@ -163,8 +180,9 @@ std::string ReadFile(const fs::path& file) {
 
 void WriteFile(const fs::path& file, const std::string& text) {
     std::ofstream stream(file, std::ios::binary);
-    if (!(stream << text).flush())
+    if (!(stream << text).flush()) {
         throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
-} // namespace PL::Art
+}  // namespace PL::Art

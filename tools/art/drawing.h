@@ -27,4 +27,4 @@ std::vector<Drawing> ReadDrawings(const std::filesystem::path& root, const std::
 std::string ReadFile(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);
 
-} // namespace PL::Art
+}  // namespace PL::Art

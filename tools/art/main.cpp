@@ -23,29 +23,35 @@ constexpr const char* fingerprintFile = ".fingerprint";
 
 Bundles ReadBundles(const fs::path& root) {
     std::vector<fs::path> files;
-    for (const fs::path& file : fs::recursive_directory_iterator(root))
-        if (file.extension() == ".svg" && !file.filename().string().starts_with('_'))
+    for (const fs::path& file : fs::recursive_directory_iterator(root)) {
+        if (file.extension() == ".svg" && !file.filename().string().starts_with('_')) {
             files.push_back(file);
+        }
+    }
     std::ranges::sort(files);
 
     Bundles bundles;
-    for (const fs::path& file : files)
-        std::ranges::move(ReadDrawings(root, file), std::back_inserter(bundles[file.lexically_relative(root).parent_path()]));
+    for (const fs::path& file : files) {
+        std::ranges::move(ReadDrawings(root, file),
+                          std::back_inserter(bundles[file.lexically_relative(root).parent_path()]));
+    }
     return bundles;
 }
 
 std::string Fingerprint(const std::vector<Drawing>& drawings) {
     // A rebuilt tool may pack differently.
     std::string all = std::to_string(fs::last_write_time("/proc/self/exe").time_since_epoch().count());
-    for (const Drawing& drawing : drawings)
+    for (const Drawing& drawing : drawings) {
         all += drawing.name + drawing.svg;
+    }
     return std::to_string(std::hash<std::string>{}(all));
 }
 
 bool Update(const std::vector<Drawing>& drawings, const fs::path& folder) try {
     const std::string fingerprint = Fingerprint(drawings);
-    if (fs::exists(folder / fingerprintFile) && ReadFile(folder / fingerprintFile) == fingerprint)
+    if (fs::exists(folder / fingerprintFile) && ReadFile(folder / fingerprintFile) == fingerprint) {
         return true;
+    }
     fs::create_directories(folder);
     WriteAtlas(drawings, folder);
     WriteFile(folder / fingerprintFile, fingerprint);
@@ -57,11 +63,14 @@ bool Update(const std::vector<Drawing>& drawings, const fs::path& folder) try {
 
 void RemoveStale(const Bundles& bundles, const fs::path& output) {
     std::vector<fs::path> stale;
-    for (const auto& entry : fs::recursive_directory_iterator(output))
-        if (entry.is_regular_file() && !bundles.contains(entry.path().lexically_relative(output).parent_path()))
+    for (const auto& entry : fs::recursive_directory_iterator(output)) {
+        if (entry.is_regular_file() && !bundles.contains(entry.path().lexically_relative(output).parent_path())) {
             stale.push_back(entry.path());
-    for (const fs::path& file : stale)
+        }
+    }
+    for (const fs::path& file : stale) {
         fs::remove(file);
+    }
 }
 
 bool Build(const fs::path& root, const fs::path& output) {
@@ -74,20 +83,22 @@ bool Build(const fs::path& root, const fs::path& output) {
     std::vector<std::jthread> workers;
     for (const auto& bundle : bundles) {
         workers.emplace_back([&] {
-            if (!Update(bundle.second, output / bundle.first))
+            if (!Update(bundle.second, output / bundle.first)) {
                 succeeded = false;
+            }
         });
     }
     workers.clear();
     return succeeded;
 }
 
-} // namespace
-} // namespace PL::Art
+}  // namespace
+}  // namespace PL::Art
 
 int main(int argc, char** argv) try {
-    if (argc != 3)
+    if (argc != 3) {
         throw std::runtime_error("usage: ringlet-art SOURCE_FOLDER OUTPUT_FOLDER");
+    }
     return PL::Art::Build(argv[1], argv[2]) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -41,7 +41,8 @@ Assets::Assets(const PackagedFiles& files) : files(files) {
     constexpr std::string_view root = "art/";
     for (const std::string& indexFile : files.List("art", ".json")) {
         const std::string folder = indexFile.substr(0, indexFile.rfind('/'));
-        bundles[folder.substr(std::min(root.size(), folder.size()))] = {indexFile, files.PathOf(folder + "/atlas.png").value_or(folder)};
+        bundles[folder.substr(std::min(root.size(), folder.size()))] = {
+            indexFile, files.PathOf(folder + "/atlas.png").value_or(folder)};
     }
 }
 
@@ -76,8 +77,9 @@ std::shared_ptr<const Texture> Assets::LoadBundle(std::string_view name) {
     }
     auto texture = bundle->texture.lock();
     if (!texture) {
-        texture = std::make_shared<Texture>(bundle->width, bundle->height,
-                                            std::bind_front(DecodeAtlas, bundle->atlasPath, bundle->width, bundle->height));
+        texture =
+            std::make_shared<Texture>(bundle->width, bundle->height,
+                                      std::bind_front(DecodeAtlas, bundle->atlasPath, bundle->width, bundle->height));
         bundle->texture = texture;
     }
     return texture;

@@ -63,7 +63,8 @@ void ParticleSystem::OnLateUpdate() {
     lastWorldPosition = WorldPosition();
 
     bool alive = false;
-    ForEach<ParticleSystem>([&](const ParticleSystem& system) { alive = alive || system.emitting || !system.particles.empty(); });
+    ForEach<ParticleSystem>(
+        [&](const ParticleSystem& system) { alive = alive || system.emitting || !system.particles.empty(); });
     if (!alive) {
         playing = false;
         stopped.Raise();
@@ -171,7 +172,9 @@ void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle) co
     const Vec2 x = Vec2(up.y, -up.x) * halfWidth;
     const Vec2 y = up * halfWidth * aspect * std::cos(Radians(particle.tumble * particle.age));
     const Rect uv = image != nullptr ? image->uv : Rect{};
-    const auto corner = [&](Vec2 offset, float u, float v) { return Painter::Corner{{particle.position + offset, 0}, {u, v}}; };
+    const auto corner = [&](Vec2 offset, float u, float v) {
+        return Painter::Corner{{particle.position + offset, 0}, {u, v}};
+    };
     painter.DrawQuad(image != nullptr ? image->texture.get() : nullptr,
                      {corner(-x - y, uv.min.x, uv.max.y), corner(x - y, uv.max.x, uv.max.y),
                       corner(x + y, uv.max.x, uv.min.y), corner(y - x, uv.min.x, uv.min.y)},

@@ -58,16 +58,25 @@ Vec2 DrawableSize(SDL_Window* window) {
 
 std::optional<KeyCode> KeyOf(SDL_Keycode code) {
     switch (code) {
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Enter;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+        return KeyCode::Enter;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_LEFT:
+        return KeyCode::Left;
+    case SDLK_RIGHT:
+        return KeyCode::Right;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -254,7 +263,8 @@ Vec2 Window::MouseToScreen(int x, int y) const {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window.get(), &width, &height);
-    return ToScreen(static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height));
+    return ToScreen(static_cast<float>(x) / static_cast<float>(width),
+                    static_cast<float>(y) / static_cast<float>(height));
 }
 
 }  // namespace PL

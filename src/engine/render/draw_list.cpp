@@ -11,8 +11,10 @@ namespace {
 constexpr size_t maxBatchesSkipped = 12;
 
 Rect BoundsOf(const Quad& quad) {
-    const auto [left, right] = std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [bottom, top] = std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     return {{left, bottom}, {right, top}};
 }
 
@@ -58,7 +60,8 @@ void DrawList::Add(const Quad& quad, const Material& material, SortKey key) {
 }
 
 void DrawList::Flush() {
-    std::ranges::sort(runs, {}, [](const Run& run) { return std::tuple(run.key.order, -run.key.depth, run.firstQuad); });
+    std::ranges::sort(runs, {},
+                      [](const Run& run) { return std::tuple(run.key.order, -run.key.depth, run.firstQuad); });
     chains.clear();
     for (uint32_t index = 0; index < runs.size(); ++index) {
         if (Chain* chain = ChainFor(runs[index])) {

@@ -133,7 +133,8 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, Vec2 renderSize)
                           Pixels(viewport.max.y), Pixels(viewport.max.x), Pixels(viewport.min.y), GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
     } else {
-        glViewport(Pixels(viewport.min.x), Pixels(viewport.min.y), Pixels(viewport.Size().x), Pixels(viewport.Size().y));
+        glViewport(Pixels(viewport.min.x), Pixels(viewport.min.y), Pixels(viewport.Size().x),
+                   Pixels(viewport.Size().y));
         DrawPass(list, screen, false);
     }
 }
