@@ -1,0 +1,80 @@
+#include "engine/platform/instance_lock.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace PL {
+
+namespace {
+
+constexpr const char* socketName = "instance.socket";
+constexpr size_t maxLinkBytes = 8192;
+
+int Checked(int result, const std::string& directory) {
+    if (result < 0) {
+        throw std::system_error(errno, std::generic_category(), "Can't write to the data folder " + directory);
+    }
+    return result;
+}
+
+int OpenFolder(const std::string& directory) {
+    std::error_code error;
+    if (std::filesystem::create_directories(directory, error)) {
+        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+    }
+    errno = error.value();
+    return Checked(error ? -1 : open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), directory);
+}
+
+/// By way of the open folder, since an address holds only about a hundred bytes and the folder's path may be longer.
+sockaddr_un SocketAddress(int folder) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    fmt::format_to_n(address.sun_path, sizeof address.sun_path - 1, "/proc/self/fd/{}/{}", folder, socketName);
+    return address;
+}
+
+}  // namespace
+
+InstanceLock::Descriptor::~Descriptor() {
+    close(number);
+}
+
+InstanceLock::InstanceLock(const std::string& dataDirectory)
+    : folder(OpenFolder(dataDirectory)),
+      lock(Checked(openat(folder.number, "instance.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600), dataDirectory)),
+      channel(Checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), dataDirectory)),
+      isFirst(flock(lock.number, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
+    if (!isFirst) {
+        return;
+    }
+    // The file takes the socket's mode as it is made, so there is no moment at which others can reach it. On a file
+    // system without sockets the game still plays; it only takes no links.
+    unlinkat(folder.number, socketName, 0);
+    const sockaddr_un address = SocketAddress(folder.number);
+    if (fchmod(channel.number, 0600) == 0) {
+        std::ignore = bind(channel.number, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+}
+
+bool InstanceLock::Send(std::string_view link) const {
+    const sockaddr_un address = SocketAddress(folder.number);
+    return link.size() <= maxLinkBytes && sendto(channel.number, link.data(), link.size(), 0,
+                                                 reinterpret_cast<const sockaddr*>(&address), sizeof address) >= 0;
+}
+
+std::optional<std::string> InstanceLock::Receive() const {
+    std::array<char, maxLinkBytes> buffer;
+    const ssize_t size = recv(channel.number, buffer.data(), buffer.size(), 0);
+    return size < 0 ? std::nullopt : std::optional(std::string(buffer.data(), static_cast<size_t>(size)));
+}
+
+}  // namespace PL

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace PL {
+
+/// Keeps a data folder to one process. The first to come holds it until it ends, however it ends; a later one can
+/// hand it a link, over a socket in the folder that only this user can reach.
+class InstanceLock {
+public:
+    /// Makes the folder if need be. Throws std::system_error where it can't be written.
+    explicit InstanceLock(const std::string& dataDirectory);
+
+    bool IsFirst() const { return isFirst; }
+    /// From a later process to the first. The link may be empty. False if the first did not take it.
+    bool Send(std::string_view link) const;
+    /// The next link that a later process has sent. Never blocks.
+    std::optional<std::string> Receive() const;
+
+private:
+    struct Descriptor {
+        explicit Descriptor(int number) : number(number) {}
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor();
+
+        const int number;
+    };
+
+    Descriptor folder;
+    Descriptor lock;
+    Descriptor channel;
+    bool isFirst;
+};
+
+}  // namespace PL

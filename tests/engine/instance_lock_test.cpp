@@ -1,0 +1,36 @@
+#include "engine/platform/instance_lock.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/services/files.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+TEST(InstanceLock, SecondStartHandsItsLinkToTheFirst) {
+    const TempFolder temp;
+    const std::string folder = temp / std::string(150, 'x');
+    {
+        const InstanceLock first(folder);
+        const InstanceLock second(folder);
+        EXPECT_TRUE(first.IsFirst());
+        EXPECT_FALSE(second.IsFirst());
+        EXPECT_TRUE(second.Send("ringlet://hello"));
+        EXPECT_EQ(first.Receive(), "ringlet://hello");
+        EXPECT_EQ(first.Receive(), std::nullopt);
+
+        using std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::status(folder + "/instance.socket").permissions() & ~perms::owner_all, perms::none);
+    }
+    EXPECT_TRUE(InstanceLock(folder).IsFirst());
+}
+
+TEST(InstanceLock, RefusesAFolderThatCannotBeMade) {
+    const TempFolder temp;
+    WriteFile(temp / "file", "");
+    EXPECT_THROW(InstanceLock(temp / "file/data"), std::system_error);
+}
+
+}  // namespace
+}  // namespace PL
