@@ -37,8 +37,10 @@ Engine::Engine(EngineOptions engineOptions)
       strings(files, device.languages),
       http(scheduler),
       assets(files),
+      font(files.Read("fonts/main.ttf")),
       display(GameViewport(options.size).Size()),
-      scene({scheduler, assets, strings, display, input, random.Fork()}),
+      scene({scheduler, assets, font, strings, display, input, random.Fork()}),
+      canvas(scene.Overlay().Add<Canvas>()),
       drawList(std::make_unique<DrawList>()) {
     if (!options.settingsFile.empty()) {
         settings.MergeFile(options.settingsFile);

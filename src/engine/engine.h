@@ -7,6 +7,8 @@
 #include "base/random.h"
 #include "base/scheduler.h"
 #include "base/time_zone.h"
+#include "engine/canvas/canvas.h"
+#include "engine/text/font.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
 #include "engine/services/device.h"
@@ -88,9 +90,11 @@ public:
     Strings strings;
     Http http;
     Assets assets;
+    Font font;
     Display display;
     Input input;
     Scene scene;
+    Canvas& canvas;
 
 private:
     void OpenWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
 
     Node& World() { return scene.World(); }
     Node& Overlay() { return scene.Overlay(); }
+    Widget& Screens() { return canvas.Root(CanvasLayer::Screens); }
+    Widget& Popups() { return canvas.Root(CanvasLayer::Popups); }
 
     void RunFrames(long count) {
         for (; count > 0; --count) {
@@ -43,6 +46,18 @@ public:
         Press(point);
         Release();
     }
+
+    /// Taps a control of the canvas by its name. False if no tap would reach it.
+    [[nodiscard]] bool TapControl(std::string_view name) {
+        const auto point = canvas.ReachablePoint(name);
+        if (point) {
+            Tap(*point);
+        }
+        return point.has_value();
+    }
+
+    bool CanTap(std::string_view name) { return canvas.ReachablePoint(name).has_value(); }
+    bool Shows(std::string_view text) { return std::ranges::count(canvas.VisibleTexts(), text) > 0; }
 
     /// Where a point of a node shows, whether the node is in the world or on the overlay.
     Vec2 ScreenPointOf(const Node& node, Vec3 local = Vec3(0)) {

@@ -13,6 +13,7 @@ namespace PL {
 
 class Camera;
 class DrawList;
+class Font;
 class Strings;
 
 struct Ray {
@@ -24,6 +25,7 @@ struct Ray {
 struct SceneServices {
     Scheduler& scheduler;
     Assets& assets;
+    Font& font;
     Strings& strings;
     Display& display;
     Input& input;

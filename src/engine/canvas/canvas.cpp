@@ -1,0 +1,114 @@
+#include "engine/canvas/canvas.h"
+
+#include <algorithm>
+
+#include "engine/canvas/label.h"
+#include "engine/canvas/theme.h"
+#include "engine/scene/scene.h"
+
+namespace PL {
+namespace {
+
+/// Leaves the widgets of one layer room to order themselves without rising above the next.
+constexpr int ordersPerLayer = 1000;
+
+/// Visits the widgets of which something may show within `clip`.
+void ForEachVisible(Node& node, Rect clip, const auto& visit) {
+    if (!node.IsEnabled() || node.opacity <= 0 || node.scale.x == 0 || node.scale.y == 0) {
+        return;
+    }
+    if (auto* widget = dynamic_cast<Widget*>(&node)) {
+        const Rect box = widget->ScreenBounds();
+        if (box.Overlaps(clip)) {
+            visit(*widget);
+        }
+        if (widget->clipsChildren) {
+            clip = clip.Intersection(box);
+        }
+    }
+    for (const auto& child : node.Children()) {
+        ForEachVisible(*child, clip, visit);
+    }
+}
+
+std::vector<std::string> TextsOf(Canvas& canvas, const auto& wanted) {
+    std::vector<std::string> texts;
+    ForEachVisible(canvas, canvas.ScreenBounds(), [&](const Widget& widget) {
+        const auto* label = dynamic_cast<const Label*>(&widget);
+        if (label != nullptr && !label->Text().empty() && label->look.color.a > 0 && wanted(*label)) {
+            texts.push_back(label->PlainText());
+        }
+    });
+    return texts;
+}
+
+}  // namespace
+
+Canvas::Canvas(Node& parent)
+    : Widget(parent, {.name = "canvas"}), router(*this, GetScene().input), referenceResolution(Theme::designSize) {
+    for (int order = 0; Widget* & root : roots) {
+        root = &Add<Widget>({.anchor = Anchor::fill});
+        root->sortingOrder = ordersPerLayer * order++;
+    }
+    Listen(GetScene().display.resized, [this] { Fit(); });
+    Fit();
+}
+
+void Canvas::SetReferenceResolution(Vec2 value) {
+    referenceResolution = value;
+    Fit();
+}
+
+std::vector<TapTarget> Canvas::ReachableControls() {
+    std::vector<TapTarget> controls;
+    const Rect screen = ScreenBounds();
+    ForEachVisible(*this, screen, [&](Widget& widget) {
+        if (!widget.TakesPresses()) {
+            return;
+        }
+        for (const TapTarget& target : widget.TapTargets()) {
+            const Vec2 point = widget.ToWorld({target.point, 0});
+            const bool isNew = !target.name.empty() && std::ranges::count(controls, target.name, &TapTarget::name) == 0;
+            if (isNew && screen.Contains(point) && router.ReceiverAt(point) == &widget) {
+                controls.push_back({target.name, point});
+            }
+        }
+    });
+    return controls;
+}
+
+std::optional<Vec2> Canvas::ReachablePoint(std::string_view control) {
+    const auto controls = ReachableControls();
+    const auto found = std::ranges::find(controls, control, &TapTarget::name);
+    return found == controls.end() ? std::nullopt : std::optional(found->point);
+}
+
+Widget* Canvas::Find(std::string_view widgetName) {
+    Widget* found = nullptr;
+    ForEach<Widget>([&](Widget& widget) {
+        if (found == nullptr && widget.name == widgetName) {
+            found = &widget;
+        }
+    });
+    return found;
+}
+
+std::vector<std::string> Canvas::VisibleTexts() {
+    return TextsOf(*this, [](const Label&) { return true; });
+}
+
+std::vector<std::string> Canvas::OverflowingTexts() {
+    return TextsOf(*this, [screen = ScreenBounds()](const Label& label) {
+        return label.Overflows() || screen.Union(BoxAround(label.TextBounds(), label.WorldTransform())) != screen;
+    });
+}
+
+void Canvas::Fit() {
+    const Vec2 screen = GetScene().display.Size();
+    const float factor = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    SetAt(screen / 2.0F);
+    scale = {factor, factor, 1};
+    size = screen / factor;
+}
+
+}  // namespace PL

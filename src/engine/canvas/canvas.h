@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas/pointer_router.h"
+#include "engine/canvas/widget.h"
+
+namespace PL {
+
+/// The sheets of the canvas, from the back.
+enum class CanvasLayer {
+    Screens,
+    Popups,
+    Banner,
+    /// The splash, and what the start-up asks over it.
+    Startup,
+    /// What takes the whole screen away from the game, such as an ad.
+    System,
+};
+
+/// The root of the interface. It covers the screen, scaled so that the reference size just fits: a taller or wider
+/// screen has more units along that side. Screen points are pixels from the bottom left.
+class Canvas final : public Widget {
+public:
+    explicit Canvas(Node& parent);
+
+    /// A widget as large as the screen.
+    Widget& Root(CanvasLayer sheet) const { return *roots.at(static_cast<size_t>(sheet)); }
+
+    Vec2 ReferenceResolution() const { return referenceResolution; }
+    void SetReferenceResolution(Vec2 value);
+    /// Pixels to a design unit.
+    float ScaleFactor() const { return scale.x; }
+
+    /// Whether a press there is the interface's and not the world's.
+    bool IsPointerOverUI(Vec2 point) const { return router.IsOverUI(point); }
+
+    /// The named controls and links that can be seen and that a tap would reach now, each with a screen point for it.
+    std::vector<TapTarget> ReachableControls();
+    std::optional<Vec2> ReachablePoint(std::string_view control);
+    /// The first widget of that name, whether or not it shows.
+    Widget* Find(std::string_view widgetName);
+    /// Without their tags, in the order they are drawn.
+    std::vector<std::string> VisibleTexts();
+    /// The visible texts that do not fit their box or that leave the screen.
+    std::vector<std::string> OverflowingTexts();
+
+    /// Raised for each panel, ribbon and button before it is first drawn, so that a season can dress it up.
+    Event<Widget&> themedWidgetStarted;
+    PointerRouter router;
+
+private:
+    void Fit();
+
+    Vec2 referenceResolution;
+    std::array<Widget*, static_cast<size_t>(CanvasLayer::System) + 1> roots{};
+};
+
+}  // namespace PL

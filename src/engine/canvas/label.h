@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/canvas/theme.h"
+#include "engine/canvas/widget.h"
+#include "engine/text/text_layout.h"
+
+namespace PL {
+
+/// A text, with the tags of `ParseMarkup`. A side without a size follows the text; within the sides that have one the
+/// text wraps and then shrinks. It is laid out again only when the text or its box changes.
+///
+/// A link is a control: `<link=privacy>` in the label "terms" is "terms.privacy", and in a nameless one "privacy".
+class Label : public Widget {
+public:
+    struct Props {
+        std::string name;
+        std::string text;
+        Vec2 at{0};
+        Vec2 size{0};
+        /// Short for a size without a height.
+        float width = 0;
+        Anchors anchor;
+        Vec2 pivot{0.5F};
+        TextStyle style = TextStyle::Body;
+        /// These two replace the style's.
+        std::optional<float> fontSize;
+        std::optional<Color> color;
+        TextAlign align = TextAlign::Center;
+        VerticalAlign verticalAlign = VerticalAlign::Middle;
+        bool wrap = true;
+        bool markup = true;
+    };
+
+    Label(Node& parent, Props props);
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string value);
+    std::string PlainText() const { return marked.Plain(); }
+
+    Vec2 Size() const override;
+    const TextLayout& Layout() const;
+    /// What the text really takes of the label's own space.
+    Rect TextBounds() const;
+    bool Overflows() const { return Layout().overflows; }
+    /// The id of the link at a point of the label's own space.
+    std::optional<std::string> LinkAt(Vec2 point) const;
+
+    TextLook look;
+    float fontSize;
+    /// The share of `fontSize` that the text may shrink to.
+    float minFontScale = 0.6F;
+    TextAlign align;
+    VerticalAlign verticalAlign;
+    bool wrap;
+    Event<const std::string&> linkClicked;
+
+protected:
+    void Draw(Painter& painter) override;
+    bool IsHit(Vec2 point) const override;
+    bool TakesPresses() const override { return !marked.links.empty(); }
+    void OnPress(Vec2 point) override { pressedLink = LinkAt(point); }
+    void OnRelease(Vec2 point, bool isClick) override;
+    std::vector<TapTarget> TapTargets() const override;
+
+private:
+    Vec2 TopLeft() const;
+    Vec2 MiddleOf(const TextLayout::Run& run) const;
+
+    const bool markup;
+    std::string text;
+    MarkedText marked;
+    std::optional<std::string> pressedLink;
+    mutable TextLayout layout;
+    /// What `layout` was made for; empty after the text has changed.
+    mutable std::optional<TextBox> laidOutIn;
+};
+
+}  // namespace PL

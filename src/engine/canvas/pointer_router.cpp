@@ -1,0 +1,169 @@
+#include "engine/canvas/pointer_router.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "engine/canvas/widget.h"
+
+namespace PL {
+namespace {
+
+/// In design units: less than this is a finger's wobble.
+constexpr float dragThreshold = 24;
+
+Vec2 LocalPoint(const Widget& widget, Vec2 point) {
+    return widget.ToLocal({point, 0});
+}
+
+Widget* ParentWidget(const Widget& widget) {
+    return widget.Parent() != nullptr ? widget.Parent()->FindInParents<Widget>() : nullptr;
+}
+
+}  // namespace
+
+/// Finds what lies at one point, by walking the tree in the order it is drawn.
+struct PointerRouter::Probe {
+    Probe(Widget& root, Vec2 point) : point(point) { Visit(root, root.Parent()->WorldTransform(), 0, true); }
+
+    void Visit(Node& node, const Transform& outer, int order, bool blocks) {
+        if (!node.IsEnabled() || node.scale.x == 0 || node.scale.y == 0) {
+            return;
+        }
+        const Transform transform = outer * node.LocalTransform();
+        order += node.sortingOrder;
+        if (auto* widget = dynamic_cast<Widget*>(&node)) {
+            const Vec2 local = transform.Inverse().Point({point, 0});
+            if (widget->clipsChildren && !widget->Bounds().Contains(local)) {
+                return;
+            }
+            shielded = shielded || (widget->shieldsWorld && widget->Bounds().Contains(local));
+            blocks = blocks && widget->blocksRaycasts;
+            if (blocks && order >= hitOrder && widget->IsHit(local)) {
+                hit = widget;
+                hitOrder = order;
+            }
+        }
+        for (const auto& child : node.Children()) {
+            Visit(*child, transform, order, blocks);
+        }
+    }
+
+    Vec2 point;
+    Widget* hit = nullptr;
+    int hitOrder = std::numeric_limits<int>::min();
+    bool shielded = false;
+};
+
+PointerRouter::PointerRouter(Widget& root, Input& input) : root(root), input(input) {
+    connections += input.pointerChanged.Connect([this](const PointerEvent& event) { Route(event); });
+    connections += input.wheelTurned.Connect([this](Vec2 turns) { TurnWheel(turns); });
+}
+
+Widget* PointerRouter::ReceiverAt(Vec2 point) const {
+    Widget* widget = HitAt(point);
+    while (widget != nullptr && !widget->TakesPresses()) {
+        widget = ParentWidget(*widget);
+    }
+    return widget != nullptr && widget->AcceptsInput() ? widget : nullptr;
+}
+
+bool PointerRouter::IsOverUI(Vec2 point) const {
+    if (caughtInFrame == root.scheduler.FrameCount() && std::ranges::count(caughtPresses, point) > 0) {
+        return true;
+    }
+    const Probe probe(root, point);
+    return probe.hit != nullptr || probe.shielded;
+}
+
+Widget* PointerRouter::HitAt(Vec2 point) const {
+    return Probe(root, point).hit;
+}
+
+void PointerRouter::Route(const PointerEvent& event) {
+    if (event.phase == PointerPhase::Down) {
+        Begin(event);
+    } else if (!press) {
+        Hover(event.phase == PointerPhase::Move ? ReceiverAt(event.position) : nullptr);
+    } else if (press->pointerId == event.id) {
+        if (event.phase == PointerPhase::Move) {
+            Drag(event.position);
+        } else {
+            End(event.position, event.phase == PointerPhase::Up);
+        }
+    }
+}
+
+void PointerRouter::Begin(const PointerEvent& event) {
+    if (std::exchange(caughtInFrame, root.scheduler.FrameCount()) != root.scheduler.FrameCount()) {
+        caughtPresses.clear();
+    }
+    if (IsOverUI(event.position)) {
+        caughtPresses.push_back(event.position);
+    }
+    if (press && press->pointerId == event.id) {
+        End(event.position, false);
+    }
+    if (press) {
+        return;
+    }
+    Hover(nullptr);
+    Widget* receiver = ReceiverAt(event.position);
+    pressBegan.Raise(receiver);
+    if (HitAt(event.position) != nullptr) {
+        press = Press{event.id, event.position, receiver};
+    }
+    if (receiver != nullptr) {
+        receiver->OnPress(LocalPoint(*receiver, event.position));
+    }
+}
+
+void PointerRouter::Drag(Vec2 point) {
+    const Vec2 offset = LocalPoint(root, point) - LocalPoint(root, press->start);
+    if (!press->dragging && std::hypot(offset.x, offset.y) > dragThreshold) {
+        OfferDrag(offset);
+    }
+    if (Widget* receiver = press->receiver.Get()) {
+        receiver->OnDrag(LocalPoint(*receiver, point), ReceiverAt(point) == receiver);
+    }
+}
+
+void PointerRouter::OfferDrag(Vec2 offset) {
+    Widget* thief = HitAt(press->start);
+    while (thief != nullptr && !(thief->StealsDrag(offset) && thief->AcceptsInput())) {
+        thief = ParentWidget(*thief);
+    }
+    press->dragging = thief != nullptr;
+    if (thief == nullptr || thief == press->receiver.Get()) {
+        return;
+    }
+    if (Widget* robbed = std::exchange(press->receiver, thief).Get()) {
+        robbed->OnRelease(LocalPoint(*robbed, press->start), false);
+    }
+    thief->OnPress(LocalPoint(*thief, press->start));
+}
+
+void PointerRouter::End(Vec2 point, bool lifted) {
+    if (Widget* receiver = std::exchange(press, std::nullopt)->receiver.Get()) {
+        receiver->OnRelease(LocalPoint(*receiver, point), lifted && ReceiverAt(point) == receiver);
+    }
+}
+
+void PointerRouter::Hover(Widget* widget) {
+    Widget* before = std::exchange(hovered, widget).Get();
+    if (before != widget && before != nullptr) {
+        before->OnHover(false);
+    }
+    if (before != widget && widget != nullptr) {
+        widget->OnHover(true);
+    }
+}
+
+void PointerRouter::TurnWheel(Vec2 turns) const {
+    Widget* widget = press ? nullptr : HitAt(input.PointerPosition());
+    while (widget != nullptr && !(widget->AcceptsInput() && widget->OnWheel(turns))) {
+        widget = ParentWidget(*widget);
+    }
+}
+
+}  // namespace PL

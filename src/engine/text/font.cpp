@@ -1,0 +1,163 @@
+#include "engine/text/font.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include <SDL_ttf.h>
+
+#include "engine/render/texture.h"
+#include "engine/text/distance_field.h"
+#include "engine/text/utf8.h"
+
+namespace PL {
+namespace {
+
+constexpr int atlasSize = 1024;
+constexpr int atlasPixelsPerEm = 48;
+constexpr int rasterPixelsPerEm = 2 * atlasPixelsPerEm;
+constexpr int rasterMargin = static_cast<int>(Font::reach * rasterPixelsPerEm + 0.5F);
+/// The library measures in whole pixels, so measures are taken at a size where that is exact enough.
+constexpr int metricUnitsPerEm = 1000;
+constexpr char32_t fallback = U'?';
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+/// The library counts its users.
+struct FontLibrary {
+    FontLibrary() { TTF_Init(); }
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+    ~FontLibrary() { TTF_Quit(); }
+};
+
+FontPtr Open(const std::string& file, int pixelsPerEm) {
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    FontPtr font(TTF_OpenFontRW(stream, SDL_TRUE, pixelsPerEm), TTF_CloseFont);
+    if (!font) {
+        throw std::runtime_error(std::string("the font can't be read: ") + TTF_GetError());
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
+bool IsInvisible(char32_t code) {
+    return code < U' ' || (code >= 0x7F && code < 0xA0);
+}
+
+/// An 8-bit surface's pixels within `area`, which may reach beyond it.
+GreyImage Crop(const SDL_Surface& surface, const SDL_Rect& area) {
+    GreyImage image{area.w, area.h, std::vector<uint8_t>(static_cast<size_t>(area.w) * static_cast<size_t>(area.h))};
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_Rect shared{};
+    if (SDL_IntersectRect(&whole, &area, &shared) == SDL_TRUE) {
+        for (ptrdiff_t y = shared.y; y < shared.y + shared.h; ++y) {
+            std::copy_n(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch + shared.x, shared.w,
+                        image.pixels.begin() + (y - area.y) * area.w + (shared.x - area.x));
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+class Font::Face {
+public:
+    explicit Face(std::string content)
+        : file(std::move(content)), raster(Open(file, rasterPixelsPerEm)), metrics(Open(file, metricUnitsPerEm)) {}
+
+    bool Has(char32_t code) const { return TTF_GlyphIsProvided32(metrics.get(), code) != 0; }
+
+    float Advance(char32_t code) const {
+        int advance = 0;
+        TTF_GlyphMetrics32(metrics.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+        return static_cast<float>(advance) / metricUnitsPerEm;
+    }
+
+    // The pairs of a modern font reach only the shaper, so they are read off shaped text. Bars kern with nothing.
+    float Kerning(char32_t first, char32_t second) const {
+        return Width({U'|', first, second, U'|'}) - Width({U'|', first, U'|', second, U'|'}) + Advance(U'|');
+    }
+
+    /// The glyph's coverage with a margin for its distance field, and where that lies. Empty for a space.
+    GreyImage Render(char32_t code, Rect& area) const {
+        int left = 0;
+        int right = 0;
+        int bottom = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(raster.get(), code, &left, &right, &bottom, &top, nullptr);
+        // A shaded surface is indexed by coverage.
+        const SurfacePtr surface(TTF_RenderGlyph32_Shaded(raster.get(), code, {255, 255, 255, 255}, {0, 0, 0, 255}),
+                                 SDL_FreeSurface);
+        if (!surface || right <= left || top <= bottom) {
+            return {};
+        }
+        const auto padded = [](int length) { return (length + 1) / 2 * 2 + 2 * rasterMargin; };
+        const SDL_Rect crop{std::max(left, 0) - rasterMargin,
+                            std::max(TTF_FontAscent(raster.get()) - top, 0) - rasterMargin, padded(right - left),
+                            padded(top - bottom)};
+        const Vec2 corner(left - rasterMargin, top + rasterMargin - crop.h);
+        area = {corner / float{rasterPixelsPerEm}, (corner + Vec2(crop.w, crop.h)) / float{rasterPixelsPerEm}};
+        return Crop(*surface, crop);
+    }
+
+private:
+    float Width(const std::u32string& text) const {
+        int width = 0;
+        TTF_SizeUTF8(metrics.get(), EncodeUtf8(text).c_str(), &width, nullptr);
+        return static_cast<float>(width) / metricUnitsPerEm;
+    }
+
+    FontLibrary library;
+    const std::string file;
+    FontPtr raster;
+    FontPtr metrics;
+};
+
+Font::Font(std::string file)
+    : face(std::make_unique<Face>(std::move(file))), atlas(std::make_shared<Texture>(atlasSize, atlasSize, PixelFormat::Alpha)) {
+    Bake(fallback, glyphs[fallback]);
+}
+
+Font::~Font() = default;
+
+const Glyph& Font::GetGlyph(char32_t code) {
+    const auto [entry, isNew] = glyphs.try_emplace(code);
+    if (isNew && !IsInvisible(code) && !(face->Has(code) && Bake(code, entry->second))) {
+        entry->second = glyphs.at(fallback);
+    }
+    return entry->second;
+}
+
+float Font::Kerning(char32_t first, char32_t second) {
+    const auto [entry, isNew] = kernings.try_emplace(uint64_t{first} << 32 | second, 0.0F);
+    if (isNew && !IsInvisible(first) && !IsInvisible(second) && face->Has(first) && face->Has(second)) {
+        entry->second = face->Kerning(first, second);
+    }
+    return entry->second;
+}
+
+bool Font::Bake(char32_t code, Glyph& glyph) {
+    glyph.advance = face->Advance(code);
+    const GreyImage coverage = face->Render(code, glyph.area);
+    glyph.visible = !coverage.pixels.empty();
+    return !glyph.visible || Pack(MakeDistanceField(coverage, reach * atlasPixelsPerEm), glyph.uv);
+}
+
+bool Font::Pack(const GreyImage& field, Rect& uv) {
+    if (shelfX + field.width > atlasSize) {
+        shelfY += std::exchange(shelfHeight, 0);
+        shelfX = 0;
+    }
+    if (shelfY + field.height > atlasSize) {
+        return false;
+    }
+    atlas->Write(shelfX, shelfY, field.width, field.height, field.pixels);
+    uv = {Vec2(shelfX, shelfY) / atlas->Size(), Vec2(shelfX + field.width, shelfY + field.height) / atlas->Size()};
+    shelfX += field.width;
+    shelfHeight = std::max(shelfHeight, field.height);
+    return true;
+}
+
+}  // namespace PL

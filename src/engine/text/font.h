@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "base/math.h"
+
+namespace PL {
+
+class Texture;
+struct GreyImage;
+
+/// One character's shape. Lengths are in ems from the pen on the baseline.
+struct Glyph {
+    float advance = 0;
+    Rect area;
+    /// In fractions of the atlas, from its top left.
+    Rect uv;
+    bool visible = false;
+};
+
+/// A typeface and its atlas. Glyphs are added as distance fields when they are first asked for, so one small copy of
+/// each stays sharp at every size and gives outlines of any width.
+class Font {
+public:
+    static constexpr float capHeight = 0.7F;
+    static constexpr float lineHeight = 1.25F;
+    /// How far the atlas knows the distance on either side of an edge, in ems.
+    static constexpr float reach = 1.0F / 6;
+
+    /// From the content of a font file. Throws if that is no font.
+    explicit Font(std::string file);
+    ~Font();
+
+    /// The reference is good for the font's life. A character that the font lacks is a question mark.
+    const Glyph& GetGlyph(char32_t code);
+    /// What the pair adds to the first one's advance.
+    float Kerning(char32_t first, char32_t second);
+    const Texture& Atlas() const { return *atlas; }
+
+private:
+    class Face;
+
+    bool Bake(char32_t code, Glyph& glyph);
+    bool Pack(const GreyImage& field, Rect& uv);
+
+    std::unique_ptr<Face> face;
+    std::shared_ptr<Texture> atlas;
+    std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<uint64_t, float> kernings;
+    int shelfX = 0;
+    int shelfY = 0;
+    int shelfHeight = 0;
+};
+
+}  // namespace PL
