@@ -8,7 +8,6 @@
 #include "base/scheduler.h"
 #include "base/time_zone.h"
 #include "engine/canvas/canvas.h"
-#include "engine/text/font.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
 #include "engine/services/device.h"
@@ -17,6 +16,7 @@
 #include "engine/services/preference_store.h"
 #include "engine/services/settings.h"
 #include "engine/services/strings.h"
+#include "engine/text/font.h"
 
 namespace PL {
 

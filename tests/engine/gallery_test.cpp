@@ -15,12 +15,15 @@ namespace PL {
 namespace {
 
 void AddTopBar(Widget& screen) {
-    auto& counter = screen.Add<Panel>({.at = {220, -110}, .size = {240, 84}, .anchor = Anchor::topLeft, .style = PanelStyle::Pill});
+    auto& counter =
+        screen.Add<Panel>({.at = {220, -110}, .size = {240, 84}, .anchor = Anchor::topLeft, .style = PanelStyle::Pill});
     counter.Add<Image>({.image = "ui/coin", .size = {104, 104}, .anchor = Anchor::left});
     counter.Add<Label>({.text = "1250", .at = {20, 0}, .style = TextStyle::Light});
     screen.Add<Label>({.text = "Level 48", .at = {0, -110}, .anchor = Anchor::top, .style = TextStyle::Title});
-    screen.Add<Button>({.at = {-260, -108}, .anchor = Anchor::topRight, .color = ButtonColor::Violet, .icon = "ui/icon_restart"});
-    screen.Add<Button>({.at = {-110, -108}, .anchor = Anchor::topRight, .color = ButtonColor::Red, .icon = "ui/icon_close"});
+    screen.Add<Button>(
+        {.at = {-260, -108}, .anchor = Anchor::topRight, .color = ButtonColor::Violet, .icon = "ui/icon_restart"});
+    screen.Add<Button>(
+        {.at = {-110, -108}, .anchor = Anchor::topRight, .color = ButtonColor::Red, .icon = "ui/icon_close"});
 }
 
 void AddDialog(Widget& screen) {
@@ -28,14 +31,18 @@ void AddDialog(Widget& screen) {
     dialog.Add<Ribbon>({.text = "Level complete!", .at = {0, -10}, .anchor = Anchor::top});
     auto& column = dialog.Add<StackLayout>({.at = {0, -30}, .axis = StackAxis::Column, .spacing = 34});
     column.Add<Label>({.text = "AVATAR Today, ¿Mañana?", .style = TextStyle::Heading});
-    column.Add<Label>({.text = "Sort the <color=#ff4f5e>rings</color> by colour, and find our <link=terms><u>fine print</u></link> here.", .width = 760});
+    column.Add<Label>(
+        {.text =
+             "Sort the <color=#ff4f5e>rings</color> by colour, and find our <link=terms><u>fine print</u></link> here.",
+         .width = 760});
     column.Add<Label>({.text = "Next in <mspace=0.6em>11:08</mspace>", .style = TextStyle::Caption});
     auto& row = column.Add<StackLayout>({});
     row.Add<Toggle>({.isOn = true});
     row.Add<Toggle>({.isOn = false});
     row.Add<Image>({.image = "ui/star"});
     row.Add<Image>({.image = "ui/star_empty"});
-    row.Add<Panel>({.size = {130, 130}, .style = PanelStyle::Card}).Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Frame});
+    row.Add<Panel>({.size = {130, 130}, .style = PanelStyle::Card})
+        .Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Frame});
     column.Add<Slider>({.value = 0.6F, .hasHandle = true});
     auto& input = column.Add<TextInput>({.placeholder = "Tell us more"});
     input.SetText("Typed <u>text");
@@ -46,7 +53,11 @@ void AddButtons(Widget& screen) {
     screen.Add<Image>({.image = "ui/rays", .at = {-330, -460}, .size = {420, 420}, .color = Theme::gold});
     screen.Add<Label>({.text = "+20", .at = {-330, -460}, .style = TextStyle::Reward});
     screen.Add<Button>({.name = "claim", .at = {180, -450}, .size = {520, 160}, .text = "Claim"}).face.shine = 0.3F;
-    screen.Add<Button>({.at = {-260, -660}, .color = ButtonColor::Orange, .icon = "ui/icon_play", .text = "+50", .trailingIcon = "ui/coin"});
+    screen.Add<Button>({.at = {-260, -660},
+                        .color = ButtonColor::Orange,
+                        .icon = "ui/icon_play",
+                        .text = "+50",
+                        .trailingIcon = "ui/coin"});
     screen.Add<Button>({.name = "pressed", .at = {260, -660}, .color = ButtonColor::Blue, .text = "Pressed, and long"});
     screen.Add<Button>({.at = {-360, -850}, .size = {230, 150}, .icon = "ui/icon_undo"});
     screen.Add<Button>({.at = {-90, -850}, .size = {230, 150}, .icon = "ui/icon_extra_stick"}).SetInteractable(false);

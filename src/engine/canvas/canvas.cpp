@@ -46,7 +46,7 @@ std::vector<std::string> TextsOf(Canvas& canvas, const auto& wanted) {
 
 Canvas::Canvas(Node& parent)
     : Widget(parent, {.name = "canvas"}), router(*this, GetScene().input), referenceResolution(Theme::designSize) {
-    for (int order = 0; Widget* & root : roots) {
+    for (int order = 0; Widget * &root : roots) {
         root = &Add<Widget>({.anchor = Anchor::fill});
         root->sortingOrder = ordersPerLayer * order++;
     }

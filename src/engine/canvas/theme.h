@@ -5,7 +5,8 @@
 
 namespace PL {
 
-/// The colours and measures that all screens share. Lengths are design units, of which a screen has 1080 x 1920 or more.
+/// The colours and measures that all screens share. Lengths are design units, of which a screen has 1080 x 1920 or
+/// more.
 namespace Theme {
 
 inline constexpr Color white;

@@ -9,8 +9,9 @@ constexpr float knobTravel = 42;
 }  // namespace
 
 Toggle::Toggle(Node& parent, const Props& props)
-    : Button(parent,
-             {.name = props.name, .at = props.at, .size = trackSize, .anchor = props.anchor, .color = ButtonColor::None}),
+    : Button(
+          parent,
+          {.name = props.name, .at = props.at, .size = trackSize, .anchor = props.anchor, .color = ButtonColor::None}),
       track(face.Add<Image>({.image = "ui/toggle_off"})),
       knob(track.Add<Image>({.image = "ui/knob"})) {
     SetIsOn(props.isOn);

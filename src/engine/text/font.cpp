@@ -116,7 +116,8 @@ private:
 };
 
 Font::Font(std::string file)
-    : face(std::make_unique<Face>(std::move(file))), atlas(std::make_shared<Texture>(atlasSize, atlasSize, PixelFormat::Alpha)) {
+    : face(std::make_unique<Face>(std::move(file))),
+      atlas(std::make_shared<Texture>(atlasSize, atlasSize, PixelFormat::Alpha)) {
     Bake(fallback, glyphs[fallback]);
 }
 
