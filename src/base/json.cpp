@@ -7,9 +7,10 @@ namespace PL {
 
 namespace {
 
-/// Checked before parsing, since copying and writing a value recurse as deep as it is nested.
-void CheckDepth(std::string_view text) {
-    int depth = 0;
+/// Checked before parsing: copying and writing a value recurse as deep as it is nested, and an ordered object takes
+/// time by the square of its members.
+void CheckLimits(std::string_view text) {
+    std::vector<int> memberCounts;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -18,9 +19,14 @@ void CheckDepth(std::string_view text) {
             i += c == '\\' ? 1 : 0;
         } else if (c == '"') {
             inString = true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        } else if ((c == '[' || c == '{') && ++depth > maxJsonDepth) {
+        } else if (c == '[' || c == '{') {
+            memberCounts.push_back(0);
+        } else if ((c == ']' || c == '}') && !memberCounts.empty()) {
+            memberCounts.pop_back();
+        } else if (c == ':' && !memberCounts.empty() && ++memberCounts.back() > maxJsonMembers) {
+            throw JsonError("too many members");
+        }
+        if (memberCounts.size() > maxJsonDepth) {
             throw JsonError("nested too deeply");
         }
     }
@@ -65,7 +71,7 @@ JsonError JsonError::Under(std::string_view parent) const {
 }
 
 Json ParseJson(std::string_view text) {
-    CheckDepth(text);
+    CheckLimits(text);
     // The parser's own messages quote the text, which may hold a secret.
     try {
         return Json::parse(text);

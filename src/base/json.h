@@ -46,8 +46,9 @@ private:
 };
 
 inline constexpr int maxJsonDepth = 64;
+inline constexpr int maxJsonMembers = 4096;
 
-/// Skips a byte-order mark, and throws `JsonError` for malformed or too deeply nested text.
+/// Skips a byte-order mark, and throws `JsonError` for text that is malformed or beyond the limits above.
 Json ParseJson(std::string_view text);
 /// Compact unless an indent is given. Bytes that are not UTF-8 are replaced.
 std::string DumpJson(const Json& json, int indent = -1);

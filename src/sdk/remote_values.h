@@ -23,7 +23,7 @@ class IRemoteValues {
 public:
     virtual ~IRemoteValues() = default;
 
-    virtual void SetFetchSettings(FetchSettings settings) = 0;
+    virtual void SetMinimumFetchInterval(double seconds) = 0;
     virtual void SetDefaults(RemoteValueMap defaults) = 0;
     /// True when new values were put in force. A failed fetch throws and leaves the values as they were.
     virtual Task<bool> FetchAndActivate() = 0;
@@ -48,7 +48,7 @@ public:
 
     static bool IsUrl(std::string_view source) { return source.find("://") != std::string_view::npos; }
 
-    void SetFetchSettings(FetchSettings settings) override { options.fetch = settings; }
+    void SetMinimumFetchInterval(double seconds) override { options.fetch.minimumFetchIntervalSeconds = seconds; }
     void SetDefaults(RemoteValueMap defaults) override { values.defaults = std::move(defaults); }
     Task<bool> FetchAndActivate() override;
     const RemoteValueSet& Values() const override { return values; }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -14,12 +14,12 @@
 #include <unistd.h>
 
 #include "engine/services/files.h"
+#include "engine/services/identifiers.h"
 
 namespace PL {
 namespace {
 
 constexpr double tabletAspect = 0.69;
-constexpr std::size_t identifierLength = 32;
 
 std::string_view Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -120,18 +120,6 @@ std::string DetectTimeZone() {
     return zone.empty() ? "UTC" : zone;
 }
 
-std::string LoadOrCreateIdentifier(const std::string& path, std::uint64_t seed) {
-    auto identifier = ValueOf(path);
-    if (identifier.size() != identifierLength ||
-        identifier.find_first_not_of("0123456789abcdef") != std::string::npos) {
-        std::mt19937_64 generator(seed);
-        const auto high = generator();
-        identifier = fmt::format("{:016x}{:016x}", high, generator());
-        WriteFile(path, identifier + '\n');
-    }
-    return identifier;
-}
-
 bool HasNetworkInterface() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) {
@@ -153,7 +141,7 @@ Device Device::Detect(const std::string& dataDirectory, std::uint64_t seed) {
     Device device;
     device.application.version = RINGLET_VERSION;
     device.system = DetectSystem();
-    device.uniqueIdentifier = LoadOrCreateIdentifier(dataDirectory + "/installation_id", seed);
+    device.uniqueIdentifier = LoadOrCreateIdentifier(dataDirectory, "installation_id", seed);
     device.languages = DetectLanguages();
     device.timeZoneId = DetectTimeZone();
     device.dataDirectory = dataDirectory;
@@ -162,7 +150,15 @@ Device Device::Detect(const std::string& dataDirectory, std::uint64_t seed) {
 }
 
 bool Device::IsOnline() const {
-    return onlineOverride ? *onlineOverride : HasNetworkInterface();
+    if (onlineOverride) {
+        return *onlineOverride;
+    }
+    // This is asked every frame, and listing the interfaces takes a good part of a millisecond.
+    const auto second = std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch());
+    if (!lastProbe || lastProbe->first != second.count()) {
+        lastProbe = {second.count(), HasNetworkInterface()};
+    }
+    return lastProbe->second;
 }
 
 bool Device::IsTablet() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PL {
@@ -64,6 +65,8 @@ struct Device {
     int screenHeight = 960;
     /// When set, it answers `IsOnline` in place of the network interfaces.
     std::optional<bool> onlineOverride = true;
+    /// The second in which the interfaces were last asked, and their answer.
+    mutable std::optional<std::pair<std::int64_t, bool>> lastProbe{};
 };
 
 }  // namespace PL

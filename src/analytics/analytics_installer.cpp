@@ -1,0 +1,51 @@
+#include "analytics/analytics_installer.h"
+
+#include "engine/engine.h"
+#include "sdk/ads/mediation.h"
+
+namespace PL {
+namespace {
+
+std::unique_ptr<FirebaseRevenueTracker> MakeRevenueTracker(const AnalyticsSettings& settings,
+                                                           IAnalyticsService& service) {
+    if (!settings.trackImpressions) {
+        return std::make_unique<FirebaseRevenueTracker>(service);
+    }
+    return std::make_unique<FirebaseImpressionRevenueTracker>(service, settings.trackOriginalImpression);
+}
+
+}  // namespace
+
+AnalyticsInstaller::AnalyticsInstaller(Engine& engine, Journal& journal, ICrashReporter& crashReporter)
+    : settings(AnalyticsSettings::Load(engine.settings)),
+      service(engine.scheduler, journal),
+      attribution(engine.scheduler, journal, engine.device.dataDirectory, engine.random.Next()),
+      firebaseInit(service, crashReporter, engine.device),
+      firebaseRevenueTracker(MakeRevenueTracker(settings, service)),
+      firebaseEventTracker(service, *firebaseRevenueTracker),
+      adjustRevenueTracker(attribution),
+      adjustEventTracker(attribution, adjustRevenueTracker),
+      levelStats(engine.scheduler, engine.store, settings.autoSavePeriod),
+      tracker(settings.data, levelStats, engine.device, {&firebaseEventTracker, &adjustEventTracker}) {
+    connections +=
+        engine.pauseChanged.Connect([this](bool paused) { tracker.StatsTracker().OnApplicationPause(paused); });
+}
+
+AnalyticsSessionInstaller::AnalyticsSessionInstaller(Engine& engine, AnalyticsInstaller& analytics,
+                                                     IPrefsPersistence& persistence,
+                                                     IAdsSessionValues& adsSessionValues, IMediation& mediation)
+    : tracker(analytics.tracker),
+      adjustIdConfig(engine.store, analytics.service, [&mediation](const std::string& id) { mediation.SetUserId(id); }),
+      adjustConfigurator(engine.scheduler, analytics.attribution, adjustIdConfig, analytics.settings.appToken),
+      session(engine.scheduler, persistence, adsSessionValues, tracker) {
+    connections += engine.pauseChanged.Connect([this](bool paused) { session.OnApplicationPause(paused); });
+    connections += engine.focusChanged.Connect([this](bool focused) { session.OnApplicationFocus(focused); });
+}
+
+void AnalyticsSessionInstaller::Initialize() {
+    adjustIdConfig.Initialize();
+    tracker.Initialize();
+    session.Initialize();
+}
+
+}  // namespace PL

@@ -1,0 +1,69 @@
+#include "remote/remote_config_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/dev_log.h"
+#include "remote/errors.h"
+#include "sdk/remote_value.h"
+
+namespace PL {
+namespace {
+
+bool TryRead(std::string_view key, const RemoteValue* value, const TimeZone& zone,
+             const IRemoteConfigValues::RecordReader& read) {
+    try {
+        if (!value || !value->json) {
+            throw JsonError(value ? "not valid JSON" : "no default");
+        }
+        read(JsonReader(*value->json, zone));
+        return true;
+    } catch (const std::exception& error) {
+        DevLog::LogException(JsonError(error.what(), std::string(key)));
+        return false;
+    }
+}
+
+}  // namespace
+
+int RemoteConfigReader::operator[](RemoteConfigKeyInt key) const {
+    return static_cast<int>(values.GetLong(key.rawValue));
+}
+
+std::int64_t RemoteConfigReader::operator[](RemoteConfigKeyLong key) const {
+    return values.GetLong(key.rawValue);
+}
+
+bool RemoteConfigReader::operator[](RemoteConfigKeyBool key) const {
+    return values.GetBool(key.rawValue);
+}
+
+float RemoteConfigReader::operator[](RemoteConfigKeyFloat key) const {
+    return static_cast<float>(values.GetDouble(key.rawValue));
+}
+
+double RemoteConfigReader::operator[](RemoteConfigKeyDouble key) const {
+    return values.GetDouble(key.rawValue);
+}
+
+std::string RemoteConfigReader::operator[](RemoteConfigKeyString key) const {
+    const RemoteValue* value = values.Find(key.rawValue);
+    return value ? value->text : "";
+}
+
+Json RemoteConfigReader::operator[](RemoteConfigKeyList /*key*/) const {
+    throw NotImplementedError("This source reads no lists");
+}
+
+Json RemoteConfigReader::operator[](RemoteConfigKeyDictionary /*key*/) const {
+    throw NotImplementedError("This source reads no dictionaries");
+}
+
+void RemoteConfigReader::ReadRecord(std::string_view key, const RecordReader& read) const {
+    const RemoteValue* value = values.Find(key);
+    const RemoteValue* shipped = values.FindDefault(key);
+    if (value && !TryRead(key, value, zone, read) && shipped != value) {
+        TryRead(key, shipped, zone, read);
+    }
+}
+
+}  // namespace PL
