@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <typeinfo>
 
 #include <cxxabi.h>
 
@@ -16,10 +15,13 @@ LogLevel globalLevel = LogLevel::Off;
 
 }  // namespace
 
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    return name ? name.get() : type.name();
+}
+
 std::string FullText(const std::exception& exception) {
-    const char* type = typeid(exception).name();
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type, nullptr, nullptr, nullptr), std::free);
-    return fmt::format("{}: {}", name ? name.get() : type, exception.what());
+    return fmt::format("{}: {}", TypeName(typeid(exception)), exception.what());
 }
 
 LogLevel EngineLogger::Level() const {

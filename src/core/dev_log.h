@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <fmt/core.h>
@@ -84,6 +85,8 @@ private:
     std::map<std::string, LogLevel, std::less<>> categoryLevels;
 };
 
+/// With its namespaces.
+std::string TypeName(const std::type_info& type);
 /// The type of an exception and its message.
 std::string FullText(const std::exception& exception);
 

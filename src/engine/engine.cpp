@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/screen.h"
+#include "engine/services/engine_log.h"
 
 namespace PL {
 namespace {
@@ -25,6 +26,15 @@ Device DescribeDevice(const EngineOptions& options) {
                             : Device::Detect(options.dataDirectory, options.seed);
 }
 
+/// Writes are also made while the game is being put together or taken apart, when nobody listens for errors.
+void ReportFailedWrite(Scheduler& scheduler, const StoreError& error) {
+    if (scheduler.errorCaught.HasHandlers()) {
+        scheduler.Report(std::make_exception_ptr(error));
+    } else {
+        EngineLog::Error(error.what());
+    }
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions engineOptions)
@@ -36,6 +46,8 @@ Engine::Engine(EngineOptions engineOptions)
       device(DescribeDevice(options)),
       strings(files, device.languages),
       http(scheduler),
+      audio(scheduler, files, !options.headless),
+      rumble(!options.headless),
       assets(files),
       font(files.Read("fonts/main.ttf")),
       display(GameViewport(options.size).Size()),
@@ -46,6 +58,8 @@ Engine::Engine(EngineOptions engineOptions)
         settings.MergeFile(options.settingsFile);
     }
     scheduler.waitsForWorkers = options.headless;
+    store.onWriteFailed = [this](const StoreError& error) { ReportFailedWrite(scheduler, error); };
+    connections += pauseChanged.Connect([this](bool value) { audio.SetSuspended(value); });
     UpdateDevice();
     connections += display.resized.Connect([this] { UpdateDevice(); });
     if (!options.headless) {

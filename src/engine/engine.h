@@ -10,7 +10,9 @@
 #include "engine/canvas/canvas.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
+#include "engine/services/audio.h"
 #include "engine/services/device.h"
+#include "engine/services/rumble.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "engine/services/preference_store.h"
@@ -89,6 +91,8 @@ public:
     Device device;
     Strings strings;
     Http http;
+    Audio audio;
+    Rumble rumble;
     Assets assets;
     Font font;
     Display display;

@@ -4,7 +4,11 @@
 
 namespace PL {
 
-/// What the device's performance allows the renderer to do.
+class Display;
+class IPerformanceService;
+enum class PerformanceGroup;
+
+/// The choices of drawing that follow from the device's grade.
 class IRenderingSettings {
 public:
     virtual ~IRenderingSettings() = default;
@@ -14,6 +18,24 @@ public:
     virtual void Configure() = 0;
 
     Event<> settingsChanged;
+};
+
+/// A weak device draws fewer pixels and stretches them over the window, whose own size never changes.
+class AndroidRenderingSettings final : public IRenderingSettings {
+public:
+    AndroidRenderingSettings(IPerformanceService& performanceService, Display& display)
+        : performanceService(performanceService), display(display) {}
+
+    bool IsFxaaAvailable() const override;
+    bool IsShadowsAvailable() const override;
+    void Configure() override;
+
+private:
+    void Apply(PerformanceGroup group);
+
+    IPerformanceService& performanceService;
+    Display& display;
+    Connection groupListener;
 };
 
 }  // namespace PL

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "base/math.h"
+
+namespace PL {
+
+struct Device;
+class ICrashReporter;
+class Strings;
+
+namespace DeviceUtils {
+
+bool IsTablet(const Device& device);
+bool IsElongatedPhone(const Device& device);
+
+}  // namespace DeviceUtils
+
+/// Languages by position, and texts that come with their data. Texts by key are `Strings`' own business.
+namespace LocalizationUtils {
+
+/// From texts by language code: the selected language's, or else the default language's, which must be there.
+std::optional<std::string> GetLocalization(const Strings& strings,
+                                           const std::optional<std::map<std::string, std::string>>& data);
+int GetCurrentLanguageIndex(const Strings& strings);
+/// The index wraps round at both ends.
+void SetLanguage(Strings& strings, int index);
+
+}  // namespace LocalizationUtils
+
+namespace MathUtils {
+
+/// Rounded down. In whole numbers, as 29.0 / 100 * 100 falls short of 29.
+constexpr int GetIntPercent(int value, int max) {
+    const int64_t hundredfold = int64_t{value} * 100;
+    return static_cast<int>(hundredfold / max - (hundredfold % max < 0 ? 1 : 0));
+}
+
+}  // namespace MathUtils
+
+namespace MyVectors {
+
+inline Vec3 SetY(Vec3 v, float y) {
+    return {v.x, y, v.z};
+}
+
+inline Vec3 SetZ(Vec3 v, float z) {
+    return {v.x, v.y, z};
+}
+
+inline Vec3 OffsetY(Vec3 v, float dy) {
+    return SetY(v, v.y + dy);
+}
+
+/// `min` wins when the limits cross.
+inline Vec2 ClampY(Vec2 v, float min, float max) {
+    return {v.x, std::max(std::min(v.y, max), min)};
+}
+
+}  // namespace MyVectors
+
+namespace EnumUtils {
+
+/// In ascending order.
+template <class E>
+std::vector<E> GetValues() {
+    std::vector<E> values(enumerators<E>.size());
+    std::ranges::transform(enumerators<E>, values.begin(), &Enumerator<E>::value);
+    return values;
+}
+
+}  // namespace EnumUtils
+
+namespace CryptUtils {
+
+/// 64 lower-case hexadecimal digits.
+std::string Sha256(std::string_view bytes);
+
+/// A digest of the value's JSON text.
+template <class T>
+std::string CalculateHash(const T& target) {
+    return Sha256(ToJson(target));
+}
+
+}  // namespace CryptUtils
+
+namespace CrashlyticsUtils {
+
+void DropActionBreadCrumb(ICrashReporter& reporter, std::string_view className, std::string_view methodName,
+                          int64_t auctionId, std::string_view generalData);
+
+}  // namespace CrashlyticsUtils
+
+}  // namespace PL

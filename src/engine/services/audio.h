@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/event.h"
+
+namespace PL {
+
+class PackagedFiles;
+class Scheduler;
+
+/// Effects, which overlap, and one looping piece of music. A clip's name is that of a shipped `sounds/<name>.wav`.
+/// Without a sound device everything works the same, in silence.
+class Audio {
+public:
+    /// Opening the device is slow, so it waits until the first frame has been shown.
+    Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice);
+    ~Audio();
+
+    /// In seconds; nothing for a clip that is not shipped.
+    std::optional<float> ClipLength(std::string_view name);
+
+    void PlayOneShot(std::string_view name, float volume);
+    /// Muted effects play on unheard.
+    void SetEffectsMuted(bool muted);
+    void StopEffects();
+
+    /// Replaces the music, which then waits for `SetMusicPlaying`. An unknown name leaves none.
+    void SetMusic(std::string_view name, float volume);
+    /// Pauses or goes on.
+    void SetMusicPlaying(bool playing);
+    bool IsMusicPlaying() const { return music && isMusicWanted && !isSuspended; }
+    bool AreEffectsMuted() const { return areEffectsMuted; }
+
+    /// Holds all sound while the game is in the background.
+    void SetSuspended(bool suspended);
+
+private:
+    class Mixer;
+
+    struct Clip {
+        std::string path;
+        std::optional<float> length;
+    };
+
+    Clip* Find(std::string_view name);
+    void Apply();
+
+    std::map<std::string, Clip, std::less<>> clips;
+    const Clip* music = nullptr;
+    float musicVolume = 1;
+    bool isMusicWanted = false;
+    bool areEffectsMuted = false;
+    bool isSuspended = false;
+    std::unique_ptr<Mixer> mixer;
+    Connection opening;
+};
+
+}  // namespace PL

@@ -1,0 +1,89 @@
+#include "core/utils/utils.h"
+
+#include <gtest/gtest.h>
+
+#include "core/utils/composite_bool.h"
+#include "core/utils/scene_components.h"
+#include "core/utils/singleton.h"
+#include "core/utils/tween_extensions.h"
+#include "support/stage.h"
+
+namespace PL {
+namespace {
+
+static_assert(MathUtils::GetIntPercent(29, 100) == 29 && MathUtils::GetIntPercent(1, 3) == 33 &&
+              MathUtils::GetIntPercent(-1, 3) == -34);
+
+TEST(CompositeBool, FollowsItsDependenciesAndTellsOnlyOfChanges) {
+    CompositeBool all(false);
+    std::string changes;
+    const auto listener = all.changed.Connect([&] { changes += all ? 'T' : 'F'; });
+    const int target = 0;
+
+    const auto first = all.GetDependency(true);
+    const auto second = all.GetDependency(&target, false);
+    EXPECT_EQ(all.GetDependency(&target, true), second);
+    first->SetValue(false);
+    first->SetValue(true);
+    all.Release(&target);
+    second->SetValue(true);
+    second->SetValue(false);
+    all.Release(first);
+    EXPECT_EQ(changes, "TFTF");
+}
+
+TEST(Utils, TheHashIsThatOfTheJsonText) {
+    EXPECT_EQ(CryptUtils::CalculateHash(std::vector<int>()),
+              "4f53cda18c2baa0c0354bb5f9a3ecbe5ed12ab4d8e11ba873c2f11161202b945");
+}
+
+TEST(Utils, LanguagesWrapRoundAndTextsFallBackToTheDefault) {
+    Strings strings{PackagedFiles()};
+    LocalizationUtils::SetLanguage(strings, -1);
+    EXPECT_EQ(LocalizationUtils::GetCurrentLanguageIndex(strings), 1);
+    EXPECT_EQ(LocalizationUtils::GetLocalization(strings, {{{"en", "Hi"}, {"es", "Hola"}}}), "Hola");
+    EXPECT_EQ(LocalizationUtils::GetLocalization(strings, {{{"en", "Hi"}, {"fr", "Salut"}}}), "Hi");
+}
+
+TEST(SceneComponents, AFadeOutTakesOverFromAFadeIn) {
+    Stage stage;
+    auto& view = stage.World().Add<SpriteView>({.color = {1, 1, 1, 0}, .active = false});
+    view.ShowAnimated();
+    stage.RunFor(0.1);
+    view.HideAnimated();
+    stage.RunFor(0.2);
+    EXPECT_TRUE(view.IsActive());
+    stage.RunFor(0.1);
+    EXPECT_FALSE(view.IsActive());
+    EXPECT_EQ(view.color.a, 0);
+}
+
+TEST(SceneComponents, ABallRollsAsFarAsItsTargetSlidesAndAHitEndsWhereItBegan) {
+    Stage stage;
+    auto& target = stage.World().Add<Node>({.at = {5, 1, 0}});
+    auto& ball = stage.World().Add<BallRotateBehaviour>(target, 2.f);
+    target.position.x += pi;
+    DOLocalTopHit(target, 0.1f, 0.5f, Ease::OutBack);
+    stage.RunFor(0.5);
+    EXPECT_NEAR(ball.rotation.z, -90, 0.01);
+    EXPECT_EQ(target.position.y, 1);
+}
+
+struct Lighthouse final : Singleton<Lighthouse> {
+    explicit Lighthouse(Node& parent) : Singleton(parent) {}
+};
+
+TEST(SceneComponents, ASecondSingletonDestroysItself) {
+    Stage stage;
+    EXPECT_THROW(Lighthouse::Instance(stage.scene), std::logic_error);
+    auto& first = stage.World().Add<Lighthouse>();
+    const Handle<Lighthouse> second = stage.Overlay().Add<Lighthouse>();
+    first.SetActive(false);
+    first.SetActive(true);
+    stage.Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(&Lighthouse::Instance(stage.scene), &first);
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,127 @@
+#include "engine/services/preference_store.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include "engine/services/files.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+/// While it lives no file can grow, as on a full disk.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+    rlimit before{};
+    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+struct Store : testing::Test {
+    void Execute(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    PreferenceStore::Values OnDisk() const { return PreferenceStore(path).All(); }
+
+    TempFolder folder;
+    std::string path = folder / "prefs.db";
+};
+
+TEST_F(Store, AWriteIsOnDiskWhenItReturns) {
+    const std::string awkward("'); DROP TABLE prefs; --\0\xff", 26);
+    PreferenceStore store(path);
+    store.SetInt("int", -7);
+    store.SetFloat("float", 0.1f);
+    store.SetString(awkward, awkward);
+    store.SetString("digits", "12");
+    store.SetString("empty", "");
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+
+    EXPECT_EQ(OnDisk(), store.All());
+    EXPECT_EQ(store.All().size(), 5);
+    EXPECT_EQ(store.GetFloat("float"), 0.1f);
+}
+
+TEST_F(Store, ATransactionReachesTheDiskWholeAtItsOutermostEnd) {
+    PreferenceStore store(path);
+    {
+        const PreferenceStore::Transaction outer(store);
+        store.SetInt("coins", 0);
+        {
+            const PreferenceStore::Transaction inner(store);
+            store.SetString("owned", "skin");
+        }
+        EXPECT_EQ(store.GetString("owned"), "skin");
+        EXPECT_TRUE(OnDisk().empty());
+    }
+    EXPECT_EQ(OnDisk().size(), 2);
+}
+
+TEST_F(Store, ForeignValuesGiveTheFallbackAndSpoilNothingElse) {
+    PreferenceStore(path).SetInt("good", 1);
+    Execute("INSERT INTO prefs VALUES ('huge', 1 << 40), ('blob', x'00ff'), ('null', NULL), ('real', 1e300)");
+
+    const PreferenceStore store(path);
+    for (const char* key : {"huge", "blob", "null", "real"}) {
+        EXPECT_TRUE(store.HasKey(key));
+        EXPECT_EQ(store.GetInt(key, 5), 5);
+        EXPECT_EQ(store.GetFloat(key, 5), 5);
+        EXPECT_EQ(store.GetString(key), std::nullopt);
+    }
+    EXPECT_EQ(store.GetInt("good"), 1);
+}
+
+TEST_F(Store, ADamagedFileIsMovedAsideAndNeverOverwritten) {
+    PreferenceStore(path).SetString("progress", std::string(20000, 'x'));
+    const std::string cutShort = ReadFile(path)->substr(0, 9000);
+    const std::string garbage(5000, '?');
+
+    for (const auto& damaged : {cutShort, garbage}) {
+        WriteFile(path, damaged);
+        testing::internal::CaptureStderr();
+        PreferenceStore(path).SetInt("fresh", 1);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("prefs.db.damaged"), std::string::npos);
+        EXPECT_EQ(OnDisk().size(), 1);
+    }
+    EXPECT_EQ(ReadFile(path + ".damaged"), cutShort);
+    EXPECT_EQ(ReadFile(path + ".damaged-2"), garbage);
+}
+
+TEST_F(Store, AFolderThatCannotBeWrittenIsAnError) {
+    EXPECT_THROW(PreferenceStore(folder / "missing/prefs.db"), StoreError);
+}
+
+TEST_F(Store, AFailedWriteIsReportedAndMadeUpForLater) {
+    PreferenceStore store(path);
+    int failures = 0;
+    store.onWriteFailed = [&](const StoreError&) { ++failures; };
+    {
+        const FullDisk full;
+        store.SetInt("level", 12);
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(store.GetInt("level"), 12);
+    EXPECT_TRUE(OnDisk().empty());
+
+    store.SetInt("coins", 3);
+    EXPECT_EQ(OnDisk(), store.All());
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,145 @@
+#include <cstdlib>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/services/device.h"
+#include "engine/services/files.h"
+#include "engine/services/settings.h"
+#include "engine/services/strings.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+struct Sample {
+    void MapJson(JsonFields& f) {
+        f("fill", fill);
+        f("count", count);
+        f("prices", prices);
+    }
+
+    bool fill = false;
+    int count = 0;
+    std::map<std::string, int> prices;
+};
+
+struct Package : testing::Test {
+    Package() {
+        WriteFile(folder / "secret.txt", "outside");
+        WriteFile(folder / "game/settings/ads.json", R"({"fill": true, "count": 1, "prices": {"a": 1, "b": 2}})");
+        WriteFile(folder / "game/strings/en/one.json", R"({"level": "Level {0} of {1}"})");
+        WriteFile(folder / "game/strings/en/two.json", R"({"play": "Play"})");
+        WriteFile(folder / "game/strings/es/one.json", R"({"level": "Nivel {0} de {1}"})");
+    }
+
+    PackagedFiles Files() const { return PackagedFiles(folder / "game"); }
+
+    TempFolder folder;
+};
+
+TEST_F(Package, NamesResolveOnlyInsideIt) {
+    EXPECT_EQ(Files().List("strings/en"), (std::vector<std::string>{"strings/en/one.json", "strings/en/two.json"}));
+    for (const std::string& name : {std::string("../secret.txt"), std::string("settings/../../secret.txt"),
+                                    folder / "secret.txt", std::string("settings"), std::string()}) {
+        EXPECT_EQ(Files().TryRead(name), std::nullopt) << name;
+    }
+    EXPECT_TRUE(Files().List("..").empty());
+    EXPECT_THROW(PackagedFiles(folder / "nowhere"), std::runtime_error);
+}
+
+TEST_F(Package, ThePlayersSettingsReplaceSingleMembersInAnyLetterCase) {
+    Settings settings(Files());
+    settings.Merge(R"({"Ads": {"FILL": false, "prices": {"b": 5}}})", "mine.json");
+
+    const auto ads = settings.Get<Sample>("ads");
+    EXPECT_FALSE(ads.fill);
+    EXPECT_EQ(ads.count, 1);
+    EXPECT_EQ(ads.prices, (std::map<std::string, int>{{"a", 1}, {"b", 5}}));
+}
+
+TEST_F(Package, UnusableSettingsNameTheFileAndTheMember) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ads": {"fill": "yes"}})", "ads.fill"}, {R"({"ads": 3})", "ads"}, {R"({"ads": {"count": "x"}})", "count"},
+        {R"({"ads": {"prices": null}})", "ads.prices"}, {"[]", "object"}, {"{", "JSON"}};
+    const auto path = folder / "mine.json";
+    for (const auto& [text, member] : cases) {
+        WriteFile(path, text);
+        try {
+            Settings settings(Files());
+            settings.MergeFile(path);
+            settings.Get<Sample>("ads");
+            ADD_FAILURE() << text;
+        } catch (const SettingsError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(path)) << error.what();
+            EXPECT_NE(std::string(error.what()).find(member), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(Settings(Files()).MergeFile(folder / "absent.json"), SettingsError);
+}
+
+TEST_F(Package, StringsFollowTheFirstKnownLanguageAndFallBack) {
+    Strings strings(Files(), {"fr-FR", "es-MX", "en"});
+    EXPECT_EQ(strings.Format("level", "{1}", 3), "Nivel {1} de 3");
+    EXPECT_EQ(strings["play"], "Play");
+    EXPECT_EQ(strings["unknown.key"], "unknown.key");
+
+    int changes = 0;
+    const auto listener = strings.localeChanged.Connect([&] { ++changes; });
+    for (const char* locale : {"es", "fr", "en"}) {
+        strings.SetLocale(locale);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(strings.Format("level", 2), "Level 2 of {1}");
+}
+
+/// The placeholders and links of a text.
+std::set<std::string> Slots(std::string_view text) {
+    std::set<std::string> slots;
+    for (const auto& [open, close] : {std::pair("{", '}'), std::pair("<link=", '>')}) {
+        for (auto at = text.find(open); at != std::string_view::npos; at = text.find(open, at + 1)) {
+            slots.emplace(text.substr(at, text.find(close, at) - at));
+        }
+    }
+    return slots;
+}
+
+TEST(ShippedStrings, EveryLanguageHasEveryKeyAndPlaceholder) {
+    const Strings strings{PackagedFiles()};
+    ASSERT_EQ(strings.Locales(), (std::vector<std::string>{"en", "es"}));
+    for (const auto& [locale, other] : {std::pair("en", "es"), std::pair("es", "en")}) {
+        for (const auto& [key, text] : strings.TableOf(locale)) {
+            const auto translation = strings.TableOf(other).find(key);
+            ASSERT_NE(translation, strings.TableOf(other).end()) << other << " lacks " << key;
+            EXPECT_EQ(Slots(translation->second), Slots(text)) << key;
+        }
+    }
+}
+
+TEST(ShippedStrings, NoKeyIsInTwoFiles) {
+    const PackagedFiles files;
+    std::map<std::string, std::string> fileByKey;
+    for (const auto& file : files.List("strings/en")) {
+        for (const auto& [key, text] : FromJson<std::map<std::string, std::string>>(files.Read(file))) {
+            EXPECT_EQ(fileByKey.emplace(key, file).first->second, file) << key;
+        }
+    }
+}
+
+TEST(Device, KeepsItsIdentifierAndReadsTheSystemsLanguages) {
+    const TempFolder folder;
+    setenv("LANGUAGE", "ca_ES:bad\r\n:es", 1);
+    setenv("LC_ALL", "es_MX.UTF-8@euro", 1);
+    const Device first = Device::Detect(folder.path, 1);
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const Device second = Device::Detect(folder.path, 2);
+
+    EXPECT_EQ(first.languages, (std::vector<std::string>{"ca-ES", "es", "es-MX"}));
+    EXPECT_EQ(second.languages, std::vector<std::string>{"en-US"});
+    EXPECT_EQ(first.uniqueIdentifier, second.uniqueIdentifier);
+    EXPECT_NE(first.uniqueIdentifier, Device::Detect(folder / "other", 2).uniqueIdentifier);
+}
+
+}  // namespace
+}  // namespace PL
