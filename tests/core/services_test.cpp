@@ -42,7 +42,8 @@ TEST_F(Core, TheDailyModeComesFromTheSettingsAndMustBeOne) {
 }
 
 TEST_F(Core, ADurationShowsItsTwoLargestUnitsInTheSelectedLanguage) {
-    const std::pair<double, const char*> cases[] = {{106200, "1d 5h"}, {3600, "1h 0m"}, {3599, "59m 59s"}, {0, "0m 0s"}};
+    const std::pair<double, const char*> cases[] = {
+        {106200, "1d 5h"}, {3600, "1h 0m"}, {3599, "59m 59s"}, {0, "0m 0s"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(TimeExtensions::GetShortTimeFormat(strings, TimeSpan::FromSeconds(seconds)), text);
     }

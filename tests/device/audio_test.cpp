@@ -1,10 +1,11 @@
+#include "engine/services/audio.h"
+
 #include <algorithm>
 #include <cstring>
 #include <thread>
 
 #include "device/feedback_service.h"
 #include "device/sound_service.h"
-#include "engine/services/audio.h"
 #include "engine/services/rumble.h"
 #include "support/service_fixture.h"
 #include "support/temp_folder.h"
@@ -48,8 +49,8 @@ TEST_F(Sounds, EveryEffectHasAClipOfItsOwn) {
 }
 
 TEST_F(Sounds, EffectsAreSoftAndBeginAndEndInSilence) {
-    for (const auto& rows : {shipped.allSounds, shipped.moveItemDownAudio, shipped.itemFreezeAudio,
-                             shipped.bushAccentVariantsAudio}) {
+    for (const auto& rows :
+         {shipped.allSounds, shipped.moveItemDownAudio, shipped.itemFreezeAudio, shipped.bushAccentVariantsAudio}) {
         for (const auto& row : rows) {
             SCOPED_TRACE(row.audioClip);
             const auto samples = SamplesOf(row.audioClip);

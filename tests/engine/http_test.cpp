@@ -15,7 +15,9 @@ namespace {
 class Listening {
 public:
     explicit Listening(httplib::Server& server)
-        : server(server), port(server.bind_to_any_port("127.0.0.1")), thread([&server] { server.listen_after_bind(); }) {
+        : server(server),
+          port(server.bind_to_any_port("127.0.0.1")),
+          thread([&server] { server.listen_after_bind(); }) {
         while (!server.is_running()) {
             std::this_thread::yield();
         }
@@ -119,8 +121,8 @@ TEST(Urls, PlainHttpIsAllowedOnlyOnLoopback) {
     for (const char* url : {"https://example.com/a", "http://localhost:80", "HTTP://127.0.0.2/", "http://[::1]:9/"}) {
         EXPECT_TRUE(IsAllowedUrl(url)) << url;
     }
-    for (const char* url : {"", "example.com", "http://example.com", "http://127.0.0.1.example.com", "file:///etc/passwd",
-                            "http://localhost@example.com/", "ftp://127.0.0.1/"}) {
+    for (const char* url : {"", "example.com", "http://example.com", "http://127.0.0.1.example.com",
+                            "file:///etc/passwd", "http://localhost@example.com/", "ftp://127.0.0.1/"}) {
         EXPECT_FALSE(IsAllowedUrl(url)) << url;
     }
 }

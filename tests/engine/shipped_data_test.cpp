@@ -59,9 +59,12 @@ TEST_F(Package, ThePlayersSettingsReplaceSingleMembersInAnyLetterCase) {
 }
 
 TEST_F(Package, UnusableSettingsNameTheFileAndTheMember) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"ads": {"fill": "yes"}})", "ads.fill"}, {R"({"ads": 3})", "ads"}, {R"({"ads": {"count": "x"}})", "count"},
-        {R"({"ads": {"prices": null}})", "ads.prices"}, {"[]", "object"}, {"{", "JSON"}};
+    const std::pair<const char*, const char*> cases[] = {{R"({"ads": {"fill": "yes"}})", "ads.fill"},
+                                                         {R"({"ads": 3})", "ads"},
+                                                         {R"({"ads": {"count": "x"}})", "count"},
+                                                         {R"({"ads": {"prices": null}})", "ads.prices"},
+                                                         {"[]", "object"},
+                                                         {"{", "JSON"}};
     const auto path = folder / "mine.json";
     for (const auto& [text, member] : cases) {
         WriteFile(path, text);

@@ -114,10 +114,13 @@ Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice) {
         clips[name].path = files.PathOf(file).value_or("");
     }
     if (useDevice) {
-        opening = scheduler.After(openingDelaySeconds, [this] {
-            mixer = Mixer::Open();
-            Apply();
-        }, Clock::Unscaled);
+        opening = scheduler.After(
+            openingDelaySeconds,
+            [this] {
+                mixer = Mixer::Open();
+                Apply();
+            },
+            Clock::Unscaled);
     }
 }
 
