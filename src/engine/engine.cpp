@@ -90,6 +90,7 @@ void Engine::Run() {
     while (!quit) {
         const bool wasPaused = paused;
         screen->window.PollEvents(input, paused ? pausedPollInterval : 0);
+        scheduler.Guard([this] { polled.Raise(); });
 
         const auto now = SteadyClock::now();
         const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
@@ -167,6 +168,7 @@ Bitmap Engine::Capture() {
 
 void Engine::OpenWindow() {
     screen = Screen::Open({device.application.productName, options.size});
+    device.graphics = Renderer::DescribeGraphics();
     const Window& window = screen->window;
     const auto fit = [this, &window] { Resize(window.Viewport().Size()); };
     fit();

@@ -80,6 +80,8 @@ public:
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
+    /// At every turn of `Run`, also while paused: for what must be heard even by a minimised game.
+    Event<> polled;
     Event<const std::string&> deepLinkActivated;
 
     Scheduler scheduler;

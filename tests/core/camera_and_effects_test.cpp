@@ -3,9 +3,13 @@
 #include "core/performance/on_demand_rendering.h"
 #include "core/performance/rendering_settings.h"
 #include "core/view/camera_controller.h"
+#include "core/view/canvas_camera_binding.h"
+#include "core/view/currency_counter.h"
 #include "core/view/fps_counter.h"
 #include "core/view/look_at.h"
 #include "core/view/position_attractor.h"
+#include "core/view/preloader_animation.h"
+#include "core/view/sprite_switchers.h"
 #include "core/view/vfx_player.h"
 #include "support/stage.h"
 
@@ -132,6 +136,55 @@ TEST_F(CameraAndEffectsTest, AnExplosionPopsItsTargetAndFreezesItWhenStopped) {
     player.StopEffect();
     stage.RunFor(1);
     EXPECT_NEAR(player.target.scale.x, 1.5, 0.1);
+}
+
+TEST_F(CameraAndEffectsTest, ABoundCanvasSeesTheWorldThroughThatCamera) {
+    auto& other = stage.World().Add<CameraController>(rendering, Camera::Props{.at = {3, 0, -10}});
+    stage.canvas.Add<CanvasCameraBinding>(other);
+    stage.Step();
+    EXPECT_EQ(stage.canvas.ScreenPointOf(stage.World(), {3, 0, 0}), Vec2(270, 480));
+}
+
+TEST_F(CameraAndEffectsTest, TheCounterCountsUpOneByOneAndFinishesOneAnimationBeforeTheNext) {
+    auto& counter = stage.canvas.Add<UIDailyCurrencyCounter>({.icon = "ui/star"});
+    const auto shownAfter = [&](double seconds) {
+        stage.RunFor(seconds);
+        return stage.canvas.VisibleTexts().at(0);
+    };
+    counter.SetValue(5, true);
+    counter.SetValueAnimated(8);
+    EXPECT_EQ(shownAfter(0.45), "5");
+    EXPECT_EQ(shownAfter(0.1), "6");
+    EXPECT_EQ(shownAfter(0.17), "7");
+
+    counter.SetValueAnimated(10);
+    EXPECT_EQ(shownAfter(0), "8");
+    EXPECT_EQ(shownAfter(0.6), "9");
+    counter.SetValue(4, true);
+    EXPECT_EQ(shownAfter(1), "4");
+
+    counter.SetValueAnimated(3);
+    EXPECT_EQ(shownAfter(0.4), "4");
+    EXPECT_EQ(shownAfter(0.2), "3");
+}
+
+TEST_F(CameraAndEffectsTest, TheLoadingIconChangesAtEveryLanding) {
+    auto& preloader = stage.canvas.Add<UIPreloaderBouncingBallAnimation>({.icons = {"ui/coin", "ui/star", "ui/knob"}});
+    stage.RunFor(0.1);
+    for (const char* expected : {"ui/coin", "ui/star", "ui/knob", "ui/coin"}) {
+        stage.RunFor(0.7);
+        EXPECT_EQ(preloader.ShownIcon(), stage.assets.GetPicture(expected)) << expected;
+    }
+}
+
+TEST_F(CameraAndEffectsTest, TheAspectSwitcherGoesByTheSizeAtTheStart) {
+    for (const float height : {100.f, 101.f}) {
+        auto& image = stage.canvas.Add<Image>({.size = {100, 50}});
+        image.Add<UISpriteAspectSwitcher>(image, "ui/coin", "ui/star");
+        image.size.y = height;
+        stage.Step();
+        EXPECT_EQ(image.image, stage.assets.GetPicture(height == 100 ? "ui/coin" : "ui/star"));
+    }
 }
 
 TEST_F(CameraAndEffectsTest, TheFrameRateIsAveragedSinceTheLastReset) {

@@ -157,6 +157,16 @@ TEST_F(RenderTest, DrawListsAreEqualOnlyWhileNothingVisibleChanges) {
     EXPECT_TRUE(changesFrame([&] { stage.scene.MainCamera()->background = blue; }));
 }
 
+TEST_F(RenderTest, PackedArtKeepsItsColoursAndMarginsAtEverySize) {
+    for (const float scale : {1.f, 0.5f, 0.2f}) {
+        const OwnedNode<Sprite> circle = stage.World().Add<Sprite>(
+            {.image = "ui/circle", .at = {150, 200, 0}, .size = Vec2(200 * scale), .color = green});
+        circle->image.borders = {};
+        const Vec2 corner = Vec2(100 * scale - 1);
+        ExpectPixels({{{150, 200}, green}, {Vec2(150, 200) + corner, black}, {Vec2(150, 200) - corner, black}});
+    }
+}
+
 TEST_F(RenderTest, ABundleStaysLoadedOnlyWhileItsPicturesAreHeld) {
     Picture ring = stage.assets.GetPicture("rings/balls_02/ring_0");
     EXPECT_EQ(ring, stage.assets.GetPicture("rings/balls_02/ring_0"));

@@ -59,11 +59,7 @@ public:
     bool CanTap(std::string_view name) { return canvas.ReachablePoint(name).has_value(); }
     bool Shows(std::string_view text) { return std::ranges::count(canvas.VisibleTexts(), text) > 0; }
 
-    /// Where a point of a node shows, whether the node is in the world or on the overlay.
-    Vec2 ScreenPointOf(const Node& node, Vec3 local = Vec3(0)) {
-        const Vec3 world = node.ToWorld(local);
-        return node.IsWithin(Overlay()) ? world : scene.MainCamera()->WorldToScreen(world);
-    }
+    Vec2 ScreenPointOf(const Node& node, Vec3 local = Vec3(0)) { return canvas.ScreenPointOf(node, local); }
 
 private:
     void Send(Input::Message message) {

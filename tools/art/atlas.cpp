@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "qoi.h"
+
 namespace PL::Art {
 namespace {
 
@@ -155,9 +157,7 @@ void WriteAtlas(const std::vector<Drawing>& drawings, const fs::path& folder) {
         Paste(*Rasterise(cell, folder), cell, *atlas);
         index["pictures"][cell.drawing->name] = IndexEntry(cell);
     }
-    if (IMG_SavePNG(atlas.get(), (folder / "atlas.png").c_str()) != 0) {
-        throw std::runtime_error(IMG_GetError());
-    }
+    WriteFile(folder / "atlas.qoi", EncodeQoi({PixelAt(*atlas, 0, 0), PixelAt(*atlas, 0, height)}, width, height));
     WriteFile(folder / "atlas.json", index.dump());
 }
 

@@ -7,7 +7,7 @@
 
 namespace PL::Art {
 
-/// Rasterises the drawings and packs them into `folder`: atlas.png, with premultiplied alpha, and
+/// Rasterises the drawings and packs them into `folder`: atlas.qoi, with premultiplied alpha, and
 /// atlas.json, which says where each one lies.
 void WriteAtlas(const std::vector<Drawing>& drawings, const std::filesystem::path& folder);
 

@@ -11,13 +11,12 @@
 namespace PL {
 namespace {
 
-std::vector<uint8_t> DecodeAtlas(const std::string& path, int width, int height) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(path.c_str()), SDL_FreeSurface);
+std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, int width, int height) {
+    const std::shared_ptr<SDL_Surface> image(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!image || image->w != width || image->h != height || image->format->format != SDL_PIXELFORMAT_RGBA32) {
         throw std::runtime_error(fmt::format("The art in {} is damaged", path));
     }
-    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
-    return {pixels, pixels + ptrdiff_t{image->pitch} * height};
+    return {image, static_cast<uint8_t*>(image->pixels)};
 }
 
 Picture ReadPicture(const nlohmann::json& entry, Vec2 atlasSize) {
@@ -42,7 +41,7 @@ Assets::Assets(const PackagedFiles& files) : files(files) {
     for (const std::string& indexFile : files.List("art", ".json")) {
         const std::string folder = indexFile.substr(0, indexFile.rfind('/'));
         bundles[folder.substr(std::min(root.size(), folder.size()))] = {
-            indexFile, files.PathOf(folder + "/atlas.png").value_or(folder)};
+            indexFile, files.PathOf(folder + "/atlas.qoi").value_or(folder)};
     }
 }
 

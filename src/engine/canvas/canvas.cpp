@@ -4,7 +4,7 @@
 
 #include "engine/canvas/label.h"
 #include "engine/canvas/theme.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/camera.h"
 
 namespace PL {
 namespace {
@@ -57,6 +57,12 @@ Canvas::Canvas(Node& parent)
 void Canvas::SetReferenceResolution(Vec2 value) {
     referenceResolution = value;
     Fit();
+}
+
+Vec2 Canvas::ScreenPointOf(const Node& node, Vec3 local) const {
+    const Camera* camera = worldCamera ? worldCamera.Get() : GetScene().MainCamera();
+    const Vec3 point = node.ToWorld(local);
+    return camera != nullptr && node.IsWithin(GetScene().World()) ? camera->WorldToScreen(point) : point;
 }
 
 std::vector<TapTarget> Canvas::ReachableControls() {

@@ -11,6 +11,8 @@
 
 namespace PL {
 
+class Camera;
+
 /// The sheets of the canvas, from the back.
 enum class CanvasLayer {
     Screens,
@@ -38,6 +40,8 @@ public:
 
     /// Whether a press there is the interface's and not the world's.
     bool IsPointerOverUI(Vec2 point) const { return router.IsOverUI(point); }
+    /// Where a point of a node shows, whether the node is on the overlay or in the world.
+    Vec2 ScreenPointOf(const Node& node, Vec3 local = Vec3(0)) const;
 
     /// The named controls and links that can be seen and that a tap would reach now, each with a screen point for it.
     std::vector<TapTarget> ReachableControls();
@@ -52,6 +56,8 @@ public:
     /// Raised for each panel, ribbon and button before it is first drawn, so that a season can dress it up.
     Event<Widget&> themedWidgetStarted;
     PointerRouter router;
+    /// Until it is set, the scene's main camera serves.
+    Handle<Camera> worldCamera;
 
 private:
     void Fit();

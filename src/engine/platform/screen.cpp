@@ -1,6 +1,6 @@
 #include "engine/platform/screen.h"
 
-#ifdef RINGLET_SANITIZE
+#if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -8,7 +8,7 @@ namespace PL {
 namespace {
 
 /// Graphics drivers never free some of what they set up, which is no leak of the game's.
-#ifdef RINGLET_SANITIZE
+#if __has_feature(address_sanitizer)
 using IgnoreLeaks = __lsan::ScopedDisabler;
 #else
 struct [[maybe_unused]] IgnoreLeaks {};

@@ -86,7 +86,7 @@ void SwitchTextInput(bool wanted) {
     }
 }
 
-void Unpremultiply(std::vector<uint8_t>& pixels) {
+void Unpremultiply(std::span<uint8_t> pixels) {
     for (size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
         for (size_t i = pixel; i < pixel + 3 && pixels[pixel + 3] != 0; ++i) {
             pixels[i] = static_cast<uint8_t>(pixels[i] * 255 / pixels[pixel + 3]);
@@ -144,12 +144,12 @@ Rect Window::Viewport() const {
 
 void Window::SetIcon(const Picture& picture) {
     const Texture& atlas = *picture.texture;
-    std::vector<uint8_t> pixels = atlas.decoder();
-    Unpremultiply(pixels);
+    const auto pixels = atlas.decoder();
+    Unpremultiply({pixels.get(), static_cast<size_t>(atlas.width * atlas.height) * 4});
     const Vec2 corner = picture.uv.min * atlas.Size();
     const Vec2 size = picture.uv.Size() * atlas.Size();
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data() + (std::lround(corner.y) * atlas.width + std::lround(corner.x)) * 4,
+        pixels.get() + (std::lround(corner.y) * atlas.width + std::lround(corner.x)) * 4,
         static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)), 32, atlas.width * 4,
         SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), icon);

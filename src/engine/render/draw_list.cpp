@@ -25,23 +25,21 @@ bool Touch(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Material::Material(const Texture* texture, Shading shading) : texture(texture), shading(shading) {
-    if (texture != nullptr) {
-        textureId = texture->id;
-        version = texture->Version();
-    }
-}
+Material::Material(const Texture* texture, Shading shading)
+    : texture(texture), version(texture != nullptr ? texture->Version() : 0), shading(shading) {}
 
 void DrawList::Clear() {
     passes.clear();
     batches.clear();
     quads.clear();
+    textures.clear();
     unsorted.clear();
     runs.clear();
 }
 
 void DrawList::BeginPass(const Texture* target, Vec2 size, Color background) {
     Flush();
+    Hold(target);
     passes.push_back({.target = {target, Shading::Plain},
                       .size = size,
                       .background = background,
@@ -52,6 +50,7 @@ void DrawList::Add(const Quad& quad, const Material& material, SortKey key) {
     const Rect bounds = BoundsOf(quad);
     if (runs.empty() || runs.back().key != key || runs.back().material != material ||
         !Touch(runs.back().bounds, bounds)) {
+        Hold(material.texture);
         runs.push_back({material, key, bounds, static_cast<uint32_t>(unsorted.size())});
     }
     runs.back().bounds = runs.back().bounds.Union(bounds);
@@ -77,6 +76,12 @@ void DrawList::Flush() {
     }
     runs.clear();
     unsorted.clear();
+}
+
+void DrawList::Hold(const Texture* texture) {
+    if (texture != nullptr && std::ranges::none_of(textures, [&](const auto& held) { return held.get() == texture; })) {
+        textures.push_back(texture->shared_from_this());
+    }
 }
 
 // A run may join an earlier batch as long as it touches nothing that it would then be drawn under.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -39,13 +40,9 @@ struct Material {
     Material() = default;
     Material(const Texture* texture, Shading shading);
 
-    /// Safe on the materials of an earlier frame, whose textures may be gone.
-    bool operator==(const Material& other) const {
-        return textureId == other.textureId && version == other.version && shading == other.shading;
-    }
+    bool operator==(const Material&) const = default;
 
     const Texture* texture = nullptr;
-    uint64_t textureId = 0;
     uint32_t version = 0;
     Shading shading = Shading::Plain;
 };
@@ -59,7 +56,7 @@ struct SortKey {
 };
 
 /// One frame as plain data: sorted quads, grouped into as few draw calls as their overlaps allow.
-/// Its buffers are reused, so filling it again allocates nothing.
+/// It keeps its textures alive. Its buffers are reused, so filling it again allocates nothing.
 class DrawList {
 public:
     /// One draw call.
@@ -115,6 +112,7 @@ private:
         uint32_t last = 0;
     };
 
+    void Hold(const Texture* texture);
     Chain* ChainFor(const Run& run);
     bool Overlaps(const Chain& chain, const Rect& bounds) const;
     void Emit(const Chain& chain);
@@ -122,6 +120,7 @@ private:
     std::vector<Pass> passes;
     std::vector<Batch> batches;
     std::vector<Quad> quads;
+    std::vector<std::shared_ptr<const Texture>> textures;
 
     std::vector<Quad> unsorted;
     std::vector<Run> runs;

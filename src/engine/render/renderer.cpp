@@ -2,11 +2,13 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
 
 #include "engine/render/shaders.h"
+#include "engine/services/device.h"
 
 namespace PL {
 namespace {
@@ -64,27 +66,33 @@ void AllocateBoundTexture(const Texture& texture) {
     }
 }
 
-/// Averages each 2 x 2 block of an RGBA image, in place.
-void Halve(std::vector<uint8_t>& pixels, size_t width, size_t height) {
-    const size_t stride = width * 4;
-    uint8_t* to = pixels.data();
+/// The mean of each 2 x 2 block of an RGBA image, in place.
+void Halve(uint8_t* pixels, size_t width, size_t height) {
+    // Two pixels at a time, with every second byte masked off to leave room for the sums.
+    constexpr uint64_t evenBytes = 0x00ff00ff00ff00ff;
+    const auto mean = [](uint64_t upper, uint64_t lower) {
+        const uint64_t sums = (upper & evenBytes) + (lower & evenBytes);
+        return static_cast<uint32_t>((sums + (sums >> 32) + 0x00020002) >> 2 & evenBytes);
+    };
+    uint8_t* to = pixels;
     for (size_t y = 0; y + 1 < height; y += 2) {
-        const uint8_t* from = &pixels[y * stride];
-        for (size_t x = 0; x + 1 < width; x += 2, from += 8) {
-            for (size_t i = 0; i < 4; ++i) {
-                *to++ = static_cast<uint8_t>((from[i] + from[i + 4] + from[i + stride] + from[i + stride + 4] + 2) / 4);
-            }
+        for (size_t x = 0; x + 1 < width; x += 2, to += 4) {
+            uint64_t upper = 0;
+            uint64_t lower = 0;
+            std::memcpy(&upper, pixels + (y * width + x) * 4, sizeof upper);
+            std::memcpy(&lower, pixels + ((y + 1) * width + x) * 4, sizeof lower);
+            const uint32_t pixel = mean(upper, lower) | mean(upper >> 8, lower >> 8) << 8;
+            std::memcpy(to, &pixel, sizeof pixel);
         }
     }
 }
 
 // A software driver would compile shaders of its own to make the reduced copies, which takes longer.
-void UploadAtlas(const Texture& texture) {
-    std::vector<uint8_t> pixels = texture.decoder();
+void UploadAtlas(const Texture& texture, uint8_t* pixels) {
     for (int level = 0; level < atlasLevels; ++level) {
         const int width = texture.width >> level;
         const int height = texture.height >> level;
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         Halve(pixels, static_cast<size_t>(width), static_cast<size_t>(height));
     }
 }
@@ -92,6 +100,17 @@ void UploadAtlas(const Texture& texture) {
 void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearWindow(glm::ivec2 corner, glm::ivec2 size, Color background) {
+    glViewport(corner.x, corner.y, size.x, size.y);
+    if (corner.x > 0) {
+        Clear(barColor);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, size.x, size.y);
+    }
+    Clear(background);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -127,14 +146,13 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport, Vec2 renderSize)
     }
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Clear(viewport.min.x > 0 ? barColor : screen.background);
+    const glm::ivec2 min = viewport.min;
+    const glm::ivec2 max = viewport.max;
+    ClearWindow(min, max - min, screen.background);
     if (reducedScreen) {
-        glBlitFramebuffer(0, 0, reducedScreen->width, reducedScreen->height, Pixels(viewport.min.x),
-                          Pixels(viewport.max.y), Pixels(viewport.max.x), Pixels(viewport.min.y), GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+        glBlitFramebuffer(0, 0, reducedScreen->width, reducedScreen->height, min.x, max.y, max.x, min.y,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
     } else {
-        glViewport(Pixels(viewport.min.x), Pixels(viewport.min.y), Pixels(viewport.Size().x),
-                   Pixels(viewport.Size().y));
         DrawPass(list, screen, false);
     }
 }
@@ -149,8 +167,25 @@ Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
     return bitmap;
 }
 
+GraphicsDescription Renderer::DescribeGraphics() {
+    const auto text = [](GLenum name) { return std::string(reinterpret_cast<const char*>(glGetString(name))); };
+    GraphicsDescription graphics = {.name = text(GL_RENDERER), .vendor = text(GL_VENDOR), .version = text(GL_VERSION)};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &graphics.maxTextureSize);
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &graphics.renderTargetCount);
+    GLint minorVersion = 0;
+    glGetIntegerv(GL_MINOR_VERSION, &minorVersion);
+    graphics.supportsComputeShaders = minorVersion >= 1;
+    return graphics;
+}
+
 void Renderer::Prepare(const DrawList& list) {
     DropDeadTextures();
+    // All at once, so that new atlases are decoded side by side while the driver makes room for them.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.material.texture != nullptr) {
+            Register(*batch.material.texture);
+        }
+    }
     UploadQuads(list.Quads());
     for (const DrawList::Pass& pass : list.Passes()) {
         if (pass.target.texture != nullptr) {
@@ -203,19 +238,29 @@ void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool t
     }
 }
 
+Renderer::GpuTexture& Renderer::Register(const Texture& texture) {
+    const auto [entry, isNew] = textures.try_emplace(&texture);
+    if (isNew) {
+        entry->second.source = texture.weak_from_this();
+        if (texture.decoder) {
+            entry->second.decoded = std::async(std::launch::async, texture.decoder);
+        }
+    }
+    return entry->second;
+}
+
 Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
-    GpuTexture& gpu = textures[texture.id];
+    GpuTexture& gpu = Register(texture);
     const bool isNew = gpu.name == 0;
     if (isNew) {
-        gpu.source = texture.weak_from_this();
         glGenTextures(1, &gpu.name);
     }
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (isNew) {
         AllocateBoundTexture(texture);
     }
-    if (isNew && texture.decoder) {
-        UploadAtlas(texture);
+    if (gpu.decoded.valid()) {
+        UploadAtlas(texture, gpu.decoded.get().get());
     } else if (gpu.version != texture.Version()) {
         gpu.version = texture.Version();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height,

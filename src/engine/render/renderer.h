@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <utility>
@@ -11,6 +12,8 @@
 
 namespace PL {
 
+struct GraphicsDescription;
+
 /// Draws a draw list with OpenGL ES 3. Its context must be current whenever it is used, and takes
 /// the renderer's buffers and textures with it when it goes.
 class Renderer {
@@ -20,6 +23,7 @@ public:
     /// Draws into `viewport` of the window, by way of a smaller image if `renderSize` is less than that.
     void Draw(const DrawList& list, const Rect& viewport, Vec2 renderSize);
     Bitmap Capture(const DrawList& list, Vec2 size);
+    static GraphicsDescription DescribeGraphics();
 
 private:
     struct GpuTexture {
@@ -27,6 +31,7 @@ private:
         uint32_t version = 0;
         unsigned name = 0;
         unsigned framebuffer = 0;
+        std::future<std::shared_ptr<uint8_t>> decoded;
     };
 
     struct Program {
@@ -39,11 +44,12 @@ private:
     void UploadQuads(std::span<const Quad> quads);
     void DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target);
     void DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst);
+    GpuTexture& Register(const Texture& texture);
     GpuTexture& Bind(const Texture& texture);
     const Program& ProgramFor(const Material& material);
     void DropDeadTextures();
 
-    std::map<uint64_t, GpuTexture> textures;
+    std::map<const Texture*, GpuTexture> textures;
     std::map<std::pair<Shading, bool>, Program> programs;
     std::shared_ptr<Texture> reducedScreen;
     size_t indexedQuads = 0;

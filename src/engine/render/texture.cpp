@@ -1,26 +1,15 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 
 #include "engine/render/picture.h"
 
 namespace PL {
-namespace {
 
-uint64_t NewId() {
-    static std::atomic<uint64_t> lastId;
-    return ++lastId;
-}
+Texture::Texture(int width, int height, PixelFormat format) : width(width), height(height), format(format) {}
 
-}  // namespace
-
-Texture::Texture(int width, int height, PixelFormat format)
-    : id(NewId()), width(width), height(height), format(format) {}
-
-Texture::Texture(int width, int height, Decoder decoder)
-    : id(NewId()), width(width), height(height), decoder(std::move(decoder)) {}
+Texture::Texture(int width, int height, Decoder decoder) : width(width), height(height), decoder(std::move(decoder)) {}
 
 void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block) {
     const ptrdiff_t pixelBytes = format == PixelFormat::Rgba ? 4 : 1;

@@ -22,7 +22,8 @@ enum class PixelFormat : uint8_t {
 /// Always held by a shared pointer.
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
-    using Decoder = std::function<std::vector<uint8_t>()>;
+    /// Gives a fresh copy of all pixels, which the caller may scribble on.
+    using Decoder = std::function<std::shared_ptr<uint8_t>()>;
 
     /// Transparent until it is written to, or until a camera draws into it.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
@@ -38,8 +39,6 @@ public:
     /// Rises with every change.
     uint32_t Version() const { return version; }
 
-    /// Never reused, unlike the texture's address.
-    const uint64_t id;
     const int width;
     const int height;
     const PixelFormat format = PixelFormat::Rgba;

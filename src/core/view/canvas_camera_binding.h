@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/view/camera_controller.h"
+#include "engine/canvas/canvas.h"
+
+namespace PL {
+
+/// Tells the canvas it is placed under which camera sees the world behind it.
+class CanvasCameraBinding final : public Node {
+public:
+    CanvasCameraBinding(Node& parent, CameraController& cameraController)
+        : Node(parent), cameraController(cameraController) {}
+
+private:
+    void OnStart() override {
+        if (auto* canvas = FindInParents<Canvas>(); canvas != nullptr && cameraController) {
+            canvas->worldCamera = cameraController->MainCamera();
+        }
+    }
+
+    Handle<CameraController> cameraController;
+};
+
+}  // namespace PL
