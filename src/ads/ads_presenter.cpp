@@ -1,0 +1,80 @@
+#include "ads/ads_presenter.h"
+
+#include "api/app/gdpr_presenter.h"
+#include "api/device/support_service.h"
+#include "core/utils/composite_bool.h"
+#include "engine/services/device.h"
+#include "remote/keys.h"
+
+namespace PL {
+
+AdsPresenter::AdsPresenter(const Setup& setup)
+    : device(setup.device),
+      adsController(setup.adsController),
+      remoteConfig(setup.remoteConfig),
+      popups(setup.popups),
+      scope(setup.scheduler) {
+    scope.Listen(adsController.rewardLoadingAction, [this](bool isLoading) { popups.SetLoading(isLoading); });
+    scope.Listen(setup.supportService.opened, [this] { adsController.IsBannerEnabled().GetDependency(this, false); });
+    scope.Listen(setup.supportService.closed, [this] { adsController.IsBannerEnabled().Release(this); });
+    scope.Run(ShowBannerAfterConsent(setup.gdprPresenter));
+}
+
+AdsPresenter::~AdsPresenter() {
+    adsController.IsBannerEnabled().Release(this);
+}
+
+Task<> AdsPresenter::ShowBannerAfterConsent(IGdprPresenter& gdprPresenter) {
+    // The consent popup needs the screens that are built after this presenter.
+    co_await scope.NextFrame();
+    co_await gdprPresenter.Process();
+    adsController.ShowBanner(AdPlacements::gameplayBottom);
+}
+
+void AdsPresenter::ShowInterstitial(const std::string& placement, AdCallback adCallback) {
+    adsController.ShowInterstitial(placement, std::move(adCallback));
+}
+
+void AdsPresenter::LoadAndShowRewardedAd(const std::string& placement, AdCallback adCallback) {
+    if (!adsController.IsAdsBusy() && !popups.IsLoading()) {
+        scope.Run(RunRewardedRequest(placement, std::move(adCallback)));
+    } else if (adCallback) {
+        adCallback(AdCallbackResult::Busy());
+    }
+}
+
+Task<> AdsPresenter::RunRewardedRequest(std::string placement, AdCallback adCallback) {
+    const auto timeLimit = static_cast<float>(remoteConfig[Keys::attemptLoadRewardedTimeLimit]);
+    const auto result = co_await PL::LoadAndShowRewardedAdAsync(adsController, std::move(placement), timeLimit);
+    scope.scheduler.Guard([&] {
+        // A listener that threw may have kept the end of the load from us, and a spinner left behind would refuse
+        // every later request.
+        popups.SetLoading(false);
+        ShowErrorFromResult(result);
+    });
+    if (adCallback) {
+        adCallback(result);
+    }
+}
+
+void AdsPresenter::ShowErrorFromResult(const AdCallbackResult& result) {
+    if (result.success) {
+        return;
+    }
+    switch (ValidateReason(result.failure.reason)) {
+    case AdFailureReason::NoConnection:
+        popups.ShowError("ads.failure.no.connection");
+        break;
+    case AdFailureReason::Dismissed:
+        popups.ShowError("ads.failure.cancelled");
+        break;
+    default:
+        popups.ShowError("ads.failure.not.available");
+    }
+}
+
+AdFailureReason AdsPresenter::ValidateReason(AdFailureReason reason) const {
+    return reason == AdFailureReason::Timeout && !device.IsOnline() ? AdFailureReason::NoConnection : reason;
+}
+
+}  // namespace PL
