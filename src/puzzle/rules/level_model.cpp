@@ -41,7 +41,7 @@ LevelModel::~LevelModel() {
 }
 
 int LevelModel::MaxColumnCount() const {
-    return InitialColumnCount() + (extraColumnAvailable ? data.maxExtraColumnsCount : 0);
+    return InitialColumnCount() + (extraColumnAvailable ? data.maxExtraColumnsCount : ExtraColumnCount());
 }
 
 int LevelModel::NonEmptyColumnCount() const {

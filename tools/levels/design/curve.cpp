@@ -34,18 +34,24 @@ int MostColorsAt(int position) {
 
 /// The dead-end rate of a crest: it climbs quickly while the player is learning, and slowly ever after.
 double CrestAt(int position) {
-    return 0.62 * std::min(position / 150.0, 1.0) + 0.28 * std::min(position / 1000.0, 1.0);
+    return 0.55 * std::min(position / 150.0, 1.0) + 0.25 * std::min(position / 1000.0, 1.0);
 }
 
+/// Keeps the choices made for one position independent of each other.
+enum class Topic { Cloth, Ice, Bush, Mechanic, Doubled, Loose, Effort, Depth };
+
 /// A choice that looks random along the list but belongs to the design, not to the seed.
-int Vary(int position, int topic, int choices) {
-    return static_cast<int>(Scramble(position, topic) % choices);
+int Vary(int position, Topic topic, int choices) {
+    return static_cast<int>(Scramble(position, static_cast<int>(topic)) % choices);
 }
 
 Recipe WaveRecipe(int position, double effort) {
     const int most = MostColorsAt(position);
-    const int relief = static_cast<int>(std::lround((1 - effort) * (most - 3) / 3));
-    return {.colors = most - relief, .tangle = 0.25 + 0.75 * effort, .deadEndRate = CrestAt(position) * effort};
+    // Troughs differ in depth, so that now and then a late level is a real rest.
+    const double depth = 0.25 + 0.1 * Vary(position, Topic::Depth, 5);
+    const int relief = static_cast<int>(std::lround((1 - effort) * (most - 3) * depth));
+    const double tangle = (0.25 + 0.65 * effort) * std::min(0.3 + position / 30.0, 1.0);
+    return {.colors = most - relief, .tangle = tangle, .deadEndRate = CrestAt(position) * effort};
 }
 
 bool IsPractising(int position, int debut) {
@@ -57,7 +63,8 @@ void AddMechanics(Recipe& recipe, int position) {
     const std::array counts{&recipe.clothColumns, &recipe.iceColumns, &recipe.bushColumns};
     for (int mechanic = 0; mechanic < 3; ++mechanic) {
         const bool isKnown = position > debuts[mechanic] + 6;
-        const bool isDue = position < mixedFrom ? Vary(position, 0, 7) == mechanic : Vary(position, mechanic, 5) == 0;
+        const bool isDue = position < mixedFrom ? Vary(position, Topic::Mechanic, 7) == mechanic
+                                                : Vary(position, static_cast<Topic>(mechanic), 5) == 0;
         *counts[mechanic] = isKnown && isDue ? 1 : 0;
     }
     for (int mechanic = 0; mechanic < 3; ++mechanic) {
@@ -83,22 +90,22 @@ Recipe StandardRecipe(int index) {
     const double effort = wave[position % wave.size()];
     Recipe recipe = WaveRecipe(position, effort);
     AddMechanics(recipe, position);
-    if (position >= doubledFrom && effort > 0.4 && Vary(position, 3, 3) == 0) {
+    if (position >= doubledFrom && effort > 0.4 && Vary(position, Topic::Doubled, 3) == 0) {
         recipe.clothColumns *= 2;
         recipe.iceColumns *= recipe.bushColumns + recipe.clothColumns == 0 ? 2 : 1;
     }
     MakeRoomForMechanics(recipe, effort);
     const bool isPlain = recipe.clothColumns + recipe.iceColumns + recipe.bushColumns == 0;
-    recipe.loose = isPlain && position > 12 && Vary(position, 4, 4) == 0;
+    recipe.loose = isPlain && position > 12 && Vary(position, Topic::Loose, 4) == 0;
     return recipe;
 }
 
 Recipe QuestionRecipe(int index) {
     const int position = QuestionPosition(index);
-    Recipe recipe = WaveRecipe(position, index == 0 ? 0 : 0.2 + 0.1 * Vary(position, 5, 3));
+    Recipe recipe = WaveRecipe(position, index == 0 ? 0 : 0.2 + 0.1 * Vary(position, Topic::Effort, 3));
     recipe.hidden = true;
-    if (position >= doubledFrom && Vary(position, 6, 4) == 0) {
-        (Vary(position, 7, 2) == 0 ? recipe.iceColumns : recipe.bushColumns) = 1;
+    if (position >= doubledFrom && Vary(position, Topic::Mechanic, 4) == 0) {
+        (Vary(position, Topic::Ice, 2) == 0 ? recipe.iceColumns : recipe.bushColumns) = 1;
         MakeRoomForMechanics(recipe, 0);
     }
     return recipe;
@@ -148,7 +155,7 @@ Recipe LimitMovesRecipe(int index) {
 
 Recipe ExtraHardRecipe(int index) {
     return {
-        .colors = paletteSize, .tangle = 1, .deadEndRate = 0.95 + 0.05 * Climb(index, dailyCount), .candidates = 600};
+        .colors = paletteSize, .tangle = 1, .deadEndRate = 0.97 + 0.03 * Climb(index, dailyCount), .candidates = 600};
 }
 
 Recipe KittyQuestionRecipe(int index) {

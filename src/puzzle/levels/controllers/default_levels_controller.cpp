@@ -1,0 +1,81 @@
+#include "puzzle/levels/controllers/default_levels_controller.h"
+
+#include "ads/ads_app_values.h"
+#include "core/dev_log.h"
+#include "remote/keys.h"
+
+namespace PL {
+namespace {
+
+constexpr int fallbackQuestionsFrequency = 3;
+/// The first tutorial levels teach the taps alone.
+constexpr int firstIndexWithExtraColumn = 2;
+
+}  // namespace
+
+DefaultLevelsController::DefaultLevelsController(Providers providers, const LevelsControllerServices& services,
+                                                 AdsAppValues& adsAppValues)
+    : LevelsControllerBase(GameType::Default, services, ""), providers(providers), adsAppValues(adsAppValues) {
+    adsAppValues.SetLevelController(this);
+}
+
+DefaultLevelsController::~DefaultLevelsController() {
+    adsAppValues.SetLevelController(nullptr);
+}
+
+void DefaultLevelsController::LoadLevel() {
+    const int index = TotalLevelIndex();
+    // Choosing may switch to a level set with another tutorial, so it comes before the question of extra columns.
+    LevelData level = GetLevelByIndex(index);
+    Begin(std::move(level), {.extraColumns = !IsTutorial() || index >= firstIndexWithExtraColumn});
+    positionOnLevelLoaded = index + 1;
+    levelLoaded.Raise();
+}
+
+void DefaultLevelsController::ResetLevelState() {
+    if (!IsTutorial()) {
+        LevelsControllerBase::ResetLevelState();
+    }
+}
+
+void DefaultLevelsController::SaveLevelState() {
+    if (!IsTutorial()) {
+        LevelsControllerBase::SaveLevelState();
+    }
+}
+
+LevelData DefaultLevelsController::GetLevelByIndex(int index) const {
+    if (auto level = FindRemoteLevel(index + 1)) {
+        return std::move(*level);
+    }
+    if (auto level = providers.overrides.GetLevelByPosition(GameType::Default, index + 1)) {
+        DevLog::Info("Loaded override level with id: {}", level->hash);
+        return std::move(*level);
+    }
+    return GetShippedLevel(index);
+}
+
+// A question level takes the place of the standard level of its index, so that moving the question levels about by
+// remote values never shifts the standard ones under a player.
+LevelData DefaultLevelsController::GetShippedLevel(int index) const {
+    const int afterTutorial = index - providers.tutorial.LevelsCount();
+    if (afterTutorial < 0) {
+        return providers.tutorial.GetLevelByIndex(index);
+    }
+    if (const std::optional<int> slot = QuestionSlotAt(index)) {
+        return GetLevelOrRandom(providers.question, providers.randomQuestion, *slot);
+    }
+    return GetLevelOrRandom(providers.standard, providers.random, afterTutorial);
+}
+
+std::optional<int> DefaultLevelsController::QuestionSlotAt(int index) const {
+    const std::int64_t distance = std::int64_t{index} + 1 - services.remote[Keys::questionModeStartShowing];
+    const int remoteFrequency = services.remote[Keys::questionsModeFrequency];
+    const int frequency = remoteFrequency > 0 ? remoteFrequency : fallbackQuestionsFrequency;
+    if (distance < 0 || distance % frequency != 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(distance / frequency);
+}
+
+}  // namespace PL

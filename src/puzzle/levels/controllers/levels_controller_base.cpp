@@ -1,0 +1,107 @@
+#include "puzzle/levels/controllers/levels_controller_base.h"
+
+#include <algorithm>
+
+#include "api/economy/shop_data.h"
+#include "core/dev_log.h"
+#include "core/persistence/prefs_persistence.h"
+#include "puzzle/levels/level_model_factory.h"
+#include "remote/keys.h"
+
+namespace PL {
+
+LevelsControllerBase::LevelsControllerBase(GameType type, const LevelsControllerServices& services,
+                                           const std::string& savePrefix)
+    : services(services),
+      savedLevel(services.persistence, services.modelFactory, savePrefix),
+      type(type),
+      remoteChanged(services.remote.remoteConfigChanged.Connect([this] { remoteLevels.reset(); })) {}
+
+LevelIndex LevelsControllerBase::CurrentLevelIndex() const {
+    return {currentLevel ? currentLevel->Id() : "", Position()};
+}
+
+int LevelsControllerBase::LevelCompleteReward() const {
+    return services.remote.GetValue(Keys::shopData).value_or(ShopData{}).levelCompleteReward;
+}
+
+void LevelsControllerBase::ReloadLevel() {
+    ResetLevelState();
+    LoadLevel();
+    levelReloaded.Raise();
+}
+
+void LevelsControllerBase::CompleteLevel() {
+    SaveCompletedLevel();
+    levelCompleted.Raise();
+}
+
+void LevelsControllerBase::FinishLevel() {
+    const auto transaction = services.persistence.BeginTransaction();
+    RecordCompletion();
+    ShiftTotalLevelIndex(1);
+    savedLevel.ResetState();
+}
+
+void LevelsControllerBase::SaveLevelState() {
+    if (currentLevel && !currentLevel->IsCompleted()) {
+        savedLevel.SaveLevelState(currentLevel->State());
+    }
+}
+
+void LevelsControllerBase::MoveLevelsBy(int count) {
+    services.gameStats.ChangeCompletedLevels(type, count);
+    ShiftTotalLevelIndex(count);
+    LoadLevel();
+}
+
+void LevelsControllerBase::LoadLevelWithIndex(int index) {
+    SetTotalLevelIndex(index);
+    services.gameStats.SetCompletedLevels(type, index);
+    LoadLevel();
+}
+
+void LevelsControllerBase::ShiftTotalLevelIndex(int count) {
+    SetTotalLevelIndex(std::max(0, TotalLevelIndex() + count));
+}
+
+const RemoteLevelsData& LevelsControllerBase::RemoteLevels() const {
+    if (!remoteLevels) {
+        remoteLevels = services.remote.GetValue(Keys::remoteLevels).value_or(RemoteLevelsData{});
+    }
+    return *remoteLevels;
+}
+
+std::optional<LevelData> LevelsControllerBase::FindRemoteLevel(int position) const {
+    std::optional<LevelData> level = RemoteLevels().Find(type, position);
+    if (level) {
+        DevLog::Info("Loaded remote level with id: {}", level->hash);
+    }
+    return level;
+}
+
+void LevelsControllerBase::Begin(LevelData level, PlayOptions options) {
+    currentLevel = services.modelFactory.CreateModel(savedLevel.LoadLevelState(std::move(level)), options.extraColumns);
+    levelEvents.Clear();
+    levelEvents += currentLevel->levelCompleted.Connect([this] { CompleteLevel(); });
+    if (options.reportsMoves) {
+        levelEvents += currentLevel->itemsMoved.Connect([this] { itemsMovedOnLevel.Raise(); });
+    }
+    if (const RemoteLevelData* entry = RemoteLevels().FindRemote(type, Position()); entry && options.remoteStars) {
+        currentLevel->customStarsStepsConfig = entry->ratingStarsSteps;
+    }
+}
+
+void LevelsControllerBase::SaveCompletedLevel() {
+    if (currentLevel) {
+        savedLevel.SaveLevelState(currentLevel->State());
+    }
+}
+
+void LevelsControllerBase::RecordCompletion() {
+    services.gameContext.completedLevelIndex = CurrentLevelIndex();
+    services.gameContext.completedGameType = type;
+    services.gameStats.ChangeCompletedLevels(type, 1);
+}
+
+}  // namespace PL

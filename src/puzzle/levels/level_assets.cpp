@@ -1,0 +1,130 @@
+#include "puzzle/levels/level_assets.h"
+
+#include <algorithm>
+
+#include "core/dev_log.h"
+#include "engine/services/files.h"
+#include "puzzle/rules/level_file.h"
+#include "remote/keys.h"
+
+namespace PL {
+
+const std::vector<std::string>& BaseLevelAsset::TextLines(const PackagedFiles& files) const {
+    if (!textLines) {
+        if (textAsset.empty() && binaryAsset.empty()) {
+            throw std::runtime_error("TextAsset and BinaryAsset are null");
+        }
+        textLines = SplitLevelLines(files.Read(textAsset.empty() ? binaryAsset : textAsset));
+    }
+    return *textLines;
+}
+
+LevelData BaseLevelAsset::Decode(const PackagedFiles& files, int index) const {
+    const auto& lines = TextLines(files);
+    if (lines.empty()) {
+        throw std::runtime_error(fmt::format("{} holds no levels", textAsset.empty() ? binaryAsset : textAsset));
+    }
+    return DecodeLevelLine(lines[std::max(index, 0) % lines.size()]);
+}
+
+int LevelAsset::RandomTakeLastLevelsCount(int lineCount) const {
+    switch (takeCountType) {
+    case TakeCountType::Value:
+        return randomTakeLastLevelsCount;
+    case TakeCountType::LevelsCount:
+        return lineCount;
+    }
+    throw std::out_of_range("takeCountType");
+}
+
+const LevelAsset& LevelConfig::GetLevelAsset(LevelProviderType type) const {
+    const auto found = std::ranges::find(configs, type, &LevelAsset::type);
+    if (found == configs.end()) {
+        throw std::runtime_error(fmt::format("LevelsConfigs for type [{}] not found", EnumName(type)));
+    }
+    return *found;
+}
+
+const LevelAsset& LevelTextAssetProvider::GetLevelAsset(LevelProviderType type) const {
+    const std::string id = remote[Keys::levelConfigId];
+    const LevelConfig* config = FindConfig(id);
+    DevLog::Info("GetLevelAsset:{}", config ? config->id : "");
+    if (!config) {
+        DevLog::Error("Config with id [{}] was not found", id);
+        return GetFallbackAsset(type);
+    }
+    try {
+        return config->GetLevelAsset(type);
+    } catch (const std::runtime_error& error) {
+        DevLog::LogException(error);
+        return GetFallbackAsset(type);
+    }
+}
+
+const LevelConfig* LevelTextAssetProvider::FindConfig(const std::string& id) const {
+    const auto found = std::ranges::find(settings.configs, id, &LevelConfig::id);
+    return found == settings.configs.end() ? nullptr : &*found;
+}
+
+const LevelAsset& LevelTextAssetProvider::GetFallbackAsset(LevelProviderType type) const {
+    const LevelConfig* fallback = FindConfig(settings.fallbackConfig);
+    if (!fallback) {
+        throw std::runtime_error(fmt::format("The fallback level config [{}] doesn't exist", settings.fallbackConfig));
+    }
+    return fallback->GetLevelAsset(type);
+}
+
+std::optional<LevelData> OverrideLevelProvider::GetLevelByPosition(GameType gameType, int position) const {
+    const auto config = std::ranges::find(configs, remote[Keys::overrideLevelConfigId], &OverrideLevelConfig::id);
+    if (config == configs.end() || config->gameType != gameType) {
+        return std::nullopt;
+    }
+    const auto entry = std::ranges::find(config->levelsIndexes, position, &OverrideLevelConfig::LevelIndex::position);
+    if (entry == config->levelsIndexes.end()) {
+        return std::nullopt;
+    }
+    return config->levelAssets.at(entry->pack).Decode(files, entry->indexInPack);
+}
+
+void BaseLevelAsset::MapJson(JsonFields& f) {
+    f("textAsset", textAsset);
+    f("binaryAsset", binaryAsset);
+}
+
+void LevelAsset::MapJson(JsonFields& f) {
+    BaseLevelAsset::MapJson(f);
+    f("type", type);
+    f("randomMoveToEndCount", randomMoveToEndCount);
+    f("takeCountType", takeCountType);
+    f("randomTakeLastLevelsCount", randomTakeLastLevelsCount);
+    f("repeatedSkipLevelsCount", repeatedSkipLevelsCount);
+    if (randomMoveToEndCount < 0 || repeatedSkipLevelsCount < 0) {
+        throw JsonError("a count of levels is negative");
+    }
+}
+
+void LevelConfig::MapJson(JsonFields& f) {
+    f("id", id);
+    f("configs", configs);
+}
+
+void OverrideLevelConfig::LevelIndex::MapJson(JsonFields& f) {
+    f("position", position);
+    f("pack", pack);
+    f("indexInPack", indexInPack);
+}
+
+void OverrideLevelConfig::MapJson(JsonFields& f) {
+    f("id", id);
+    f("gameType", gameType);
+    f("levelAssets", levelAssets);
+    f("levelsIndexes", levelsIndexes);
+}
+
+void LevelSettings::MapJson(JsonFields& f) {
+    f("fallbackConfig", fallbackConfig);
+    f("configs", configs);
+    f("overrideConfigs", overrideConfigs);
+}
+
+}  // namespace PL

@@ -1,0 +1,36 @@
+#include "puzzle/levels/level_persistence.h"
+
+#include "core/dev_log.h"
+#include "core/persistence/prefs_persistence.h"
+#include "puzzle/levels/level_model_factory.h"
+#include "puzzle/rules/level_validation.h"
+
+namespace PL {
+
+void DefaultLevelPersistence::SaveLevelState(const LevelState& state) {
+    try {
+        persistence.Save(key, ToJson(state));
+    } catch (const std::exception& error) {
+        DevLog::LogException(error);
+    }
+}
+
+LevelState DefaultLevelPersistence::LoadLevelState(LevelData initialData) const {
+    try {
+        if (const std::string text = persistence.LoadString(key, ""); !text.empty()) {
+            if (auto saved = FromJson<LevelState>(text); saved.initialData.hash == initialData.hash) {
+                Validate(saved, modelFactory.GetExtraColumnMaxItemsCount(saved.initialData));
+                return saved;
+            }
+        }
+    } catch (const std::exception& error) {
+        DevLog::LogException(error);
+    }
+    return {std::move(initialData)};
+}
+
+void DefaultLevelPersistence::ResetState() {
+    persistence.Save(key, "");
+}
+
+}  // namespace PL

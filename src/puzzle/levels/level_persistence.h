@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "puzzle/rules/level_data.h"
+
+namespace PL {
+
+class IPrefsPersistence;
+class LevelModelFactory;
+
+/// Keeps one game type's level in progress in the preference store. Neither saving nor loading throws: at worst the
+/// level starts afresh.
+class DefaultLevelPersistence {
+public:
+    DefaultLevelPersistence(IPrefsPersistence& persistence, const LevelModelFactory& modelFactory,
+                            const std::string& savePrefix)
+        : persistence(persistence), modelFactory(modelFactory), key(savePrefix + "game_saved_state") {}
+
+    void SaveLevelState(const LevelState& state);
+    /// The saved game if it is one of this level and can be played, otherwise the level's start.
+    LevelState LoadLevelState(LevelData initialData) const;
+    void ResetState();
+
+private:
+    IPrefsPersistence& persistence;
+    const LevelModelFactory& modelFactory;
+    std::string key;
+};
+
+}  // namespace PL

@@ -1,0 +1,193 @@
+#include "api/analytics/game_analytics.h"
+#include "api/device/feedback_service.h"
+#include "api/device/sound_service.h"
+#include "puzzle/boosters_installer.h"
+#include "puzzle/levels_fixture.h"
+#include "support/fake_ads_presenter.h"
+
+namespace PL {
+namespace {
+
+/// Notes the sounds, vibrations and reports of the extra column.
+class Effects final : public ISoundService, public IFeedbackService, public IGameAnalytics {
+public:
+    explicit Effects(EventLog& log) : log(log) {}
+
+    void Play(Sound sound, bool) override { log.Note(EnumName(sound)); }
+    void CustomVibrate(FeedbackType type) override { log.Note(EnumName(type)); }
+    void TrackExtraStandUse(int part, int most) override { log.Note(fmt::format("use{}/{}", part, most)); }
+
+    bool IsEnabled() const override { return true; }
+    bool Allowed() const override { return true; }
+    void SetIsEnabled(bool) override {}
+    void PlayItemDown(int) override {}
+    void PlayItemFreeze() override {}
+    void PlayBushAccent() override {}
+    void PlayBackground(const AudioClip&) override {}
+    void StopPlaying() override {}
+    void Vibrate() override {}
+    void CustomVibrate(const HapticData&) override {}
+    void LogDeviceInfo() override {}
+    void IncrementMovesCount() override {}
+    void TrackLevelStart(bool) override {}
+    void TrackLevelRestart() override {}
+    void TrackLevelFinish() override {}
+    void TrackRestartUse() override {}
+    void TrackButtonUse(AnalyticsButton) override {}
+    void TrackHintUse(std::string_view) override {}
+
+private:
+    EventLog& log;
+};
+
+class BoostersTest : public LevelsFixture {
+protected:
+    BoostersTest() {
+        remote.Set(Keys::undoInitialCount, 10);
+        remote.Set(Keys::undoSteps, 5);
+        Start();
+        boosters.emplace(BoostersInstaller::Services{scheduler, Levels(), game->limitMovesLevels, preferences, remote,
+                                                     ads, effects, effects, effects, signals});
+        LoadAt(3);
+        log.Watch(Undo().undoUsed, "used");
+        log.Watch(Undo().undoUsedOnLevelStart, "free");
+        log.Watch(Undo().undoStateChanged, "undos");
+        log.Watch(Extra().addItemToExtraColumn, "opened");
+        log.Watch(Extra().extraColumnStateChanged, "extras");
+    }
+
+    IUndoService& Undo() { return boosters->undo; }
+    IExtraColumnService& Extra() { return boosters->extraColumn; }
+    ILimitMovesService& Budget() { return boosters->limitMoves; }
+
+    void StartRun(int moves) {
+        SwitchTo(GameType::LimitMoves);
+        game->limitMovesLevels.Setup(1, 0);
+        Load();
+        Budget().Setup(moves, moves);
+        movesEnded = Budget().movesEnded.Connect([this] { log.Note(Level().IsCompleted() ? "won" : "lost"); });
+        log.Take();
+    }
+
+    FakeAdsPresenter ads;
+    Effects effects{log};
+    std::optional<BoostersInstaller> boosters;
+    Connection movesEnded;
+};
+
+TEST_F(BoostersTest, AnUndoCostsOneOnlyIfThereIsAMoveToTakeBack) {
+    EXPECT_FALSE(Undo().IsUndoAvailable());
+    EXPECT_EQ(Undo().UndoLeft(), 10);
+    Undo().Undo();
+    EXPECT_EQ(log.Take(), "");
+
+    MakeFirstMove();
+    TouchColumns(Level(), {1});
+    Undo().Undo();
+    EXPECT_EQ(log.Take(), "used undos");
+    EXPECT_EQ(Sketch(Level()), "AAB BBA A B - -");
+    EXPECT_EQ(Level().SelectedColumn(), nullptr);
+    EXPECT_EQ(preferences.UndoLeftCount(), 9);
+}
+
+TEST_F(BoostersTest, WithoutUndosAnAdRefillsTheCountAndUndoesNothing) {
+    preferences.SetUndoLeftCount(0);
+    MakeFirstMove();
+    ads.result = AdCallbackResult::Dismissed();
+    Undo().Undo();
+    EXPECT_EQ(Undo().UndoLeft(), 0);
+
+    ads.result.reset();
+    Undo().Undo();
+    Undo().AddAvailableCount(2);
+    ads.Answer(AdCallbackResult::Completed());
+    EXPECT_EQ(Undo().UndoLeft(), 5);
+    EXPECT_EQ(log.Take(), "undos undos undos");
+    EXPECT_EQ(ads.rewarded, (std::vector<std::string>{"undo_add", "undo_add"}));
+    EXPECT_TRUE(Level().History().CanUndo());
+}
+
+TEST_F(BoostersTest, ALevelRestoredAsWonGetsItsLastMoveBackForFree) {
+    Win();
+    Load();
+    log.Take();
+    Undo().MakeUndoOnLevelStart();
+    EXPECT_EQ(log.Take(), "free");
+    EXPECT_EQ(Undo().UndoLeft(), 10);
+    TouchColumns(Level(), {4, 1});
+    EXPECT_TRUE(Level().IsCompleted());
+}
+
+TEST_F(BoostersTest, GiftsAddUpTo99) {
+    signals.debugUndoAdd.Raise();
+    signals.debugExtraFlaskAdd.Raise();
+    EXPECT_EQ(Undo().UndoLeft(), 11);
+    EXPECT_EQ(Extra().ExtraItemsLeft(), 3);
+    Undo().AddAvailableCount(std::numeric_limits<int>::max());
+    Extra().AddAvailableCount(97);
+    EXPECT_EQ(Undo().UndoLeft(), 99);
+    EXPECT_EQ(Extra().ExtraItemsLeft(), 99);
+}
+
+TEST_F(BoostersTest, AStoredUseOpensOneSlot) {
+    signals.tryUseExtraColumn.Raise();
+    EXPECT_EQ(log.Take(), "use1/4 SystemTap LightImpact ExtraItemAdded LightImpact opened extras");
+    EXPECT_EQ(Extra().ExtraItemsLeft(), 1);
+    EXPECT_EQ(Extra().ExtraItemsCount(), 1);
+    EXPECT_TRUE(ads.rewarded.empty());
+    EXPECT_TRUE(Extra().IsExtraItemsAvailable());
+
+    LoadAt(0);
+    EXPECT_EQ(log.Take(), "extras");
+    EXPECT_FALSE(Extra().IsExtraItemsAvailable());
+}
+
+TEST_F(BoostersTest, AWatchedAdOpensASlotOfWhicheverLevelIsThenBeingPlayed) {
+    preferences.SetExtraItemsCount(0);
+    ads.result = AdCallbackResult::NotReady();
+    Extra().AddItem();
+    EXPECT_EQ(log.Take(), "use1/4 SystemTap LightImpact extras");
+
+    ads.result.reset();
+    Extra().AddItem();
+    Levels().ReloadLevel();
+    ads.Answer(AdCallbackResult::Completed());
+    EXPECT_EQ(Extra().ExtraItemsCount(), 1);
+    EXPECT_EQ(Extra().ExtraItemsLeft(), 0);
+    EXPECT_EQ(ads.rewarded.back(), "extra_stand_add");
+
+    Extra().AddItem();
+    boosters.reset();
+    ads.Answer(AdCallbackResult::Completed());
+    EXPECT_EQ(Level().ExtraItemsCount(), 1);
+}
+
+TEST_F(BoostersTest, TheBudgetEndsAfterTheCompletionCheck) {
+    StartRun(5);
+    Win();
+    EXPECT_EQ(log.Take(), "won");
+    EXPECT_TRUE(Budget().IsMovesEnded());
+}
+
+TEST_F(BoostersTest, OnlyMovesCostAndOnlyPaidUndosGiveBack) {
+    MakeFirstMove();
+    EXPECT_EQ(Budget().LeftMoves(), 0);
+
+    StartRun(1);
+    MakeFirstMove();
+    EXPECT_EQ(log.Take(), "lost");
+    TouchColumns(Level(), {0, 3});
+    EXPECT_EQ(log.Take(), "");
+    TouchColumns(Level(), {1, 0});
+    EXPECT_EQ(log.Take(), "lost");
+    EXPECT_EQ(Budget().LeftMoves(), -1);
+
+    Undo().MakeUndoOnLevelStart();
+    Undo().AddAvailableCount(1);
+    Undo().Undo();
+    EXPECT_EQ(Budget().LeftMoves(), 0);
+    EXPECT_EQ(Budget().MaxMoves(), 1);
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,290 @@
+#include "puzzle/levels_fixture.h"
+
+namespace PL {
+namespace {
+
+constexpr std::string_view freshBoard = "AAB BBA A B - -";
+constexpr std::string_view boardAfterFirstMove = "AA BBA A B B -";
+
+class ControllersTest : public LevelsFixture {
+protected:
+    ControllersTest() {
+        remote.Set(Keys::questionModeStartShowing, 10);
+        remote.Set(Keys::questionsModeFrequency, 5);
+        remote.Set(Keys::specialModeConfig,
+                   R"({"level_complete_reward":70,"initial_level_order":[3,3,4],"frequency_level_order":[3,4]})");
+        Start();
+    }
+
+    void WatchFacade() {
+        log.Watch(Levels().levelLoaded, "loaded");
+        log.Watch(Levels().levelReloaded, "reloaded");
+        log.Watch(Levels().levelCompleted, "completed");
+        log.Watch(Levels().itemsMovedOnLevel, "moved");
+    }
+
+    std::string SavedText() const { return persistence.LoadString("game_saved_state", ""); }
+};
+
+TEST_F(ControllersTest, TheMainProgressionWeavesQuestionLevelsIn) {
+    const std::pair<int, const char*> expected[] = {
+        {0, "Tutorial 0"},   {2, "Tutorial 2"},  {3, "Standard 0"},  {8, "Standard 5"},
+        {9, "Question 0"},   {10, "Standard 7"}, {14, "Question 1"}, {19, "Question "},
+        {22, "Standard 19"}, {23, "Standard "},  {24, "Question "},  {5000, "Standard "},
+    };
+    for (const auto& [index, id] : expected) {
+        EXPECT_TRUE(LoadAt(index).starts_with(id)) << index << ": " << Level().Id();
+        EXPECT_EQ(Levels().IsTutorial(), index < 3);
+        EXPECT_EQ(Level().ExtraItemsAvailable(), index < 2 ? 0 : 4);
+    }
+
+    remote.Set(Keys::questionModeStartShowing, 2);
+    remote.Set(Keys::questionsModeFrequency, 0);
+    EXPECT_EQ(LoadAt(1), "Tutorial 1");
+    EXPECT_EQ(LoadAt(4), "Question 1");
+}
+
+TEST_F(ControllersTest, RemoteLevelsComeBeforeOverridesAndOverridesBeforeShippedOnes) {
+    levelSettings.overrideConfigs = {{"event", GameType::Default, {{}, WriteAsset({}, "Pack", 4)}, {{2, 1, 3}}}};
+    Start();
+    EXPECT_EQ(LoadAt(1), "Tutorial 1");
+    remote.Set(Keys::overrideLevelConfigId, "event");
+    EXPECT_EQ(Load(), "Pack 3");
+    EXPECT_FALSE(game->overrideProvider.GetLevelByPosition(GameType::Special, 2));
+
+    SetRemoteLevel(GameType::Default, 2);
+    EXPECT_EQ(Load(), "remote");
+    EXPECT_EQ(Level().customStarsStepsConfig->OneStarStepsAmount(), 8);
+    EXPECT_EQ(LoadAt(2), "Tutorial 2");
+    EXPECT_FALSE(Level().customStarsStepsConfig);
+}
+
+TEST_F(ControllersTest, AWonLevelStaysSavedUntilItIsFinished) {
+    LoadAt(4);
+    WatchFacade();
+    Win();
+    EXPECT_EQ(log.Take(), "moved moved moved moved moved completed");
+
+    Start();
+    EXPECT_EQ(Load(), "Standard 1");
+    EXPECT_TRUE(Level().IsAllColumnsSolved());
+    EXPECT_FALSE(Level().IsCompleted());
+
+    Levels().FinishLevel();
+    EXPECT_EQ(context.completedLevelIndex, (LevelIndex{"Standard 1", 5}));
+    EXPECT_EQ(context.completedGameType, GameType::Default);
+    EXPECT_EQ(stats.TotalLevelsCompleted(), 5);
+    EXPECT_EQ(SavedText(), "");
+    EXPECT_EQ(Levels().Position(), 6);
+    EXPECT_EQ(game->defaultLevels.PositionOnLevelLoaded(), 5);
+    EXPECT_EQ(Load(), "Standard 2");
+}
+
+TEST_F(ControllersTest, ALevelInProgressIsSavedOnPauseAndQuitButNotInTheTutorial) {
+    LoadAt(2);
+    MakeFirstMove();
+    pauseChanged.Raise(true);
+    LoadAt(3);
+    MakeFirstMove();
+    pauseChanged.Raise(false);
+    EXPECT_EQ(SavedText(), "");
+
+    pauseChanged.Raise(true);
+    Start();
+    Load();
+    EXPECT_EQ(Sketch(Level()), boardAfterFirstMove);
+    Level().History().Undo();
+    quitting.Raise();
+    Start();
+    Load();
+    EXPECT_EQ(Sketch(Level()), freshBoard);
+}
+
+TEST_F(ControllersTest, ARestartForgetsTheSavedLevelAndTheOldModel) {
+    LoadAt(3);
+    MakeFirstMove();
+    Levels().SaveLevelState();
+    const auto old = Levels().CurrentLevel();
+    WatchFacade();
+    Levels().ReloadLevel();
+    TouchColumns(*old, {1, 0, 2, 0, 3, 1, 4, 1});
+    EXPECT_EQ(log.Take(), "loaded reloaded");
+    EXPECT_EQ(Sketch(Level()), freshBoard);
+}
+
+TEST_F(ControllersTest, ASavedLevelThatIsDamagedOrAnothersIsPassedOver) {
+    LoadAt(3);
+    MakeFirstMove();
+    Levels().SaveLevelState();
+    const std::string good = SavedText();
+    for (const std::string& bad :
+         {good.substr(0, good.size() / 2), ReplaceAll(good, "Standard 0", "Standard 9"),
+          ReplaceAll(good, R"("ToIndex":4)", R"("ToIndex":40)"), ReplaceAll(good, R"("colorId":1)", R"("colorId":99)"),
+          std::string("null"), std::string(R"({"InitialData":null})")}) {
+        persistence.Save("game_saved_state", bad);
+        Load();
+        EXPECT_EQ(Sketch(Level()), freshBoard) << bad;
+    }
+}
+
+TEST_F(ControllersTest, TheLayoutMaySetTheSizeOfTheExtraColumn) {
+    customExtraCapacity = 6;
+    LoadAt(3);
+    EXPECT_EQ(Level().ExtraMaxItemsCount(), 6);
+}
+
+TEST_F(ControllersTest, EmptyRemoteValuesFallBackToDefaults) {
+    remote.Set(Keys::shopData, R"({"LevelCompleteReward":35})");
+    EXPECT_EQ(Levels().LevelCompleteReward(), 35);
+    remote.Remove(Keys::shopData);
+    remote.Remove(Keys::remoteLevels);
+    remote.Remove(Keys::specialModeConfig);
+    EXPECT_EQ(Load(), "Tutorial 0");
+    EXPECT_EQ(Levels().LevelCompleteReward(), 0);
+    SwitchTo(GameType::Special);
+    EXPECT_EQ(Load(), "SpecialHorizontal 0");
+    EXPECT_EQ(Levels().LevelCompleteReward(), 100);
+    remote.Set(Keys::specialModeConfig, R"({"initial_level_order":[9]})");
+    EXPECT_EQ(Load(), "SpecialHorizontal 0");
+}
+
+TEST_F(ControllersTest, TheDebugSignalsMoveThePlace) {
+    signals.debugSkipTutorial.Raise();
+    EXPECT_EQ(Level().Id(), "Standard 0");
+    signals.debugPassLevels.Raise(-5);
+    EXPECT_EQ(Level().Id(), "Tutorial 0");
+    EXPECT_EQ(stats.TotalLevelsCompleted(), -2);
+    signals.debugMoveToLevel.Raise(7);
+    EXPECT_EQ(Levels().CurrentLevelIndex(), (LevelIndex{"Standard 4", 8}));
+    WatchFacade();
+    signals.debugLevelComplete.Raise();
+    EXPECT_EQ(log.Take(), "completed");
+}
+
+TEST_F(ControllersTest, TheFacadeFollowsTheGameTypeAndEachTypeKeepsItsOwnSavedLevel) {
+    LoadAt(3);
+    MakeFirstMove();
+    WatchFacade();
+    SwitchTo(GameType::Special);
+    game->defaultLevels.LoadLevel();
+    EXPECT_EQ(log.Take(), "");
+    Load();
+    Win();
+    EXPECT_EQ(log.Take(), "loaded completed");
+    EXPECT_NE(persistence.LoadString("special_game_saved_state", ""), "");
+
+    SwitchTo(GameType::Default);
+    SwitchTo(GameType::Default);
+    SwitchTo(GameType::None);
+    EXPECT_EQ(game->gameTypeController.CurrentType(), GameType::None);
+    EXPECT_EQ(Load(), "Standard 0");
+    EXPECT_EQ(log.Take(), "loaded");
+    EXPECT_EQ(Sketch(Level()), boardAfterFirstMove);
+}
+
+TEST_F(ControllersTest, EnteringAGameTypeIsDated) {
+    SwitchTo(GameType::Special);
+    clock.Advance(TimeSpan::FromHours(50));
+    SwitchTo(GameType::Default);
+    EXPECT_EQ(game->activity.GetInactiveDays(GameType::Special), 2);
+    EXPECT_EQ(game->activity.GetInactiveDays(GameType::Default), 0);
+    EXPECT_EQ(game->activity.GetInactiveDays(GameType::ExtraHard), 0);
+}
+
+TEST_F(ControllersTest, SpecialLevelsTakeTurnsByLayoutAndThenGoRandom) {
+    SwitchTo(GameType::Special);
+    for (const char* id : {"SpecialCustom 0", "SpecialCustom 1", "SpecialHorizontal 0", "SpecialHorizontal 1",
+                           "SpecialCustom 2", "SpecialHorizontal 2", "SpecialCustom ", "SpecialHorizontal "}) {
+        const std::string offered = Levels().CurrentLevelIndex().id;
+        EXPECT_TRUE(offered.starts_with(id)) << offered;
+        EXPECT_EQ(Load(), offered);
+        game->specialLevels.SkipLevel();
+    }
+    EXPECT_EQ(persistence.LoadInt("special_.SpecialCustom.current_index"), 3);
+    EXPECT_EQ(game->providers.specialRandomCustom.CurrentIndex(), 1);
+    EXPECT_EQ(stats.TotalLevelsCompleted(), 0);
+
+    EXPECT_TRUE(LoadAt(0).starts_with("SpecialCustom"));
+    EXPECT_EQ(persistence.LoadInt("special_custom_game_random_level_index"), 0);
+}
+
+TEST_F(ControllersTest, ASpecialLevelCountsOnCompletionAndMovesItsProviderWithThePlace) {
+    SwitchTo(GameType::Special);
+    Load();
+    Win();
+    EXPECT_EQ(context.completedLevelIndex, (LevelIndex{"SpecialCustom 0", 1}));
+    EXPECT_EQ(Levels().LevelCompleteReward(), 70);
+    Levels().FinishLevel();
+    EXPECT_EQ(stats.GetTotalLevelsCompletedCount(GameType::Special), 1);
+
+    Levels().MoveLevelsBy(2);
+    EXPECT_EQ(Level().Id(), "SpecialHorizontal 1");
+    Levels().MoveLevelsBy(-2);
+    EXPECT_EQ(Level().Id(), "SpecialCustom 1");
+
+    SetRemoteLevel(GameType::Special, 2);
+    EXPECT_EQ(Levels().CurrentLevelIndex().id, "remote");
+    EXPECT_EQ(Load(), "remote");
+}
+
+TEST_F(ControllersTest, ALimitedMovesRunAdvancesStepByStep) {
+    LimitMovesLevelsController& run = game->limitMovesLevels;
+    SwitchTo(GameType::LimitMoves);
+    WatchFacade();
+    log.Watch(run.stepCompleted, "step");
+    log.Watch(run.levelsToCompleteChanged, "setup");
+    run.LoadLevel();
+    run.MoveTotalLevelIndex(10);
+    run.Setup(3, 0);
+    EXPECT_EQ(run.MovesLimitCount(), 30 + 31 + 20);
+
+    // As the daily game does, from inside the winning tap.
+    const Connection next = run.stepCompleted.Connect([&] { run.LoadLevel(); });
+    EXPECT_EQ(Load(), "LimitMoves 10");
+    Win();
+    Win();
+    EXPECT_EQ(Levels().CurrentLevelIndex(), (LevelIndex{"LimitMoves 0", 11}));
+    Win();
+    EXPECT_EQ(log.Take(), "setup loaded step loaded step loaded completed");
+    EXPECT_EQ(run.CurrentStepsProgress(), 2);
+
+    run.FinishLevel();
+    run.LoadLevel();
+    EXPECT_EQ(log.Take(), "");
+    EXPECT_EQ(run.CurrentStepsProgress(), 3);
+    EXPECT_EQ(run.TotalLevelIndex(), 13);
+    EXPECT_EQ(stats.GetTotalLevelsCompletedCount(GameType::LimitMoves), 3);
+}
+
+TEST_F(ControllersTest, ARemoteStepLeavesTheBudgetAndTheStarsAlone) {
+    SwitchTo(GameType::LimitMoves);
+    SetRemoteLevel(GameType::LimitMoves, 2);
+    game->limitMovesLevels.Setup(3, 1);
+    EXPECT_EQ(Load(), "remote");
+    EXPECT_EQ(game->limitMovesLevels.MovesLimitCount(), 63);
+    SetRemoteLevel(GameType::LimitMoves, 1);
+    EXPECT_EQ(Load(), "LimitMoves 1");
+    EXPECT_FALSE(Level().customStarsStepsConfig);
+}
+
+TEST_F(ControllersTest, TheOtherDailyModesKeepTheirOwnPlaces) {
+    SetRemoteLevel(GameType::KittyQuestion, 2);
+    SwitchTo(GameType::ExtraHard);
+    EXPECT_EQ(Load(), "ExtraHard 0");
+    Win();
+    Levels().FinishLevel();
+    EXPECT_EQ(context.completedGameType, GameType::ExtraHard);
+    EXPECT_EQ(Load(), "ExtraHard 1");
+    EXPECT_EQ(persistence.LoadInt("game_extra_hard_total_level_index_key"), 1);
+    EXPECT_TRUE(LoadAt(5).starts_with("ExtraHard"));
+    EXPECT_EQ(persistence.LoadInt("daily_extra_hard_game_random_level_previous_index"), 1);
+
+    SwitchTo(GameType::KittyQuestion);
+    EXPECT_EQ(LoadAt(1), "remote");
+    game->kittyQuestionLevels.MoveTotalLevelIndex(-3);
+    EXPECT_EQ(Level().Id(), "remote");
+    EXPECT_EQ(Load(), "KittyQuestion 0");
+}
+
+}  // namespace
+}  // namespace PL
