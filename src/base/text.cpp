@@ -113,6 +113,11 @@ std::optional<double> ParseDouble(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+std::optional<bool> ParseBool(std::string_view text) {
+    const bool isTrue = EqualsIgnoreCase(Trim(text), "true");
+    return isTrue || EqualsIgnoreCase(Trim(text), "false") ? std::optional(isTrue) : std::nullopt;
+}
+
 std::string FormatNumber(double value) {
     return fmt::to_string(value);
 }

@@ -29,6 +29,8 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 /// Finite numbers only.
 std::optional<double> ParseDouble(std::string_view text);
+/// "true" or "false", in any letter case.
+std::optional<bool> ParseBool(std::string_view text);
 
 /// The shortest text that reads back as the same number: "1.5", "20".
 std::string FormatNumber(double value);

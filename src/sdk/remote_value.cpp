@@ -25,14 +25,7 @@ std::optional<std::int64_t> IntegerOf(std::string_view text, std::optional<doubl
 }
 
 std::optional<bool> BooleanOf(std::string_view text) {
-    text = Trim(text);
-    if (text == "1" || EqualsIgnoreCase(text, "true")) {
-        return true;
-    }
-    if (text == "0" || EqualsIgnoreCase(text, "false")) {
-        return false;
-    }
-    return std::nullopt;
+    return text == "1" || text == "0" ? text == "1" : ParseBool(text);
 }
 
 std::shared_ptr<const Json> JsonOf(const Json& value, std::string_view text) {
