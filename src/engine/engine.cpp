@@ -15,7 +15,12 @@ using Seconds = std::chrono::duration<double>;
 
 /// After a stall, animations go on from where they were instead of jumping ahead.
 constexpr double longestFrame = 0.1;
-constexpr double pausedPollInterval = 0.25;
+
+// On a still screen, waking up costs far more than the frame that follows. So the loop then wakes
+// less often and runs its frames in a row; the game sees the same frames as ever.
+constexpr int framesUntilDozing = 30;
+constexpr int framesPerDozingTurn = 2;
+constexpr int framesPerPausedTurn = 6;
 
 PreferenceStore OpenStore(const std::string& dataDirectory) {
     return dataDirectory.empty() ? PreferenceStore() : PreferenceStore(dataDirectory + "/prefs.db");
@@ -78,6 +83,7 @@ void Engine::Step(double seconds) {
         clock.Advance(TimeSpan::FromSeconds(seconds));
     }
     scene.Step(seconds);
+    stillFrames = input.WasJustUsed() ? 0 : std::min(stillFrames + 1, framesUntilDozing);
     // What a press causes is shown at once, even on a frame that would have been left out.
     if ((display.EndFrame() || input.WasJustUsed()) && !options.headless) {
         scheduler.Guard([this] { Show(); });
@@ -85,23 +91,28 @@ void Engine::Step(double seconds) {
 }
 
 void Engine::Run() {
-    auto lastFrame = SteadyClock::now();
-    auto nextFrame = lastFrame;
-    while (!quit) {
-        const bool wasPaused = paused;
-        screen->window.PollEvents(input, paused ? pausedPollInterval : 0);
-        scheduler.Guard([this] { polled.Raise(); });
-
+    auto lastTurn = SteadyClock::now();
+    auto nextTurn = lastTurn;
+    for (int frames = 1; !quit;) {
         const auto now = SteadyClock::now();
-        const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
-        const double counted = wasPaused ? 0 : std::min(elapsed, longestFrame);
-        Skip(elapsed - counted);
-        Step(counted);
+        RunTurn(Seconds(now - std::exchange(lastTurn, now)).count(), frames);
 
-        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(display.targetFrameRate, 1);
-        nextFrame = std::max(nextFrame + period, SteadyClock::now());
-        std::this_thread::sleep_until(nextFrame);
+        frames = paused ? framesPerPausedTurn : (stillFrames >= framesUntilDozing ? framesPerDozingTurn : 1);
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(frames)) / std::max(display.targetFrameRate, 1);
+        nextTurn = std::max(nextTurn + period, SteadyClock::now());
+        std::this_thread::sleep_until(nextTurn);
     }
+}
+
+void Engine::RunTurn(double elapsed, int frames) {
+    const double counted = paused ? 0 : std::min(elapsed, longestFrame);
+    Skip(elapsed - counted);
+    for (int frame = 1; frame < frames; ++frame) {
+        Step(counted / frames);
+    }
+    screen->window.PollEvents(input);
+    scheduler.Guard([this] { polled.Raise(); });
+    Step(counted / frames);
 }
 
 void Engine::Skip(double seconds) {
@@ -182,6 +193,7 @@ void Engine::Show() {
     BuildDrawList();
     if (screen->Show(*drawList, display.RenderSize())) {
         ++framesSent;
+        stillFrames = 0;
     }
 }
 

@@ -104,6 +104,7 @@ public:
 
 private:
     void OpenWindow();
+    void RunTurn(double elapsed, int frames);
     void Show();
     void UpdateDevice();
 
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<Screen> screen;
     Connections connections;
     long framesSent = 0;
+    int stillFrames = 0;
     bool focused = true;
     bool paused = false;
     bool quit = false;

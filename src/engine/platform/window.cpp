@@ -161,11 +161,8 @@ void Window::BringToFront() {
     SDL_RaiseWindow(window.get());
 }
 
-void Window::PollEvents(Input& input, double seconds) {
+void Window::PollEvents(Input& input) {
     SwitchTextInput(input.wantsText);
-    if (seconds > 0) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
-    }
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         Handle(event, input);
     }

@@ -38,8 +38,8 @@ public:
     void SetIcon(const Picture& picture);
     void BringToFront();
 
-    /// Waits up to `seconds` for an event, then posts all input and raises the events below.
-    void PollEvents(Input& input, double seconds);
+    /// Posts all input and raises the events below.
+    void PollEvents(Input& input);
     void Present();
 
     Event<bool> focusChanged;
