@@ -98,7 +98,8 @@ void Engine::Run() {
         RunTurn(Seconds(now - std::exchange(lastTurn, now)).count(), frames);
 
         frames = paused ? framesPerPausedTurn : (stillFrames >= framesUntilDozing ? framesPerDozingTurn : 1);
-        const auto period = std::chrono::nanoseconds(std::chrono::seconds(frames)) / std::max(display.targetFrameRate, 1);
+        const auto period =
+            std::chrono::nanoseconds(std::chrono::seconds(frames)) / std::max(display.targetFrameRate, 1);
         nextTurn = std::max(nextTurn + period, SteadyClock::now());
         std::this_thread::sleep_until(nextTurn);
     }

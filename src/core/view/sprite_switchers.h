@@ -20,7 +20,8 @@ private:
 /// One dot of the shop's page indicator.
 class UIShopPageScrollerItem final : public Image {
 public:
-    UIShopPageScrollerItem(Node& parent, const PictureRef& selectedSprite = "ui/page_dot_selected", const PictureRef& disabledSprite = "ui/page_dot");
+    UIShopPageScrollerItem(Node& parent, const PictureRef& selectedSprite = "ui/page_dot_selected",
+                           const PictureRef& disabledSprite = "ui/page_dot");
 
     void SetSelected(bool isSelected) { image = isSelected ? selectedSprite : disabledSprite; }
 
