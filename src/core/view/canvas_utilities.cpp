@@ -1,0 +1,74 @@
+#include "core/view/canvas_utilities.h"
+
+#include <utility>
+
+#include "core/utils/utils.h"
+#include "core/view/camera_controller.h"
+#include "engine/canvas/canvas.h"
+#include "engine/services/strings.h"
+
+namespace PL {
+
+SafeAreaSource::SafeAreaSource(Node& parent, const Canvas& canvas)
+    : Node(parent), canvas(canvas), lastSafeArea(GetScene().display.SafeArea().Size()) {
+    Listen(GetScene().display.resized, [this] {
+        const Vec2 size = GetScene().display.SafeArea().Size();
+        if (std::exchange(lastSafeArea, size) != size) {
+            ApplySafeArea();
+        }
+    });
+}
+
+void SafeAreaSource::ApplySafeArea() {
+    const Display& display = GetScene().display;
+    const Rect safe = display.SafeArea();
+    const Vec2 margin{0, minTopOffset * canvas.ScaleFactor()};
+    anchors = {safe.min / display.Size(), (safe.max - margin) / display.Size()};
+    safeAreaUpdated.Raise();
+}
+
+void SafeArea::OnEnable() {
+    WhileEnabled().Listen(source.safeAreaUpdated, [this] { UpdateAnchors(); });
+    UpdateAnchors();
+}
+
+void CanvasResolutionUpdater::Apply(Canvas& canvas, const Device& device) const {
+    if (DeviceUtils::IsTablet(device)) {
+        canvas.SetReferenceResolution(canvas.ReferenceResolution() * tabletResolutionMultiplier);
+    }
+}
+
+CanvasScreenSpaceCameraHelper::CanvasScreenSpaceCameraHelper(const Canvas& targetCanvas) {
+    targetCanvas.GetScene().World().ForEach<CameraController>([this](Camera& found) {
+        if (!camera) {
+            camera = found;
+        }
+    });
+}
+
+void CanvasScreenSpaceCameraHelper::PlaceOver(Widget& widget, Vec3 worldPoint, Vec2 offset) const {
+    if (camera) {
+        widget.SetWorldPosition({Vec2(camera->WorldToScreen(worldPoint)), 0});
+        widget.SetAt(widget.At() + offset);
+    }
+}
+
+TextRandomizer::TextRandomizer(Node& parent, Label& targetText, std::vector<std::string> phraseKeys, bool apply)
+    : Node(parent), targetText(targetText), phraseKeys(std::move(phraseKeys)), apply(apply) {}
+
+void TextRandomizer::UpdateView() {
+    if (apply) {
+        targetText.SetText(GetRandomText());
+    }
+}
+
+std::string TextRandomizer::GetRandomText() const {
+    return phraseKeys.empty() ? "" : GetScene().strings[GetScene().random.Pick(phraseKeys)];
+}
+
+void TextRandomizer::OnEnable() {
+    WhileEnabled().Listen(GetScene().strings.localeChanged, [this] { UpdateView(); });
+    UpdateView();
+}
+
+}  // namespace PL

@@ -1,0 +1,142 @@
+#include "ui/animations/view_animations.h"
+
+#include <utility>
+
+#include "core/performance/on_demand_rendering.h"
+#include "engine/effects/particle_system.h"
+
+namespace PL {
+namespace {
+
+ParticleSystem::Props ConfettiCannon(float direction) {
+    return {.images = {"ui/confetti"},
+            .duration = 0.3F,
+            .burst = 30,
+            .rate = 110,
+            .direction = direction,
+            .spread = 40,
+            .lifetime = {2.0F, 3.0F},
+            .speed = {1300, 3700},
+            .gravity = 1150,
+            .drag = 2.3F,
+            .size = {26, 42},
+            .angle = {0, 360},
+            .spin = {-260, 260},
+            .tumble = {240, 720},
+            .palette = {Color::Hex(0x4fd2f7), Color::Hex(0xffd824), Color::Hex(0xff8a1c), Color::Hex(0xee3330),
+                        Color::Hex(0xff9fd2), Color::Hex(0xa95cf0), Color::Hex(0x8fe64a), Color::Hex(0xfff7e8)}};
+}
+
+}  // namespace
+
+void UIButtonAppearAnimation::Show() {
+    appearing.Kill();
+    group.opacity = 0;
+    group.scale = Vec3(0);
+    appearing = NewSequence().Append(group.FadeTo(1, duration)).Join(group.ScaleTo(1, duration)).OnComplete([this] {
+        SetTakesInput(group, true);
+    });
+}
+
+void UIButtonAppearAnimation::Hide() {
+    appearing.Kill();
+    group.opacity = 0;
+    SetTakesInput(group, false);
+    group.scale = Vec3(0);
+}
+
+UIHaloLightAnimation::UIHaloLightAnimation(Node& parent, const Props& props)
+    : UIView(parent, PlaceOf(props)),
+      light(Add<Image>({.image = "ui/rays", .anchor = Anchor::fill, .color = props.color})),
+      autoPlay(props.autoPlay) {
+    light.scale = Vec3(props.lightPulseScaleMin);
+    scaleLoop = TweenTo(light.scale, Vec3(props.lightPulseScaleMax), props.lightScaleChangeInterval);
+    scaleLoop.SetEase(Ease::InOutSine).SetLoops(endless, LoopType::Yoyo).Pause();
+    rotationLoop = TweenTo(light.rotation.z, 180, props.lightRotationTime);
+    rotationLoop.SetEase(Ease::Linear).SetLoops(endless, LoopType::Incremental).Pause();
+}
+
+void UIHaloLightAnimation::Play() {
+    isPlaying = true;
+    scaleLoop.Play();
+    rotationLoop.Play();
+}
+
+void UIHaloLightAnimation::Stop() {
+    if (std::exchange(isPlaying, false)) {
+        scaleLoop.Pause();
+        rotationLoop.Pause();
+        light.KillTweens();
+    }
+}
+
+void UIHaloLightAnimation::OnEnable() {
+    if (autoPlay) {
+        Show();
+        Play();
+    }
+}
+
+void UIShineAnimation::SetIsEnabled(bool value) {
+    isEnabled = value;
+    if (!isEnabled) {
+        SetLocation(-Reach());
+    }
+}
+
+void UIShineAnimation::OnUpdate() {
+    if (isEnabled) {
+        const float next = location + scheduler.DeltaTime() * speed;
+        SetLocation(next > Reach() ? -Reach() : next);
+    }
+}
+
+void UIShineAnimation::SetLocation(float value) {
+    location = value;
+    targetImage.shine = (location + 1) / 2;
+}
+
+void UIBackCircleAnimator::PlayAnimation(float anchoredYPosition, Callback onComplete) {
+    PlayAnimation({Ease::OutElastic, duration, anchoredYPosition, elastixAmplitude, elastixPeriod},
+                  std::move(onComplete));
+}
+
+void UIBackCircleAnimator::PlayAnimation(const Settings& settings, Callback onComplete) {
+    rendering.StartAnimation();
+    CutOff();
+    const auto eased = [&settings](const Tween& tween) {
+        return tween.SetEase(settings.ease, settings.elastixAmplitude, settings.elastixPeriod);
+    };
+    sequence = NewSequence()
+                   .Append(eased(backgroundImage.MoveTo(Vec2(0, settings.anchoredYPosition), settings.duration)))
+                   .Join(eased(backgroundImage.ScaleTo(1, settings.duration)))
+                   .OnComplete([this, done = std::move(onComplete)] {
+                       sequence = {};
+                       rendering.StopAnimation();
+                       if (done) {
+                           done();
+                       }
+                   });
+}
+
+void UIBackCircleAnimator::CutOff() {
+    if (sequence.IsActive()) {
+        sequence.Kill();
+        rendering.StopAnimation();
+    }
+}
+
+UIFinishLevelParticles::UIFinishLevelParticles(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {
+    Add<Widget>({.at = {-30, -280}, .anchor = Anchor::left}).Add<ParticleSystem>(ConfettiCannon(64));
+    Add<Widget>({.at = {30, -280}, .anchor = Anchor::right}).Add<ParticleSystem>(ConfettiCannon(116));
+}
+
+void UIFinishLevelParticles::Play() {
+    ForEach<ParticleSystem>([](ParticleSystem& cannon) { cannon.Play(); });
+}
+
+void UIFinishLevelParticles::Stop() {
+    ForEach<ParticleSystem>([](ParticleSystem& cannon) { cannon.Stop(); });
+}
+
+}  // namespace PL

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/theme.h"
+#include "ui/view.h"
+
+namespace PL {
+
+class IOnDemandRendering;
+
+/// Pops a group in. It takes input only once it has arrived.
+class UIButtonAppearAnimation final : public Node {
+public:
+    /// `group` must live as long as this node: it is usually its parent.
+    UIButtonAppearAnimation(Node& parent, Widget& group) : Node(parent), group(group) {}
+
+    void Show();
+    void Hide();
+
+    float duration = 0.25F;
+
+private:
+    Widget& group;
+    Tween appearing;
+};
+
+/// Rays that turn and breathe behind a reward.
+class UIHaloLightAnimation final : public UIView {
+public:
+    struct Props {
+        std::string name;
+        Vec2 at{0};
+        Vec2 size{1300};
+        Anchors anchor;
+        Vec2 pivot{0.5F};
+        Color color = Theme::gold;
+        /// Shows and plays whenever it is enabled.
+        bool autoPlay = false;
+        /// Seconds for half a turn.
+        float lightRotationTime = 50;
+        float lightScaleChangeInterval = 1;
+        float lightPulseScaleMin = 0.7F;
+        float lightPulseScaleMax = 0.9F;
+    };
+
+    UIHaloLightAnimation(Node& parent, const Props& props);
+
+    /// Goes on from where it was stopped.
+    void Play();
+    void Stop();
+
+    Image& light;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    const bool autoPlay;
+    Tween scaleLoop;
+    Tween rotationLoop;
+    bool isPlaying = false;
+};
+
+/// Sweeps a band of light across an image, rests, and sweeps again.
+class UIShineAnimation final : public Node {
+public:
+    /// `targetImage` must live as long as this node: it is usually its parent.
+    UIShineAnimation(Node& parent, Image& targetImage) : Node(parent), targetImage(targetImage) {}
+
+    bool IsShineEnabled() const { return isEnabled; }
+    void SetIsEnabled(bool value);
+    /// The band is on the image from -1 to 1.
+    float Location() const { return location; }
+
+    float speed = 1;
+    /// Seconds between two sweeps.
+    float delay = 3;
+
+protected:
+    void OnEnable() override { SetLocation(-Reach()); }
+    void OnUpdate() override;
+
+private:
+    float Reach() const { return 1 + delay * speed / 2; }
+    void SetLocation(float value);
+
+    Image& targetImage;
+    float location = -1;
+    bool isEnabled = true;
+};
+
+/// Springs the round background of a finish screen to a height and to its full size.
+class UIBackCircleAnimator final : public Node {
+public:
+    struct Settings {
+        Ease ease = Ease::OutElastic;
+        float duration = 1;
+        float anchoredYPosition = 0;
+        float elastixAmplitude = 0.1F;
+        float elastixPeriod = 0.5F;
+    };
+
+    /// `backgroundImage` must live as long as this node: it is usually its parent.
+    UIBackCircleAnimator(Node& parent, Widget& backgroundImage, IOnDemandRendering& rendering)
+        : Node(parent), backgroundImage(backgroundImage), rendering(rendering) {}
+
+    /// Each cuts off the one before, whose `onComplete` then never runs.
+    void PlayAnimation(float anchoredYPosition, Callback onComplete = {});
+    void PlayAnimation(const Settings& settings, Callback onComplete = {});
+
+    float duration = 1;
+    float elastixAmplitude = 0.1F;
+    float elastixPeriod = 0.5F;
+
+protected:
+    void OnDestroy() override { CutOff(); }
+
+private:
+    void CutOff();
+
+    Widget& backgroundImage;
+    IOnDemandRendering& rendering;
+    Tween sequence;
+};
+
+/// The confetti at the end of a level, shot across its parent from both sides.
+class UIFinishLevelParticles final : public Widget {
+public:
+    explicit UIFinishLevelParticles(Node& parent);
+
+    void Play();
+    void Stop();
+};
+
+}  // namespace PL

@@ -1,0 +1,31 @@
+#include "ui/controls/bubble_hint.h"
+
+namespace PL {
+
+UIBubbleHint::UIBubbleHint(Node& parent, const Props& props)
+    : UIAnimationView(parent, PlaceOf(props)),
+      isUpArrow(props.isUpArrow),
+      bubble(Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Bubble})),
+      upArrow(Add<Image>({.image = "ui/bubble_arrow_up", .at = {props.arrowOffset, 16}, .anchor = Anchor::top})),
+      downArrow(Add<Image>({.image = "ui/bubble_arrow_down", .at = {props.arrowOffset, -12}, .anchor = Anchor::bottom})),
+      hintText(bubble.Add<Label>(
+          {.text = props.text, .at = {0, 4}, .size = {-64, -40}, .anchor = Anchor::fill, .fontSize = 44})) {}
+
+void UIBubbleHint::SetArrowDirection() {
+    upArrow.SetActive(isUpArrow);
+    downArrow.SetActive(!isUpArrow);
+}
+
+void UIBubbleHint::ShowAnimated() {
+    UIAnimationView::ShowAnimated();
+    autoHide.Kill();
+    autoHide = DelayedCall(delayToHide, [this] { HideAnimated(); });
+}
+
+// A fade that was started before this runs on, and shows the bubble when it ends.
+void UIBubbleHint::OnStart() {
+    Hide();
+    SetArrowDirection();
+}
+
+}  // namespace PL

@@ -1,0 +1,48 @@
+#include "ui/dialog_frame.h"
+
+#include <algorithm>
+
+#include "ui/popup_view.h"
+
+namespace PL {
+
+UIDialogFrame::UIDialogFrame(Node& parent, const Props& props)
+    : Widget(parent, {.anchor = Anchor::fill}),
+      backdrop(Add<Backdrop>()),
+      panel(Add<Panel>({.size = props.size})),
+      ribbon(panel.Add<Ribbon>({.text = props.title,
+                                .at = {0, -4},
+                                .width = std::min(props.size.x - 110, 780.0F),
+                                .anchor = Anchor::top,
+                                .color = props.ribbon})),
+      closeButton(panel.Add<Button>({.name = props.closeName,
+                                     .at = {-22, -6},
+                                     .size = {104, 98},
+                                     .anchor = Anchor::topRight,
+                                     .color = props.ribbon == RibbonColor::Red ? ButtonColor::Violet : ButtonColor::Red,
+                                     .icon = "ui/icon_close",
+                                     .onClick = props.onClose})) {
+    ribbon.SetActive(!props.title.empty());
+    closeButton.SetActive(!props.closeName.empty());
+    if (const auto* popup = parent.FindInParents<UIPopupView>()) {
+        // A popup that is shown again during its fade-out is never enabled anew.
+        Listen(popup->onShow, [this] { Enter(); });
+        Listen(popup->onHide, [this] { Leave(); });
+    }
+}
+
+void UIDialogFrame::Enter() {
+    motion.Kill();
+    panel.scale = Vec3(0.78F);
+    ribbon.scale = {0.6F, 0.85F, 1};
+    motion = NewSequence()
+                 .Append(panel.ScaleTo(1, 0.3F).SetEase(Ease::OutBack))
+                 .Insert(0.04F, ribbon.ScaleTo(1, 0.32F).SetEase(Ease::OutBack));
+}
+
+void UIDialogFrame::Leave() {
+    motion.Kill();
+    motion = panel.ScaleTo(0.88F, 0.25F);
+}
+
+}  // namespace PL

@@ -1,0 +1,113 @@
+#include "ui/general_popups.h"
+
+#include <utility>
+
+#include "engine/canvas/stack_layout.h"
+#include "ui/controls/buttons.h"
+#include "ui/dialog_frame.h"
+
+namespace PL {
+namespace {
+
+constexpr Vec2 noticeSize{860, 860};
+constexpr Vec2 buttonRow{0, -296};
+
+/// Puts a picture and room for a message on a dialog, above its buttons.
+Label& AddNotice(Widget& panel, const char* picture) {
+    auto& image = panel.Add<Image>({.image = picture, .at = {0, 160}});
+    image.MoveTo(image.At() + Vec2(0, 10), 1.1F).SetEase(Ease::InOutSine).SetLoops(endless, LoopType::Yoyo);
+    return panel.Add<Label>({.at = {0, -102}, .size = {740, 190}});
+}
+
+void ConfigureButton(UITextButton& button, std::optional<std::string> text) {
+    button.SetText(text.value_or(""));
+    text ? button.Show() : button.Hide();
+}
+
+}  // namespace
+
+UIConfirmationView::UIConfirmationView(Node& parent, IFeedbackService& feedback, ISoundService& sound)
+    : UIPopupView(parent, UIPopup::Confirmation) {
+    auto& frame = Add<UIDialogFrame>(
+        {.size = noticeSize, .title = Localize("popup.confirmation.title"), .ribbon = RibbonColor::Violet});
+    messageText = &AddNotice(frame.panel, "ui/picture_question");
+
+    auto& row = frame.panel.Add<StackLayout>({.at = buttonRow, .spacing = 36});
+    const auto addButton = [&](const char* control, ButtonColor color, bool answer) {
+        auto& added = row.Add<UITextButton>({.name = control, .size = {350, 136}, .color = color});
+        added.button.Add<UISystemButtonFeedback>(added.button, feedback, sound);
+        Listen(added.click, [this, answer] { Answer(answer); });
+        return &added;
+    };
+    declineButton = addButton("confirm.no", ButtonColor::Red, false);
+    acceptButton = addButton("confirm.yes", ButtonColor::Green, true);
+}
+
+void UIConfirmationView::Configure(std::function<void(bool)> answered, std::string message,
+                                   std::optional<std::string> acceptText, std::optional<std::string> declineText) {
+    messageText->SetText(std::move(message));
+    callback = std::move(answered);
+    ConfigureButton(*acceptButton, std::move(acceptText));
+    ConfigureButton(*declineButton, std::move(declineText));
+}
+
+void UIConfirmationView::Hide() {
+    UIPopupView::Hide();
+    Destroy(animationDuration);
+}
+
+void UIConfirmationView::Answer(bool accepted) {
+    if (callback) {
+        callback(accepted);
+    }
+    Hide();
+}
+
+UIAdsFailureView::UIAdsFailureView(Node& parent, IFeedbackService& feedback, ISoundService& sound)
+    : UIPopupView(parent, UIPopup::RewardError) {
+    auto& frame = Add<UIDialogFrame>({.size = noticeSize, .title = Localize("popup.reward_error.title")});
+    messageText = &AddNotice(frame.panel, "ui/picture_no_video");
+
+    auto& okButton = frame.panel.Add<Button>({.name = "error.close", .at = buttonRow, .text = Localize("popup.ok")});
+    okButton.Add<UISystemButtonFeedback>(okButton, feedback, sound);
+    Listen(okButton.clicked, [this] {
+        Hide();
+        Destroy();
+    });
+}
+
+void UIAdsFailureView::Configure(std::string message) {
+    messageText->SetText(std::move(message));
+}
+
+UIAdsHudView::UIAdsHudView(Node& parent) : UIPopupView(parent, UIPopup::RewardLoading) {
+    Add<Backdrop>();
+    Add<Image>({.image = "ui/glow", .at = {0, 60}, .size = {640, 640}, .color = Theme::violet.WithAlpha(0.55F)});
+    hudImage = &Add<Image>({.image = "ui/spinner", .at = {0, 60}, .size = {280, 280}});
+    Add<Image>({.image = "ui/icon_play", .at = {0, 60}, .size = {96, 96}});
+    Add<Label>({.text = Localize("popup.reward_loading"), .at = {0, -170}, .width = 900, .style = TextStyle::Light});
+}
+
+void UIAdsHudView::Show() {
+    UIPopupView::Show();
+    hudImage->RotateTo({0, 0, -360}, rotationTime).SetEase(Ease::Linear).SetLoops(endless);
+}
+
+void UIAdsHudView::Hide() {
+    UIPopupView::Hide();
+    hudImage->KillTweens();
+    Destroy();
+}
+
+UIInputBlockerView::UIInputBlockerView(Node& parent) : UIPopupView(parent, UIPopup::InputBlocker) {
+    raycastTarget = true;
+}
+
+UISplashView::UISplashView(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {
+    Add<Backdrop>(Color::Hex(0x2a2470), Color::Hex(0x6f4cb0));
+    Add<Image>({.image = "ui/glow", .at = {0, 220}, .size = {1000, 1000}, .color = Theme::lavender.WithAlpha(0.5F)});
+    Add<Image>({.image = "splash/logo", .at = {0, 220}});
+    Add<Label>({.text = "Ringlet", .at = {0, -220}, .style = TextStyle::Title, .fontSize = 190});
+}
+
+}  // namespace PL
