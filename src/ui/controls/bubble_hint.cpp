@@ -7,7 +7,8 @@ UIBubbleHint::UIBubbleHint(Node& parent, const Props& props)
       isUpArrow(props.isUpArrow),
       bubble(Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Bubble})),
       upArrow(Add<Image>({.image = "ui/bubble_arrow_up", .at = {props.arrowOffset, 16}, .anchor = Anchor::top})),
-      downArrow(Add<Image>({.image = "ui/bubble_arrow_down", .at = {props.arrowOffset, -12}, .anchor = Anchor::bottom})),
+      downArrow(
+          Add<Image>({.image = "ui/bubble_arrow_down", .at = {props.arrowOffset, -12}, .anchor = Anchor::bottom})),
       hintText(bubble.Add<Label>(
           {.text = props.text, .at = {0, 4}, .size = {-64, -40}, .anchor = Anchor::fill, .fontSize = 44})) {}
 
