@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/event.h"
@@ -25,7 +26,16 @@ inline constexpr int invalidAdUnit = -5603;
 inline constexpr int adAlreadyShowing = -23;
 inline constexpr int adNotReady = -24;
 inline constexpr int displayFailed = -4205;
+
+std::string_view Name(int code);
 }  // namespace MediationErrorCode
+
+/// The extra parameters that the mediation understands.
+namespace MediationParameter {
+/// US dollars for a thousand impressions.
+inline constexpr const char* bidFloor = "jC7Fp";
+inline constexpr const char* bannerRefreshSeconds = "ad_refresh_seconds";
+}  // namespace MediationParameter
 
 /// The networks that were asked for one ad, with the time each took. Latencies are milliseconds.
 struct MediationWaterfall {
