@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/services/files.h"
+#include "levels/report.h"
+#include "levels/solver/solver.h"
+#include "puzzle/rules/level_file.h"
+#include "puzzle/rules/level_model.h"
+
+namespace PL {
+namespace {
+
+std::vector<std::string> TwelveColorLines() {
+    std::vector<std::string> lines;
+    for (const char* list : {"levels/standard.txt", "levels/extra_hard.txt", "levels/kitty_question.txt"}) {
+        for (const std::string& line : SplitLevelLines(PackagedFiles().Read(list))) {
+            if (ColorCount(DecodeLevelLine(line)) == paletteSize) {
+                lines.push_back(line);
+            }
+        }
+    }
+    return lines;
+}
+
+/// Boards differ a hundredfold, so the mean that the library reports comes with the median and the worst.
+void SolveTwelveColors(benchmark::State& state, Solution (*solve)(const LevelState&, const SolveOptions&)) {
+    std::vector<LevelState> levels;
+    for (const std::string& line : TwelveColorLines()) {
+        levels.push_back({DecodeLevelLine(line)});
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(solve(levels[times.size() % levels.size()], {}));
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+}
+BENCHMARK_CAPTURE(SolveTwelveColors, any, FindSolution)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveTwelveColors, shortest, FindShortestSolution)->Unit(benchmark::kMillisecond);
+
+void DecodeLevelAndBuildModel(benchmark::State& state) {
+    const std::vector<std::string> lines = TwelveColorLines();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        LevelModel level({DecodeLevelLine(lines[next++ % lines.size()])}, true, 4);
+        benchmark::DoNotOptimize(level);
+    }
+}
+BENCHMARK(DecodeLevelAndBuildModel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace PL
