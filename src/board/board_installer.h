@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/gameplay_settings.h"
+#include "board/view/background_view.h"
+#include "board/view/board_services.h"
+#include "board/view/camera_rig.h"
+#include "board/view/game_view.h"
+
+namespace PL {
+
+class Engine;
+
+/// The board of the game scene, with its camera, background and input. The layout factory comes from outside, as the
+/// levels need it first. Build the screens in the same frame: the first level loads when the board starts.
+struct BoardInstaller {
+    struct Dependencies {
+        Engine& engine;
+        const GameplaySettings& gameplaySettings;
+        GameFieldLayoutFactory& layoutFactory;
+        ILevelsController& levelsController;
+        IGameTypeController& gameTypeController;
+        LevelSignals& levelSignals;
+        HiddenContentService& hiddenContentService;
+        ISkinProvider<RingsSkinSettings>& ringSkins;
+        ISkinProvider<StickSkinSettings>& stickSkins;
+        ISkinProvider<BackgroundSkinSettings>& backgroundSkins;
+        IAssetProvider& assetProvider;
+        const IPreferences& preferences;
+        IGameAnalytics& analytics;
+        ISoundService& soundService;
+        IFeedbackService& feedbackService;
+        IOnDemandRendering& onDemandRendering;
+        IRenderingSettings& renderingSettings;
+        const IPerformanceService& performanceService;
+    };
+
+    explicit BoardInstaller(const Dependencies& outer);
+
+    const GameSettings gameSettings;
+    GameFieldOffset gameFieldOffset;
+    GameLevelTransitionConfig transitionConfig;
+    ItemSettingsProvider itemSettings;
+    StickSettingsProvider stickSettings;
+    ItemTransferService transferService;
+    ExtraColumnTarget extraColumnTarget;
+    BoardSignals signals;
+    const BoardServices services;
+    ColumnViewFactory columnFactory;
+    const GameView::Parts parts;
+    OwnedNode<> root;
+    GameView& gameView;
+    GameCameraLevelTransitionProcessor& cameraRoot;
+    CameraController& camera;
+    BackgroundView& background;
+    BoardFramer framer;
+    Connection hudRefresh;
+};
+
+}  // namespace PL

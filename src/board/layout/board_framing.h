@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/math.h"
+
+namespace PL {
+
+class ILevelModel;
+struct ColumnSettings;
+struct FramingSettings;
+struct GameFieldLayout;
+
+/// What the camera must show for a board to be as large as it can between the screen's controls.
+struct BoardFraming {
+    /// The point of the field in the middle of the screen.
+    Vec2 center{0};
+    float pixelsPerUnit = 1;
+};
+
+/// All the room that the columns of a level can come to need: every slot of the layout, with its ring lifted.
+Rect BoardBounds(const ILevelModel& level, const GameFieldLayout& layout, const ColumnSettings& columns);
+
+/// The pixels, from the bottom left, that the controls above and below leave free.
+Rect BoardArea(Vec2 screenSize, const Rect& safeArea, const FramingSettings& settings);
+
+BoardFraming FrameBoard(const Rect& bounds, Vec2 screenSize, const Rect& safeArea, const FramingSettings& settings);
+
+}  // namespace PL

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/puzzle/game_type.h"
+#include "board/skins/skin_settings.h"
+#include "engine/scene/node.h"
+
+namespace PL {
+
+class Camera;
+class IAssetProvider;
+class IGameTypeController;
+class IPerformanceService;
+class JsonFields;
+
+/// The "background" settings.
+struct BackgroundViewSettings {
+    /// A game type that has a background of its own, whatever the player has selected.
+    struct CustomGameTypeSettings {
+        GameType gameType = GameType::None;
+        std::string skinId;
+
+        void MapJson(JsonFields& f);
+    };
+
+    /// The design pixels that the layers of a skin are drawn for. The screen shows the middle of that.
+    Vec2 referenceSize = {1440, 1920};
+    /// For a perspective camera: stands the background where its reference size spans the field of view, at
+    /// `scaleMultiplier` of that point's distance from the origin.
+    bool updateBackgroundScale = false;
+    float scaleMultiplier = 0.75f;
+    std::vector<CustomGameTypeSettings> customGameTypeSettings;
+
+    void MapJson(JsonFields& f);
+};
+
+/// The scene behind the board. It follows the camera and is laid out in design pixels, so it stays put while the
+/// camera zooms and pans.
+class BackgroundView final : public Node {
+public:
+    struct Services {
+        const Camera& camera;
+        ISkinProvider<BackgroundSkinSettings>& skinProvider;
+        IAssetProvider& assetProvider;
+        const IGameTypeController& gameTypeController;
+        const IPerformanceService& performanceService;
+    };
+
+    /// Throws if a game type has two backgrounds.
+    BackgroundView(Node& parent, BackgroundViewSettings viewSettings, const Services& services);
+
+    BackgroundStyle Style() const { return style; }
+
+    Event<> styleChanged;
+
+private:
+    using Skin = std::shared_ptr<const BackgroundSkinSettings>;
+
+    void OnLateUpdate() override { UpdateBackgroundScale(); }
+    void UpdateView();
+    Task<> ShowBackgroundOf(GameType gameType);
+    void TrySetBackground(Skin skin);
+    void UpdateBackgroundScale();
+
+    const BackgroundViewSettings settings;
+    const Services services;
+    Skin providedBackground;
+    Skin current;
+    Node* content = nullptr;
+    BackgroundStyle style = BackgroundStyle::None;
+};
+
+}  // namespace PL

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+
+#include "base/scope.h"
+#include "board/presenters/column_presenter.h"
+#include "board/skins/settings_providers.h"
+
+namespace PL {
+
+class IOnDemandRendering;
+class IPreferences;
+class ItemViewBase;
+class Node;
+struct GameplaySettings;
+struct LevelSignals;
+
+/// The queue in which ring views pass from the column they leave to the one that receives them. It is empty again by
+/// the end of the call that made the move.
+class ItemTransferService {
+public:
+    void Add(ItemViewBase& view) { items.push_back(&view); }
+    /// Removes the oldest; null if there is none.
+    ItemViewBase* TakeFirst();
+    size_t Count() const { return items.size(); }
+
+private:
+    std::deque<ItemViewBase*> items;
+};
+
+/// What the board tells the game screen about the extra column.
+struct BoardSignals {
+    /// Carries the foot of an extra column that has just been set up, in the world.
+    Event<Vec3> extraColumnSpawned;
+    /// Asks the game screen for a slot. A tap on the board takes `LevelSignals::tryUseExtraColumn` instead.
+    Event<> extraColumnTap;
+};
+
+/// Knows the view of the newest extra column, for controls that point at it.
+class ExtraColumnTarget {
+public:
+    /// Null once that column has gone.
+    Node* ColumnTarget() const;
+    void SetColumnTarget(Node& column);
+
+    Event<Node&> extraColumnTargetChanged;
+
+private:
+    Handle<Node> target;
+};
+
+/// All that columns and rings need from outside.
+struct BoardServices : ColumnPresenterServices {
+    const GameplaySettings& settings;
+    const ItemSettingsProvider& itemSettings;
+    const StickSettingsProvider& stickSettings;
+    IOnDemandRendering& onDemandRendering;
+    const IPreferences& preferences;
+    ItemTransferService& transferService;
+    LevelSignals& levelSignals;
+    BoardSignals& signals;
+};
+
+}  // namespace PL

@@ -1,0 +1,184 @@
+#include "board/view/lock_overlays.h"
+
+#include <algorithm>
+
+#include "api/device/sound_service.h"
+#include "board/skins/settings_providers.h"
+#include "board/view/board_art.h"
+#include "board/view/board_effects.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+
+namespace PL {
+namespace {
+
+/// The height of the stick that the cloth was drawn over, and how far below its tip the tag hangs.
+constexpr float drawnStickHeight = 1.14f;
+constexpr float tagDrop = 0.55f;
+constexpr float delayToAnimation = 0.4f;
+constexpr float checkmarkScaleDuration = 0.5f;
+constexpr float delayToHideTag = 0.2f;
+constexpr float liftOffDuration = 0.8f;
+
+constexpr float bushSpacing = 0.31f;
+constexpr float delayBeforeHideShaking = 0.1f;
+constexpr float hideShakingDuration = 1;
+constexpr float delayBetweenParts = 0.5f;
+constexpr float completionDelay = 0.1f;
+constexpr float accentDuration = 0.2f;
+constexpr float accentShakeDuration = 0.1f;
+constexpr float accentShakeStrength = 0.035f;
+constexpr int accentShakeVibrato = 30;
+
+Node::Props OverlayProps() {
+    return {.at = {0, BoardArt::plateHeight, 0}, .order = BoardArt::lock, .active = false};
+}
+
+}  // namespace
+
+ColumnLockByColorOverlayView::ColumnLockByColorOverlayView(Node& parent, float height, ISoundService& soundService,
+                                                           const ItemSettingsProvider& itemSettings)
+    : Node(parent, OverlayProps()),
+      soundService(soundService),
+      itemSettings(itemSettings),
+      cloth(Add<Sprite>({.image = "board/cloth", .scale = {1, height / drawnStickHeight, 1}})),
+      tag(Add<Sprite>({.image = "board/tag", .at = {0, height - tagDrop, 0}})),
+      tagRing(tag.Add<Sprite>({.at = {0, -0.035f, 0}, .scale = {0.64f, 0.64f, 1}, .order = 1})),
+      checkmark(tag.Add<Sprite>({.image = "board/checkmark", .at = {0, -0.02f, 0}, .order = 2, .active = false})),
+      hideTagEffect(Add<ParticleSystem>(TagBurst())) {
+    hideTagEffect.position = tag.position;
+    Listen(itemSettings.settingsChanged, [this] { SetColor(colorId); });
+}
+
+void ColumnLockByColorOverlayView::SetEnabled(bool value) {
+    const bool wasEnabled = std::exchange(isEnabled, value);
+    if (value) {
+        SetActive(true);
+    } else if (wasEnabled) {
+        LiftOff();
+    }
+}
+
+void ColumnLockByColorOverlayView::SetColor(int value) {
+    colorId = value;
+    tagRing.image = itemSettings.GetMaterialFor(colorId).whole;
+}
+
+void ColumnLockByColorOverlayView::LiftOff() {
+    isAnimating = true;
+    checkmark.scale = {2.2f, 2.2f, 1};
+    NewSequence()
+        .AppendInterval(delayToAnimation)
+        .AppendCallback([this] { checkmark.SetActive(true); })
+        .Append(checkmark.ScaleTo(1, checkmarkScaleDuration).SetEase(Ease::OutBounce))
+        .AppendCallback([this] {
+            checkmark.SetActive(false);
+            hideTagEffect.Play();
+            tag.ScaleTo(0, delayToHideTag).SetEase(Ease::InBack);
+            PullCloth();
+            soundService.Play(Sound::ClothUp, false);
+        })
+        .AppendInterval(liftOffDuration)
+        .OnComplete([this] {
+            isAnimating = false;
+            SetActive(false);
+        });
+}
+
+void ColumnLockByColorOverlayView::PullCloth() {
+    // It gathers itself, is pulled by its tip so that the hem follows late, and flutters away.
+    const Vec3 size = cloth.scale;
+    const float height = drawnStickHeight * size.y;
+    NewSequence()
+        .Append(cloth.ScaleTo(size * Vec3(1.08f, 0.93f, 1), 0.14f))
+        .Append(cloth.ScaleTo(size * Vec3(0.86f, 1.2f, 1), 0.16f).SetEase(Ease::InOutSine))
+        .Append(cloth.ScaleTo(Vec3(0.6f, 0.4f, 1), 0.45f).SetEase(Ease::InOutSine))
+        .Insert(0.22f, cloth.MoveTo({0.1f, height + 0.3f, 0}, 0.53f).SetEase(Ease::InOutSine))
+        .Insert(0.3f, cloth.RotateTo({0, 0, 6}, 0.15f))
+        .Insert(0.45f, cloth.RotateTo({0, 0, -28}, 0.3f).SetEase(Ease::InOutSine))
+        .Insert(0.5f, cloth.FadeTo(0, 0.25f).SetEase(Ease::InQuad));
+}
+
+BushItemView::BushItemView(Node& parent, Vec3 at, Vec3 size)
+    : Node(parent, {.at = at, .scale = size}),
+      bush(Add<Sprite>({.image = "board/bush"})),
+      glow(Add<Sprite>({.image = "board/glow", .scale = Vec3(0), .color = Color::Hex(0xd8ffa8, 0.55f), .order = 1})),
+      unlockEffect(Add<ParticleSystem>(FallingLeaves(16, 3))),
+      accentEffect(Add<ParticleSystem>(FallingLeaves(3, 1.4f))) {
+    glow.opacity = 0;
+}
+
+void BushItemView::HideAnimated() {
+    bush.FadeTo(0, 0.5f).SetEase(Ease::InCubic);
+    bush.ScaleTo(0, 0.5f).SetEase(Ease::InBack);
+    NewSequence()
+        .Append(glow.ScaleTo(1.2f, 0.5f))
+        .Join(glow.FadeTo(1, 0.5f))
+        .AppendInterval(0.1f)
+        .Append(glow.FadeTo(0, 0.15f));
+    unlockEffect.Play();
+    After(2, [this] { SetActive(false); }, Clock::Real);
+}
+
+void BushItemView::PlayAccentVfx() {
+    accentEffect.Play();
+}
+
+ColumnLockedByNeighborsOverlayView::ColumnLockedByNeighborsOverlayView(Node& parent, float height,
+                                                                       ISoundService& soundService)
+    : Node(parent, OverlayProps()), soundService(soundService), shakeTarget(Add()) {
+    const int count = std::max(1, FloorToInt(height / bushSpacing));
+    for (int level = count - 1; level >= 0; --level) {
+        const float rise = static_cast<float>(level);
+        const float size = 0.97f - 0.14f * rise / static_cast<float>(count);
+        const Vec3 mirrored(level % 2 == 0 ? size : -size, size, 1);
+        parts.push_back(&shakeTarget.Add<BushItemView>(Vec3(0, 0.11f + bushSpacing * rise, 0), mirrored));
+    }
+    sign = &shakeTarget.Add<Sprite>({.image = "board/bush_sign", .at = {0, 0.36f, 0}, .angle = 4});
+}
+
+void ColumnLockedByNeighborsOverlayView::SetEnabled(bool value) {
+    const bool wasEnabled = std::exchange(isEnabled, value);
+    if (value) {
+        SetActive(true);
+    } else if (wasEnabled) {
+        Burst();
+    }
+}
+
+bool ColumnLockedByNeighborsOverlayView::TryPlayAccentAnimation() {
+    if (std::exchange(isAccentPlaying, true)) {
+        return false;
+    }
+    AnimateAccent(GetScene().random.Range(0, static_cast<int>(parts.size())));
+    After(accentDuration, [this] { isAccentPlaying = false; }, Clock::Real);
+    return true;
+}
+
+void ColumnLockedByNeighborsOverlayView::AnimateAccent(int vfxCount) {
+    for (int i = 0; i < vfxCount; ++i) {
+        parts[i]->PlayAccentVfx();
+    }
+    shake.Complete();
+    const Vec3 strength(accentShakeStrength, accentShakeStrength, 0);
+    shake = Shake(shakeTarget.position, strength, accentShakeDuration, accentShakeVibrato);
+}
+
+void ColumnLockedByNeighborsOverlayView::Burst() {
+    isAnimating = true;
+    const Sequence sequence = NewSequence().AppendInterval(delayBeforeHideShaking);
+    for (int i = 0; i < RoundToInt(hideShakingDuration / accentShakeDuration); ++i) {
+        sequence.AppendCallback([this] { AnimateAccent(0); }).AppendInterval(accentShakeDuration);
+    }
+    sequence.AppendCallback([this] {
+        soundService.Play(Sound::BushDestroy, false);
+        sign->ScaleTo(0, 0.25f).SetEase(Ease::InBack);
+    });
+    for (BushItemView* part : parts) {
+        sequence.AppendCallback([part] { part->HideAnimated(); })
+            .AppendInterval(part == parts.back() ? completionDelay : delayBetweenParts);
+    }
+    sequence.OnComplete([this] { isAnimating = false; });
+}
+
+}  // namespace PL

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "board/skins/skin_settings.h"
+#include "engine/scene/node.h"
+
+namespace PL {
+
+class Line;
+class Sprite;
+struct ColumnSettings;
+
+/// The knob that closes a solved column.
+class StickCapView final : public Node {
+public:
+    explicit StickCapView(Node& parent);
+
+    void SetSprite(const Picture& sprite, const Picture& shineSprite);
+    void SetColor(Color color);
+    /// Drops onto the stick.
+    void Animate();
+
+private:
+    void OnDisable() override { appearance.Complete(); }
+
+    Sprite& ball;
+    Sprite& shine;
+    Tween appearance;
+};
+
+/// The stick of a column with its base. While the column is only partly open, the stick is solid as far as it can be
+/// used, with a line across it there, and a ghost above.
+class StickView final : public Node {
+public:
+    StickView(Node& parent, const ColumnSettings& settings);
+
+    void SetPartCount(int count, int maxCount);
+    void SetClosedCap(bool isClosed, Color color, bool animated);
+    /// A skin with the main sprite of the last one leaves the base and the view type as they are.
+    void SetSkin(const StickSkinSettings& skin);
+
+    float FlaskHeight() const;
+    bool IsFullPartsUnlocked() const { return partCount == maxPartCount; }
+    bool IsClosed() const { return closed; }
+
+private:
+    float MaskHeight() const;
+    float LineWidth() const;
+    void UpdateStick();
+    void UpdateTopLine();
+
+    const ColumnSettings& settings;
+    Sprite& bottom;
+    Sprite& ghost;
+    Sprite& stick;
+    Sprite& closedOverlay;
+    Line& topLine;
+    Node& capContainer;
+    StickCapView& cap;
+    std::vector<float> closingLinePartWidths;
+    StickViewType viewType = StickViewType::Back;
+    int partCount = 0;
+    int maxPartCount = 0;
+    bool closed = false;
+};
+
+}  // namespace PL

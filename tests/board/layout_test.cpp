@@ -1,0 +1,167 @@
+#include "board/layout/board_framing.h"
+#include "board/view/item_view.h"
+#include "board_fixture.h"
+#include "core/view/camera_controller.h"
+#include "engine/canvas/theme.h"
+#include "engine/scene/sprite.h"
+
+namespace PL {
+namespace {
+
+using LayoutTest = BoardTest;
+using Rows = HorizontalGameFieldLayoutSettings::RowSettings;
+
+constexpr Vec2 shapes[] = {{540, 1260}, {540, 960}, {720, 960}};
+
+LevelModel EmptyLevel(int columnCount, int layoutType) {
+    const LevelData data{.columns = std::vector(columnCount, Column{.maxItemsCount = 4}), .layoutType = layoutType};
+    return {{.initialData = data}, true, 4};
+}
+
+std::vector<int> RowWidths(const GameFieldLayout& layout) {
+    std::vector<int> widths;
+    for (size_t i = 0; i < layout.positions.size(); ++i) {
+        if (i == 0 || layout.positions[i].y != layout.positions[i - 1].y) {
+            widths.push_back(0);
+        }
+        ++widths.back();
+    }
+    return widths;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr Vec2 slack{0.01f};
+    return outer.Contains(inner.min + slack) && outer.Contains(inner.max - slack);
+}
+
+TEST(HorizontalLayout, SharesColumnsAmongRows) {
+    const struct {
+        Rows rows;
+        std::vector<int> widths;
+        Vec3 first;
+    } cases[] = {
+        {{.value = 7, .rowCount = 2}, {4, 3}, {-1.2f, 2.25f, 2.25f}},
+        {{.value = 12, .rowCount = 3}, {4, 4, 4}, {-1.2f, 4.5f, 4.5f}},
+        {{.value = 15, .maxItemsInRow = 7, .rowCount = 3}, {7, 4, 4}, {-2.4f, 4.5f, 4.5f}},
+        {{.value = 20, .maxItemsInRow = 7, .rowCount = 3}, {7, 7, 6}, {-2.4f, 4.5f, 4.5f}},
+        {{.value = 3, .maxItemsInRow = 5}, {3}, {-1.6f, 0, 0}},
+        {{.value = 2, .rowCount = 0}, {1, 1}, {0.4f, -6.75f, -6.75f}},
+    };
+    for (const auto& c : cases) {
+        const auto layout = HorizontalGameFieldLayout(c.rows.value, {.rowSettings = {c.rows}}, DeviceShape::Phone);
+        EXPECT_EQ(RowWidths(layout), c.widths) << c.rows.value;
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_FLOAT_EQ(layout.PositionForColumn(0)[axis], c.first[axis]) << c.rows.value;
+        }
+    }
+}
+
+TEST_F(LayoutTest, AddsTheDevicesOffsetsAndKeepsItsFirstTable) {
+    const OffsetData offsets{.tabletCenterOffset = {1, 0, 0}, .elongatedPhoneCenterOffset = {10, 0, 0}};
+    const HorizontalGameFieldLayoutSettings table{.offsetData = offsets,
+                                                  .rowSettings = {{.value = 9, .offsetData = offsets}}};
+    gameplay.gameFieldLayouts.layoutSettings = {{.layoutId = 4, .deviceHorizontal = {{.tabletSettings = table}}}};
+    Resize({720, 960});
+    EXPECT_EQ(layouts.Create(EmptyLevel(2, 4)).PositionForColumn(1).x, 2);
+    Resize({540, 1260});
+    EXPECT_EQ(layouts.Create(EmptyLevel(2, 4)).PositionForColumn(1).x, 20);
+}
+
+TEST_F(LayoutTest, ALayoutThatCannotBeBuiltIsReportedAndReplaced) {
+    EXPECT_EQ(layouts.Create(EmptyLevel(9, 3)).positions.size(), 10U);
+    EXPECT_TRUE(journal.Entries("crash").empty());
+
+    // An unknown id, a custom layout without room for the extra column, and a table that ends too soon.
+    size_t reports = 0;
+    for (const auto [columnCount, layoutType] : {std::pair{5, 7}, {10, 3}, {21, 4}}) {
+        const LevelModel level = EmptyLevel(columnCount, layoutType);
+        EXPECT_EQ(layouts.Create(level).positions, layouts.CreateDefault(level).positions);
+        EXPECT_EQ(journal.Entries("crash").size(), ++reports);
+    }
+    EXPECT_EQ(RowWidths(layouts.Create(EmptyLevel(21, 0))), (std::vector{5, 5, 5, 5, 2}));
+}
+
+TEST_F(LayoutTest, EveryShippedLevelFitsAndFillsEveryScreen) {
+    size_t checked = 0;
+    for (const std::string& file : files.List("levels", ".txt")) {
+        for (const LevelData& data : ShippedLevels(file)) {
+            SCOPED_TRACE(file + " " + data.hash);
+            const LevelModel level({.initialData = data}, true, data.LargestCapacity());
+            const GameFieldLayout layout = layouts.Create(level);
+            const Rect footprint = gameplay.columnSettings.Footprint(data.LargestCapacity());
+            std::vector<Rect> columns;
+            for (const Vec2 foot : layout.positions) {
+                const Rect column{foot + footprint.min, foot + footprint.max};
+                ASSERT_TRUE(std::ranges::none_of(columns, [&](const Rect& other) { return other.Overlaps(column); }));
+                columns.push_back(column);
+            }
+            for (const Vec2 screen : shapes) {
+                const Rect bounds = BoardBounds(level, layout, gameplay.columnSettings);
+                const BoardFraming framing = FrameBoard(bounds, screen, {{0, 0}, screen}, gameplay.camera);
+                const auto onScreen = [&](Vec2 p) {
+                    return (p - framing.center) * framing.pixelsPerUnit + screen / 2.f;
+                };
+                const Rect free{{0, 200}, screen - Vec2(0, 100)};
+                for (const Rect& column : columns) {
+                    ASSERT_TRUE(Holds(free, {onScreen(column.min), onScreen(column.max)}));
+                }
+                const Vec2 share = bounds.Size() * framing.pixelsPerUnit / free.Size();
+                ASSERT_GT(std::max(share.x, share.y), 0.7f);
+                ASSERT_GE(footprint.Width() * framing.pixelsPerUnit * 2, Theme::minTapSize);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 1500U);
+    EXPECT_TRUE(journal.Entries("crash").empty());
+}
+
+TEST_F(LayoutTest, TheCameraKeepsALiftedRingClearOfTheControlsThroughResizes) {
+    Load({.columns = std::vector(14, SketchLevel("ABCD").columns[0])});
+    TapColumn(0);
+    RunFor(0.5);
+    for (const Vec2 screen : shapes) {
+        Resize(screen);
+        Step();
+        const Rect free{{0, 200}, screen - Vec2(0, 100)};
+        for (const ColumnViewBase* column : board.gameView.Columns()) {
+            EXPECT_TRUE(free.Contains(ScreenPointOf(*column, {-0.39f, 0, 0})));
+            EXPECT_TRUE(free.Contains(ScreenPointOf(*column, {0.39f, 0, 0})));
+        }
+        EXPECT_TRUE(free.Contains(ScreenPointOf(*View(0).ItemViews().back(), {0, 0.22f, 0})));
+
+        const Sprite& sky = *Shown<Sprite>(board.background).front();
+        EXPECT_TRUE(Holds({ScreenPointOf(sky, {sky.Bounds().min, 0}), ScreenPointOf(sky, {sky.Bounds().max, 0})},
+                          {{0, 0}, screen}));
+    }
+}
+
+TEST_F(LayoutTest, OnlyTheStepsOfALimitedMovesRunPan) {
+    levels.SetGameType(GameType::LimitMoves);
+    Play("AB BA");
+    const Vec2 home = board.gameView.ColumnScreenPoint(0).value();
+    const Handle<ColumnViewBase> old = View(0);
+
+    board.gameFieldOffset.IncreaseOffset();
+    Play("AB BA");
+    EXPECT_GT(board.gameView.ColumnScreenPoint(0)->x, display.Size().x);
+    RunFor(0.5);
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->IsTouchable());
+
+    board.gameFieldOffset.IncreaseOffset();
+    Play("AB BA");
+    RunFor(1.1);
+    EXPECT_NEAR(board.gameView.ColumnScreenPoint(0)->x, home.x, 0.01f);
+    EXPECT_EQ(board.gameView.Children().size(), 3U);
+    EXPECT_EQ(animations.running, 0);
+
+    board.gameFieldOffset.ResetOffset();
+    levels.SetGameType(GameType::Default);
+    Play("AB BA");
+    EXPECT_NEAR(board.gameView.ColumnScreenPoint(0)->x, home.x, 0.01f);
+    EXPECT_EQ(board.gameView.Children().size(), 3U);
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,167 @@
+#include "api/puzzle/boosters.h"
+#include "board/view/tutorial.h"
+#include "board_fixture.h"
+#include "core/view/camera_controller.h"
+#include "engine/canvas/button.h"
+#include "engine/scene/sprite.h"
+
+namespace PL {
+namespace {
+
+using SceneTest = BoardTest;
+
+TEST_F(SceneTest, APressTouchesOnceAndNeverThroughAControl) {
+    Play("AB BA");
+    const Vec2 point = board.gameView.ColumnScreenPoint(0).value();
+    Tap({5, 5});
+    Press(point);
+    RunFrames(5);
+    Release();
+    EXPECT_EQ(sounds.Take(), Heard{"ItemMoveUp"});
+
+    auto& button = canvas.Root(CanvasLayer::Screens).Add<Button>({.name = "cover"});
+    button.SetWorldPosition({board.gameView.ColumnScreenPoint(1).value(), 0});
+    button.size = Vec2(100);
+    TapColumn(1);
+    input.Post(PointerEvent{PointerPhase::Down, point});
+    input.Post(PointerEvent{PointerPhase::Down, button.WorldPosition(), 1});
+    Step();
+    EXPECT_EQ(levels.level->SelectedColumn(), levels.level->Columns()[0].get());
+}
+
+TEST_F(SceneTest, EveryShippedSkinLoadsWhole) {
+    for (const std::string& file : files.List("skins/rings")) {
+        const auto skin = RingsSkinSettings::Load(assets, files.Read(file));
+        EXPECT_EQ("skins/rings/" + skin.id + ".json", file);
+        EXPECT_EQ(skin.sprites.size(), 12U) << file;
+        EXPECT_EQ(skin.shineColors.size(), 12U) << file;
+    }
+    for (const std::string& file : files.List("skins/sticks")) {
+        const auto skin = StickSkinSettings::Load(assets, files.Read(file));
+        EXPECT_TRUE(skin.mainSprite && skin.bottomSprite && skin.capSprite) << file;
+        EXPECT_EQ(skin.closingLinePartsWidths.size(), 11U) << file;
+    }
+    for (const std::string& file : files.List("skins/backgrounds")) {
+        const auto skin = BackgroundSkinSettings::Load(assets, files.Read(file));
+        EXPECT_FALSE(skin.layers.empty()) << file;
+        EXPECT_NE(skin.style, BackgroundStyle::None) << file;
+    }
+}
+
+TEST_F(SceneTest, AGameTypesOwnBackgroundWinsOverTheShops) {
+    const Picture picture = assets.GetPicture("board/bush");
+    BackgroundSkinSettings own;
+    own.layers = {{.picture = picture, .animation = BackgroundMotion::Sway}};
+    own.style = BackgroundStyle::Green;
+    assetProvider.catalogue.Add("skins/own", [&] { return own; });
+    auto& view = World().Add<BackgroundView>(
+        BackgroundViewSettings{.customGameTypeSettings = {{GameType::ExtraHard, "own"}}},
+        BackgroundView::Services{board.camera, backgroundSkins, assetProvider, levels, performance});
+    std::vector<BackgroundStyle> styles;
+    const Connection onStyle = view.styleChanged.Connect([&] { styles.push_back(view.Style()); });
+
+    backgroundSkins.Select(*backgroundSkins.skin);
+    levels.SetGameType(GameType::ExtraHard);
+    RunFor(0.1);
+    backgroundSkins.Select(*backgroundSkins.skin);
+    RunFor(0.5);
+    ASSERT_EQ(CountShown(view, picture), 1);
+    EXPECT_EQ(Shown<Sprite>(view)[0]->rotation.z, 0) << "only fast devices animate";
+
+    levels.SetGameType(GameType::Default);
+    Step();
+    EXPECT_EQ(CountShown(view, picture), 0);
+    EXPECT_EQ(styles, (std::vector{BackgroundStyle::Green, BackgroundStyle::Violet}));
+}
+
+TEST_F(SceneTest, AnInstallationKeepsTheBundleItDrew) {
+    const std::vector<GameplaySettings> bundles{{.id = "a"}, {.id = "b"}, {.id = "c"}};
+    const auto chosen = [&] { return RandomGameplaySettingsProvider(bundles, preferences, random).Settings().id; };
+    const std::string first = chosen();
+    for (int start = 0; start < 10; ++start) {
+        EXPECT_EQ(chosen(), first);
+    }
+    preferences.SetSelectedGameplaySettingsIndex(3);
+    EXPECT_EQ(chosen(), "a");
+}
+
+struct IdleUndoService final : IUndoService {
+    bool IsUndoAvailable() const override { return false; }
+    int UndoLeft() override { return 0; }
+    int UndoCountForAd() const override { return 0; }
+    void Undo() override {}
+    void AddAvailableCount(int) override {}
+    void MakeUndoOnLevelStart() override {}
+};
+
+class TutorialTest : public BoardTest {
+protected:
+    /// For each column, what stands over it once things have settled: f(inger), y(es), n(o) or nothing.
+    std::string Hints() {
+        RunFor(0.3);
+        std::string hints(levels.level->Columns().size(), '-');
+        for (const Image* image : Shown<Image>(*tutorial)) {
+            for (const char* kind : {"finger", "yes", "no"}) {
+                if (image->Parent()->opacity > 0 &&
+                    image->image == assets.GetPicture(std::string("tutorial/") + kind)) {
+                    hints.at(NearestColumn(image->WorldPosition().x)) = kind[0];
+                }
+            }
+        }
+        return hints;
+    }
+
+    size_t NearestColumn(float x) {
+        const auto& columns = board.gameView.Columns();
+        const auto distance = [&](const Node* column) { return std::abs(ScreenPointOf(*column).x - x); };
+        return static_cast<size_t>(std::ranges::min_element(columns, {}, distance) - columns.begin());
+    }
+
+    IdleUndoService undo;
+    OwnedNode<UITutorialController> tutorial{
+        canvas.Root(CanvasLayer::Popups)
+            .Add<UITutorialController>(TutorialServices{levels, undo, board.gameView, board.camera})};
+};
+
+TEST_F(TutorialTest, TheFingerPointsAtTheNextTap) {
+    levels.tutorialIndex = 0;
+    Play("A AAA");
+    EXPECT_EQ(Hints(), "f-");
+    TapColumn(0);
+    EXPECT_EQ(Hints(), "-f");
+    EXPECT_EQ(canvas.VisibleTexts().size(), 1U);
+    TapColumn(0);
+    EXPECT_EQ(Hints(), "-f");
+    EXPECT_EQ(canvas.VisibleTexts().size(), 0U);
+    levels.CompleteLevel();
+    EXPECT_EQ(Hints(), "--");
+
+    levels.tutorialIndex = 2;
+    Play("A AAA");
+    EXPECT_EQ(Hints(), "--");
+}
+
+TEST_F(TutorialTest, IconsTellWhereTheLiftedRingMayGo) {
+    levels.tutorialIndex = 1;
+    Play("ABBA BB AA -");
+    const std::function<void()> endings[] = {
+        [&] { TapColumn(0); },
+        [&] { TapColumn(1); },
+        [&] {
+            undo.undoStateChanged.Raise();
+            Undo();
+        },
+        [&] { levels.ReloadLevel(); },
+        [&] { TapColumn(2); },
+    };
+    for (const auto& end : endings) {
+        TapColumn(0);
+        Resize({720, 960});
+        EXPECT_EQ(Hints(), "-nyy");
+        end();
+        EXPECT_EQ(Hints(), "----");
+    }
+}
+
+}  // namespace
+}  // namespace PL
