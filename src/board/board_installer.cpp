@@ -1,7 +1,6 @@
 #include "board/board_installer.h"
 
 #include "api/puzzle/level_signals.h"
-#include "core/view/camera_controller.h"
 #include "engine/engine.h"
 
 namespace PL {

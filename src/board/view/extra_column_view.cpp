@@ -9,12 +9,13 @@
 #include "board/view/stick_view.h"
 #include "core/persistence/preferences.h"
 #include "engine/scene/sprite.h"
+#include "ui/controls/badges.h"
 
 namespace PL {
 namespace {
 
 constexpr float inactiveOpacity = 0.36f;
-constexpr float plusPositionOffsetY = 0.16f;
+constexpr float plusPositionOffsetY = 0.34f;
 
 }  // namespace
 
@@ -25,10 +26,11 @@ ExtraColumnView::ExtraColumnView(Node& parent, std::shared_ptr<ColumnModelBase> 
       inactiveStick(Add()),
       inactiveStickView(inactiveStick.Add<StickView>(settings)),
       plus(inactiveStick.Add<Sprite>({.image = "board/plus", .scale = {1.15f, 1.15f, 1}, .order = BoardArt::lock})),
-      badge(inactiveStick.Add()) {
+      badge(inactiveStick.Add<UIBadge>()) {
     presenter = std::make_unique<ColumnPresenter>(*this, std::move(model), services);
     inactiveStickView.opacity = inactiveOpacity;
-    badge.scale = Vec3(1 / BoardArt::pixelsPerUnit);
+    badge.position.x = 0.19f;
+    badge.scale = Vec3(0.85f / BoardArt::pixelsPerUnit);
     badge.sortingOrder = BoardArt::lock + 1;
 }
 
@@ -81,6 +83,8 @@ void ExtraColumnView::PlaySpawnEffect() {
     stick.ScaleTo(1, 0.3f).SetEase(Ease::OutBack);
 }
 
-void ExtraColumnView::RefreshBadge() {}
+void ExtraColumnView::RefreshBadge() {
+    badge.SetValue(services.preferences.ExtraItemsCount());
+}
 
 }  // namespace PL

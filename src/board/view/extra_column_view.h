@@ -31,7 +31,7 @@ private:
     Node& inactiveStick;
     StickView& inactiveStickView;
     Sprite& plus;
-    Node& badge;
+    UIBadge& badge;
 };
 
 }  // namespace PL

@@ -20,7 +20,7 @@ namespace {
 
 /// Nearer than this to a stick's axis, and below its hover point, a ring is on that stick.
 constexpr float stickReach = 0.05f;
-constexpr float largestArc = 0.14f;
+constexpr float largestArc = 0.2f;
 constexpr float largestTilt = 16;
 constexpr float trailLifetime = 0.16f;
 
@@ -54,13 +54,18 @@ ItemViewBase::ItemViewBase(Node& parent, Item model, const BoardServices& servic
     trail.SetActive(false);
 }
 
+void ItemViewBase::OnDisable() {
+    StopTweens();
+    poseTween.Kill();
+}
+
 void ItemViewBase::UseMainSprite(const RingSprite& sprite, Color shineColor) {
     back.image = sprite.whole;
     front.image = sprite.front;
     glow.image = sprite.glow;
     outline.image = sprite.outline;
     glow.color = shineColor;
-    trail.color = shineColor.WithAlpha(0.6f);
+    trail.color = shineColor.WithAlpha(0.95f);
 }
 
 void ItemViewBase::UseRotation(float degrees) {
@@ -161,7 +166,7 @@ Tween ItemViewBase::Travel(Vec3 target, float seconds) {
                               std::abs(start.x - target.x) < stickReach && start.y <= target.y;
     const float climb = glm::distance(start, exit);
     const float climbShare = climb > 0 ? climb / (climb + glm::distance(exit, target)) : 0;
-    const float arc = std::min(std::abs(target.x - exit.x) * 0.12f, largestArc);
+    const float arc = std::min(std::abs(target.x - exit.x) * 0.16f, largestArc);
 
     return StartMotion(Animate(seconds, [=, this](float t) {
         const float across = InverseLerp(climbShare, 1, t);
@@ -175,9 +180,13 @@ Tween ItemViewBase::Travel(Vec3 target, float seconds) {
 
 Tween ItemViewBase::StartMotion(const Tween& tween) {
     StopTweens();
-    services.onDemandRendering.StartAnimation();
-    motion = tween.OnKill([&rendering = services.onDemandRendering] { rendering.StopAnimation(); });
+    motion = AtFullRate(tween);
     return motion;
+}
+
+Tween ItemViewBase::AtFullRate(const Tween& tween) const {
+    services.onDemandRendering.StartAnimation();
+    return tween.OnKill([&rendering = services.onDemandRendering] { rendering.StopAnimation(); });
 }
 
 void ItemViewBase::Fly(Vec3 topPosition, Landing landing) {
@@ -194,11 +203,11 @@ void ItemViewBase::Fly(Vec3 topPosition, Landing landing) {
 void ItemViewBase::Drop(Landing landing) {
     StopTweens();
     SetLifted(false);
-    SetTrailing(false);
     stickTop = InParent(column->HoverPosition());
     if (glm::distance(position, landing.position) < 1e-5f) {
         isMoveAnimationPlaying = false;
         state = AnimationState::Placed;
+        SetTrailing(false);
         Bounce(0, 0);
         return;
     }
@@ -210,6 +219,7 @@ void ItemViewBase::Drop(Landing landing) {
 
 void ItemViewBase::Land(const Landing& landing) {
     AnimateToState(AnimationState::Placed);
+    SetTrailing(false);
     isMoveAnimationPlaying = false;
     if (landing.notifySound) {
         NotifyUserWithSound(landing.index);
@@ -244,7 +254,8 @@ Tween ItemViewBase::PlayPose(float seconds, float blendSeconds, std::function<Ve
         body.rotation.z = pose.z;
     };
     poseTween = Animate(seconds, apply).SetEase(Ease::Linear);
-    return poseTween;
+    // A ring may hover for minutes, and slowly enough for every second frame.
+    return state == AnimationState::Idle ? poseTween : AtFullRate(poseTween);
 }
 
 void ItemViewBase::SetActiveEffectEnabled(bool isEnabled) {

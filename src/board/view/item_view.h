@@ -56,7 +56,7 @@ public:
 
 protected:
     void OnStart() override { presenter.SetupView(); }
-    void OnDisable() override { StopTweens(); }
+    void OnDisable() override;
 
     const BoardServices& services;
     const ItemViewSettings& settings;
@@ -80,6 +80,8 @@ private:
     std::optional<Vec3> WayOff(Vec3 target) const;
     Tween Travel(Vec3 target, float seconds);
     Tween StartMotion(const Tween& tween);
+    /// Has every frame drawn for as long as the tween lives.
+    Tween AtFullRate(const Tween& tween) const;
     void Fly(Vec3 topPosition, Landing landing);
     void Drop(Landing landing);
     void Land(const Landing& landing);

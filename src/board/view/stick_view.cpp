@@ -47,9 +47,13 @@ StickView::StickView(Node& parent, const ColumnSettings& settings)
       ghost(Add<Sprite>({.color = Color().WithAlpha(ghostOpacity)})),
       stick(Add<Sprite>()),
       closedOverlay(Add<Sprite>({.order = BoardArt::stickInFront, .active = false})),
-      topLine(Add<Line>({.width = 0.022f, .order = BoardArt::stickInFront})),
+      topLine(Add<Line>({.width = 0.016f, .order = BoardArt::stickInFront})),
       capContainer(Add()),
-      cap(capContainer.Add<StickCapView>()) {}
+      cap(capContainer.Add<StickCapView>()) {
+    for (Sprite*& end : lineEnds) {
+        end = &topLine.Add<Sprite>({.image = "board/dot", .scale = Vec3(0.42f)});
+    }
+}
 
 void StickView::SetPartCount(int count, int maxCount) {
     partCount = count;
@@ -110,6 +114,11 @@ void StickView::UpdateTopLine() {
     topLine.SetActive(!IsFullPartsUnlocked());
     const float y = settings.topLineOffset + settings.baseMaskHeight * static_cast<float>(partCount) + 2 * MaskHeight();
     topLine.points = {{-LineWidth() / 2, y, 0}, {LineWidth() / 2, y, 0}};
+    for (size_t i = 0; i < lineEnds.size(); ++i) {
+        lineEnds[i]->position = topLine.points[i];
+        lineEnds[i]->color = topLine.startColor;
+        lineEnds[i]->visible = LineWidth() > 0;
+    }
 }
 
 }  // namespace PL

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "board/skins/skin_settings.h"
@@ -56,6 +57,7 @@ private:
     Sprite& stick;
     Sprite& closedOverlay;
     Line& topLine;
+    std::array<Sprite*, 2> lineEnds{};
     Node& capContainer;
     StickCapView& cap;
     std::vector<float> closingLinePartWidths;

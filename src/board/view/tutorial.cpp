@@ -19,7 +19,7 @@ constexpr float hintAnimationTime = 0.2f;
 class TutorialMessage final : public Panel {
 public:
     TutorialMessage(Node& parent, const char* key)
-        : Panel(parent, {.at = {0, -370}, .size = {900, 200}, .anchor = Anchor::top, .style = PanelStyle::Bubble}),
+        : Panel(parent, {.at = {0, -306}, .size = {900, 184}, .anchor = Anchor::top, .style = PanelStyle::Bubble}),
           key(key),
           label(Add<Label>({.at = {0, 6}, .size = {820, 150}, .fontSize = 54})) {}
 
