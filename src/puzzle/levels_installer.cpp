@@ -4,17 +4,6 @@
 
 namespace PL {
 
-ApplicationLevelStateSaver::ApplicationLevelStateSaver(ILevelStateSaver& saver, const Event<bool>& pauseChanged,
-                                                       const Event<>& quitting)
-    : saver(saver) {
-    connections += quitting.Connect([this] { SaveState(); });
-    connections += pauseChanged.Connect([this](bool isPaused) {
-        if (isPaused) {
-            SaveState();
-        }
-    });
-}
-
 LevelProviders::LevelProviders(const LevelTextAssetProvider& assets, IPrefsPersistence& persistence, Random& chance)
     : tutorial(assets, LevelProviderType::Tutorial),
       standard(assets, LevelProviderType::Standard),

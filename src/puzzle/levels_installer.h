@@ -10,18 +10,6 @@
 
 namespace PL {
 
-/// Saves the level being played when the game goes to the background or quits.
-class ApplicationLevelStateSaver {
-public:
-    ApplicationLevelStateSaver(ILevelStateSaver& saver, const Event<bool>& pauseChanged, const Event<>& quitting);
-
-    void SaveState() { saver.SaveLevelState(); }
-
-private:
-    ILevelStateSaver& saver;
-    Connections connections;
-};
-
 /// Every level provider, each under the name of its `LevelProviderType`.
 struct LevelProviders {
     LevelProviders(const LevelTextAssetProvider& assets, IPrefsPersistence& persistence, Random& chance);

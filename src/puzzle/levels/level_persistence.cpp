@@ -33,4 +33,15 @@ void DefaultLevelPersistence::ResetState() {
     persistence.Save(key, "");
 }
 
+ApplicationLevelStateSaver::ApplicationLevelStateSaver(ILevelStateSaver& saver, const Event<bool>& pauseChanged,
+                                                       const Event<>& quitting)
+    : saver(saver) {
+    connections += quitting.Connect([this] { SaveState(); });
+    connections += pauseChanged.Connect([this](bool isPaused) {
+        if (isPaused) {
+            SaveState();
+        }
+    });
+}
+
 }  // namespace PL

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "api/puzzle/levels_controller.h"
 #include "puzzle/rules/level_data.h"
 
 namespace PL {
@@ -26,6 +27,18 @@ private:
     IPrefsPersistence& persistence;
     const LevelModelFactory& modelFactory;
     std::string key;
+};
+
+/// Saves the level being played when the game goes to the background or quits.
+class ApplicationLevelStateSaver {
+public:
+    ApplicationLevelStateSaver(ILevelStateSaver& saver, const Event<bool>& pauseChanged, const Event<>& quitting);
+
+    void SaveState() { saver.SaveLevelState(); }
+
+private:
+    ILevelStateSaver& saver;
+    Connections connections;
 };
 
 }  // namespace PL
