@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/analytics/adjust_id_config.h"
 #include "base/scope.h"
 
 namespace PL {
@@ -12,17 +13,6 @@ namespace PL {
 class IAnalyticsService;
 class IAttributionService;
 class PreferenceStore;
-
-/// Keeps the attribution id and hands it to analytics and mediation, so that their data can be joined by player.
-class IAdjustIdConfig {
-public:
-    virtual ~IAdjustIdConfig() = default;
-
-    virtual std::optional<std::string> CachedAdId() const = 0;
-    virtual void SetupAdId(const std::string& adId) = 0;
-    /// The analytics service is ready. Until then only the mediation hears of an id.
-    virtual void Initialize() = 0;
-};
 
 class AdjustIdConfig final : public IAdjustIdConfig {
 public:

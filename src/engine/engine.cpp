@@ -156,6 +156,10 @@ void Engine::OpenLink(const std::string& url) {
     }
 }
 
+bool Engine::OpenInBrowser(const std::string& url) const {
+    return !options.headless && IsAllowedUrl(url) && Window::OpenInBrowser(url);
+}
+
 void Engine::Resize(Vec2 size) {
     scheduler.Guard([&] { display.SetSize(GameViewport(size).Size()); });
 }

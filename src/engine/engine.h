@@ -62,6 +62,8 @@ public:
     void Quit();
     /// Brings the window to the front and, unless it is empty, delivers the link.
     void OpenLink(const std::string& url);
+    /// Hands a web address to the system. False if that fails, as it always does headless.
+    bool OpenInBrowser(const std::string& url) const;
     /// Resizes a headless screen, with the bars that a window of that size would have left out.
     void Resize(Vec2 size);
     void SetIcon(const Picture& picture);

@@ -156,6 +156,10 @@ void Window::SetIcon(const Picture& picture) {
     SDL_FreeSurface(icon);
 }
 
+bool Window::OpenInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 void Window::BringToFront() {
     SDL_RestoreWindow(window.get());
     SDL_RaiseWindow(window.get());

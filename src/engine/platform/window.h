@@ -37,6 +37,8 @@ public:
     Rect Viewport() const;
     void SetIcon(const Picture& picture);
     void BringToFront();
+    /// False if the system has no way to open it.
+    static bool OpenInBrowser(const std::string& url);
 
     /// Posts all input and raises the events below.
     void PollEvents(Input& input);

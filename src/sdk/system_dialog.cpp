@@ -1,0 +1,43 @@
+#include "sdk/system_dialog.h"
+
+namespace PL {
+namespace {
+
+constexpr float panelWidth = 920;
+constexpr float roomForRibbon = 160;
+constexpr float bottomMargin = 84;
+constexpr float fadeSeconds = 0.15f;
+
+}  // namespace
+
+SystemDialog::SystemDialog(Node& parent, const Props& props)
+    : Widget(parent, {.anchor = Anchor::fill}),
+      panel(Add<Backdrop>().Add<Panel>({.at = {0, -30}, .size = {panelWidth, panelWidth}})),
+      content(panel.Add<StackLayout>({.at = {0, -roomForRibbon},
+                                      .anchor = Anchor::top,
+                                      .pivot = {0.5f, 1},
+                                      .axis = StackAxis::Column,
+                                      .spacing = 36})) {
+    panel.Add<Ribbon>({.text = Localize(props.titleKey), .at = {0, -10}, .width = 810, .anchor = Anchor::top, .color = props.ribbon});
+    opacity = 0;
+    FadeTo(1, fadeSeconds);
+    panel.scale = Vec3(0.88f);
+    panel.ScaleTo(1, 0.3f).SetEase(Ease::OutBack);
+}
+
+void SystemDialog::Close() {
+    IgnoreTaps(2 * fadeSeconds);
+    KillTweens();
+    FadeTo(0, fadeSeconds).OnComplete([this] { Destroy(); });
+}
+
+void SystemDialog::IgnoreTaps(float seconds) {
+    Add<Backdrop>(Theme::night.WithAlpha(0)).Destroy(seconds);
+}
+
+void SystemDialog::OnLateUpdate() {
+    content.Arrange();
+    panel.size.y = roomForRibbon + content.Size().y + bottomMargin;
+}
+
+}  // namespace PL

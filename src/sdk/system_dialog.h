@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/panel.h"
+#include "engine/canvas/stack_layout.h"
+
+namespace PL {
+
+/// A dialog that stands outside the game's own popups: what the start-up asks, and the screens of the services. It
+/// appears when it is made, is as tall as its content, and covers everything beneath it until it has faded out.
+class SystemDialog : public Widget {
+public:
+    struct Props {
+        std::string titleKey;
+        RibbonColor ribbon = RibbonColor::Violet;
+    };
+
+    static constexpr float contentWidth = 800;
+
+    SystemDialog(Node& parent, const Props& props);
+
+    /// Nothing in it reacts from this call on.
+    void Close();
+
+protected:
+    void OnLateUpdate() override;
+    /// Takes no taps for a while, without looking disabled.
+    void IgnoreTaps(float seconds);
+
+    Panel& panel;
+    /// A column, from the top.
+    StackLayout& content;
+};
+
+}  // namespace PL
