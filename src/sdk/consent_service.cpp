@@ -17,7 +17,8 @@ public:
     ConsentForm(Node& parent, std::function<void()> openPrivacyPolicy)
         : SystemDialog(parent, {.titleKey = "consent.title"}) {
         content.Add<Image>({.image = "welcome/shield"});
-        content.Add<Label>({.text = Localize("consent.question"), .width = contentWidth, .style = TextStyle::Heading, .fontSize = 56});
+        content.Add<Label>(
+            {.text = Localize("consent.question"), .width = contentWidth, .style = TextStyle::Heading, .fontSize = 56});
         auto& details = content.Add<Label>(
             {.name = "consent", .text = Localize("consent.details"), .width = contentWidth, .fontSize = 44});
         Listen(details.linkClicked, std::move(openPrivacyPolicy));
@@ -44,7 +45,8 @@ private:
 
 }  // namespace
 
-LocalConsentService::LocalConsentService(Setup setup) : setup(std::move(setup)), scope(this->setup.formParent.scheduler) {}
+LocalConsentService::LocalConsentService(Setup setup)
+    : setup(std::move(setup)), scope(this->setup.formParent.scheduler) {}
 
 void LocalConsentService::Reset() {
     setup.store.DeleteKey(answerKey);

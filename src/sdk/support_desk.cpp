@@ -37,18 +37,20 @@ public:
         : SystemDialog(parent, {.titleKey = "support.title"}),
           save(std::move(save)),
           picture(content.Add<Image>({.image = "support/letter"})),
-          heading(content.Add<Label>({.text = Localize("support.prompt"), .width = contentWidth, .style = TextStyle::Heading})),
+          heading(content.Add<Label>(
+              {.text = Localize("support.prompt"), .width = contentWidth, .style = TextStyle::Heading})),
           message(content.Add<TextInput>({.name = "support.message",
                                           .size = {contentWidth, 360},
                                           .placeholder = Localize("support.placeholder"),
                                           .multiline = true,
                                           .maxLength = 2000})),
-          note(content.Add<Label>({.text = Localize("support.note"), .width = contentWidth, .style = TextStyle::Caption})),
+          note(content.Add<Label>(
+              {.text = Localize("support.note"), .width = contentWidth, .style = TextStyle::Caption})),
           buttons(content.Add<StackLayout>({.spacing = 36})),
-          saveButton(buttons.Add<Button>({.name = "support.save",
-                                          .size = {380, 140},
-                                          .text = Localize("support.save"),
-                                          .onClick = [this] { TrySave(); }})) {
+          saveButton(buttons.Add<Button>(
+              {.name = "support.save", .size = {380, 140}, .text = Localize("support.save"), .onClick = [this] {
+                   TrySave();
+               }})) {
         buttons.Add<Button>({.name = "support.close",
                              .size = {380, 140},
                              .color = ButtonColor::Violet,

@@ -24,10 +24,9 @@ UIGdprMiniView::UIGdprMiniView(Node& parent) : UIView(parent) {
                                     .at = {0, -130},
                                     .size = {textWidth, 240}});
     Listen(description.linkClicked, [this] { onReadMoreEvent.Raise(); });
-    Add<Button>({.name = "gdpr.agree",
-                 .at = {0, buttonRow},
-                 .text = Localize("consent.accept"),
-                 .onClick = [this] { onAgreeEvent.Raise(); }});
+    Add<Button>({.name = "gdpr.agree", .at = {0, buttonRow}, .text = Localize("consent.accept"), .onClick = [this] {
+                     onAgreeEvent.Raise();
+                 }});
 }
 
 UIGdprFullView::UIGdprFullView(Node& parent) : UIView(parent) {
@@ -53,7 +52,8 @@ UIGdprFullView::UIGdprFullView(Node& parent) : UIView(parent) {
 
 UIGdprView::UIGdprView(Node& parent, ILegalPages& legalPages)
     : UIPopupView(parent, UIPopup::Gdpr),
-      panel(Add<UIDialogFrame>({.size = panelSize, .title = Localize("gdpr.title"), .ribbon = RibbonColor::Violet}).panel),
+      panel(Add<UIDialogFrame>({.size = panelSize, .title = Localize("gdpr.title"), .ribbon = RibbonColor::Violet})
+                .panel),
       miniView(panel.Add<UIGdprMiniView>()),
       fullView(panel.Add<UIGdprFullView>()) {
     Listen(miniView.onAgreeEvent, [this] { OnAgree(); });

@@ -7,9 +7,10 @@ namespace PL {
 UIPrivacyView::UIPrivacyView(Node& parent, ILegalPages& legalPages)
     : SystemDialog(parent, {.titleKey = "terms.title", .ribbon = RibbonColor::Red}) {
     content.Add<Image>({.image = "welcome/friends"});
-    content.Add<Label>({.text = Localize("terms.pitch"), .width = contentWidth, .style = TextStyle::Heading, .fontSize = 56});
-    auto& description =
-        content.Add<Label>({.name = "terms", .text = Localize("terms.description"), .width = contentWidth, .fontSize = 44});
+    content.Add<Label>(
+        {.text = Localize("terms.pitch"), .width = contentWidth, .style = TextStyle::Heading, .fontSize = 56});
+    auto& description = content.Add<Label>(
+        {.name = "terms", .text = Localize("terms.description"), .width = contentWidth, .fontSize = 44});
     content.Add<Button>(
         {.name = "terms.agree", .size = {560, 160}, .text = Localize("terms.agree"), .onClick = [this] { Allow(); }});
 
