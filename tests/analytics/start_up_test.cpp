@@ -1,0 +1,104 @@
+#include <thread>
+
+#include "ads/ads_session_values.h"
+#include "analytics/adjust_callbacks.h"
+#include "analytics/adjust_id_config.h"
+#include "analytics/analytics_session.h"
+#include "analytics/firebase_init.h"
+#include "support/service_fixture.h"
+#include "support/temp_folder.h"
+#include "support/test_analytics.h"
+
+namespace PL {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct StartUp : ServiceFixture {
+    void StayAway(AnalyticsSession& session, double seconds) {
+        session.OnApplicationPause(true);
+        scheduler.AdvanceRealTime(seconds);
+        session.OnApplicationPause(false);
+        session.OnApplicationFocus(true);
+    }
+
+    AdjustIdConfig IdConfig() {
+        return {store, analytics.service, [this](const std::string& id) { mediationIds.push_back(id); }};
+    }
+
+    TestAnalytics analytics{*this};
+    AdsSessionValues ads{scheduler};
+    Lines mediationIds;
+};
+
+TEST_F(StartUp, ASessionBeginsWithEachLaunchAndEachLongAbsence) {
+    AnalyticsSession session(scheduler, persistence, ads, analytics.tracker);
+    EXPECT_EQ(ads.session, 1);
+    session.Initialize();
+    StayAway(session, 299.9);
+    StayAway(session, 300);
+    EXPECT_EQ(ads.session, 2);
+    AnalyticsSession(scheduler, persistence, ads, analytics.tracker).Initialize();
+    EXPECT_EQ(analytics.Take(), (Lines{"start_session session_count=1 session_type=new",
+                                       "start_session session_count=2 session_type=restored",
+                                       "start_session session_count=3 session_type=new"}));
+}
+
+TEST_F(StartUp, APauseDuringTheStartUpIsNotHeldAgainstALaterFocus) {
+    AnalyticsSession session(scheduler, persistence, ads, analytics.tracker);
+    StayAway(session, 400);
+    session.Initialize();
+    session.OnApplicationFocus(true);
+    EXPECT_EQ(analytics.Take(), Lines{"start_session session_count=1 session_type=new"});
+}
+
+TEST_F(StartUp, TheAttributionIdIsIssuedOnceAndPublishedWhenEachServiceIsReady) {
+    const TempFolder folder;
+    const auto launch = [&](std::uint64_t seed) {
+        LocalAttributionService service(scheduler, analytics.journal, folder.path, seed);
+        auto config = IdConfig();
+        const AdjustConfigurator configurator(scheduler, service, config, "abcdefgh1234");
+        RunFor(11);
+        EXPECT_TRUE(analytics.Events().empty());
+        config.SetupAdId("");
+        config.Initialize();
+        EXPECT_EQ(analytics.Take(), Lines{"user_property adjust_id=" + service.Adid()});
+        return service.Adid();
+    };
+    const std::string id = launch(1);
+    EXPECT_EQ(mediationIds, Lines(2, id));
+    EXPECT_EQ(launch(2), id);
+    EXPECT_EQ(mediationIds, Lines(3, id));
+    EXPECT_EQ(store.GetString("com.pl.cached.adid"), id);
+}
+
+TEST_F(StartUp, AnAnswerAfterTheConfiguratorHasGoneIsDropped) {
+    {
+        auto config = IdConfig();
+        const AdjustConfigurator configurator(scheduler, analytics.attribution, config, "abcdefgh1234");
+    }
+    RunFor(11);
+    EXPECT_FALSE(analytics.attribution.Adid().empty());
+    EXPECT_TRUE(mediationIds.empty());
+}
+
+TEST_F(StartUp, TheRelayBringsCallbacksToTheMainThread) {
+    AdjustCallbacks callbacks(scheduler);
+    const RetainedAdjustAttribution retained(analytics.attribution, callbacks);
+    AttributionConfig config;
+    callbacks.Bind(config);
+    std::thread(config.attributionChanged, Attribution{.network = "Paid APPLOVIN"}).join();
+    EXPECT_FALSE(retained.Value());
+    scheduler.Step();
+    EXPECT_TRUE(IsUserFromApplovinSource(retained.Value().value()));
+}
+
+TEST_F(StartUp, CrashReportsAreSwitchedOnForThisInstallation) {
+    crashReporter.SetCollectionEnabled(false);
+    FirebaseInit init(analytics.service, crashReporter, device);
+    Await(init.Initialize());
+    EXPECT_EQ(journal.Entries("crash", "user_id").at(0).params.at(0).second, device.uniqueIdentifier);
+}
+
+}  // namespace
+}  // namespace PL

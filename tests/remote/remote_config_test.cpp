@@ -1,0 +1,244 @@
+#include <regex>
+
+#include <nlohmann/json.hpp>
+
+#include "remote/errors.h"
+#include "remote/fake_remote_config.h"
+#include "remote/remote_fixture.h"
+#include "support/loopback.h"
+#include "support/source_dir.h"
+#include "support/test_remote_config.h"
+
+namespace PL {
+namespace {
+
+using Levels = std::vector<int>;
+
+TEST(ShippedDefaults, CoverEveryDeclaredKeyInItsType) {
+    const TestRemoteConfig remote;
+    const auto keys = ReadFile(SourceDir() + "/src/remote/keys.h").value();
+    const std::regex declaration(R"re(constexpr RemoteConfigKey(\w*)[^;"]*"([^"]+)")re");
+    std::size_t count = 0;
+    for (std::sregex_iterator key(keys.begin(), keys.end(), declaration), end; key != end; ++key, ++count) {
+        const std::string type = (*key)[1];
+        const RemoteValue* value = remote.values.FindDefault(key->str(2));
+        ASSERT_TRUE(value) << key->str(2);
+        EXPECT_TRUE(type == "Int"    ? value->integer.has_value()
+                    : type == "Bool" ? value->boolean.has_value()
+                                     : !type.empty() || (value->json && value->json->is_structured()))
+            << key->str(2);
+    }
+    constexpr std::size_t ratingQuestKeys = 12;
+    EXPECT_EQ(remote.values.defaults.size(), count + ratingQuestKeys);
+    EXPECT_GT(remote[RemoteConfigKeyInt{"leaderboard_first_show"}], 0);
+}
+
+TEST(TypedReads, ConvertScalarsAndFallBackWhenTheyCannot) {
+    TestRemoteConfig remote;
+    const int shipped = remote[Keys::undoSteps];
+    const std::pair<const char*, int> cases[] = {{"12", 12},        {" -3 ", -3},       {"7.0", 7},
+                                                 {"4294967297", 1}, {"2.5", shipped},   {"many", shipped},
+                                                 {"", shipped},     {"1e300", shipped}, {"[1]", shipped}};
+    for (const auto& [text, expected] : cases) {
+        remote.Set(Keys::undoSteps, text);
+        EXPECT_EQ(remote[Keys::undoSteps], expected) << text;
+    }
+    remote.Set(Keys::undoSteps, 0.1);
+    EXPECT_EQ(remote[RemoteConfigKeyFloat{"undo_steps"}], 0.1F);
+    EXPECT_EQ(remote[RemoteConfigKeyString{"undo_steps"}], "0.1");
+
+    remote.Set(Keys::isInterstitialFromBackgroundEnabled, "TRUE");
+    EXPECT_TRUE(remote[Keys::isInterstitialFromBackgroundEnabled]);
+    EXPECT_FALSE(remote[RemoteConfigKeyBool{"inter_softlaunch"}]);
+    EXPECT_EQ(remote[RemoteConfigKeyString{"absent"}], "");
+    EXPECT_THROW(remote[RemoteConfigKeyList{"rate_us_show_levels"}], NotImplementedError);
+}
+
+TEST(TypedReads, OnlyARecordThatFailsToDecodeFallsBack) {
+    TestRemoteConfig remote;
+    const auto shipped = remote.GetValue(Keys::levelsToShowRateUs);
+    ASSERT_TRUE(shipped);
+    const std::pair<const char*, std::optional<Levels>> cases[] = {{"[1,2]", Levels{1, 2}}, {"", std::nullopt},
+                                                                   {"null", std::nullopt},  {"[1,", shipped},
+                                                                   {R"([1,"x"])", shipped}, {"{}", shipped}};
+    for (const auto& [text, expected] : cases) {
+        remote.Set(Keys::levelsToShowRateUs, text);
+        EXPECT_EQ(remote.GetValue(Keys::levelsToShowRateUs), expected) << text;
+    }
+    remote.values.defaults.clear();
+    EXPECT_EQ(remote.GetValue(Keys::levelsToShowRateUs), std::nullopt);
+}
+
+struct BoundSource : RemoteFixture {
+    IRemoteConfigService& Start(const std::string& source, const std::string& more = "") {
+        auto& remote = Launch(R"({"remote_config": {"source": ")" + source + "\"" + more + "}}").remoteConfig;
+        listener = remote.remoteConfigChanged.Connect([this] { ++changes; });
+        Await(remote.Configure());
+        game->scheduler.RunFor(0.2);
+        return remote;
+    }
+
+    std::string file = folder / "values.json";
+    int changes = 0;
+    Connection listener;
+};
+
+TEST_F(BoundSource, ServesDefaultsWithTheirReplacementsAndNamesTheDevice) {
+    auto& remote = Start("", R"(, "defaults": {"undo_steps": 9})");
+    EXPECT_EQ(remote[Keys::undoSteps], 9);
+    EXPECT_GT(remote[Keys::undoInitialCount], 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(game->journal.Entries("analytics", "user_property").at(0).Param("qa_device_id"), "advert");
+}
+
+TEST_F(BoundSource, AnnouncesOnlyNewValuesAndKeepsThemForLaterRuns) {
+    WriteFile(file, R"({"undo_steps": 8, "rate_us_show_levels": [4]})");
+    EXPECT_EQ(Start(file)[Keys::undoSteps], 8);
+    ComeBackAfter(1);
+    EXPECT_EQ(changes, 1);
+
+    // The first run of a version is never throttled; the later ones are.
+    WriteFile(file, R"({"undo_steps": 7, "rate_us_show_levels": [4]})");
+    ComeBackAfter(1);
+    EXPECT_EQ(changes, 2);
+    WriteFile(file, R"({"undo_steps": 6})");
+    auto& remote = Start(file);
+    ComeBackAfter(3500);
+    EXPECT_EQ(remote[Keys::undoSteps], 7);
+    EXPECT_EQ(remote.GetValue(Keys::levelsToShowRateUs), Levels{4});
+    ComeBackAfter(100);
+    EXPECT_EQ(remote[Keys::undoSteps], 6);
+    EXPECT_NE(remote.GetValue(Keys::levelsToShowRateUs), Levels{4});
+}
+
+TEST_F(BoundSource, AnotherSourceOrAClockSetBackEndsTheWait) {
+    WriteFile(file, R"({"undo_steps": 8})");
+    Start(file);
+    WriteFile(folder / "other.json", R"({"undo_steps": 2})");
+    auto& remote = Start(folder / "other.json");
+    EXPECT_EQ(remote[Keys::undoSteps], 2);
+    WriteFile(folder / "other.json", R"({"undo_steps": 3})");
+    game->clock.Advance(TimeSpan::FromDays(-30));
+    ComeBackAfter(1);
+    EXPECT_EQ(remote[Keys::undoSteps], 3);
+}
+
+TEST_F(BoundSource, ABadSourceIsLoggedAndLeavesTheLastGoodValues) {
+    WriteFile(file, R"({"undo_steps": 8})");
+    auto& remote = Start(file);
+    std::string wide = "{";
+    for (int i = 0; i <= maxJsonMembers; ++i) {
+        wide += fmt::format("\"{}\":0,", i);
+    }
+    const std::string sources[] = {"",
+                                   R"({"undo_steps": 1)",
+                                   "[1]",
+                                   "null",
+                                   R"({"a":)" + std::string(100'000, '['),
+                                   wide + R"("undo_steps": 1})",
+                                   R"({"a": ")" + std::string(LocalRemoteValues::maxSourceBytes, 'x') + R"("})"};
+    for (const auto& text : sources) {
+        WriteFile(file, text);
+        log.text.clear();
+        ComeBackAfter(1);
+        EXPECT_EQ(remote[Keys::undoSteps], 8) << text.substr(0, 20);
+        EXPECT_TRUE(log.Has("JsonError") || log.Has("too large")) << text.substr(0, 20);
+    }
+    EXPECT_EQ(Start("http://127.0.0.1:1/")[Keys::undoSteps], 8);
+    EXPECT_EQ(changes, 1);
+
+    WriteFile(folder / "remote_values.json", R"({"values": [)");
+    EXPECT_EQ(Start("")[Keys::undoSteps], TestRemoteConfig()[Keys::undoSteps]);
+}
+
+TEST_F(BoundSource, FetchesAUrlAndGivesUpOnASilentOne) {
+    httplib::Server server;
+    std::atomic_flag released;
+    server.Get("/good",
+               [](const auto&, auto& reply) { reply.set_content(R"({"undo_steps": 8})", "application/json"); });
+    server.Get("/failing", [](const auto&, auto& reply) {
+        reply.status = 503;
+        reply.set_content(R"({"undo_steps": 1})", "application/json");
+    });
+    server.Get("/silent", [&released](const auto&, auto&) { released.wait(false); });
+    const Listening site(server);
+
+    for (const auto& [path, timeout] :
+         {std::pair("/good", "0"), std::pair("/failing", "30"), std::pair("/silent", "0.05")}) {
+        auto& remote = Start(site.Url(path) + "?key=hush", std::string(R"(, "fetch_timeout": )") + timeout);
+        RunUntil([this] { return game->remote->remoteValues.Status() != LastFetchStatus::Pending; });
+        EXPECT_EQ(remote[Keys::undoSteps], 8) << path;
+    }
+    released.test_and_set();
+    released.notify_all();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ((log.text + *ReadFile(folder / "remote_values.json")).find("hush"), std::string::npos);
+}
+
+TEST_F(BoundSource, AFailedBackEndStartStillServesTheDefaultsButNeverFetches) {
+    WriteFile(file, R"({"undo_steps": 88})");
+    shim.isBroken = true;
+    auto& remote = Launch(R"({"remote_config": {"source": ")" + file + R"("}})").remoteConfig;
+    EXPECT_THROW(Await(remote.Configure()), std::runtime_error);
+    ComeBackAfter(1);
+    EXPECT_EQ(remote[Keys::undoSteps], TestRemoteConfig()[Keys::undoSteps]);
+}
+
+TEST_F(BoundSource, ADamagedDefaultsFileDoesNotStopTheStart) {
+    shim.defaults = "[]";
+    EXPECT_EQ(Start("")[Keys::undoSteps], 0);
+}
+
+TEST_F(BoundSource, UnusableSettingsNameTheirMember) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"backend": {"url": "http://example.com/"}})", "backend.url"},
+        {R"({"backend": {"token": "hush\n"}})", "backend.token"},
+        {R"({"remote_config": {"source": "ftp://127.0.0.1/"}})", "remote_config.source"},
+        {R"({"remote_config": {"defaults": {"undo_steps": "many"}}})", "remote_config.defaults.undo_steps"},
+        {R"({"remote_config": {"defaults": {"shop_data": "{"}}})", "remote_config.defaults.shop_data"},
+    };
+    for (const auto& [settings, member] : cases) {
+        try {
+            Launch(settings);
+            ADD_FAILURE() << settings;
+        } catch (const SettingsError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(fmt::format("settings.json: {}: ", member)))
+                << error.what();
+        }
+    }
+}
+
+TEST(ForcedValues, ReplaceListedKeysWhileTheSwitchIsOn) {
+    const PackagedFiles files;
+    TestRemoteConfig wrapped;
+    wrapped.Set(Keys::undoSteps, 3);
+    wrapped.Set(Keys::levelsToShowRateUs, "[9]");
+    FakeRemoteConfigValuesSO values(files);
+    values.fakeConfigValues = {{"undo_steps", "12"},
+                               {"inter_SoftLaunch", "tRUE"},
+                               {"undo_initial_count", "many"},
+                               {"rate_us_show_levels"},
+                               {"file", "inline", true, "settings/backend.json"}};
+    FakeRemoteConfigService remote(&values, wrapped);
+    int changes = 0;
+    const Connection listener = remote.remoteConfigChanged.Connect([&changes] { ++changes; });
+    EXPECT_EQ(remote[Keys::undoSteps], 3);
+
+    values.overrideRemoteConfigValues = true;
+    EXPECT_EQ(remote[Keys::undoSteps], 12);
+    EXPECT_TRUE(remote[Keys::isInterstitialFromBackgroundEnabled]);
+    EXPECT_EQ(remote[Keys::levelConfigId], wrapped[Keys::levelConfigId]);
+    EXPECT_EQ(remote[RemoteConfigKeyString{"file"}], files.Read("settings/backend.json"));
+    EXPECT_THROW(remote[Keys::undoInitialCount], std::invalid_argument);
+    EXPECT_EQ(remote.GetValue(Keys::levelsToShowRateUs), Levels{9});
+
+    values.fakeConfigValues = {{"rate_us_show_levels", "[1,"}};
+    EXPECT_EQ(remote[Keys::undoSteps], 12);
+    values.Update();
+    wrapped.Announce();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(remote.GetValue(Keys::levelsToShowRateUs), std::nullopt);
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,90 @@
+#include "remote/saves/remote_data_applier.h"
+#include "remote/saves/save_providers.h"
+#include "support/service_fixture.h"
+
+namespace PL::RemoteSaves {
+namespace {
+
+struct NumberApplier final : RemoteDataApplier<int> {
+    using RemoteDataApplier::Apply;
+
+    NumberApplier(const JsonSerializer& serializer, ICrashReporter& reporter)
+        : RemoteDataApplier(serializer, reporter, "int") {}
+
+    void SaveToPrefs(const std::string& key, const int&) override { steps += "save " + key; }
+    void Apply(const int& value) override { steps += ", use " + std::to_string(value) + ";"; }
+
+    std::string steps;
+};
+
+struct Saves : ServiceFixture, IRemoteSavableKeysProvider, IRemoteSavableHandlersProvider {
+    bool IsRemoteSavable(std::string_view key) const override { return key != "private"; }
+    std::vector<std::string> DeprecatedKeys() const override { return {"old"}; }
+    IRemoteDataApplier* GetHandler(std::string_view key) override { return key == "unknown" ? nullptr : &applier; }
+
+    void Initialize() { manager.Initialize({remote, remote, local, applyService, *this}); }
+
+    JsonSerializer serializer{clock.zone};
+    NumberApplier applier{serializer, crashReporter};
+    EditorRemoteSavesProvider remote;
+    PlayerPrefsSavesProvider local{store};
+    RemoteSavesManager manager;
+    RemoteDataApplyService applyService{manager, *this};
+};
+
+TEST_F(Saves, NothingWorksBeforeInitialize) {
+    FailReason reason = FailReason::None;
+    manager.Set("coins", "1");
+    manager.Save([] { ADD_FAILURE(); }, [&reason](FailReason why) { reason = why; });
+    manager.Load({}, {});
+    EXPECT_EQ(reason, FailReason::NotInitialized);
+    EXPECT_EQ(manager.GetLocalData(), std::nullopt);
+    EXPECT_FALSE(store.HasKey("RemoteSavable"));
+}
+
+TEST_F(Saves, TheExportHoldsCurrentSavableKeysAndOutlivesALocalDelete) {
+    store.SetString("RemoteSavable", R"({"old": "1", "level": "7"})");
+    Initialize();
+    manager.Set("coins", "50");
+    manager.Set("private", "x");
+    manager.DeleteLocal();
+    EXPECT_EQ(store.GetString("RemoteSavable"), "{}");
+    bool isSaved = false;
+    manager.Save([&isSaved] { isSaved = true; }, {});
+    EXPECT_TRUE(isSaved);
+    EXPECT_EQ(store.GetString("RemoteSavable"), R"({"coins":"50","level":"7"})");
+
+    for (const char* damaged : {"null", "{", R"({"a": []})"}) {
+        store.SetString("RemoteSavable", damaged);
+        EXPECT_TRUE(local.Load().empty()) << damaged;
+    }
+}
+
+TEST_F(Saves, ApplyingSkipsKnownValuesAndGetsPastBadOnes) {
+    Initialize();
+    manager.Set("same", "1");
+    applyService.Apply({{"absent", std::nullopt}, {"bad", "x"}, {"coins", "50"}, {"same", "1"}, {"unknown", "2"}});
+    EXPECT_EQ(applier.steps, "save coins, use 50;");
+    const auto reports = journal.Entries("crash", "exception");
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_NE(testing::PrintToString(reports[0].params)
+                  .find("Failed to deserialize value '_null' to type int with key : absent"),
+              std::string::npos);
+}
+
+TEST_F(Saves, ValuesTravelAsTextAndComeBack) {
+    const auto expectText = [this]<class T>(const T& value, const char* text) {
+        EXPECT_EQ(serializer.Serialize(value), text);
+        EXPECT_EQ(serializer.Deserialize<T>(text), value) << text;
+    };
+    expectText(std::string("a \"b\""), "a \"b\"");
+    expectText(-12, "-12");
+    expectText(0.1F, "0.1");
+    expectText(true, "True");
+    expectText(clock.Now(), "2026-06-10T07:30:00.0000000+02:00");
+    expectText(std::vector{1, 2}, "[1,2]");
+    expectText(std::optional<int>(), "null");
+}
+
+}  // namespace
+}  // namespace PL::RemoteSaves
