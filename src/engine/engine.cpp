@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/platform/screen.h"
@@ -11,7 +12,6 @@ namespace PL {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
 
 /// After a stall, animations go on from where they were instead of jumping ahead.
 constexpr double longestFrame = 0.1;
@@ -21,6 +21,13 @@ constexpr double longestFrame = 0.1;
 constexpr int framesUntilDozing = 30;
 constexpr int framesPerDozingTurn = 2;
 constexpr int framesPerPausedTurn = 6;
+
+/// Unlike the steady clock this one goes on while the machine sleeps, which is time away from the game like any other.
+double SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 PreferenceStore OpenStore(const std::string& dataDirectory) {
     return dataDirectory.empty() ? PreferenceStore() : PreferenceStore(dataDirectory + "/prefs.db");
@@ -91,11 +98,11 @@ void Engine::Step(double seconds) {
 }
 
 void Engine::Run() {
-    auto lastTurn = SteadyClock::now();
-    auto nextTurn = lastTurn;
+    double lastTurn = SecondsSinceBoot();
+    auto nextTurn = SteadyClock::now();
     for (int frames = 1; !quit;) {
-        const auto now = SteadyClock::now();
-        RunTurn(Seconds(now - std::exchange(lastTurn, now)).count(), frames);
+        const double now = SecondsSinceBoot();
+        RunTurn(now - std::exchange(lastTurn, now), frames);
 
         frames = paused ? framesPerPausedTurn : (stillFrames >= framesUntilDozing ? framesPerDozingTurn : 1);
         const auto period =
@@ -189,8 +196,15 @@ void Engine::OpenWindow() {
     const auto fit = [this, &window] { Resize(window.Viewport().Size()); };
     fit();
     connections += window.damaged.Connect(fit);
-    connections += window.focusChanged.Connect([this](bool value) { SetFocus(value); });
-    connections += window.minimisedChanged.Connect([this](bool value) { SetPaused(value); });
+    // Window managers send these in any order, but the game counts on a pause lying within a loss of focus.
+    connections += window.focusChanged.Connect([this](bool value) {
+        SetPaused(paused && !value);
+        SetFocus(value);
+    });
+    connections += window.minimisedChanged.Connect([this](bool value) {
+        SetFocus(focused && !value);
+        SetPaused(value);
+    });
     connections += window.closeRequested.Connect([this] { Quit(); });
 }
 
