@@ -9,14 +9,14 @@
 namespace PL {
 namespace {
 
-constexpr Vec2 noticeSize{860, 860};
-constexpr Vec2 buttonRow{0, -296};
+constexpr Vec2 noticeSize{860, 900};
+constexpr Vec2 buttonRow{0, -304};
 
 /// Puts a picture and room for a message on a dialog, above its buttons.
 Label& AddNotice(Widget& panel, const char* picture) {
-    auto& image = panel.Add<Image>({.image = picture, .at = {0, 160}});
-    image.MoveTo(image.At() + Vec2(0, 10), 1.1F).SetEase(Ease::InOutSine).SetLoops(endless, LoopType::Yoyo);
-    return panel.Add<Label>({.at = {0, -102}, .size = {740, 190}});
+    auto& image = panel.Add<Image>({.image = picture, .at = {0, 180}});
+    image.Punch(image.rotation.z, 7, 0.7F, 6).SetDelay(0.15F);
+    return panel.Add<Label>({.at = {0, -96}, .size = {740, 190}});
 }
 
 void ConfigureButton(UITextButton& button, std::optional<std::string> text) {

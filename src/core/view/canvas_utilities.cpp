@@ -38,16 +38,16 @@ void CanvasResolutionUpdater::Apply(Canvas& canvas, const Device& device) const 
     }
 }
 
-CanvasScreenSpaceCameraHelper::CanvasScreenSpaceCameraHelper(const Canvas& targetCanvas) {
-    targetCanvas.GetScene().World().ForEach<CameraController>([this](Camera& found) {
-        if (!camera) {
-            camera = found;
+CanvasScreenSpaceCameraHelper::CanvasScreenSpaceCameraHelper(Canvas& targetCanvas) : targetCanvas(targetCanvas) {
+    targetCanvas.GetScene().World().ForEach<CameraController>([&targetCanvas](Camera& found) {
+        if (!targetCanvas.worldCamera) {
+            targetCanvas.worldCamera = found;
         }
     });
 }
 
 void CanvasScreenSpaceCameraHelper::PlaceOver(Widget& widget, Vec3 worldPoint, Vec2 offset) const {
-    if (camera) {
+    if (const auto& camera = targetCanvas.worldCamera) {
         widget.SetWorldPosition({Vec2(camera->WorldToScreen(worldPoint)), 0});
         widget.SetAt(widget.At() + offset);
     }

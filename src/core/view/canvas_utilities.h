@@ -8,7 +8,6 @@
 
 namespace PL {
 
-class Camera;
 class Canvas;
 struct Device;
 
@@ -58,16 +57,14 @@ struct CanvasResolutionUpdater {
 /// Ties a canvas to the game's camera, so that a control can stand beside a thing on the board.
 class CanvasScreenSpaceCameraHelper {
 public:
-    /// Takes the first `CameraController` of the world.
-    explicit CanvasScreenSpaceCameraHelper(const Canvas& targetCanvas);
+    /// Takes the first `CameraController` of the world, if there is one.
+    explicit CanvasScreenSpaceCameraHelper(Canvas& targetCanvas);
 
-    /// Null if the world had none.
-    Camera* MainCamera() const { return camera.Get(); }
     /// Puts the widget's pivot over a point of the world, and then moves it by `offset` of its parent's units.
     void PlaceOver(Widget& widget, Vec3 worldPoint, Vec2 offset = Vec2(0)) const;
 
 private:
-    Handle<Camera> camera;
+    Canvas& targetCanvas;
 };
 
 /// Gives a label one of several phrases, drawn anew whenever it is enabled or the language changes.

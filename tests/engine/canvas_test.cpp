@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/paged_scroll_view.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/stack_layout.h"
+#include "engine/canvas/text_input.h"
+#include "engine/canvas/toggle.h"
+#include "support/stage.h"
+
+namespace PL {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class CanvasTest : public testing::Test, public Stage {
+protected:
+    Button& AddButton(Node& parent, const std::string& name, Vec2 at = Vec2(0)) {
+        return parent.Add<Button>({.name = name, .at = at, .onClick = [this, name] { clicks.push_back(name); }});
+    }
+
+    Texts Reachable() {
+        Texts names;
+        for (const TapTarget& control : canvas.ReachableControls()) {
+            names.push_back(control.name);
+        }
+        return names;
+    }
+
+    void Swipe(Vec2 from, Vec2 by) {
+        Press(from);
+        MoveTo(from + by / 2.0F);
+        MoveTo(from + by);
+        Release();
+        RunFor(0.4);
+    }
+
+    const Vec2 middle{270, 480};
+    Texts clicks;
+};
+
+TEST_F(CanvasTest, TheDesignAlwaysFitsAndAnchorsFollowTheScreen) {
+    auto& corner = Screens().Add<Widget>({.at = {-20, -40}, .size = {200, 100}, .anchor = Anchor::topRight, .pivot = {1, 1}});
+    auto& strip = Screens().Add<Widget>({.size = {-80, 100}, .anchor = Anchor::alongBottom, .pivot = {0, 0}});
+    EXPECT_EQ(corner.ScreenBounds(), (Rect{{430, 890}, {530, 940}}));
+
+    Resize({540, 1260});
+    EXPECT_EQ(canvas.Size(), Vec2(1080, 2520));
+    EXPECT_EQ(corner.ScreenBounds().max, Vec2(530, 1240));
+
+    Resize({720, 960});
+    EXPECT_EQ(canvas.Size(), Vec2(1440, 1920));
+    EXPECT_EQ(strip.ScreenBounds(), (Rect{{0, 0}, {680, 50}}));
+}
+
+TEST_F(CanvasTest, AClickNeedsThePressAndTheReleaseOnALiveButton) {
+    auto& button = AddButton(Screens(), "a");
+    int ups = 0;
+    button.Listen(button.pointerUp, [&] { ++ups; });
+    const std::function<void()> spoilers[] = {
+        [&] { MoveTo({10, 10}); },
+        [&] { button.SetInteractable(false); },
+        [&] { Screens().SetInteractable(false); },
+        [&] { Popups().raycastTarget = true; },
+        [&] { SetFocus(false); },
+    };
+    for (const auto& spoil : spoilers) {
+        Press(middle);
+        EXPECT_EQ(button.State(), ButtonState::Pressed);
+        spoil();
+        Release();
+        button.SetInteractable(true);
+        Screens().SetInteractable(true);
+        Popups().raycastTarget = false;
+        EXPECT_EQ(button.State(), ButtonState::Normal);
+    }
+    EXPECT_EQ(ups, 5);
+    EXPECT_EQ(clicks, Texts());
+
+    Tap(middle);
+    EXPECT_EQ(clicks, Texts{"a"});
+
+    Press(middle);
+    button.Destroy();
+    Step();
+    Release();
+    EXPECT_EQ(clicks, Texts{"a"});
+}
+
+TEST_F(CanvasTest, ASecondFingerWorksNoSecondButton) {
+    AddButton(Screens(), "a");
+    const Vec2 other = ScreenPointOf(AddButton(Screens(), "b", {0, 400}));
+    Press(middle);
+    input.Post(PointerEvent{PointerPhase::Down, other, 1});
+    input.Post(PointerEvent{PointerPhase::Up, other, 1});
+    Release();
+    EXPECT_EQ(clicks, Texts{"a"});
+}
+
+TEST_F(CanvasTest, OnlyWhatATapWouldReachIsListed) {
+    AddButton(Screens(), "plain", {0, 800});
+    AddButton(Screens(), "disabled", {0, 600}).SetInteractable(false);
+    AddButton(Screens(), "inactive", {0, 400}).SetActive(false);
+    AddButton(Screens(), "invisible", {0, 200}).opacity = 0;
+    AddButton(Screens(), "offscreen", {0, 2000});
+    AddButton(Screens(), "covered", {0, -200});
+    AddButton(Screens(), "raised", {0, -400}).sortingOrder = 1;
+    Screens().Add<Panel>({.at = {0, -300}, .size = {600, 400}});
+    auto& window = Screens().Add<Widget>({.at = {0, -700}, .size = {100, 100}});
+    window.clipsChildren = true;
+    AddButton(window, "clipped", {300, 0});
+    EXPECT_EQ(Reachable(), (Texts{"plain", "raised"}));
+
+    auto& cover = Popups().Add<Backdrop>();
+    EXPECT_EQ(Reachable(), Texts());
+    EXPECT_TRUE(canvas.IsPointerOverUI(middle));
+    cover.blocksRaycasts = false;
+    EXPECT_EQ(Reachable().size(), 2U);
+    EXPECT_FALSE(canvas.IsPointerOverUI(middle));
+}
+
+TEST_F(CanvasTest, ATapThatRemovesItsButtonWithinOneFrameIsStillNotTheWorlds) {
+    auto& button = AddButton(Screens(), "a");
+    button.Listen(button.clicked, [&] { button.SetActive(false); });
+    input.Post(PointerEvent{PointerPhase::Down, middle});
+    input.Post(PointerEvent{PointerPhase::Up, middle});
+    Step();
+    EXPECT_EQ(clicks, Texts{"a"});
+    EXPECT_TRUE(canvas.IsPointerOverUI(middle));
+    Step();
+    EXPECT_FALSE(canvas.IsPointerOverUI(middle));
+}
+
+TEST_F(CanvasTest, LinksAreControlsAndTheTextAroundThemIsNot) {
+    auto& label = Screens().Add<Label>({.name = "terms", .text = "<link=use>Terms</link> and also <link=privacy>policy</link>"});
+    label.Listen(label.linkClicked, [this](const std::string& id) { clicks.push_back(id); });
+    EXPECT_EQ(Reachable(), (Texts{"terms.use", "terms.privacy"}));
+    Tap(middle);
+    ASSERT_TRUE(TapControl("terms.privacy"));
+    EXPECT_EQ(clicks, Texts{"privacy"});
+    EXPECT_EQ(canvas.VisibleTexts(), Texts{"Terms and also policy"});
+}
+
+TEST_F(CanvasTest, TextsThatLeaveTheirBoxOrTheScreenAreReported) {
+    Screens().Add<Label>({.text = "fits", .size = {200, 60}});
+    Screens().Add<Label>({.text = "much too long for this", .size = {100, 40}});
+    Screens().Add<Label>({.text = "cut off", .anchor = Anchor::right});
+    Screens().Add<Label>({.text = "hidden and too long", .size = {100, 40}}).SetActive(false);
+    EXPECT_EQ(canvas.OverflowingTexts(), (Texts{"much too long for this", "cut off"}));
+}
+
+TEST_F(CanvasTest, AStackClosesGapsAndGrowsWithItsChildren) {
+    auto& column = Screens().Add<StackLayout>({.axis = StackAxis::Column, .spacing = 10, .padding = {5, 5}, .align = {0, 1}});
+    auto& background = column.Add<Widget>({.anchor = Anchor::fill});
+    auto& first = column.Add<Widget>({.size = {100, 40}});
+    auto& second = column.Add<Widget>({.size = {60, 20}, .pivot = {0, 1}});
+    Step();
+    EXPECT_EQ(background.Size(), Vec2(110, 80));
+    EXPECT_EQ(first.At(), Vec2(0, 15));
+    EXPECT_EQ(second.At(), Vec2(-50, -15));
+
+    first.SetActive(false);
+    Step();
+    EXPECT_EQ(background.Size(), Vec2(70, 30));
+    EXPECT_EQ(second.At(), Vec2(-30, 10));
+}
+
+TEST_F(CanvasTest, ASwipeTurnsOnePageAndClicksNothing) {
+    auto& view = Screens().Add<PagedScrollView>({.size = {800, 600}});
+    for (const char* name : {"one", "two", "three"}) {
+        AddButton(view.AddPage(), name);
+    }
+    Swipe(middle, {100, 0});
+    EXPECT_EQ(Reachable(), Texts{"one"});
+    Swipe(middle, {-100, 0});
+    EXPECT_EQ(Reachable(), Texts{"two"});
+    EXPECT_FLOAT_EQ(view.NormalizedPosition(), 0.5F);
+    Swipe(middle, {-30, 0});
+    EXPECT_EQ(view.CurrentPage(), 1);
+    EXPECT_EQ(clicks, Texts());
+
+    Swipe(middle, {-5, 0});
+    EXPECT_EQ(clicks, Texts{"two"});
+    input.Post(WheelEvent{{0, -1}});
+    RunFor(0.4);
+    EXPECT_EQ(Reachable(), Texts{"three"});
+}
+
+TEST_F(CanvasTest, AToggleFlipsAndASliderFollowsTheFinger) {
+    auto& toggle = Screens().Add<Toggle>({.name = "toggle", .at = {0, 400}});
+    ASSERT_TRUE(TapControl("toggle"));
+    EXPECT_FALSE(toggle.IsOn());
+
+    auto& slider = Screens().Add<Slider>({.minValue = 10, .maxValue = 20, .hasHandle = true});
+    Tap(middle);
+    EXPECT_FLOAT_EQ(slider.Value(), 15);
+    Swipe(middle, {260, 200});
+    EXPECT_FLOAT_EQ(slider.Value(), 20);
+}
+
+TEST_F(CanvasTest, AFieldEditsWholeCharactersAndOnlyWhileItHasTheFocus) {
+    auto& field = Screens().Add<TextInput>({.name = "field", .maxLength = 5});
+    Type("lost");
+    ASSERT_TRUE(TapControl("field"));
+    EXPECT_TRUE(input.wantsText);
+    Type("a\u00f1\no");
+    for (const KeyCode key : {KeyCode::Left, KeyCode::Backspace, KeyCode::Home, KeyCode::Backspace}) {
+        input.Post(key);
+    }
+    Type("<u>toomuch");
+    EXPECT_EQ(field.Text(), "<u>ao");
+    EXPECT_TRUE(Shows("<u>ao"));
+
+    Tap({10, 10});
+    input.Post(KeyCode::Delete);
+    Step();
+    EXPECT_EQ(field.Text(), "<u>ao");
+    EXPECT_FALSE(input.wantsText);
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/services/files.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+
+namespace PL {
+namespace {
+
+TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed) {
+    const std::string text = "a\u00f1\u20ac\U0001F600";
+    EXPECT_EQ(DecodeUtf8(text), U"a\u00f1\u20ac\U0001F600");
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
+    for (const char* malformed : {"\x80", "\xC3", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF7\xBF\xBF\xBF", "\xFF"}) {
+        EXPECT_EQ(DecodeUtf8(std::string(malformed) + "x"), U"\uFFFDx");
+    }
+}
+
+TEST(Markup, TagsNestAndAnythingElseIsText) {
+    const auto text = ParseMarkup("<color=#ff0000>a<color=#0000ff><u>b</u></color>c</color><link=\"x\">d</link>e");
+    ASSERT_EQ(text.Plain(), "abcde");
+    EXPECT_EQ(text.characters[1].color, Color::Hex(0x0000ff));
+    EXPECT_TRUE(text.characters[1].underlined);
+    EXPECT_EQ(text.characters[2].color, Color::Hex(0xff0000));
+    EXPECT_FALSE(text.characters[2].underlined);
+    EXPECT_FALSE(text.characters[3].color);
+    EXPECT_EQ(text.links.at(text.characters[3].link.value()), "x");
+    EXPECT_FALSE(text.characters[4].link);
+
+    for (const char* literal : {"1 < 2 > 0", "<b>x", "<color=red>", "<mspace=-1em>", "<", "<u"}) {
+        EXPECT_EQ(ParseMarkup(literal).Plain(), literal);
+    }
+    EXPECT_EQ(ParseMarkup("</color><<u>x").Plain(), "<x");
+}
+
+class TextLayoutTest : public testing::Test {
+protected:
+    TextLayout LayOut(std::string_view text, const TextBox& box = {}) { return LayOutText(ParseMarkup(text), box, font); }
+    float Width(std::string_view text) { return LayOut(text).size.x; }
+
+    Font font{PackagedFiles().Read("fonts/main.ttf")};
+};
+
+TEST_F(TextLayoutTest, PairsAreKernedUnlessMonospaced) {
+    EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1);
+    EXPECT_NEAR(Width("HH"), 2 * Width("H"), 0.2);
+    EXPECT_FLOAT_EQ(Width("<mspace=0.5em>11</mspace>"), 48);
+    EXPECT_FLOAT_EQ(Width("<mspace=0.5em>80</mspace>"), 48);
+}
+
+TEST_F(TextLayoutTest, WrapsThenShrinksThenOwnsUpToOverflowing) {
+    const char* text = "one two three";
+    const float width = Width("two three");
+    const auto wrapped = LayOut(text, {.size = {width, 0}, .minFontSize = 10});
+    EXPECT_EQ(wrapped.lineCount, 2);
+    EXPECT_EQ(wrapped.fontSize, 48);
+
+    const auto shrunk = LayOut(text, {.size = {width, 60}, .minFontSize = 10});
+    EXPECT_LT(shrunk.fontSize, 48);
+    EXPECT_LE(shrunk.size.x, width);
+    EXPECT_LE(shrunk.size.y, 60);
+    EXPECT_FALSE(shrunk.overflows);
+
+    EXPECT_TRUE(LayOut(text, {.size = {width, 60}, .minFontSize = 44}).overflows);
+    EXPECT_EQ(LayOut("unbreakable", {.size = {width * 0.8F, 0}, .minFontSize = 10}).lineCount, 1);
+    EXPECT_TRUE(LayOut("unbreakable", {.size = {width * 0.8F, 0}}).overflows);
+}
+
+TEST_F(TextLayoutTest, EveryCharacterHasACaretHoweverTheLinesBreak) {
+    for (const std::string_view text : {"", " ", "\n\n", "a  b ", "long words\nbreak", "   lead"}) {
+        for (const float width : {0.0F, 1.0F, 90.0F}) {
+            EXPECT_EQ(LayOut(text, {.size = {width, 0}}).carets.size(), text.size() + 1) << text << " in " << width;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, LinesAlignAndALinkFollowsItsText) {
+    const auto layout = LayOut("wide <link=a>line\nx</link>", {.align = TextAlign::Right});
+    ASSERT_EQ(layout.links.size(), 2U);
+    EXPECT_NEAR(layout.links[0].right, layout.size.x, 0.01);
+    EXPECT_NEAR(layout.links[1].right, layout.size.x, 0.01);
+    EXPECT_LT(layout.links[1].baseline, layout.links[0].baseline);
+}
+
+TEST_F(TextLayoutTest, AMissingGlyphIsAQuestionMark) {
+    EXPECT_EQ(font.GetGlyph(U'\u4e2d').uv, font.GetGlyph(U'?').uv);
+    EXPECT_NE(font.GetGlyph(U'\u00bf').uv, font.GetGlyph(U'?').uv);
+    EXPECT_FALSE(font.GetGlyph(U' ').visible);
+    EXPECT_THROW(Font("not a font"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace PL

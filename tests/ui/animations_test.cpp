@@ -1,0 +1,137 @@
+#include "ui/animations/fly_animation.h"
+#include "ui/animations/view_animations.h"
+#include "ui/ui_fixture.h"
+
+namespace PL {
+namespace {
+
+class FlyTest : public UITest {
+protected:
+    FlyTest() { player.SetSettings(tuning); }
+
+    void Play() {
+        player.Play(*screen, counter, content, [this] { ++arrived; }, [this] { finishedAfter.push_back(arrived); });
+    }
+
+    UIFlyAnimationSettingsSO tuning = settings.Get<UIFlyAnimationSettingsSO>("fly_animation");
+    Widget& counter = screen->Add<Widget>({.at = {100, -100}, .anchor = Anchor::topLeft});
+    Widget& content = screen->Add<Widget>({.size = {300, 300}, .pivot = {0, 0}});
+    UIFlyAnimationPlayer& player = screen->Add<UIFlyAnimationPlayer>(rendering, sound, focusChanged);
+    int arrived = 0;
+    std::vector<int> finishedAfter;
+};
+
+TEST_F(FlyTest, CoinsReachTheCounterInTimeOnEitherPathAndAreUsedAgain) {
+    for (const FlyMoveType type : {FlyMoveType::Linear, FlyMoveType::CrossMath}) {
+        tuning.movementType = type;
+        player.SetSettings(tuning);
+        for (int round = 0; round < 2; ++round) {
+            arrived = 0;
+            Play();
+            const Node& coin = *content.Children().front();
+            EXPECT_EQ(rendering.running, 1);
+            const Vec3 target = content.ToLocal(counter.WorldPosition());
+            RunFor(1.2);
+            EXPECT_EQ(std::exchange(finishedAfter, {}), std::vector{player.SpawnCount()});
+            EXPECT_NEAR(coin.position.x, target.x, 0.1);
+            EXPECT_NEAR(coin.position.y, target.y, 0.1);
+            EXPECT_EQ(std::ssize(player.Children()), player.SpawnCount());
+            EXPECT_EQ(rendering.running, 0);
+        }
+    }
+}
+
+TEST_F(FlyTest, OverlappingBurstsWaitForTheFocusAndEachFinishes) {
+    for (int burst = 0; burst < 3; ++burst) {
+        Play();
+    }
+    RunFor(0.2);
+    SetFocus(false);
+    RunFor(3);
+    EXPECT_EQ(arrived, 0);
+    SetFocus(true);
+    RunFor(1.2);
+    EXPECT_EQ(finishedAfter.size(), 3U);
+    EXPECT_EQ(arrived, 3 * player.SpawnCount());
+    EXPECT_EQ(std::ssize(player.Children()), tuning.maxPoolSize);
+}
+
+TEST_F(FlyTest, ABurstFinishesWithoutItsContent) {
+    Play();
+    RunFor(0.3);
+    content.Destroy();
+    RunFor(1);
+    EXPECT_EQ(finishedAfter, std::vector{player.SpawnCount()});
+}
+
+TEST_F(FlyTest, NeitherABadModeNorADestroyedPlayerLeavesAnythingRunning) {
+    Play();
+    tuning.delayModeEndMove = DelayMode{7};
+    player.SetSettings(tuning);
+    EXPECT_THROW(Play(), std::out_of_range);
+    player.Destroy();
+    RunFor(2);
+    EXPECT_EQ(rendering.running, 0);
+    EXPECT_EQ(arrived, 0);
+    EXPECT_TRUE(content.Children().empty());
+}
+
+TEST_F(UITest, AGroupTakesInputOnlyOnceItHasPoppedIn) {
+    auto& appear = screen->Add<UIButtonAppearAnimation>(*screen);
+    appear.Show();
+    RunFor(0.1);
+    appear.Hide();
+    RunFor(1);
+    EXPECT_EQ(screen->opacity, 0);
+    appear.Show();
+    RunFor(0.2);
+    EXPECT_FALSE(screen->AcceptsInput());
+    RunFor(0.1);
+    EXPECT_TRUE(screen->AcceptsInput());
+    EXPECT_EQ(screen->scale, Vec3(1));
+}
+
+TEST_F(UITest, AHaloTurnsOnFromWhereItWasHidden) {
+    auto& halo = screen->Add<UIHaloLightAnimation>({.autoPlay = true, .lightRotationTime = 1});
+    RunFor(1.5);
+    halo.Hide();
+    RunFor(1);
+    EXPECT_NEAR(halo.light.rotation.z, 270, 4);
+    halo.SetActive(true);
+    RunFor(1);
+    EXPECT_NEAR(halo.light.rotation.z, 450, 8);
+    EXPECT_EQ(halo.opacity, 1);
+}
+
+TEST_F(UITest, AShineCrossesOnceInFiveSeconds) {
+    auto& image = screen->Add<Image>({.image = "ui/coin"});
+    auto& shine = image.Add<UIShineAnimation>(image);
+    EXPECT_EQ(shine.Location(), -2.5F);
+    RunFor(2.5);
+    EXPECT_NEAR(image.shine.value(), 0.5, 0.02);
+    RunFor(2.6);
+    EXPECT_NEAR(shine.Location(), -2.4, 0.05);
+    shine.SetIsEnabled(false);
+    RunFor(1);
+    EXPECT_EQ(shine.Location(), -2.5F);
+}
+
+TEST_F(UITest, ACircleThatIsCutOffStillStopsItsAnimation) {
+    auto& circle = screen->Add<Widget>({.at = {30, 0}});
+    auto& animator = circle.Add<UIBackCircleAnimator>(circle, rendering);
+    Texts completed;
+    animator.PlayAnimation(100, [&] { completed.emplace_back("first"); });
+    RunFor(0.3);
+    animator.PlayAnimation(200, [&] { completed.emplace_back("second"); });
+    RunFor(1.1);
+    EXPECT_EQ(completed, Texts{"second"});
+    EXPECT_EQ(circle.At(), Vec2(0, 200));
+    EXPECT_EQ(rendering.running, 0);
+
+    animator.PlayAnimation(0);
+    circle.DestroyNow();
+    EXPECT_EQ(rendering.running, 0);
+}
+
+}  // namespace
+}  // namespace PL
