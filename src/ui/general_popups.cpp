@@ -30,7 +30,7 @@ UIConfirmationView::UIConfirmationView(Node& parent, IFeedbackService& feedback,
     : UIPopupView(parent, UIPopup::Confirmation) {
     auto& frame = Add<UIDialogFrame>(
         {.size = noticeSize, .title = Localize("popup.confirmation.title"), .ribbon = RibbonColor::Violet});
-    messageText = &AddNotice(frame.panel, "ui/picture_question");
+    messageText = &AddNotice(frame.panel, "notices/question");
 
     auto& row = frame.panel.Add<StackLayout>({.at = buttonRow, .spacing = 36});
     const auto addButton = [&](const char* control, ButtonColor color, bool answer) {
@@ -66,7 +66,7 @@ void UIConfirmationView::Answer(bool accepted) {
 UIAdsFailureView::UIAdsFailureView(Node& parent, IFeedbackService& feedback, ISoundService& sound)
     : UIPopupView(parent, UIPopup::RewardError) {
     auto& frame = Add<UIDialogFrame>({.size = noticeSize, .title = Localize("popup.reward_error.title")});
-    messageText = &AddNotice(frame.panel, "ui/picture_no_video");
+    messageText = &AddNotice(frame.panel, "notices/no_video");
 
     auto& okButton = frame.panel.Add<Button>({.name = "error.close", .at = buttonRow, .text = Localize("popup.ok")});
     okButton.Add<UISystemButtonFeedback>(okButton, feedback, sound);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/button.h"
+#include "engine/canvas/panel.h"
+#include "engine/canvas/stack_layout.h"
 #include "engine/effects/animator.h"
 #include "engine/effects/line.h"
 #include "engine/effects/particle_system.h"
@@ -71,6 +74,9 @@ TEST(SteadyFrameTest, AllocatesNothing) {
     auto& animator = coin.Add<Animator>();
     animator.AddClip("spin").Track(coin.rotation.z, {{0, 0}, {0.5f, 360}}).Loop();
     animator.Play("spin");
+    auto& column = stage.Screens().Add<Panel>({.size = {800, 800}}).Add<StackLayout>({.axis = StackAxis::Column});
+    column.Add<Label>({.text = "A text that is <u>long enough</u> to be wrapped", .width = 400});
+    column.Add<Button>({.icon = "ui/coin", .text = "A button with a long text"});
     const auto allocationsInASecond = [&] {
         const long before = allocations;
         for (int frame = 0; frame < 60; ++frame) {
