@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(CanvasTest, TheDesignAlwaysFitsAndAnchorsFollowTheScreen) {
-    auto& corner = Screens().Add<Widget>({.at = {-20, -40}, .size = {200, 100}, .anchor = Anchor::topRight, .pivot = {1, 1}});
+    auto& corner =
+        Screens().Add<Widget>({.at = {-20, -40}, .size = {200, 100}, .anchor = Anchor::topRight, .pivot = {1, 1}});
     auto& strip = Screens().Add<Widget>({.size = {-80, 100}, .anchor = Anchor::alongBottom, .pivot = {0, 0}});
     EXPECT_EQ(corner.ScreenBounds(), (Rect{{430, 890}, {530, 940}}));
 
@@ -131,7 +132,8 @@ TEST_F(CanvasTest, ATapThatRemovesItsButtonWithinOneFrameIsStillNotTheWorlds) {
 }
 
 TEST_F(CanvasTest, LinksAreControlsAndTheTextAroundThemIsNot) {
-    auto& label = Screens().Add<Label>({.name = "terms", .text = "<link=use>Terms</link> and also <link=privacy>policy</link>"});
+    auto& label =
+        Screens().Add<Label>({.name = "terms", .text = "<link=use>Terms</link> and also <link=privacy>policy</link>"});
     label.Listen(label.linkClicked, [this](const std::string& id) { clicks.push_back(id); });
     EXPECT_EQ(Reachable(), (Texts{"terms.use", "terms.privacy"}));
     Tap(middle);
@@ -149,7 +151,8 @@ TEST_F(CanvasTest, TextsThatLeaveTheirBoxOrTheScreenAreReported) {
 }
 
 TEST_F(CanvasTest, AStackClosesGapsAndGrowsWithItsChildren) {
-    auto& column = Screens().Add<StackLayout>({.axis = StackAxis::Column, .spacing = 10, .padding = {5, 5}, .align = {0, 1}});
+    auto& column =
+        Screens().Add<StackLayout>({.axis = StackAxis::Column, .spacing = 10, .padding = {5, 5}, .align = {0, 1}});
     auto& background = column.Add<Widget>({.anchor = Anchor::fill});
     auto& first = column.Add<Widget>({.size = {100, 40}});
     auto& second = column.Add<Widget>({.size = {60, 20}, .pivot = {0, 1}});

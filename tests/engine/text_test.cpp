@@ -35,7 +35,9 @@ TEST(Markup, TagsNestAndAnythingElseIsText) {
 
 class TextLayoutTest : public testing::Test {
 protected:
-    TextLayout LayOut(std::string_view text, const TextBox& box = {}) { return LayOutText(ParseMarkup(text), box, font); }
+    TextLayout LayOut(std::string_view text, const TextBox& box = {}) {
+        return LayOutText(ParseMarkup(text), box, font);
+    }
     float Width(std::string_view text) { return LayOut(text).size.x; }
 
     Font font{PackagedFiles().Read("fonts/main.ttf")};

@@ -84,7 +84,8 @@ TEST_F(ControlsTest, BadgesShowTheirNumberOrTheirAd) {
     EXPECT_EQ(PartsOf(amount), ">+5");
 
     auto& progress = screen->Add<UIProgressBadge>(place);
-    for (const auto& [value, max, look] : {std::tuple(0, 0, ""), {0, 1, "short>"}, {1, 1, ""}, {1, 3, "long>1/3"}, {3, 3, "long"}}) {
+    for (const auto& [value, max, look] :
+         {std::tuple(0, 0, ""), {0, 1, "short>"}, {1, 1, ""}, {1, 3, "long>1/3"}, {3, 3, "long"}}) {
         progress.SetValue(value);
         progress.SetMaxValue(max);
         const std::string plate = std::string(progress.shortBadgeBackground.IsActive() ? "short" : "") +
@@ -123,7 +124,8 @@ TEST_F(ControlsTest, TheUndoButtonOffersAnAdOnceItsStepsAreSpentAndCatchesUpWhen
 
 TEST_F(ControlsTest, TheShopButtonOnlyReportsDuringTheTutorial) {
     TestAnalytics analytics(static_cast<Stage&>(*this));
-    installer.factory.BindSingle(UIPopup::Shop, [](Node& root) -> UIPopupView& { return root.Add<UIPopupView>(UIPopup::Shop); });
+    installer.factory.BindSingle(UIPopup::Shop,
+                                 [](Node& root) -> UIPopupView& { return root.Add<UIPopupView>(UIPopup::Shop); });
     screen->Add<UIShopButton>(place, levels, popups, sound, feedback, analytics.tracker);
     ASSERT_TRUE(TapControl("hud.shop"));
     EXPECT_EQ(analytics.Take(), Texts{"shop_tap position=12"});
@@ -162,7 +164,8 @@ TEST_F(ControlsTest, TheMovesThrobFromTheDangerCountDown) {
 
 TEST_F(ControlsTest, ASettingsRowIsOneButtonThatLeavesItsStateToItsOwner) {
     int clicks = 0;
-    auto& row = screen->Add<UIToggleContainer>({.icon = "ui/icon_sound", .iconOff = "ui/icon_sound_off", .onClick = [&] { ++clicks; }});
+    auto& row = screen->Add<UIToggleContainer>(
+        {.icon = "ui/icon_sound", .iconOff = "ui/icon_sound_off", .onClick = [&] { ++clicks; }});
     Tap(ScreenPointOf(row.toggleButton));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(row.toggleButton.IsOn());

@@ -24,13 +24,16 @@ protected:
         for (const UIPopup id : {UIPopup::Finish, UIPopup::Shop, UIPopup::Lose, UIPopup::RateUs}) {
             installer.factory.BindSingle(id, [id](Node& root) -> UIPopupView& { return root.Add<NumberPopup>(id); });
         }
-        screen->Listen(popups.popupShow, [this] { events.push_back("show " + std::to_string(popups.ActivePopups().size())); });
-        screen->Listen(popups.popupHide, [this] { events.push_back("hide " + std::to_string(popups.ActivePopups().size())); });
+        screen->Listen(popups.popupShow,
+                       [this] { events.push_back("show " + std::to_string(popups.ActivePopups().size())); });
+        screen->Listen(popups.popupHide,
+                       [this] { events.push_back("hide " + std::to_string(popups.ActivePopups().size())); });
     }
 
     UIConfirmationView& Ask(std::optional<std::string> decline) {
         auto& view = *popups.Create<UIConfirmationView>(UIPopup::Confirmation, false);
-        view.Configure([this](bool yes) { answers.push_back(yes); }, "Skip it?", strings["popup.confirmation.yes"], std::move(decline));
+        view.Configure([this](bool yes) { answers.push_back(yes); }, "Skip it?", strings["popup.confirmation.yes"],
+                       std::move(decline));
         view.Show();
         RunFor(0.5);
         return view;
