@@ -18,8 +18,10 @@ struct LogCategory {
     constexpr explicit LogCategory(std::string_view category) : category(category) {}
     bool operator==(const LogCategory&) const = default;
 
+    // NOLINTBEGIN(readability-identifier-naming): they are used like enumerators
     static const LogCategory Default, Ads, Analytics, Quib, Content, RemoteConfig, RemoteSaves, Leaderboard, Reskin,
         Localization;
+    // NOLINTEND(readability-identifier-naming)
 
     std::string_view category;
 };
@@ -129,10 +131,12 @@ private:
     LogLevel level;
 };
 
+// NOLINTBEGIN(readability-identifier-naming): they are called like functions
 inline constexpr Channel Debug{LogLevel::Debug};
 inline constexpr Channel Info{LogLevel::Info};
 inline constexpr Channel Warn{LogLevel::Warn};
 inline constexpr Channel Error{LogLevel::Error};
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace DevLog
 

@@ -34,7 +34,7 @@ PreferenceStore OpenStore(const std::string& dataDirectory) {
 }
 
 Device DescribeDevice(const EngineOptions& options) {
-    return options.headless ? Device{.dataDirectory = options.dataDirectory}
+    return options.headless ? Device{.languages = options.headlessLanguages, .dataDirectory = options.dataDirectory}
                             : Device::Detect(options.dataDirectory, options.seed);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
 #include "base/scheduler.h"
@@ -37,6 +38,8 @@ struct EngineOptions {
     std::string settingsFile;
     uint64_t seed = 1;
     WallClock clock{DateTime::Of(2026, 6, 10, 7, 30)};
+    /// Those of the standard device. In a window the system is asked.
+    std::vector<std::string> headlessLanguages = Device().languages;
 };
 
 /// The platform as the game sees it: its services in dependency order, what the device does to

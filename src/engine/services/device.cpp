@@ -91,22 +91,6 @@ void AddLanguage(std::vector<std::string>& languages, std::string_view locale) {
     }
 }
 
-std::vector<std::string> DetectLanguages() {
-    std::vector<std::string> languages;
-    for (auto list = Environment("LANGUAGE"); !list.empty();) {
-        const auto end = std::min(list.find(':'), list.size());
-        AddLanguage(languages, list.substr(0, end));
-        list.remove_prefix(std::min(end + 1, list.size()));
-    }
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const auto locale = Environment(variable); !locale.empty()) {
-            AddLanguage(languages, locale);
-            break;
-        }
-    }
-    return languages.empty() ? Device{}.languages : languages;
-}
-
 std::string DetectTimeZone() {
     std::error_code error;
     std::string zone = FirstLine(Environment("TZ"));
@@ -142,11 +126,27 @@ Device Device::Detect(const std::string& dataDirectory, std::uint64_t seed) {
     device.application.version = RINGLET_VERSION;
     device.system = DetectSystem();
     device.uniqueIdentifier = LoadOrCreateIdentifier(dataDirectory, "installation_id", seed);
-    device.languages = DetectLanguages();
+    device.languages = SystemLanguages();
     device.timeZoneId = DetectTimeZone();
     device.dataDirectory = dataDirectory;
     device.onlineOverride.reset();
     return device;
+}
+
+std::vector<std::string> Device::SystemLanguages() {
+    std::vector<std::string> languages;
+    for (auto list = Environment("LANGUAGE"); !list.empty();) {
+        const auto end = std::min(list.find(':'), list.size());
+        AddLanguage(languages, list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const auto locale = Environment(variable); !locale.empty()) {
+            AddLanguage(languages, locale);
+            break;
+        }
+    }
+    return languages.empty() ? Device{}.languages : languages;
 }
 
 bool Device::IsOnline() const {

@@ -47,6 +47,8 @@ struct Device {
     /// Asks the system. The identifier is drawn from `seed` at the first start and then kept in the data folder, so it
     /// names an installation and tells nothing about the machine.
     static Device Detect(const std::string& dataDirectory, std::uint64_t seed);
+    /// The languages that the environment's locale asks for.
+    static std::vector<std::string> SystemLanguages();
 
     bool IsOnline() const;
     /// A window has no inches, so the shape decides: as squat as a tablet's screen counts as a tablet.
