@@ -92,7 +92,7 @@ struct GameplaySettings {
     ItemViewSettings itemView{};
     /// Whether the shop's catalogue comes from the shipped `localStorageAsset` instead of the remote values.
     bool useLocalStore = false;
-    std::string localStorageAsset{};
+    std::string localStorageAsset = "Config/local_storage.json";
     /// Where a skin is looked for before "skins/".
     std::string customSkinPrefix{};
 

@@ -69,6 +69,22 @@ void BackgroundViewSettings::MapJson(JsonFields& f) {
     f("customGameTypeSettings", customGameTypeSettings);
 }
 
+BackgroundPicture::BackgroundPicture(Node& parent, std::shared_ptr<const BackgroundSkinSettings> skin,
+                                     Vec2 referenceSize, bool animated)
+    : Node(parent), skin(std::move(skin)), referenceSize(referenceSize) {
+    for (const BackgroundLayer& layer : this->skin->layers) {
+        AddLayer(*this, layer, animated);
+    }
+}
+
+void BackgroundPicture::Cover(Vec2 visible) {
+    const float unitsPerPixel = std::max(visible.x / referenceSize.x, visible.y / referenceSize.y);
+    scale = {unitsPerPixel, unitsPerPixel, 1};
+    for (size_t i = 0; i < skin->layers.size(); ++i) {
+        PlaceLayer(*Children()[i], skin->layers[i], visible / unitsPerPixel);
+    }
+}
+
 BackgroundView::BackgroundView(Node& parent, BackgroundViewSettings viewSettings, const Services& services)
     : Node(parent, {.name = "Background", .order = BoardArt::background}),
       settings(std::move(viewSettings)),
@@ -84,6 +100,11 @@ BackgroundView::BackgroundView(Node& parent, BackgroundViewSettings viewSettings
     });
     Listen(services.gameTypeController.gameTypeChanged, [this] { UpdateView(); });
     UpdateView();
+}
+
+BackgroundPicture& BackgroundView::AddPicture(Node& host, Skin skin) const {
+    const bool animated = services.performanceService.CurrentGroup() == PerformanceGroup::High;
+    return host.Add<BackgroundPicture>(std::move(skin), settings.referenceSize, animated);
 }
 
 void BackgroundView::UpdateView() {
@@ -116,10 +137,7 @@ void BackgroundView::TrySetBackground(Skin skin) {
     if (current->layers.empty()) {
         return;
     }
-    content = &Add();
-    for (const BackgroundLayer& layer : current->layers) {
-        AddLayer(*content, layer, services.performanceService.CurrentGroup() == PerformanceGroup::High);
-    }
+    content = &AddPicture(*this, current);
     UpdateBackgroundScale();
     if (std::exchange(style, current->style) != current->style) {
         styleChanged.Raise();
@@ -129,11 +147,8 @@ void BackgroundView::TrySetBackground(Skin skin) {
 void BackgroundView::UpdateBackgroundScale() {
     const Camera& camera = services.camera;
     SetWorldPosition(BackgroundPosition(camera, settings));
-    const Vec2 visible = camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z);
-    const float unitsPerPixel = std::max(visible.x / settings.referenceSize.x, visible.y / settings.referenceSize.y);
-    scale = {unitsPerPixel, unitsPerPixel, 1};
-    for (size_t i = 0; content && i < current->layers.size(); ++i) {
-        PlaceLayer(*content->Children()[i], current->layers[i], visible / unitsPerPixel);
+    if (content) {
+        content->Cover(camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z));
     }
 }
 

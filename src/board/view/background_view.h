@@ -37,6 +37,20 @@ struct BackgroundViewSettings {
     void MapJson(JsonFields& f);
 };
 
+/// The layers of one background skin, around the node's origin. It serves in the world and on a canvas alike.
+class BackgroundPicture final : public Node {
+public:
+    BackgroundPicture(Node& parent, std::shared_ptr<const BackgroundSkinSettings> skin, Vec2 referenceSize,
+                      bool animated);
+
+    /// Scales and spreads the layers so that they fill that much of the parent's space.
+    void Cover(Vec2 visible);
+
+private:
+    std::shared_ptr<const BackgroundSkinSettings> skin;
+    Vec2 referenceSize;
+};
+
 /// The scene behind the board. It follows the camera and is laid out in design pixels, so it stays put while the
 /// camera zooms and pans.
 class BackgroundView final : public Node {
@@ -53,6 +67,8 @@ public:
     BackgroundView(Node& parent, BackgroundViewSettings viewSettings, const Services& services);
 
     BackgroundStyle Style() const { return style; }
+    /// Builds a skin as this view would show it.
+    BackgroundPicture& AddPicture(Node& host, std::shared_ptr<const BackgroundSkinSettings> skin) const;
 
     Event<> styleChanged;
 
@@ -69,7 +85,7 @@ private:
     const Services services;
     Skin providedBackground;
     Skin current;
-    Node* content = nullptr;
+    BackgroundPicture* content = nullptr;
     BackgroundStyle style = BackgroundStyle::None;
 };
 

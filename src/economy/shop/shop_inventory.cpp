@@ -1,0 +1,47 @@
+#include "economy/shop/shop_inventory.h"
+
+#include "core/constants.h"
+#include "core/persistence/preferences.h"
+
+namespace PL {
+
+ShopInventoryService::ShopInventoryService(IPreferences& preferences, const IShopStorageService& storage)
+    : InventoryServiceBase(
+          storage, {Constants::defaultSkinBallsId, Constants::defaultSkinStickId, Constants::defaultSkinBackgroundId},
+          false),
+      preferences(preferences) {}
+
+std::string ShopInventoryService::InventoryJson() const {
+    return preferences.ShopInventoryJson();
+}
+
+void ShopInventoryService::SetInventoryJson(const std::string& json) {
+    preferences.SetShopInventoryJson(json);
+}
+
+void ShopInventoryService::OnConfigure() {
+    for (const ShopItemPtr& item : storage.GetAllItems()) {
+        if (item->content.unlockType == ItemUnlockType::UnlockedByDefault && !Contains(item)) {
+            TryAdd(item);
+        }
+    }
+}
+
+ShopUnlockProgressService::ShopUnlockProgressService(IPreferences& preferences, IShopInventoryService& inventory)
+    : UnlockStorageItemProgressServiceBase(inventory), preferences(preferences) {
+    Configure();
+}
+
+std::string ShopUnlockProgressService::ProgressDataJson() const {
+    return preferences.UnlockStorageItemProgressJson();
+}
+
+void ShopUnlockProgressService::SetProgressDataJson(const std::string& json) {
+    preferences.SetUnlockStorageItemProgressJson(json);
+}
+
+bool ShopUnlockProgressService::IsUnlocked(const ShopItemPtr& item) const {
+    return GetUnlockProgress(item) >= item->content.amount;
+}
+
+}  // namespace PL

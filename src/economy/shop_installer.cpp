@@ -1,0 +1,82 @@
+#include "economy/shop_installer.h"
+
+#include "board/board_installer.h"
+#include "board/view/background_view.h"
+#include "economy/skins_installer.h"
+#include "economy/view/seasonal_dressing.h"
+#include "economy/view/shop/shop_view.h"
+#include "economy/view/style_color_observer.h"
+#include "engine/engine.h"
+#include "remote/remote_config.h"
+#include "ui/animations/fly_animation.h"
+#include "ui/popup_installer.h"
+
+namespace PL {
+namespace {
+
+/// Orange, which stands out on every background.
+constexpr int previewColorId = 4;
+
+UIShopCurrencyHandler& AddCoinCounter(const ShopInstaller::Services& outer, const ColorsPack& plateColors) {
+    const UIShopCurrencyHandler::Services services{
+        outer.popups.factory.root, outer.safeArea, outer.levels,
+        outer.rendering,           outer.sound,    outer.engine.focusChanged};
+    auto& counter = outer.screensRoot.Add<UIShopCurrencyHandler>(
+        services, outer.engine.settings.Get<UIFlyAnimationSettingsSO>("fly_animation"));
+    counter.plate.Add<StyleColorObserver>(counter.plate.color, plateColors, outer.board.background);
+    AddTrimming(counter.coin, outer.reskin, "counter.trim", {.at = {-22, 46}, .size = {104, 74}});
+    return counter;
+}
+
+UIShopView::Services ShopViewServices(const ShopInstaller::Services& outer, ShopInstaller& shop) {
+    return {.engine = outer.engine,
+            .storage = outer.skins.storage,
+            .shop = shop.service,
+            .preview = *shop.preview,
+            .coinCounter = *shop.coinCounter,
+            .background = outer.board.background,
+            .backgroundSkins = outer.skins.backgrounds,
+            .reskin = outer.reskin,
+            .styleColors = shop.styleColors,
+            .safeArea = outer.safeArea,
+            .ads = outer.ads,
+            .remote = outer.remote,
+            .assetProvider = outer.assetProvider,
+            .sound = outer.sound,
+            .feedback = outer.feedback,
+            .levels = outer.levels,
+            .tracker = outer.tracker,
+            .timeSource = outer.timeSource};
+}
+
+}  // namespace
+
+ShopInstaller::ShopInstaller(const Services& outer)
+    : styleColors(outer.engine.settings.Get<StyleColorSettings>("style_colors")),
+      gold(outer.persistence, Constants::goldCurrencyCode),
+      unlockProgress(outer.preferences, outer.skins.inventory),
+      rewardedHandler(outer.engine.scheduler, unlockProgress, outer.skins.inventory, outer.ads),
+      service(outer.persistence, gold, outer.skins.storage, outer.skins.inventory, unlockProgress, rewardedHandler),
+      serviceMenuAction(service, outer.serviceMenu, outer.debugOptions),
+      currencyMigration(outer.persistence, outer.preferences, outer.remote, service),
+      analytics(outer.tracker, service, outer.skins.inventory, outer.levels),
+      reminder(outer.remote, outer.preferences, outer.levels, currencyMigration,
+               [&popups = outer.popups.manager] { popups.Create(UIPopup::ShopReminder); }),
+      defaultSkinPackMarker(outer.persistence),
+      rewards(
+          outer.giftSettings, service, outer.undo, outer.extraColumn,
+          [this](double balance) { coinCounter->SetAmount(balance); }, outer.levelSignals),
+      scenery(AddSeasonalScenery(outer.screensRoot, outer.reskin)),
+      preview(
+          outer.board.root->Add<SkinPreviewRenderer>(outer.board.columnFactory, std::vector<int>(4, previewColorId))),
+      coinCounter(AddCoinCounter(outer, styleColors.counterPlate)),
+      currenciesOverlay(outer.popups.factory.root.Add<CurrenciesOverlayContainer>()) {
+    scenery->SetSiblingIndex(0);
+    coinCounter->SetAmount(service.GoldBalance());
+    outer.popups.factory.BindSingle(UIPopup::Shop,
+                                    [services = ShopViewServices(outer, *this)](Node& root) -> UIPopupView& {
+                                        return root.Add<UIShopView>(services);
+                                    });
+}
+
+}  // namespace PL

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "economy/reskin/game_theme.h"
+#include "economy/rewards/reward_service.h"
+#include "economy/shop/shop_service.h"
+#include "economy/shop/shop_side_services.h"
+#include "economy/view/coin_counter.h"
+#include "economy/view/currency_widgets.h"
+#include "economy/view/skin_preview.h"
+
+namespace PL {
+
+class Engine;
+class IAssetProvider;
+class IFeedbackService;
+class ITimeSource;
+struct BoardInstaller;
+struct PopupInstaller;
+struct SkinsInstaller;
+
+/// Coins, the shop with its screen, the coin counter and the seasonal scenery, for the UI-scene context.
+struct ShopInstaller {
+    struct Services {
+        Engine& engine;
+        /// As large as the screen, under the popups.
+        Widget& screensRoot;
+        const SafeAreaSource& safeArea;
+        PopupInstaller& popups;
+        SkinsInstaller& skins;
+        const IReskinService& reskin;
+        BoardInstaller& board;
+        IPrefsPersistence& persistence;
+        IPreferences& preferences;
+        const IRemoteConfigService& remote;
+        IAssetProvider& assetProvider;
+        const ITimeSource& timeSource;
+        const ILevelsController& levels;
+        LevelSignals& levelSignals;
+        IUndoService& undo;
+        IExtraColumnService& extraColumn;
+        IAdsPresenter& ads;
+        IAnalyticsTracker& tracker;
+        ISoundService& sound;
+        IFeedbackService& feedback;
+        IOnDemandRendering& rendering;
+        const IGiftSettingsProvider& giftSettings;
+        const IServiceMenu& serviceMenu;
+        IDebugOptionsPanel& debugOptions;
+    };
+
+    explicit ShopInstaller(const Services& outer);
+
+    const StyleColorSettings styleColors;
+    CurrencyDecorator gold;
+    ShopUnlockProgressService unlockProgress;
+    UnlockByRewardedHandler rewardedHandler;
+    ShopService service;
+    ShopServiceMenuAction serviceMenuAction;
+    /// Available, but not among the migrations that the start-up runs.
+    ShopCurrencyMigration currencyMigration;
+    ShopAnalytics analytics;
+    ShopReminderPopupProvider reminder;
+    AbTestDefaultSkinPackTracker defaultSkinPackMarker;
+    RewardService rewards;
+    CurrencyViewPrefabsProvider currencyPrefabs;
+    CurrencyWidgetsFactory currencyWidgets{currencyPrefabs};
+
+    OwnedNode<Widget> scenery;
+    OwnedNode<SkinPreviewRenderer> preview;
+    OwnedNode<UIShopCurrencyHandler> coinCounter;
+    OwnedNode<CurrenciesOverlayContainer> currenciesOverlay;
+};
+
+}  // namespace PL

@@ -1,0 +1,56 @@
+#include "economy/skins_installer.h"
+
+#include "board/gameplay_settings.h"
+#include "economy/view/seasonal_dressing.h"
+#include "engine/engine.h"
+
+namespace PL {
+namespace {
+
+std::unique_ptr<IShopStorageDataProvider> ChooseItemSource(const PackagedFiles& files,
+                                                           const IRemoteConfigValues& remote,
+                                                           const GameplaySettings& settings) {
+    if (settings.useLocalStore) {
+        return std::make_unique<ShopLocalConfigStorageDataProvider>(
+            files.TryRead(settings.localStorageAsset).value_or(""));
+    }
+    return std::make_unique<ShopRemoteConfigStorageDataProvider>(remote);
+}
+
+/// An icon is the picture named after its skin's file.
+void AddIconsToCatalogue(AssetCatalogue& catalogue, const PackagedFiles& files, Assets& assets) {
+    constexpr std::string_view extension = ".json";
+    for (const std::string& file : files.List("skins", extension)) {
+        const size_t start = file.rfind('/') + 1;
+        const std::string address =
+            Constants::iconAddressPrefix + file.substr(start, file.size() - start - extension.size());
+        if (assets.FindPicture(address)) {
+            catalogue.Add(address, [&assets, address] { return assets.GetPicture(address); });
+        }
+    }
+}
+
+}  // namespace
+
+SkinsInstaller::SkinsInstaller(Engine& engine, IPreferences& preferences, const IRemoteConfigValues& remote,
+                               AssetProvider& assetProvider, const GameplaySettings& gameplaySettings)
+    : configuredItems(ChooseItemSource(engine.files, remote, gameplaySettings)),
+      storage({&defaultItems, configuredItems.get()}),
+      inventory(preferences, storage),
+      rings(engine.scheduler, StorageCategory::Rings, inventory, assetProvider, gameplaySettings.customSkinPrefix),
+      sticks(engine.scheduler, StorageCategory::Stick, inventory, assetProvider, gameplaySettings.customSkinPrefix),
+      backgrounds(engine.scheduler, StorageCategory::Background, inventory, assetProvider,
+                  gameplaySettings.customSkinPrefix) {
+    AddSkinsToCatalogue(assetProvider.catalogue, engine.files, engine.assets);
+    AddIconsToCatalogue(assetProvider.catalogue, engine.files, engine.assets);
+}
+
+ReskinInstaller::ReskinInstaller(Engine& engine, const IRemoteConfigValues& remote, const ITimeSource& timeSource)
+    : events(remote, timeSource),
+      service(engine.settings.Get<ReskinSettings>("reskin").skins),
+      lifecycle(events, service),
+      theme(lifecycle),
+      dressing(
+          engine.canvas.themedWidgetStarted.Connect([this](Widget& widget) { DressThemedWidget(widget, service); })) {}
+
+}  // namespace PL

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "api/economy/inventory_service.h"
+#include "core/dev_log.h"
+#include "economy/storage/item_records.h"
+#include "economy/storage/storage_service.h"
+
+namespace PL {
+
+/// An inventory over any catalogue, kept as one JSON text. A subclass says where that text is stored.
+template <class TItem>
+class InventoryServiceBase : public IInventoryService<TItem> {
+public:
+    using Category = TItem::Category;
+    using ItemPtr = TItem::Ptr;
+    using Predicate = IInventoryService<TItem>::Predicate;
+
+    void Configure() final {
+        data = InventoryData::Load(InventoryJson());
+        for (const std::string& id : unlockedByDefault) {
+            data.TryAdd(id, false);
+        }
+        OnConfigure();
+    }
+
+    bool Contains(const ItemPtr& item) const final { return data.Contains(item->id); }
+
+    bool TryAdd(const ItemPtr& item) final {
+        if (!data.TryAdd(item->id, stackable)) {
+            return false;
+        }
+        Save();
+        this->itemAdded.Raise(item);
+        return true;
+    }
+
+    bool TryRemove(const ItemPtr& item) final {
+        if (!data.TryRemove(item->id, stackable)) {
+            return false;
+        }
+        this->itemRemoved.Raise(item);
+        const ItemPtr selected = GetSelected(item->category);
+        if (selected && selected->id == item->id && !Contains(item)) {
+            SelectDefault(item->category);
+        }
+        Save();
+        return true;
+    }
+
+    TItem::List GetItemsByCategory(Category category, const Predicate& predicate) const final {
+        auto items = storage.GetItems(category);
+        std::erase_if(items, [&](const ItemPtr& item) { return !Contains(item) || (predicate && !predicate(*item)); });
+        return items;
+    }
+
+    bool IsSelected(const ItemPtr& item) const final { return data.GetSelected(EnumName(item->category)) == item->id; }
+
+    ItemPtr GetSelected(Category category) final {
+        try {
+            const ItemPtr item = storage.GetItem(category, data.GetSelected(EnumName(category)));
+            return item ? item : SelectDefault(category);
+        } catch (const std::exception& error) {
+            DevLog::LogException(error);
+            return nullptr;
+        }
+    }
+
+    bool TrySelect(const ItemPtr& item) final {
+        if (!Contains(item)) {
+            DevLog::Error("Item {} not unlocked", item->id);
+            return false;
+        }
+        if (!IsSelected(item)) {
+            SelectInternal(item, true);
+        }
+        return true;
+    }
+
+    void SelectInternal(const ItemPtr& item, bool notify) final {
+        data.Select(EnumName(item->category), item->id);
+        Save();
+        if (notify) {
+            this->itemSelected.Raise(item);
+        }
+    }
+
+    ItemPtr SelectDefault(Category category) final {
+        ItemPtr item = storage.GetDefaultFrom(category);
+        if (item) {
+            SelectInternal(item, true);
+        }
+        return item;
+    }
+
+protected:
+    /// A stackable inventory counts how many of an item the player has.
+    InventoryServiceBase(const IStorageService<TItem>& storage, std::vector<std::string> unlockedByDefault,
+                         bool stackable)
+        : storage(storage), unlockedByDefault(std::move(unlockedByDefault)), stackable(stackable) {}
+
+    virtual std::string InventoryJson() const = 0;
+    virtual void SetInventoryJson(const std::string& json) = 0;
+    virtual void OnConfigure() {}
+
+    const IStorageService<TItem>& storage;
+
+private:
+    void Save() {
+        const std::string json = ToJson(data);
+        SetInventoryJson(json);
+        DevLog::Debug("[Inventory] Save: {}", json);
+    }
+
+    std::vector<std::string> unlockedByDefault;
+    bool stackable;
+    InventoryData data;
+};
+
+}  // namespace PL

@@ -1,0 +1,111 @@
+#include "economy/view/coin_counter.h"
+
+#include <cmath>
+
+#include "api/puzzle/levels_controller.h"
+#include "base/enum.h"
+#include "base/text.h"
+#include "core/view/canvas_utilities.h"
+#include "ui/animations/fly_animation.h"
+#include "ui/view.h"
+
+namespace PL {
+namespace {
+
+constexpr float disabledAlpha = 0.4F;
+
+void SetEnabled(Widget& group, bool value) {
+    group.opacity = value ? 1 : 0;
+    SetTakesInput(group, value);
+}
+
+}  // namespace
+
+UIShopCurrencyHandler::UIShopCurrencyHandler(Node& gameViewRoot, const Services& services,
+                                             const UIFlyAnimationSettingsSO& flySettings)
+    : Widget(gameViewRoot, {.anchor = Anchor::fill}),
+      common(Add<SafeArea>(services.safeArea)
+                 .Add<Widget>({.at = {190, -62}, .size = {296, 104}, .anchor = Anchor::topLeft})),
+      plate(common.Add<Panel>({.at = {24, 0}, .size = {248, 84}, .style = PanelStyle::Pill})),
+      coin(common.Add<Image>({.image = "ui/coin", .at = {-94, 0}, .size = Vec2(104)})),
+      disabledStateRoot(common.Add<Widget>({.anchor = Anchor::fill})),
+      enabledStateRoot(common.Add<Widget>({.anchor = Anchor::fill})),
+      menuStateRoot(enabledStateRoot.Add<Widget>({.anchor = Anchor::fill})),
+      popupStateRoot(enabledStateRoot.Add<Widget>({.anchor = Anchor::fill})),
+      gameViewRoot(gameViewRoot),
+      popupViewRoot(services.popupViewRoot),
+      levelsController(services.levelsController),
+      currencyAmountText(
+          plate.Add<Label>({.at = {24, 0}, .size = {156, 84}, .style = TextStyle::Light, .wrap = false})),
+      flyAnimationPlayer(Add<UIFlyAnimationPlayer>(services.rendering, services.sound, services.focusChanged)) {
+    flyAnimationPlayer.SetSettings(flySettings);
+    ShowAmount(0);
+    SetState(State::Menu);
+}
+
+void UIShopCurrencyHandler::SetAmount(double amount) {
+    ++revision;
+    ShowAmount(amount);
+}
+
+void UIShopCurrencyHandler::SetAmountAnimated(double amount, const Node& coinsSpawnPosition, Callback onFinished) {
+    const int flight = ++revision;
+    const auto finish = [this, flight, amount, onFinished = std::move(onFinished)] {
+        if (flight == revision) {
+            ShowAmount(amount);
+        }
+        if (onFinished) {
+            onFinished();
+        }
+    };
+    if (amount == currentAmount) {
+        finish();
+        return;
+    }
+    const float step = std::nearbyint(static_cast<float>(amount - currentAmount) /
+                                      static_cast<float>(flyAnimationPlayer.SpawnCount()));
+    const auto count = [this, flight, step] {
+        Bounce();
+        if (flight == revision) {
+            ShowAmount(currentAmount + step);
+        }
+    };
+    flyAnimationPlayer.Play(coinsSpawnPosition, coin, *this, count, finish);
+}
+
+void UIShopCurrencyHandler::SetState(State value) {
+    if (!IsEnumerator(value)) {
+        throw std::out_of_range("state");
+    }
+    state = value;
+    const bool isLive = state == State::Menu || state == State::Popup;
+    common.opacity = isLive ? 1 : (state == State::Disabled ? disabledAlpha : 0);
+    SetEnabled(disabledStateRoot, state == State::Disabled);
+    SetEnabled(enabledStateRoot, isLive);
+    if (isLive) {
+        SetEnabled(menuStateRoot, state == State::Menu);
+        SetEnabled(popupStateRoot, state == State::Popup);
+    }
+    SetParent(state == State::Popup ? popupViewRoot : gameViewRoot, false);
+}
+
+void UIShopCurrencyHandler::SetMenuState() {
+    SetState(levelsController.IsTutorial() ? State::Disabled : State::Menu);
+}
+
+void UIShopCurrencyHandler::OnEnable() {
+    WhileEnabled().Listen(levelsController.levelLoaded, [this] { SetMenuState(); });
+}
+
+void UIShopCurrencyHandler::ShowAmount(double amount) {
+    currentAmount = amount;
+    currencyAmountText.SetText(FormatRounded(amount, 2));
+}
+
+void UIShopCurrencyHandler::Bounce() {
+    bounce.Kill();
+    coin.scale = Vec3(1.18F);
+    bounce = coin.ScaleTo(1, 0.15F);
+}
+
+}  // namespace PL

@@ -1,0 +1,105 @@
+#include "economy/view/seasonal_dressing.h"
+
+#include "economy/view/reskin_components.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/panel.h"
+#include "engine/effects/particle_system.h"
+
+namespace PL {
+namespace {
+
+/// Snow on the ground and in the air, under a string of lights.
+class WinterScenery final : public Widget {
+public:
+    explicit WinterScenery(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {
+        AddSnowfall();
+        AddGround();
+        AddGarland();
+    }
+
+private:
+    /// Enough for the widest screen.
+    static constexpr float span = 1500;
+
+    void AddSnowfall() {
+        // Flakes appear all over the screen and fade again, so that it is snowing from the first second.
+        Add<Widget>().Add<ParticleSystem>({
+            .images = {"holiday/flake", "holiday/snowdrop", "holiday/snowdrop"},
+            .at = {0, 300, 0},
+            .playOnEnable = true,
+            .loop = true,
+            .rate = 13,
+            .area = {span, 2500},
+            .direction = -96,
+            .spread = 30,
+            .lifetime = {5, 8},
+            .speed = {55, 110},
+            .size = {18, 38},
+            .spin = {-50, 50},
+            .alphaOverLife = {{0, 0}, {0.15F, 0.75F}, {0.8F, 0.75F}, {1, 0}},
+        });
+    }
+
+    void AddGround() {
+        constexpr Vec2 foot{0.5F, 0};
+        Add<Image>({.image = "holiday/drift", .size = {0, 330}, .anchor = Anchor::alongBottom, .pivot = foot});
+        Add<Image>({.image = "holiday/fir", .at = {100, 190}, .anchor = Anchor::bottomLeft, .pivot = foot});
+        Add<Image>({.image = "holiday/snowman", .at = {-100, 184}, .anchor = Anchor::bottomRight, .pivot = foot});
+    }
+
+    void AddGarland() {
+        constexpr Vec2 swag{300, 70};
+        for (float x = (swag.x - span) / 2; x < span / 2; x += swag.x) {
+            Add<Image>(
+                {.image = "holiday/garland", .at = {x, 4}, .size = swag, .anchor = Anchor::top, .pivot = {0.5F, 1}});
+        }
+    }
+};
+
+void DressButton(Button& button, const IReskinService& reskinService) {
+    // By anchors alone, so that it fits a button of any size.
+    AddTrimming(button.face, reskinService, "button.trim", {.size = {8, 0}, .anchor = {{0, 0.66F}, {1, 1.1F}}})
+        .SetSiblingIndex(0);
+}
+
+void DressDialog(Panel& dialog, const IReskinService& reskinService) {
+    AddTrimming(dialog, reskinService, "dialog.trim",
+                {.at = {0, 22}, .size = {20, 132}, .anchor = Anchor::alongTop, .pivot = {0.5F, 1}})
+        .SetSiblingIndex(0);
+    AddTrimming(dialog, reskinService, "dialog.corner", {.at = {30, 26}, .anchor = Anchor::bottomLeft});
+}
+
+void DressRibbon(Ribbon& ribbon, const IReskinService& reskinService) {
+    AddTrimming(ribbon, reskinService, "ribbon.trim",
+                {.anchor = {{0.03F, 0.62F}, {0.17F, 1.07F}}, .preserveAspect = true});
+}
+
+}  // namespace
+
+Image& AddTrimming(Widget& host, const IReskinService& reskinService, const std::string& elementId,
+                   const Image::Props& place) {
+    auto& trimming = host.Add<Image>(place);
+    trimming.SetActive(false);
+    host.Add<ReskinHandler>(reskinService).With<ImageReskin>(elementId, trimming);
+    return trimming;
+}
+
+Widget& AddSeasonalScenery(Widget& host, const IReskinService& reskinService) {
+    const ReskinTemplates templates = {{"winter", [](Node& parent) -> Node& { return parent.Add<WinterScenery>(); }}};
+    auto& scenery = host.Add<Widget>({.anchor = Anchor::fill});
+    auto& everyday = scenery.Add<Widget>();
+    scenery.Add<ReskinHandler>(reskinService).With<PrefabReskin>("scenery", everyday, templates);
+    return scenery;
+}
+
+void DressThemedWidget(Widget& widget, const IReskinService& reskinService) {
+    if (auto* button = dynamic_cast<Button*>(&widget); button && button->GetColor() != ButtonColor::None) {
+        DressButton(*button, reskinService);
+    } else if (auto* panel = dynamic_cast<Panel*>(&widget); panel && panel->style == PanelStyle::Dialog) {
+        DressDialog(*panel, reskinService);
+    } else if (auto* ribbon = dynamic_cast<Ribbon*>(&widget)) {
+        DressRibbon(*ribbon, reskinService);
+    }
+}
+
+}  // namespace PL

@@ -1,0 +1,96 @@
+#include "economy/view/shop/shop_pages.h"
+
+#include <algorithm>
+
+#include "core/view/sprite_switchers.h"
+
+namespace PL {
+namespace {
+
+constexpr float cardGap = 24;
+constexpr float pageMargin = 12;
+constexpr float dotsHeight = 50;
+
+Anchors CellOf(int index, const PageSettings& grid) {
+    const Vec2 cell = 1.0F / Vec2(grid.columns, grid.rows);
+    const Vec2 corner = cell * Vec2(index % grid.columns, grid.rows - 1 - index / grid.columns);
+    return {corner, corner + cell};
+}
+
+bool HoldsSelectedItem(const ShopPageModel& page) {
+    return std::ranges::any_of(page.items, &ShopItemModel::IsSelected);
+}
+
+}  // namespace
+
+std::vector<ShopPageModel> CreatePages(std::span<const ShopItemModel> items, std::span<const PageSettings> pages) {
+    std::vector<ShopPageModel> filled;
+    for (const PageSettings& settings : pages) {
+        if (items.empty()) {
+            break;
+        }
+        const auto taken = items.first(std::min(items.size(), static_cast<size_t>(settings.ItemsCount())));
+        filled.push_back({settings, {taken.begin(), taken.end()}});
+        items = items.subspan(taken.size());
+    }
+    return filled;
+}
+
+UIShopPageScroller::UIShopPageScroller(Node& parent, const Props& props, const PagedScrollView& scroller)
+    : StackLayout(parent, props), scroller(scroller) {
+    Listen(scroller.scrolled, [this] { UpdateView(); });
+}
+
+void UIShopPageScroller::Configure(int count) {
+    for (UIShopPageScrollerItem* item : std::exchange(items, {})) {
+        item->SetActive(false);
+        item->Destroy();
+    }
+    while (count > 1 && std::ssize(items) < count) {
+        items.push_back(&Add<UIShopPageScrollerItem>());
+    }
+    UpdateView();
+}
+
+int UIShopPageScroller::SelectedIndex() const {
+    return RoundToInt(static_cast<float>(scroller.PageCount() - 1) * Clamp01(scroller.NormalizedPosition()));
+}
+
+void UIShopPageScroller::UpdateView() {
+    for (int index = 0; UIShopPageScrollerItem * item : items) {
+        item->SetSelected(index++ == SelectedIndex());
+    }
+}
+
+UIShopAdapter::UIShopAdapter(Node& parent)
+    : Widget(parent, {.at = {0, 8}, .size = {-30, -46}, .anchor = Anchor::fill}),
+      scroller(Add<PagedScrollView>({.at = {0, dotsHeight / 2}, .size = {0, -dotsHeight}, .anchor = Anchor::fill})),
+      pageScroller(Add<UIShopPageScroller>(
+          StackLayout::Props{.at = {0, dotsHeight / 2 + 8}, .anchor = Anchor::bottom, .spacing = 12}, scroller)) {}
+
+void UIShopAdapter::SetItems(std::vector<ShopPageModel> value) {
+    pages = std::move(value);
+    scroller.ClearPages();
+    for (const ShopPageModel& page : pages) {
+        AddPage(page);
+    }
+    pageScroller.Configure(scroller.PageCount());
+    ScrollToSelectedItem();
+}
+
+void UIShopAdapter::ScrollToSelectedItem() {
+    const auto page = std::ranges::find_if(pages, HoldsSelectedItem);
+    scroller.ScrollTo(page != pages.end() ? static_cast<int>(page - pages.begin()) : 0, false);
+}
+
+void UIShopAdapter::AddPage(const ShopPageModel& page) {
+    auto& grid = scroller.AddPage().Add<Widget>({.size = Vec2(-2 * pageMargin), .anchor = Anchor::fill});
+    for (int index = 0; const ShopItemModel& model : page.items) {
+        auto& view = grid.Add<UIShopItemView>(Props{
+            .name = "shop.item." + model.item->id, .size = Vec2(-cardGap), .anchor = CellOf(index++, page.settings)});
+        view.SetData(model);
+        view.Listen(view.clicked, [this, model] { itemClicked.Raise(model); });
+    }
+}
+
+}  // namespace PL

@@ -1,0 +1,62 @@
+#include "economy/view/tap_to_continue_button.h"
+
+namespace PL {
+namespace {
+
+constexpr float scaleAnimationTime = 0.25F;
+constexpr float pressedScale = 0.95F;
+constexpr float textFadeDuration = 0.1F;
+
+}  // namespace
+
+TapToContinueButton::TapToContinueButton(Node& parent, std::string name)
+    : Widget(parent, {.name = std::move(name), .anchor = Anchor::fill}),
+      textContainer(Add<Label>({.text = Localize("common.tap_to_continue"),
+                                .at = {0, Theme::bannerHeight + 110},
+                                .width = 900,
+                                .anchor = Anchor::bottom,
+                                .style = TextStyle::Light})) {
+    raycastTarget = true;
+    Hide();
+}
+
+void TapToContinueButton::Show(float interactableDelay) {
+    SetActive(true);
+    showTween.Kill();
+    showTween = NewSequence()
+                    .AppendInterval(interactableDelay)
+                    .AppendCallback([this] { takesClicks = true; })
+                    .Append(textContainer.FadeTo(showTextAlpha, textFadeDuration))
+                    .SetUnscaled();
+}
+
+void TapToContinueButton::Hide() {
+    showTween.Kill();
+    pressTween.Kill();
+    takesClicks = false;
+    textContainer.scale = Vec3(1);
+    textContainer.opacity = 0;
+    SetActive(false);
+}
+
+void TapToContinueButton::OnPress(Vec2 /*point*/) {
+    ScaleText(pressedScale);
+}
+
+void TapToContinueButton::OnRelease(Vec2 /*point*/, bool isClick) {
+    ScaleText(1);
+    if (isClick && takesClicks) {
+        buttonClicked.Raise();
+    }
+}
+
+std::vector<TapTarget> TapToContinueButton::TapTargets() const {
+    return takesClicks ? Widget::TapTargets() : std::vector<TapTarget>();
+}
+
+void TapToContinueButton::ScaleText(float target) {
+    pressTween.Kill();
+    pressTween = textContainer.ScaleTo(target, scaleAnimationTime);
+}
+
+}  // namespace PL
