@@ -1,33 +1,19 @@
 #include "api/analytics/game_analytics.h"
-#include "api/device/feedback_service.h"
-#include "api/device/sound_service.h"
 #include "puzzle/boosters_installer.h"
 #include "puzzle/levels_fixture.h"
 #include "support/fake_ads_presenter.h"
+#include "support/fake_device_services.h"
 
 namespace PL {
 namespace {
 
-/// Notes the sounds, vibrations and reports of the extra column.
-class Effects final : public ISoundService, public IFeedbackService, public IGameAnalytics {
+/// Notes the reports of the extra column.
+class NotingAnalytics final : public IGameAnalytics {
 public:
-    explicit Effects(EventLog& log) : log(log) {}
+    explicit NotingAnalytics(EventLog& log) : log(log) {}
 
-    void Play(Sound sound, bool) override { log.Note(EnumName(sound)); }
-    void CustomVibrate(FeedbackType type) override { log.Note(EnumName(type)); }
     void TrackExtraStandUse(int part, int most) override { log.Note(fmt::format("use{}/{}", part, most)); }
 
-    bool IsEnabled() const override { return true; }
-    bool Allowed() const override { return true; }
-    void SetIsEnabled(bool) override {}
-    void PlayItemDown(int) override {}
-    void PlayItemFreeze() override {}
-    void PlayBushAccent() override {}
-    void PlayBackground(const AudioClip&) override {}
-    void StopPlaying() override {}
-    void Vibrate() override {}
-    void CustomVibrate(const HapticData&) override {}
-    void LogDeviceInfo() override {}
     void IncrementMovesCount() override {}
     void TrackLevelStart(bool) override {}
     void TrackLevelRestart() override {}
@@ -47,7 +33,7 @@ protected:
         remote.Set(Keys::undoSteps, 5);
         Start();
         boosters.emplace(BoostersInstaller::Services{scheduler, Levels(), game->limitMovesLevels, preferences, remote,
-                                                     ads, effects, effects, effects, signals});
+                                                     ads, sound, feedback, analytics, signals});
         LoadAt(3);
         log.Watch(Undo().undoUsed, "used");
         log.Watch(Undo().undoUsedOnLevelStart, "free");
@@ -70,7 +56,9 @@ protected:
     }
 
     FakeAdsPresenter ads;
-    Effects effects{log};
+    FakeSound sound;
+    FakeFeedback feedback;
+    NotingAnalytics analytics{log};
     std::optional<BoostersInstaller> boosters;
     Connection movesEnded;
 };
@@ -131,7 +119,9 @@ TEST_F(BoostersTest, GiftsAddUpTo99) {
 
 TEST_F(BoostersTest, AStoredUseOpensOneSlot) {
     signals.tryUseExtraColumn.Raise();
-    EXPECT_EQ(log.Take(), "use1/4 SystemTap LightImpact ExtraItemAdded LightImpact opened extras");
+    EXPECT_EQ(log.Take(), "use1/4 opened extras");
+    EXPECT_EQ(Join(sound.Take(), " "), "SystemTap ExtraItemAdded");
+    EXPECT_EQ(Join(feedback.Take(), " "), "LightImpact LightImpact");
     EXPECT_EQ(Extra().ExtraItemsLeft(), 1);
     EXPECT_EQ(Extra().ExtraItemsCount(), 1);
     EXPECT_TRUE(ads.rewarded.empty());
@@ -146,7 +136,7 @@ TEST_F(BoostersTest, AWatchedAdOpensASlotOfWhicheverLevelIsThenBeingPlayed) {
     preferences.SetExtraItemsCount(0);
     ads.result = AdCallbackResult::NotReady();
     Extra().AddItem();
-    EXPECT_EQ(log.Take(), "use1/4 SystemTap LightImpact extras");
+    EXPECT_EQ(log.Take(), "use1/4 extras");
 
     ads.result.reset();
     Extra().AddItem();

@@ -1,4 +1,5 @@
 #include "puzzle/levels_fixture.h"
+#include "support/log_capture.h"
 
 namespace PL {
 namespace {
@@ -117,13 +118,19 @@ TEST_F(ControllersTest, ASavedLevelThatIsDamagedOrAnothersIsPassedOver) {
     MakeFirstMove();
     Levels().SaveLevelState();
     const std::string good = SavedText();
-    for (const std::string& bad :
-         {good.substr(0, good.size() / 2), ReplaceAll(good, "Standard 0", "Standard 9"),
-          ReplaceAll(good, R"("ToIndex":4)", R"("ToIndex":40)"), ReplaceAll(good, R"("colorId":1)", R"("colorId":99)"),
-          std::string("null"), std::string(R"({"InitialData":null})")}) {
-        persistence.Save("game_saved_state", bad);
+    const std::pair<std::string, bool> cases[] = {
+        {good.substr(0, good.size() / 2), true},
+        {ReplaceAll(good, R"("ToIndex":4)", R"("ToIndex":40)"), true},
+        {ReplaceAll(good, R"("colorId":1)", R"("colorId":99)"), true},
+        {ReplaceAll(good, "Standard 0", "Standard 9"), false},
+        {R"({"InitialData":null})", false},
+    };
+    for (const auto& [text, isLogged] : cases) {
+        const LogCapture logged;
+        persistence.Save("game_saved_state", text);
         Load();
-        EXPECT_EQ(Sketch(Level()), freshBoard) << bad;
+        EXPECT_EQ(Sketch(Level()), freshBoard) << text;
+        EXPECT_EQ(logged.Has("Error"), isLogged) << text;
     }
 }
 

@@ -70,7 +70,12 @@ void LevelMemento::MapJson(JsonFields& f) {
 }
 
 void LevelState::MapJson(JsonFields& f) {
-    f("InitialData", initialData);
+    // A null definition is that of no level, which is no error: the saved game just belongs to none.
+    std::optional<LevelData> definition = initialData;
+    f("InitialData", definition);
+    if (f.IsReading()) {
+        initialData = std::move(definition).value_or(LevelData{});
+    }
     f("Columns", columns);
     f("UndoHistory", undoHistory);
 }
