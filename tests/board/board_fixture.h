@@ -36,6 +36,9 @@ protected:
     /// How many sprites of a subtree show that picture.
     int CountShown(Node& root, const Picture& picture) const;
     int CountShown(Node& root, std::string_view address) { return CountShown(root, assets.GetPicture(address)); }
+    /// Since the last look at the sounds.
+    auto TimesHeard(const std::string& sound) { return std::ranges::count(sounds.Take(), sound); }
+    bool DrawsEveryFrame() const { return display.renderFrameInterval == 1; }
     /// Once all has come to rest.
     void ExpectViewsShowModel();
 };

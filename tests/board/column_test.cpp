@@ -5,6 +5,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/sprite.h"
+#include "ui/controls/badges.h"
 
 namespace PL {
 namespace {
@@ -25,20 +26,21 @@ TEST_F(ColumnTest, LiftsOnlyTheTopRingAndPutsItBack) {
     TapColumn(0);
     RunFor(1);
     ExpectViewsShowModel();
-    EXPECT_EQ(sounds.Take(), (Heard{"ItemMoveUp", "Down0"}));
-    EXPECT_EQ(haptics.felt, (std::vector{FeedbackType::Selection, FeedbackType::LightImpact}));
-    EXPECT_EQ(animations.running, 0);
+    EXPECT_EQ(sounds.Take(), (Heard{"ItemMoveUp", "ItemMoveDown0"}));
+    EXPECT_EQ(haptics.Take(), (Heard{"Selection", "LightImpact"}));
+    EXPECT_FALSE(DrawsEveryFrame());
 }
 
 TEST_F(ColumnTest, ARunLandsInOrderWithItsFirstRingInTime) {
     Play("BAAA ABBB -");
     Move(0, 2);
     RunFor(0.35);
+    EXPECT_TRUE(DrawsEveryFrame());
     EXPECT_EQ(sounds.Take(), (Heard{"ItemMoveUp", "ItemMoveDownEmpty"}));
     RunFor(1);
-    EXPECT_EQ(sounds.Take(), (Heard{"Down1", "Down2"}));
+    EXPECT_EQ(sounds.Take(), (Heard{"ItemMoveDown1", "ItemMoveDown2"}));
     EXPECT_EQ(analytics.moves, 1);
-    EXPECT_EQ(animations.running, 0);
+    EXPECT_FALSE(DrawsEveryFrame());
     ExpectViewsShowModel();
 }
 
@@ -63,7 +65,9 @@ TEST_F(ColumnTest, CelebratesAfterHalfASecondAndCapsAfterTheLastLanding) {
     Move(0, 1);
     RunFor(0.45);
     EXPECT_EQ(ParticlesOf(View(1)), 0U);
-    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(sounds.played, "ColumnComplete") == 1; }, 0.1));
+    EXPECT_EQ(TimesHeard("ColumnComplete"), 0);
+    RunFor(0.08);
+    EXPECT_EQ(TimesHeard("ColumnComplete"), 1);
     EXPECT_TRUE(View(1).IsMoveAnimationPlaying());
     EXPECT_FALSE(View(1).Stick().IsClosed());
     RunFor(0.2);
@@ -81,8 +85,8 @@ TEST_F(ColumnTest, AnUndoAtAnyMomentOfASolvingMoveLeavesTheColumnOpenAndIced) {
         sounds.Take();
         RunFor(1.5);
         ExpectViewsShowModel();
-        EXPECT_EQ(std::ranges::count(sounds.played, "ColumnComplete"), 0);
-        EXPECT_EQ(std::ranges::count(sounds.played, "IceColumnComplete"), 0);
+        EXPECT_TRUE(
+            std::ranges::none_of(sounds.Take(), [](const std::string& s) { return s.ends_with("ColumnComplete"); }));
     }
 }
 
@@ -93,7 +97,7 @@ TEST_F(ColumnTest, AColumnLoadedSolvedIsCappedInSilenceAndThenStandsStill) {
     EXPECT_GT(ParticlesOf(View(0)), 0U);
     RunFor(3);
     EXPECT_EQ(sounds.Take(), Heard{});
-    EXPECT_EQ(animations.running, 0);
+    EXPECT_FALSE(DrawsEveryFrame());
 
     const DrawList before = BuildDrawList();
     RunFor(0.3);
@@ -120,7 +124,7 @@ TEST_F(ColumnTest, RingsThatDropInHoldBackTapsAndSoundOnTheFullestColumnOnly) {
     EXPECT_TRUE(View(0).IsTouchable());
     EXPECT_FALSE(View(1).IsTouchable());
     RunFor(1);
-    EXPECT_EQ(sounds.Take(), (Heard{"ItemMoveDownEmpty", "Down1"}));
+    EXPECT_EQ(sounds.Take(), (Heard{"ItemMoveDownEmpty", "ItemMoveDown1"}));
     ExpectViewsShowModel();
 }
 
@@ -170,7 +174,13 @@ TEST_F(ColumnTest, TheExtraColumnAsksForAUseUntilItIsOpen) {
     for (int slot = 1; slot < 4; ++slot) {
         levels.level->AddItem();
     }
+    // The booster takes its price only after the next column has been made.
+    preferences.SetExtraItemsCount(7);
     RunFor(1);
+    EXPECT_EQ(Shown<UIBadge>(View(3)).at(0)->Value(), 7);
+    preferences.SetExtraItemsCount(9);
+    levelSignals.refreshGameHud.Raise();
+    EXPECT_EQ(Shown<UIBadge>(View(3)).at(0)->Value(), 9);
     EXPECT_EQ(Shown<Line>(View(2)).size(), 0U);
     EXPECT_EQ(spawned, (std::vector{View(2).position, View(3).position}));
     EXPECT_EQ(board.extraColumnTarget.ColumnTarget(), &View(3));
@@ -183,7 +193,7 @@ TEST_F(ColumnTest, TheClothRefusesTapsWhileItLifts) {
     RunFor(1.6);
     EXPECT_FALSE(View(2).IsTouchable());
     RunFor(0.2);
-    EXPECT_EQ(std::ranges::count(sounds.played, "ClothUp"), 1);
+    EXPECT_EQ(TimesHeard("ClothUp"), 1);
     ExpectViewsShowModel();
 }
 
@@ -192,7 +202,7 @@ TEST_F(ColumnTest, BushesRustleOncePerAccentAndRefuseTapsWhileTheyBurst) {
     Move(2, 2);
     RunFor(0.25);
     TapColumn(2);
-    EXPECT_EQ(sounds.Take(), (Heard{"Rustle", "Rustle"}));
+    EXPECT_EQ(sounds.Take(), (Heard{"BushAccent", "BushAccent"}));
 
     Move(0, 1);
     RunFor(2.1);
@@ -200,7 +210,7 @@ TEST_F(ColumnTest, BushesRustleOncePerAccentAndRefuseTapsWhileTheyBurst) {
     RunFor(0.2);
     EXPECT_TRUE(View(2).IsTouchable());
     RunFor(2);
-    EXPECT_EQ(std::ranges::count(sounds.played, "BushDestroy"), 1);
+    EXPECT_EQ(TimesHeard("BushDestroy"), 1);
     ExpectViewsShowModel();
 }
 
@@ -220,7 +230,7 @@ TEST_F(ColumnTest, IceShakesFreezesRingByRingAndBreaksWhenSolved) {
 
     TapColumn(1);
     RunFor(1);
-    EXPECT_EQ(std::ranges::count(sounds.played, "IceColumnComplete"), 4);
+    EXPECT_EQ(TimesHeard("IceColumnComplete"), 4);
     ExpectViewsShowModel();
 }
 
@@ -313,7 +323,7 @@ TEST_P(FastFingersTest, TheViewsEndUpShowingTheModel) {
         }
         RunFor(4.3);
         ExpectViewsShowModel();
-        EXPECT_EQ(animations.running, 0);
+        EXPECT_FALSE(DrawsEveryFrame());
     }
 }
 

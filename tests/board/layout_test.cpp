@@ -154,7 +154,7 @@ TEST_F(LayoutTest, OnlyTheStepsOfALimitedMovesRunPan) {
     RunFor(1.1);
     EXPECT_NEAR(board.gameView.ColumnScreenPoint(0)->x, home.x, 0.01f);
     EXPECT_EQ(board.gameView.Children().size(), 3U);
-    EXPECT_EQ(animations.running, 0);
+    EXPECT_FALSE(DrawsEveryFrame());
 
     board.gameFieldOffset.ResetOffset();
     levels.SetGameType(GameType::Default);

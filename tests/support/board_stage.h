@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "api/analytics/game_analytics.h"
-#include "api/device/feedback_service.h"
-#include "api/device/sound_service.h"
 #include "api/puzzle/level_signals.h"
 #include "api/puzzle/levels_controller.h"
 #include "board/board_installer.h"
@@ -20,6 +18,7 @@
 #include "puzzle/services/hidden_content_service.h"
 #include "sdk/crash_reporter.h"
 #include "sdk/journal.h"
+#include "support/fake_device_services.h"
 #include "support/stage.h"
 
 namespace PL {
@@ -60,38 +59,6 @@ struct OneLevelController final : ILevelsController, IGameTypeController {
     int tutorialIndex = -1;
 };
 
-/// Notes what would be heard and felt.
-struct RecordedFeedback {
-    struct Sounds final : ISoundService {
-        bool IsEnabled() const override { return true; }
-        void SetIsEnabled(bool) override {}
-        void Play(Sound sound, bool) override { played.emplace_back(EnumName(sound)); }
-        void PlayItemDown(int index) override { played.push_back("Down" + std::to_string(index)); }
-        void PlayItemFreeze() override { played.emplace_back("Freeze"); }
-        void PlayBushAccent() override { played.emplace_back("Rustle"); }
-        void PlayBackground(const AudioClip&) override {}
-        void StopPlaying() override {}
-
-        std::vector<std::string> Take() { return std::exchange(played, {}); }
-        std::vector<std::string> played;
-    };
-
-    struct Haptics final : IFeedbackService {
-        bool IsEnabled() const override { return true; }
-        void SetIsEnabled(bool) override {}
-        bool Allowed() const override { return true; }
-        void Vibrate() override {}
-        void CustomVibrate(FeedbackType type) override { felt.push_back(type); }
-        void CustomVibrate(const HapticData&) override {}
-        void LogDeviceInfo() override {}
-
-        std::vector<FeedbackType> felt;
-    };
-
-    Sounds sounds;
-    Haptics haptics;
-};
-
 /// Hands out one shipped skin at once, until it is told of another.
 template <class T>
 struct OneSkinProvider final : ISkinProvider<T> {
@@ -110,7 +77,7 @@ struct OneSkinProvider final : ISkinProvider<T> {
 };
 
 /// The real board on a headless stage, with the shipped settings and default skins.
-struct BoardStage : Stage, RecordedFeedback {
+struct BoardStage : Stage {
     struct MoveCounter final : IGameAnalytics {
         void IncrementMovesCount() override { ++moves; }
         void TrackLevelStart(bool) override {}
@@ -122,14 +89,6 @@ struct BoardStage : Stage, RecordedFeedback {
         void TrackHintUse(std::string_view) override {}
 
         int moves = 0;
-    };
-
-    struct AnimationCounter final : IOnDemandRendering {
-        void StartAnimation() override { ++running; }
-        void StopAnimation() override { running = std::max(running - 1, 0); }
-        void Reset() override { running = 0; }
-
-        int running = 0;
     };
 
     BoardStage() {
@@ -185,9 +144,11 @@ struct BoardStage : Stage, RecordedFeedback {
     OneSkinProvider<StickSkinSettings> stickSkins{*this, "sticks/flask_01"};
     OneSkinProvider<BackgroundSkinSettings> backgroundSkins{*this, "backgrounds/background_01"};
     MoveCounter analytics;
-    AnimationCounter animations;
+    FakeSound sounds;
+    FakeFeedback haptics;
+    OnDemandRenderingService onDemandRendering{scheduler, display};
     BoardInstaller board{{*this, gameplay, layouts, levels, levels, levelSignals, hiddenContent, ringSkins, stickSkins,
-                          backgroundSkins, assetProvider, preferences, analytics, sounds, haptics, animations,
+                          backgroundSkins, assetProvider, preferences, analytics, sounds, haptics, onDemandRendering,
                           renderingSettings, performance}};
 };
 

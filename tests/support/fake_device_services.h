@@ -17,7 +17,7 @@ public:
     bool IsEnabled() const override { return enabled; }
     void SetIsEnabled(bool value) override { enabled = value; }
     void Play(Sound sound, bool /*allowUnison*/) override { Note(EnumName(sound)); }
-    void PlayItemDown(int /*index*/) override { Note("ItemMoveDown"); }
+    void PlayItemDown(int index) override { Note("ItemMoveDown" + std::to_string(index)); }
     void PlayItemFreeze() override { Note("ItemFreeze"); }
     void PlayBushAccent() override { Note("BushAccent"); }
     void PlayBackground(const AudioClip& /*audioClip*/) override {}

@@ -14,6 +14,13 @@ float PixelsPerDesignUnit(Vec2 screenSize) {
     return std::min(screenSize.x / Theme::designSize.x, screenSize.y / Theme::designSize.y);
 }
 
+/// What the controls above and below leave free.
+Rect BoardArea(Vec2 screenSize, const Rect& safeArea, const FramingSettings& settings) {
+    const float scale = PixelsPerDesignUnit(screenSize);
+    return {safeArea.min + Vec2(settings.sideMargin, settings.bottomControls) * scale,
+            safeArea.max - Vec2(settings.sideMargin, settings.topControls) * scale};
+}
+
 }  // namespace
 
 Rect BoardBounds(const ILevelModel& level, const GameFieldLayout& layout, const ColumnSettings& columns) {
@@ -27,12 +34,6 @@ Rect BoardBounds(const ILevelModel& level, const GameFieldLayout& layout, const 
         bounds = slot == 0 ? column : bounds.Union(column);
     }
     return bounds;
-}
-
-Rect BoardArea(Vec2 screenSize, const Rect& safeArea, const FramingSettings& settings) {
-    const float scale = PixelsPerDesignUnit(screenSize);
-    return {safeArea.min + Vec2(settings.sideMargin, settings.bottomControls) * scale,
-            safeArea.max - Vec2(settings.sideMargin, settings.topControls) * scale};
 }
 
 BoardFraming FrameBoard(const Rect& bounds, Vec2 screenSize, const Rect& safeArea, const FramingSettings& settings) {

@@ -19,9 +19,7 @@ struct BoardFraming {
 /// All the room that the columns of a level can come to need: every slot of the layout, with its ring lifted.
 Rect BoardBounds(const ILevelModel& level, const GameFieldLayout& layout, const ColumnSettings& columns);
 
-/// The pixels, from the bottom left, that the controls above and below leave free.
-Rect BoardArea(Vec2 screenSize, const Rect& safeArea, const FramingSettings& settings);
-
+/// The screen and its safe area are in pixels from the bottom left.
 BoardFraming FrameBoard(const Rect& bounds, Vec2 screenSize, const Rect& safeArea, const FramingSettings& settings);
 
 }  // namespace PL

@@ -9,28 +9,48 @@
 namespace PL {
 namespace {
 
-/// Lets a loader list the members of its file in place, where it has the assets at hand.
-template <class F>
-void ReadMembers(std::string_view json, F list) {
-    const auto read = [&](const JsonReader& in) {
-        JsonFields fields(in);
-        list(fields);
-    };
-    Detail::ReadJsonText(json, {}, read);
-}
-
-Picture ReadPicture(JsonFields& f, std::string_view name, Assets& assets) {
-    std::string address;
-    f(name, address);
-    return address.empty() ? Picture() : assets.GetPicture(address);
-}
-
 RingSprite LoadRing(Assets& assets, const std::string& art, const std::string& variant) {
     return {.whole = assets.GetPicture(art + "/ring_" + variant),
             .front = assets.GetPicture(art + "/front_" + variant),
             .glow = assets.GetPicture(art + "/glow_white"),
             .outline = assets.GetPicture(art + "/outline_white")};
 }
+
+// The files name pictures by address, so each is read into a record that adds those to its skin.
+struct RingsRecord {
+    RingsSkinSettings skin;
+    std::string art;
+
+    void MapJson(JsonFields& f) {
+        f("id", skin.id);
+        f("art", art);
+        f("applyColor", skin.applyColor);
+        f("colors", skin.colors);
+        f("shineColors", skin.shineColors);
+        f("rotations", skin.rotations);
+    }
+};
+
+struct StickRecord {
+    StickSkinSettings skin;
+    std::string main;
+    std::string closedOverlay;
+    std::string bottom;
+    std::string cap;
+    std::string capShine;
+
+    void MapJson(JsonFields& f) {
+        f("id", skin.id);
+        f("mainSprite", main);
+        f("mainSpriteViewType", skin.mainSpriteViewType);
+        f("closedOverlaySprite", closedOverlay);
+        f("bottomSprite", bottom);
+        f("capSprite", cap);
+        f("capShineSprite", capShine);
+        f("closingLinePartsWidths", skin.closingLinePartsWidths);
+        f("closingLineColor", skin.closingLineColor);
+    }
+};
 
 struct LayerRecord : BackgroundLayer {
     std::string address;
@@ -47,6 +67,17 @@ struct LayerRecord : BackgroundLayer {
     }
 };
 
+struct BackgroundRecord {
+    BackgroundSkinSettings skin;
+    std::vector<LayerRecord> layers;
+
+    void MapJson(JsonFields& f) {
+        f("id", skin.id);
+        f("style", skin.style);
+        f("layers", layers);
+    }
+};
+
 template <class T>
 void AddSkins(AssetCatalogue& catalogue, const PackagedFiles& files, Assets& assets, std::string_view folder) {
     for (const std::string& file : files.List(folder)) {
@@ -59,16 +90,7 @@ void AddSkins(AssetCatalogue& catalogue, const PackagedFiles& files, Assets& ass
 }  // namespace
 
 RingsSkinSettings RingsSkinSettings::Load(Assets& assets, std::string_view json) {
-    RingsSkinSettings skin;
-    std::string art;
-    ReadMembers(json, [&](JsonFields& f) {
-        f("id", skin.id);
-        f("art", art);
-        f("applyColor", skin.applyColor);
-        f("colors", skin.colors);
-        f("shineColors", skin.shineColors);
-        f("rotations", skin.rotations);
-    });
+    auto [skin, art] = FromJson<RingsRecord>(json);
     for (size_t colorId = 0; colorId < skin.colors.size(); ++colorId) {
         skin.sprites.push_back(LoadRing(assets, art, std::to_string(colorId)));
     }
@@ -85,29 +107,19 @@ float RingsSkinSettings::GetRotationFor(int colorId) const {
 }
 
 StickSkinSettings StickSkinSettings::Load(Assets& assets, std::string_view json) {
-    StickSkinSettings skin;
-    ReadMembers(json, [&](JsonFields& f) {
-        f("id", skin.id);
-        skin.mainSprite = ReadPicture(f, "mainSprite", assets);
-        f("mainSpriteViewType", skin.mainSpriteViewType);
-        skin.closedOverlaySprite = ReadPicture(f, "closedOverlaySprite", assets);
-        skin.bottomSprite = ReadPicture(f, "bottomSprite", assets);
-        skin.capSprite = ReadPicture(f, "capSprite", assets);
-        skin.capShineSprite = ReadPicture(f, "capShineSprite", assets);
-        f("closingLinePartsWidths", skin.closingLinePartsWidths);
-        f("closingLineColor", skin.closingLineColor);
-    });
+    const auto record = FromJson<StickRecord>(json);
+    const auto load = [&](const std::string& address) { return PictureRef(address).Resolve(assets); };
+    StickSkinSettings skin = record.skin;
+    skin.mainSprite = load(record.main);
+    skin.closedOverlaySprite = load(record.closedOverlay);
+    skin.bottomSprite = load(record.bottom);
+    skin.capSprite = load(record.cap);
+    skin.capShineSprite = load(record.capShine);
     return skin;
 }
 
 BackgroundSkinSettings BackgroundSkinSettings::Load(Assets& assets, std::string_view json) {
-    BackgroundSkinSettings skin;
-    std::vector<LayerRecord> records;
-    ReadMembers(json, [&](JsonFields& f) {
-        f("id", skin.id);
-        f("style", skin.style);
-        f("layers", records);
-    });
+    auto [skin, records] = FromJson<BackgroundRecord>(json);
     for (LayerRecord& record : records) {
         record.picture = assets.GetPicture(record.address);
         skin.layers.push_back(static_cast<const BackgroundLayer&>(record));

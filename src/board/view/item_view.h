@@ -48,7 +48,6 @@ public:
 
     void SetTrailEnabled(bool isEnabled) { isTrailEnabled = isEnabled; }
     bool IsMoveAnimationPlaying() const { return isMoveAnimationPlaying; }
-    AnimationState State() const { return state; }
     const ItemPresenter& Presenter() const { return presenter; }
 
     /// It stands at the bottom of its column, and so lands with another sound.
@@ -63,8 +62,6 @@ protected:
     ItemPresenter presenter;
     Node& body;
     Node& rotationTransform;
-    Sprite& glow;
-    Sprite& outline;
 
 private:
     struct Landing {
@@ -94,6 +91,8 @@ private:
     void StopTweens() { motion.Kill(); }
     void NotifyUserWithSound(int index) const;
 
+    Sprite& glow;
+    Sprite& outline;
     Sprite& back;
     Sprite& front;
     Trail& trail;
