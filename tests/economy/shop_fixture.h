@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "economy/shop/shop_service.h"
+#include "remote/keys.h"
+#include "support/fake_ads_presenter.h"
+#include "support/service_fixture.h"
+#include "support/test_remote_config.h"
+
+namespace PL {
+
+/// The real shop over a small remote catalogue: one price, one ad unlock and one gift.
+class ShopFixture : public ServiceFixture {
+protected:
+    ShopFixture() {
+        SetCatalogue(R"([{"Id": "paid", "Category": 0, "Content": {"UnlockType": 2, "Amount": 500}},
+                         {"Id": "watched", "Category": 0, "Content": {"UnlockType": 3, "Amount": 2}},
+                         {"Id": "dear", "Category": 1, "Content": {"UnlockType": 2, "Amount": 900}}])");
+        inventory.Configure();
+    }
+
+    void SetCatalogue(const std::string& items) {
+        remote.Set(Keys::storageConfig, "{\"Storage\":" + items + "}");
+        storage.Configure();
+    }
+
+    ShopItemPtr Get(std::string_view id) const { return storage.GetItem(id); }
+
+    TestRemoteConfig remote;
+    FakeAdsPresenter ads;
+    ShopDefaultStorageDataProvider defaultItems;
+    ShopRemoteConfigStorageDataProvider remoteItems{remote};
+    ShopStorageService storage{{&defaultItems, &remoteItems}};
+    ShopInventoryService inventory{preferences, storage};
+    ShopUnlockProgressService progress{preferences, inventory};
+    CurrencyDecorator gold{persistence, "currency_gold"};
+    UnlockByRewardedHandler rewardedHandler{scheduler, progress, inventory, ads};
+    ShopService shop{persistence, gold, storage, inventory, progress, rewardedHandler};
+    Scope scope{scheduler};
+};
+
+}  // namespace PL

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "economy/view/shop/shop_pages.h"
+#include "economy/view/tap_to_continue_button.h"
+#include "remote/keys.h"
+#include "shop_stage.h"
+
+namespace PL {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class ShopScreenTest : public testing::Test, public ShopStage {
+protected:
+    ShopScreenTest() {
+        remote.Set(Keys::shopData, R"({"EarnCurrencyAmount": 50})");
+        analytics.Take();
+        sounds.Take();
+    }
+
+    /// The names of the reports since the last call.
+    Texts Reports() {
+        Texts names = analytics.Take();
+        for (std::string& name : names) {
+            name = name.substr(0, name.find(' '));
+        }
+        return names;
+    }
+
+    std::string Selected(StorageCategory category) { return skins.inventory.GetSelected(category)->id; }
+
+    UIShopCurrencyHandler& counter = *shop.coinCounter;
+};
+
+TEST_F(ShopScreenTest, BuysPresentsAndAppliesASkin) {
+    shop.service.AddBalance(260, "test");
+    OpenShop();
+    EXPECT_EQ(sounds.Take(), Texts());
+
+    ASSERT_TRUE(TapControl("shop.item.balls_01"));
+    EXPECT_TRUE(Shows("10"));
+    EXPECT_FALSE(CanTap("shop.close"));
+    EXPECT_EQ(Selected(StorageCategory::Rings), "balls_02");
+
+    ASSERT_TRUE(TapControl("shop.apply"));
+    EXPECT_EQ(Selected(StorageCategory::Rings), "balls_01");
+    ASSERT_TRUE(TapControl("shop.close"));
+    EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Menu);
+    EXPECT_EQ(Reports(), (Texts{"shop_open", "shop_content_tap", "shop_content_achieve", "shop_content_achieve",
+                                "item_apply", "shop_exit"}));
+}
+
+TEST_F(ShopScreenTest, HintsForTwoSecondsWhenCoinsAreShort) {
+    OpenShop();
+    ASSERT_TRUE(TapControl("shop.item.balls_01"));
+    RunFor(1.9);
+    EXPECT_TRUE(Shows("Not enough coins"));
+    RunFor(0.2);
+    EXPECT_FALSE(Shows("Not enough coins"));
+    EXPECT_EQ(Reports().back(), "shop_content_fail");
+}
+
+TEST_F(ShopScreenTest, SwipesAndReopensOnTheRingsAtTheSelectedPage) {
+    shop.service.UnlockAllItems();
+    OpenShop();
+    EXPECT_FALSE(CanTap("shop.item.balls_09"));
+    Swipe(-200);
+    ASSERT_TRUE(TapControl("shop.item.balls_09"));
+
+    sounds.Take();
+    ASSERT_TRUE(TapControl("shop.tab.sticks"));
+    ASSERT_TRUE(TapControl("shop.tab.sticks"));
+    EXPECT_EQ(sounds.Take(), Texts{"SystemTap"});
+    EXPECT_TRUE(CanTap("shop.item.flask_01"));
+
+    ASSERT_TRUE(TapControl("shop.close"));
+    RunFor(0.5);
+    OpenShop();
+    EXPECT_TRUE(CanTap("shop.item.balls_09"));
+}
+
+TEST_F(ShopScreenTest, AnAdMayAnswerAfterItsPageHasGone) {
+    OpenShop();
+    ASSERT_TRUE(TapControl("shop.item.balls_04"));
+    EXPECT_TRUE(Shows("1/2"));
+
+    ads.result.reset();
+    ASSERT_TRUE(TapControl("shop.item.balls_04"));
+    ASSERT_TRUE(TapControl("shop.tab.backgrounds"));
+    RunFor(0.1);
+    ads.Answer(AdCallbackResult::Completed());
+    RunFor(0.1);
+    ASSERT_TRUE(TapControl("shop.apply"));
+    EXPECT_EQ(Selected(StorageCategory::Rings), "balls_04");
+}
+
+TEST_F(ShopScreenTest, PaysFreeCoinsOncePerCooldown) {
+    OpenShop();
+    ads.result = AdCallbackResult::Dismissed();
+    ASSERT_TRUE(TapControl("shop.free"));
+    ads.result = AdCallbackResult::Completed();
+    ASSERT_TRUE(TapControl("shop.free"));
+    ASSERT_TRUE(TapControl("shop.free"));
+    RunFor(1.3);
+    EXPECT_EQ(ads.rewarded.size(), 2U);
+    EXPECT_EQ(counter.CurrentAmount(), 50);
+
+    Skip(300);
+    RunFor(1.1);
+    ASSERT_TRUE(TapControl("shop.free"));
+    EXPECT_EQ(shop.service.GoldBalance(), 100);
+}
+
+TEST_F(ShopScreenTest, AnItemWithoutArtLeavesTheBoardDrawn) {
+    remote.Set(Keys::storageConfig, R"({"Storage": [{"Id": "../x", "Category": 0, "Content": {"UnlockType": 2}}]})");
+    skins.storage.Configure();
+    OpenShop();
+    ASSERT_TRUE(TapControl("shop.item.../x"));
+    ASSERT_TRUE(TapControl("shop.apply"));
+    RunFor(0.2);
+    EXPECT_EQ(board.itemSettings.Settings().id, "balls_02");
+}
+
+TEST(ShopLayout, FitsInBothLanguagesOnEveryShape) {
+    for (const Vec2 size : {Vec2(450, 1050), Vec2(540, 960), Vec2(720, 960)}) {
+        ShopStage stage({.size = size});
+        stage.shop.service.AddBalance(1234567, "test");
+        for (const std::string& locale : stage.strings.Locales()) {
+            stage.strings.SetLocale(locale);
+            stage.OpenShop();
+            EXPECT_EQ(stage.canvas.OverflowingTexts(), Texts()) << locale << ' ' << size.x;
+            EXPECT_TRUE(stage.CanTap("shop.free") && stage.TapControl("shop.close"));
+        }
+    }
+}
+
+TEST(ShopPages, HideWhatTheyHaveNoRoomFor) {
+    const auto sizes = [](size_t itemCount) {
+        std::vector<size_t> counts;
+        const PageSettings grids[] = {{3, 2}, {3, 3}};
+        for (const ShopPageModel& page : CreatePages(std::vector<ShopItemModel>(itemCount), grids)) {
+            counts.push_back(page.items.size());
+        }
+        return counts;
+    };
+    EXPECT_EQ(sizes(20), (std::vector<size_t>{6, 9}));
+    EXPECT_EQ(sizes(6), std::vector<size_t>{6});
+    EXPECT_EQ(sizes(0), std::vector<size_t>());
+}
+
+TEST_F(ShopScreenTest, CounterClimbsInEvenStepsAndEndsOnTheTarget) {
+    counter.SetAmount(100);
+    int finished = 0;
+    counter.SetAmountAnimated(100, Screens(), [&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+
+    counter.SetAmountAnimated(125, Screens(), [&] { ++finished; });
+    ASSERT_TRUE(RunUntil([&] { return counter.CurrentAmount() != 100; }));
+    EXPECT_EQ(std::fmod(counter.CurrentAmount(), 2), 0) << "2.5 a coin rounds to 2";
+    ASSERT_TRUE(RunUntil([&] { return finished == 2; }));
+    EXPECT_TRUE(Shows("125"));
+}
+
+TEST_F(ShopScreenTest, CoinsInTheAirDoNotUndoALaterAmount) {
+    bool finished = false;
+    counter.SetAmountAnimated(300, Screens(), [&] { finished = true; });
+    ASSERT_TRUE(RunUntil([&] { return counter.CurrentAmount() > 0; }));
+    counter.SetAmount(12.5);
+    ASSERT_TRUE(RunUntil([&] { return finished; }));
+    EXPECT_TRUE(Shows("12.5"));
+}
+
+TEST_F(ShopScreenTest, CounterLeavesThePopupsWhenALevelLoads) {
+    counter.SetPopupState();
+    EXPECT_EQ(popupsRoot.Children().back().get(), &counter);
+
+    levels.tutorialIndex = 0;
+    levels.LoadLevel();
+    EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Disabled);
+    EXPECT_EQ(counter.Parent(), &Screens());
+}
+
+TEST_F(ShopScreenTest, CreditsEveryLineOfAGift) {
+    gifts.gift.content = {
+        {Currency::Coins, 100}, {Currency::None, 5}, {Currency::BoosterUndoStep, 2}, {Currency::BoosterExtraFlask, 3}};
+    int refreshes = 0;
+    const Connection onRefresh = levelSignals.refreshGameHud.Connect([&] { ++refreshes; });
+
+    shop.rewards.ApplyGiftReward("unknown");
+    shop.rewards.ApplyGiftReward("box");
+    EXPECT_EQ(counter.CurrentAmount(), 100);
+    EXPECT_EQ(undo.count, 2);
+    EXPECT_EQ(extraColumn.count, 3);
+    EXPECT_EQ(refreshes, 4);
+}
+
+TEST_F(ShopScreenTest, RewardsFlyToOneSharedBurst) {
+    CurrenciesOverlayContainer& overlay = *shop.currenciesOverlay;
+    EXPECT_EQ(shop.currencyWidgets.GetCurrencyWidget(overlay, {Currency::None, 1}), nullptr);
+    UICurrencyView* view = nullptr;
+    for (const Currency currency : {Currency::Coins, Currency::BoosterUndoStep, Currency::BoosterExtraFlask}) {
+        view = shop.currencyWidgets.GetCurrencyWidget(overlay, {currency, 3});
+        view->MoveToPoint(overlay.destinationPoint, [&] { overlay.PlayCompleteParticleEffect(); });
+    }
+    EXPECT_TRUE(Shows("+3"));
+
+    RunFor(1.4);
+    EXPECT_NEAR(view->WorldPosition().y, overlay.destinationPoint.WorldPosition().y, 0.01);
+    EXPECT_EQ(overlay.destinationPoint.Children().size(), 1U);
+    RunFor(2);
+    EXPECT_TRUE(overlay.destinationPoint.Children().empty());
+}
+
+TEST_F(ShopScreenTest, TapToContinueWaitsOutItsDelay) {
+    auto& button = Popups().Add<TapToContinueButton>("gift.continue");
+    int clicks = 0;
+    button.Listen(button.buttonClicked, [&] { ++clicks; });
+
+    button.Show(0.2F);
+    button.Hide();
+    RunFor(0.3);
+    button.Show(0.7F);
+    Tap({100, 400});
+    EXPECT_EQ(clicks, 0);
+
+    scheduler.timeScale = 0;
+    RunFor(0.8);
+    EXPECT_TRUE(TapControl("gift.continue"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ShopScreenTest, RemindsAtTheRemotePace) {
+    const struct {
+        int frequency;
+        int showCount;
+        std::vector<int> levels;
+    } cases[] = {{5, 3, {10, 15, 20}}, {0, 3, {10}}, {-1, 3, {10, 11, 12}}, {5, 0, {}}};
+
+    std::vector<int> shownAt;
+    ShopReminderPopupProvider reminder(remote, preferences, levels, shop.currencyMigration,
+                                       [&] { shownAt.push_back(levels.TotalLevelIndex()); });
+    for (const auto& [frequency, showCount, expected] : cases) {
+        remote.Set(Keys::shopData, ToJson(ShopData{.shopPopupFrequency = frequency,
+                                                   .shopPopupShowCount = showCount,
+                                                   .shopPopupStartShowingLevelIndex = 10}));
+        remote.Announce();
+        preferences.SetShowShopPopupReminderShowCount(0);
+        for (levels.tutorialIndex = 0; levels.tutorialIndex < 40; ++levels.tutorialIndex) {
+            reminder.TryToShowReminderPopup();
+            EXPECT_FALSE(reminder.TryToShowReminderPopup()) << "A restart of the level shows none";
+        }
+        EXPECT_EQ(std::exchange(shownAt, {}), expected);
+    }
+}
+
+TEST_F(ShopScreenTest, OffersItsOptionsOnceTheServiceMenuIsEnabled) {
+    menu.serviceMenuUpdated.Raise();
+    EXPECT_TRUE(menu.options.empty());
+
+    menu.isEnabled = true;
+    menu.serviceMenuUpdated.Raise();
+    menu.serviceMenuUpdated.Raise();
+    ASSERT_EQ(menu.options.size(), 2U);
+    menu.options[0].action();
+    menu.options[1].action();
+    EXPECT_EQ(shop.service.GoldBalance(), 1000);
+    EXPECT_FALSE(shop.service.HasAnyAvailableToPurchaseItems());
+}
+
+}  // namespace
+}  // namespace PL
