@@ -193,6 +193,7 @@ void Engine::OpenWindow() {
     screen = Screen::Open({device.application.productName, options.size});
     device.graphics = Renderer::DescribeGraphics();
     const Window& window = screen->window;
+    display.refreshRate = window.RefreshRate().value_or(display.refreshRate);
     const auto fit = [this, &window] { Resize(window.Viewport().Size()); };
     fit();
     connections += window.damaged.Connect(fit);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/view/preloader_animation.h"
 #include "engine/canvas/stack_layout.h"
 #include "ui/controls/buttons.h"
 #include "ui/dialog_frame.h"
@@ -108,6 +109,7 @@ UISplashView::UISplashView(Node& parent) : Widget(parent, {.anchor = Anchor::fil
     Add<Image>({.image = "ui/glow", .at = {0, 220}, .size = {1000, 1000}, .color = Theme::lavender.WithAlpha(0.5F)});
     Add<Image>({.image = "splash/logo", .at = {0, 220}});
     Add<Label>({.text = "Ringlet", .at = {0, -220}, .style = TextStyle::Title, .fontSize = 190});
+    Add<UIPreloaderBouncingBallAnimation>({.icons = {"ui/coin", "ui/star"}, .at = {0, 260}, .anchor = Anchor::bottom});
 }
 
 }  // namespace PL

@@ -36,6 +36,8 @@ public:
     std::optional<int> maxRenderWidth;
     /// Draws only every n-th frame; updates still run on each.
     int renderFrameInterval = 1;
+    /// The screen's own, in hertz.
+    int refreshRate = 60;
     int targetFrameRate = 60;
     /// Whether sprites that are shadows are drawn.
     bool shadows = true;

@@ -160,6 +160,12 @@ bool Window::OpenInBrowser(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+std::optional<int> Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? std::optional(mode.refresh_rate) : std::nullopt;
+}
+
 void Window::BringToFront() {
     SDL_RestoreWindow(window.get());
     SDL_RaiseWindow(window.get());

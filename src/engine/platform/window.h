@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
     /// In pixels, which on a dense screen are more than the window's own units.
     Rect Viewport() const;
+    /// Of the screen that the window is on, in hertz, if the system tells.
+    std::optional<int> RefreshRate() const;
     void SetIcon(const Picture& picture);
     void BringToFront();
     /// False if the system has no way to open it.

@@ -1,0 +1,123 @@
+#include "app/game.h"
+
+#include "app/gameplay_context.h"
+#include "app/project_context.h"
+#include "app/states/boot_state.h"
+#include "app/states/loading_states.h"
+#include "app/ui_context.h"
+#include "core/dev_log.h"
+#include "engine/services/engine_log.h"
+#include "ui/general_popups.h"
+
+namespace PL {
+
+namespace {
+
+Journal OpenJournal(const std::string& dataDirectory) {
+    return dataDirectory.empty() ? Journal() : Journal(dataDirectory + "/journal.jsonl");
+}
+
+std::shared_ptr<void> BuildLoadingScreen(Engine& engine) {
+    auto& splash = engine.canvas.Root(CanvasLayer::Startup).Add<UISplashView>();
+    splash.SetSiblingIndex(0);
+    return std::make_shared<OwnedNode<UISplashView>>(splash);
+}
+
+BootState::Services BootServices(ProjectContext& project) {
+    return {
+        .engine = project.engine,
+        .appVersionMigration = project.appVersionMigration,
+        .serviceMenu = *project.inactive.serviceMenu,
+        .pushService = *project.inactive.pushService,
+        .firebaseInit = project.analytics.firebaseInit,
+        .performanceService = project.performance,
+        .renderingSettings = project.rendering,
+        .analytics = project.analyticsSession,
+        .attPresenter = project.consent.attPresenter,
+        .consentNotice = project.consent.notice,
+        .remoteConfig = project.remote.remoteConfig,
+        .ads = project.ads,
+        .reskin = project.reskin.lifecycle,
+    };
+}
+
+PreloadGameDataState::Services PreloadServices(ProjectContext& project) {
+    return {
+        .scheduler = project.engine.scheduler,
+        .crashReporter = project.crashReporter,
+        .shopStorage = project.skins.storage,
+        .shopInventory = project.skins.inventory,
+        .workshop = *project.inactive.workshop,
+        .skinProviders = project.skins.Providers(),
+    };
+}
+
+}  // namespace
+
+Game::Game(EngineOptions options, std::string launchUrl)
+    : engine(std::move(options)), journal(OpenJournal(engine.device.dataDirectory)) {
+    connections += engine.scheduler.errorCaught.Connect([this](const std::exception_ptr& error) { OnError(error); });
+    // Each write would otherwise wait for the disk, and the start-up makes many.
+    const PreferenceStore::Transaction writes(engine.store);
+    project = std::make_unique<ProjectContext>(engine, journal, crashReporter);
+    RegisterScenes();
+    CreateStates(std::move(launchUrl));
+    scenes.LoadScene(SceneIdentifiers::boot, LoadSceneMode::Single);
+    stateMachine.Enter<BootState>();
+}
+
+Game::~Game() = default;
+
+void Game::Run() {
+    engine.SetIcon(engine.assets.GetPicture("splash/logo"));
+    engine.Run();
+    ThrowIfBroken();
+}
+
+void Game::ThrowIfBroken() const {
+    if (loadFailure) {
+        std::rethrow_exception(loadFailure);
+    }
+}
+
+void Game::OnError(const std::exception_ptr& error) {
+    ++errorCount;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        EngineLog::Error(FullText(exception));
+        crashReporter.RecordException(exception);
+    } catch (...) {
+        EngineLog::Error(Describe(error));
+    }
+}
+
+void Game::RegisterScenes() {
+    scenes.Register(SceneIdentifiers::boot, [this] { return BuildLoadingScreen(engine); });
+    scenes.Register(SceneIdentifiers::gameplay, [this] {
+        auto context = std::make_shared<GameplayContext>(*project);
+        gameplay = context;
+        return context;
+    });
+    scenes.Register(SceneIdentifiers::ui, [this] {
+        auto context = std::make_shared<UIContext>(*project, *Gameplay());
+        ui = context;
+        return context;
+    });
+}
+
+void Game::CreateStates(std::string launchUrl) {
+    const std::vector<IMigration*> migrations = {&project->undoMigration, &project->statsMigration};
+    stateMachine.CreateState<BootState>(BootServices(*project), std::move(launchUrl));
+    stateMachine.CreateState<PreloadGameDataState>(PreloadServices(*project));
+    stateMachine.CreateState<MigrationState>(migrations, crashReporter);
+    stateMachine.CreateState<LoadGameState>(scenes, engine.scheduler);
+    stateMachine.CreateState<GameLoopState>();
+
+    connections += stateMachine.GetState<LoadGameState>().failed.Connect([this](const std::exception_ptr& error) {
+        loadFailure = error;
+        engine.Quit();
+    });
+}
+
+}  // namespace PL

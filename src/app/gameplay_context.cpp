@@ -1,0 +1,63 @@
+#include "app/gameplay_context.h"
+
+#include "app/project_context.h"
+#include "engine/engine.h"
+
+namespace PL {
+
+GameplayContext::GameplayContext(ProjectContext& project)
+    : project(project),
+      gameStats(project.preferences),
+      onDemandRendering(project.engine.scheduler, project.engine.display),
+      fpsCounter(project.engine.scheduler),
+      layoutFactory(project.gameplaySettings.Settings().gameFieldLayouts, project.engine.device, project.crashReporter),
+      levels(project.engine.settings.Get<LevelSettings>("levels"),
+             {
+                 .files = project.engine.files,
+                 .clock = project.engine.clock,
+                 .random = project.engine.random,
+                 .pauseChanged = project.engine.pauseChanged,
+                 .quitting = project.engine.quitting,
+                 .persistence = project.persistence,
+                 .preferences = project.preferences,
+                 .gameContext = project.gameContext,
+                 .gameStats = gameStats,
+                 .remote = project.remote.remoteConfig,
+                 .adsAppValues = project.ads.appValues,
+                 .signals = project.signals,
+                 .layouts = layoutFactory,
+             }),
+      adsLink(project.ads.controller, levels.facade, levels.gameTypeController),
+      analytics({
+          .tracker = project.analytics.tracker,
+          .levelsController = levels.facade,
+          .gameTypeController = levels.gameTypeController,
+          .gameContext = project.gameContext,
+          .gameStats = gameStats,
+          .performanceService = project.performance,
+          .ratingQuestModel = *project.inactive.ratingQuest,
+          .progressBarModel = *project.inactive.starsBar,
+          .fpsCounter = fpsCounter,
+      }),
+      board({
+          .engine = project.engine,
+          .gameplaySettings = project.gameplaySettings.Settings(),
+          .layoutFactory = layoutFactory,
+          .levelsController = levels.facade,
+          .gameTypeController = levels.gameTypeController,
+          .levelSignals = project.signals,
+          .hiddenContentService = project.hiddenContent,
+          .ringSkins = project.skins.rings,
+          .stickSkins = project.skins.sticks,
+          .backgroundSkins = project.skins.backgrounds,
+          .assetProvider = project.assetProvider,
+          .preferences = project.preferences,
+          .analytics = analytics,
+          .soundService = project.audio.sound,
+          .feedbackService = project.audio.feedback,
+          .onDemandRendering = onDemandRendering,
+          .renderingSettings = project.rendering,
+          .performanceService = project.performance,
+      }) {}
+
+}  // namespace PL

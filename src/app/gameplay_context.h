@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ad_networks/game_ads_controller.h"
+#include "analytics/game_analytics.h"
+#include "board/board_installer.h"
+#include "core/performance/on_demand_rendering.h"
+#include "core/persistence/game_stats.h"
+#include "core/view/fps_counter.h"
+#include "puzzle/levels_installer.h"
+
+namespace PL {
+
+struct ProjectContext;
+
+/// The levels and the board. The board loads the first level before its first frame, so the UI context, which must
+/// hear of that, is built in the same call.
+struct GameplayContext {
+    explicit GameplayContext(ProjectContext& project);
+
+    ProjectContext& project;
+
+    GameStats gameStats;
+    OnDemandRenderingService onDemandRendering;
+    DebugFpsCounter fpsCounter;
+    GameFieldLayoutFactory layoutFactory;
+    LevelsInstaller levels;
+    ApplovinAdsController::GameLink adsLink;
+    GameAnalytics analytics;
+    BoardInstaller board;
+};
+
+}  // namespace PL

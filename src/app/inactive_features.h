@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "api/daily/workshop_service.h"
+#include "api/device/push_service.h"
+#include "api/device/service_menu.h"
+#include "api/economy/rewards.h"
+#include "api/rating_quest/rating_quest_model.h"
+
+namespace PL {
+
+/// The features that the game calls but does not have yet, each in its resting state: no quest, no goals, no daily
+/// game, no notifications and a locked service menu.
+struct InactiveFeatures {
+    InactiveFeatures();
+
+    const std::unique_ptr<IPushService> pushService;
+    const std::unique_ptr<IServiceMenu> serviceMenu;
+    const std::unique_ptr<IDebugOptionsPanel> debugOptions;
+    const std::unique_ptr<IWorkshopService> workshop;
+    const std::unique_ptr<IGiftSettingsProvider> giftSettings;
+    const std::unique_ptr<IRatingQuestModel> ratingQuest;
+    const std::unique_ptr<ILeaderboardProgressBarModel> starsBar;
+};
+
+}  // namespace PL

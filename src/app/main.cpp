@@ -1,0 +1,63 @@
+#include <csignal>
+#include <random>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "app/game.h"
+#include "app/launch_options.h"
+#include "engine/platform/instance_lock.h"
+#include "engine/services/engine_log.h"
+
+namespace PL {
+namespace {
+
+uint64_t FreshSeed() {
+    std::random_device entropy;
+    return uint64_t{entropy()} << 32 | entropy();
+}
+
+int HandOver(const InstanceLock& lock, const std::string& url) {
+    if (!lock.Send(url)) {
+        throw std::runtime_error("another process holds the data folder and does not answer");
+    }
+    EngineLog::Info("Ringlet is running already");
+    return EXIT_SUCCESS;
+}
+
+int Play(EngineOptions options, const std::string& url) {
+    if (options.dataDirectory.empty()) {
+        options.dataDirectory = DefaultDataDirectory();
+    }
+    if (options.settingsFile.empty()) {
+        options.settingsFile = DefaultSettingsFile();
+    }
+    const InstanceLock lock(options.dataDirectory);
+    if (!lock.IsFirst()) {
+        return HandOver(lock, url);
+    }
+    Game game(std::move(options), url);
+    const Connection linkPoll = game.engine.polled.Connect([&] {
+        if (const auto link = lock.Receive()) {
+            game.engine.OpenLink(*link);
+        }
+    });
+    game.Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace PL
+
+int main(int argc, char** argv) {
+    // A closed terminal must not cost the player the level in progress.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    PL::EngineOptions options{.headless = false, .seed = PL::FreshSeed(), .clock = PL::WallClock::System()};
+    std::string url;
+    CLI::App command("Ringlet, a ring-sorting puzzle", "ringlet");
+    PL::AddLaunchOptions(command, options);
+    command.add_option("URL", url, "A link for the game to open")->type_name("");
+    return PL::RunCommand(command, argc, argv, [&] { return PL::Play(options, url); });
+}

@@ -1,0 +1,34 @@
+#include "app/project_context.h"
+
+#include "engine/engine.h"
+
+namespace PL {
+
+ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter& crashReporter)
+    : engine(engine),
+      journal(journal),
+      crashReporter(crashReporter),
+      appSettings(LoadAppSettings(engine.settings)),
+      persistence(engine.store, engine.clock),
+      preferences(persistence, engine.clock, engine.device.application.version),
+      appVersionMigration(persistence, engine.device.application.version),
+      undoMigration(persistence, preferences),
+      statsMigration(persistence, preferences),
+      timeSource(engine.clock),
+      pauseChecker(engine.scheduler, timeSource, engine.pauseChanged, engine.focusChanged),
+      assetProvider(engine.scheduler),
+      gameplaySettings(engine.settings.Get<GameplaySettings>("gameplay")),
+      performance(engine.device, engine.settings.Get<PerformanceSettings>("performance")),
+      rendering(performance, engine.display),
+      shim(engine.device, engine.files, engine.random.Next()),
+      analytics(engine, journal, crashReporter),
+      remote(engine, shim, analytics.service, appVersionMigration),
+      ads(engine, {journal, crashReporter, preferences, gameContext, remote.remoteConfig, analytics.tracker}),
+      analyticsSession(engine, analytics, persistence, ads.sessionValues, ads.mediation),
+      audio(engine, journal, persistence, preferences),
+      skins(engine, preferences, remote.remoteConfig, assetProvider, gameplaySettings.Settings()),
+      reskin(engine, remote.remoteConfig, timeSource),
+      consent({engine, persistence, preferences, analytics.tracker, ads.controller,
+               [this] { remote.networking.UpdateDeviceInfo(); }}) {}
+
+}  // namespace PL

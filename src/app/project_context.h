@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ad_networks/ads_installer.h"
+#include "analytics/analytics_installer.h"
+#include "api/puzzle/level_signals.h"
+#include "app/consent/consent_installer.h"
+#include "app/inactive_features.h"
+#include "app/states/migrations.h"
+#include "board/gameplay_settings.h"
+#include "core/app_settings.h"
+#include "core/asset_provider.h"
+#include "core/performance/performance_service.h"
+#include "core/performance/rendering_settings.h"
+#include "core/persistence/game_stats.h"
+#include "core/persistence/prefs_persistence.h"
+#include "core/time/pause_checker.h"
+#include "core/time/time_source.h"
+#include "device/audio_installer.h"
+#include "device/shim_linux.h"
+#include "economy/skins_installer.h"
+#include "puzzle/services/hidden_content_service.h"
+#include "remote/remote_installer.h"
+
+namespace PL {
+
+/// The services that live for the whole run. Building it starts nothing; the boot state does.
+struct ProjectContext {
+    /// Throws SettingsError.
+    ProjectContext(Engine& engine, Journal& journal, ICrashReporter& crashReporter);
+
+    Engine& engine;
+    Journal& journal;
+    ICrashReporter& crashReporter;
+
+    const AppSettings appSettings;
+    PlayerPrefsPersistence persistence;
+    Preferences preferences;
+    AppVersionMigration appVersionMigration;
+    UndoInitialCountMigration undoMigration;
+    LevelsCompletedStatsMigration statsMigration;
+
+    RealTimeSource timeSource;
+    PauseChecker pauseChecker;
+    AssetProvider assetProvider;
+    DefaultGameplaySettingsProvider gameplaySettings;
+    PerformanceService performance;
+    AndroidRenderingSettings rendering;
+    GameContext gameContext;
+    LevelSignals signals;
+    HiddenContentService hiddenContent;
+    InactiveFeatures inactive;
+
+    ShimLinux shim;
+    AnalyticsInstaller analytics;
+    RemoteInstaller remote;
+    AdsInstaller ads;
+    AnalyticsSessionInstaller analyticsSession;
+    AudioInstaller audio;
+    SkinsInstaller skins;
+    ReskinInstaller reskin;
+    ConsentInstaller consent;
+};
+
+}  // namespace PL

@@ -1,0 +1,86 @@
+#include "app/ui_context.h"
+
+#include "app/gameplay_context.h"
+#include "app/project_context.h"
+#include "board/view/tutorial.h"
+#include "core/view/camera_controller.h"
+#include "engine/engine.h"
+
+namespace PL {
+
+namespace {
+
+Widget& AddRoot(Engine& engine, CanvasLayer layer) {
+    return engine.canvas.Root(layer).Add<Widget>({.anchor = Anchor::fill});
+}
+
+}  // namespace
+
+UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
+    : screensRoot(AddRoot(project.engine, CanvasLayer::Screens)),
+      popupsRoot(AddRoot(project.engine, CanvasLayer::Popups)),
+      safeArea(screensRoot->Add<SafeAreaSource>(project.engine.canvas)),
+      popups(*popupsRoot, project.audio.feedback, project.audio.sound),
+      contact({
+          .engine = project.engine,
+          .journal = project.journal,
+          .preferences = project.preferences,
+          .shim = project.shim,
+          .remoteConfig = project.remote.remoteConfig,
+          .adjustIdConfig = project.analyticsSession.adjustIdConfig,
+          .levelsController = gameplay.levels.facade,
+          .popupManager = popups.manager,
+      }),
+      ads(project.engine, {project.ads, popups, project.remote.remoteConfig, gdprPresenter, contact.support}),
+      boosters({
+          .scheduler = project.engine.scheduler,
+          .levels = gameplay.levels.facade,
+          .limitMovesLevels = gameplay.levels.limitMovesLevels,
+          .preferences = project.preferences,
+          .remote = project.remote.remoteConfig,
+          .ads = ads.presenter,
+          .sound = project.audio.sound,
+          .feedback = project.audio.feedback,
+          .analytics = gameplay.analytics,
+          .signals = project.signals,
+      }),
+      shop({
+          .engine = project.engine,
+          .screensRoot = *screensRoot,
+          .safeArea = safeArea,
+          .popups = popups,
+          .skins = project.skins,
+          .reskin = project.reskin.service,
+          .board = gameplay.board,
+          .persistence = project.persistence,
+          .preferences = project.preferences,
+          .remote = project.remote.remoteConfig,
+          .assetProvider = project.assetProvider,
+          .timeSource = project.timeSource,
+          .levels = gameplay.levels.facade,
+          .levelSignals = project.signals,
+          .undo = boosters.undo,
+          .extraColumn = boosters.extraColumn,
+          .ads = ads.presenter,
+          .tracker = project.analytics.tracker,
+          .sound = project.audio.sound,
+          .feedback = project.audio.feedback,
+          .rendering = gameplay.onDemandRendering,
+          .giftSettings = *project.inactive.giftSettings,
+          .serviceMenu = *project.inactive.serviceMenu,
+          .debugOptions = *project.inactive.debugOptions,
+      }),
+      specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode,
+                        project.remote.remoteConfig, project.preferences),
+      mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager) {
+    screensRoot->Add<UITutorialController>(
+        TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
+}
+
+UIContext::~UIContext() {
+    // The roots are the first members, as the others build on them, but their views must go before the services.
+    popupsRoot->DestroyNow();
+    screensRoot->DestroyNow();
+}
+
+}  // namespace PL

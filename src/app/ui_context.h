@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ad_networks/ads_installer.h"
+#include "app/consent/gdpr_presenter.h"
+#include "core/view/canvas_utilities.h"
+#include "device/player_contact_installer.h"
+#include "economy/shop_installer.h"
+#include "puzzle/boosters_installer.h"
+#include "puzzle/services/new_mechanics_tutor_service.h"
+#include "puzzle/services/special_mode_popup_provider.h"
+#include "ui/popup_installer.h"
+
+namespace PL {
+
+struct GameplayContext;
+struct ProjectContext;
+
+/// The screens and popups, and the services that only they use. Members subscribe in the order in which they stand.
+struct UIContext {
+    UIContext(ProjectContext& project, GameplayContext& gameplay);
+    ~UIContext();
+
+    OwnedNode<Widget> screensRoot;
+    OwnedNode<Widget> popupsRoot;
+    const SafeAreaSource& safeArea;
+    PopupInstaller popups;
+    NoopGdprPresenter gdprPresenter;
+    PlayerContactInstaller contact;
+    AdsUIInstaller ads;
+    BoostersInstaller boosters;
+    ShopInstaller shop;
+    SpecialModePopupProvider specialModePopups;
+    NewMechanicsTutorService mechanicsTutor;
+};
+
+}  // namespace PL

@@ -1,0 +1,103 @@
+#include "drive/player.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "levels/solver/solver.h"
+#include "puzzle/rules/level_model.h"
+
+namespace PL {
+
+namespace {
+
+/// Longer than any lock takes to open.
+constexpr double tapPatience = 5;
+/// Longer than any chain of finish screen, ads and popups.
+constexpr double boardPatience = 120;
+constexpr double glanceInterval = 0.25;
+
+/// The endings of the controls that lead back to the board, in the order they are preferred.
+constexpr std::array waysOut = {"terms.agree", "consent.accept", "finish.claim",
+                                "confirm.yes", "special.skip",   ".close",
+                                ".ok",         ".continue",      ".back"};
+
+std::optional<std::string> FindWayOut(const std::vector<std::string>& controls) {
+    for (const char* ending : waysOut) {
+        const auto found = std::ranges::find_if(controls, [=](const auto& name) { return name.ends_with(ending); });
+        if (found != controls.end()) {
+            return *found;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Taps again and again, since a column refuses taps while its lock opens.
+void TapColumnUntil(Session& session, int column, const std::function<bool()>& hasWorked) {
+    const auto tapped = [&] {
+        if (session.ColumnPoint(column)) {
+            session.TapColumn(column);
+        }
+        return hasWorked();
+    };
+    if (!session.RunUntil(tapped, tapPatience)) {
+        throw DriveError(fmt::format("column {} does not answer taps", column));
+    }
+}
+
+void Deselect(Session& session) {
+    if (const auto selected = session.SelectedColumn()) {
+        TapColumnUntil(session, *selected, [&] { return !session.SelectedColumn(); });
+    }
+}
+
+Solution FindWayToWin(Session& session) {
+    Solution solution = FindSolution(session.Level()->State());
+    if (!solution.Found() || solution.moves.empty()) {
+        session.TapControl("hud.restart");
+        session.Wait(1);
+        ReachBoard(session);
+        solution = FindSolution(session.Level()->State());
+    }
+    return solution.Found() ? solution : throw DriveError("the level has no solution");
+}
+
+}  // namespace
+
+void Solve(Session& session) {
+    if (!session.RunUntil([&] { return session.IsBoardReady(); }, tapPatience)) {
+        throw DriveError("there is no open board to solve");
+    }
+    Deselect(session);
+    for (const Move& move : FindWayToWin(session).moves) {
+        TapColumnUntil(session, move.from, [&] { return session.SelectedColumn() == move.from; });
+        TapColumnUntil(session, move.to, [&] { return !session.SelectedColumn(); });
+    }
+    if (!session.Level()->IsCompleted()) {
+        throw DriveError("the solution did not win the level");
+    }
+}
+
+void ReachBoard(Session& session) {
+    for (double waited = 0; waited < boardPatience; waited += glanceInterval) {
+        if (session.RunUntil([&] { return session.IsBoardReady(); }, glanceInterval)) {
+            return;
+        }
+        if (const auto control = FindWayOut(session.Controls())) {
+            session.TapControl(*control);
+        }
+    }
+    throw DriveError(fmt::format("the board can't be reached; popups: [{}], controls: [{}]",
+                                 fmt::join(session.Popups(), ", "), fmt::join(session.Controls(), ", ")));
+}
+
+void Play(Session& session, int levels) {
+    ReachBoard(session);
+    for (int i = 0; i < levels; ++i) {
+        Solve(session);
+        ReachBoard(session);
+    }
+}
+
+}  // namespace PL
