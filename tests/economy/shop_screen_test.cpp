@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/view/column_view.h"
 #include "economy/view/shop/shop_pages.h"
 #include "economy/view/tap_to_continue_button.h"
 #include "remote/keys.h"
@@ -9,6 +10,13 @@ namespace PL {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+template <class T>
+int CountEnabled(Node& root) {
+    int enabled = 0;
+    root.ForEach<T>([&](const T& node) { enabled += node.IsEnabled() ? 1 : 0; });
+    return enabled;
+}
 
 class ShopScreenTest : public testing::Test, public ShopStage {
 protected:
@@ -119,6 +127,28 @@ TEST_F(ShopScreenTest, AnItemWithoutArtLeavesTheBoardDrawn) {
     ASSERT_TRUE(TapControl("shop.apply"));
     RunFor(0.2);
     EXPECT_EQ(board.itemSettings.Settings().id, "balls_02");
+}
+
+TEST_F(ShopScreenTest, PreviewIsBuiltOnceAndDrawsOnlyWhileTheShopIsOpen) {
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(CountEnabled<Camera>(*shop.preview), 0);
+        OpenShop();
+        EXPECT_EQ(CountEnabled<Camera>(*shop.preview), 1);
+        EXPECT_EQ(CountEnabled<DefaultColumnView>(*shop.preview), 1);
+        ASSERT_TRUE(TapControl("shop.close"));
+        RunFor(0.5);
+    }
+}
+
+TEST_F(ShopScreenTest, CounterTakesTheColourOfTheBackgroundsStyle) {
+    const auto showStyle = [this](BackgroundStyle style) {
+        BackgroundSkinSettings skin = *skins.backgrounds.GetSettingsAsync().Result();
+        skin.style = style;
+        skins.backgrounds.skinChanged.Raise(std::make_shared<const BackgroundSkinSettings>(skin));
+    };
+    showStyle(BackgroundStyle::Green);
+    showStyle(BackgroundStyle::None);
+    EXPECT_EQ(counter.plate.color, shop.styleColors.counterPlate.TryGetColor(BackgroundStyle::Green));
 }
 
 TEST(ShopLayout, FitsInBothLanguagesOnEveryShape) {

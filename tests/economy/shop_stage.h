@@ -54,7 +54,7 @@ struct OneGift final : IGiftSettingsProvider {
 };
 
 /// The whole economy over the real board, with the shipped catalogue and art.
-struct ShopStage : Stage, RecordedFeedback {
+struct ShopStage : Stage {
     explicit ShopStage(EngineOptions options = {}) : Stage(std::move(options)) { Step(); }
 
     void OpenShop() {
@@ -99,7 +99,9 @@ struct ShopStage : Stage, RecordedFeedback {
     LevelSignals levelSignals;
     HiddenContentService hiddenContent;
     BoardStage::MoveCounter moves;
-    BoardStage::AnimationCounter animations;
+    FakeSound sounds;
+    FakeFeedback haptics;
+    FakeRendering animations;
     BoardInstaller board{{*this, gameplay, layouts, levels, levels, levelSignals, hiddenContent, skins.rings,
                           skins.sticks, skins.backgrounds, assetProvider, preferences, moves, sounds, haptics,
                           animations, renderingSettings, performance}};

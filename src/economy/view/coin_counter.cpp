@@ -38,6 +38,13 @@ UIShopCurrencyHandler::UIShopCurrencyHandler(Node& gameViewRoot, const Services&
       currencyAmountText(
           plate.Add<Label>({.at = {24, 0}, .size = {156, 84}, .style = TextStyle::Light, .wrap = false})),
       flyAnimationPlayer(Add<UIFlyAnimationPlayer>(services.rendering, services.sound, services.focusChanged)) {
+    // Over a popup's dark backdrop the plate would vanish without a rim.
+    popupStateRoot.Add<Panel>({.at = plate.At(),
+                               .size = plate.size,
+                               .style = PanelStyle::Frame,
+                               .color = Theme::lavender.WithAlpha(0.35F),
+                               .radius = plate.size.y / 2});
+    coin.MoveToFront();
     flyAnimationPlayer.SetSettings(flySettings);
     ShowAmount(0);
     SetState(State::Menu);

@@ -3,7 +3,7 @@
 namespace PL {
 namespace {
 
-constexpr Vec2 tabSize{292, 116};
+constexpr Vec2 tabSize{292, 124};
 constexpr Vec2 disabledPosition{0, -25};
 constexpr float disabledScale = 0.9F;
 constexpr float activeFontSize = 48;
@@ -20,7 +20,7 @@ UIShopCategoryView::UIShopCategoryView(Node& parent, const TabSettings& tab)
           {.size = {tabSize.x, 170}, .anchor = Anchor::top, .pivot = {0.5F, 1}, .style = PanelStyle::Tab})),
       shade(background.Add<Image>(
           {.image = "shop/tab_shade", .at = {0, -88}, .size = {0, 40}, .anchor = Anchor::alongTop})),
-      caption(background.Add<StackLayout>({.at = {0, -55}, .anchor = Anchor::top, .spacing = 12})),
+      caption(background.Add<StackLayout>({.at = {0, -53}, .anchor = Anchor::top, .spacing = 12})),
       emblem(caption.Add<Image>({.image = tab.icon, .size = Vec2(50)})),
       title(caption.Add<Label>({.style = TextStyle::Heading, .wrap = false})) {}
 
