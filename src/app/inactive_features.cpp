@@ -29,12 +29,63 @@ class NoGifts final : public IGiftSettingsProvider {
 
 class NoRatingQuest final : public IRatingQuestModel {
     const ObservableBool& IsActive() const override { return isActive; }
+    RatingQuestRemoteData RemoteConfigData() const override { return {}; }
 
     ObservableBool isActive{false};
 };
 
 class NoStarsBar final : public ILeaderboardProgressBarModel {
     std::optional<ProgressBarValues> Values() const override { return std::nullopt; }
+};
+
+class NoRating final : public IRatingService {
+    bool TryToShowInfoPopup() override { return false; }
+    void FinishLevel() override {}
+    void RequestFinishLevel() override {}
+    void RestartLevel(int /*addProgressBarMoves*/) override {}
+};
+
+class NoRestartOffer final : public IRestartPopupService {
+    bool TryToShow() override { return false; }
+};
+
+class NoLeaderboardResults final : public ILeaderboardResultsService {
+    bool TryToShowResultsPopupOnAppStart() override { return false; }
+};
+
+class NoDailyHints final : public IDailyGameHintService {
+    bool IsExtraHardGuidePopupWasShowed() const override { return false; }
+};
+
+class NoGoals final : public IDailyGoalsService {
+    GoalsPackType CurrentGoalsPackType() const override { return GoalsPackType::Default; }
+    void ChangeGoalsPackToHard() override {}
+};
+
+class NoGoalsAnalytics final : public IDailyGoalsAnalytics {
+    void TrackDailyGoalsGiftClaim() override {}
+};
+
+class NoGoalsViews final : public IDailyGoalsFinishViewsFactory,
+                           IDailyGoalsWidget,
+                           IGiftPopupProvider,
+                           IDailyGoalsFinishViewAnimation {
+    DailyGoalsFinishViews Create(Widget& /*layout*/, Widget& /*goalsSlot*/) override { return {*this, *this, *this}; }
+
+    void ShowIfActivated() override {}
+    void Hide() override {}
+    void ActivateBonusLabel(bool /*isActive*/) override {}
+    void RefreshContent() override {}
+    void PlayClaimAnimation() override {}
+    void PlayAccentScaleAnimation() override {}
+
+    bool IsDailyGiftPopupCanBeShown() override { return false; }
+    void AddCoinsToBalance() override {}
+    void ShowDailyEventGiftPopup() override {}
+
+    void PlayStartAnimation() override {}
+    void PlayHideElementsAnimation() override {}
+    void PlayShowElementsAnimation(std::function<void()> /*completeCallback*/) override {}
 };
 
 }  // namespace
@@ -46,6 +97,13 @@ InactiveFeatures::InactiveFeatures()
       workshop(std::make_unique<NoWorkshop>()),
       giftSettings(std::make_unique<NoGifts>()),
       ratingQuest(std::make_unique<NoRatingQuest>()),
-      starsBar(std::make_unique<NoStarsBar>()) {}
+      starsBar(std::make_unique<NoStarsBar>()),
+      rating(std::make_unique<NoRating>()),
+      restartPopup(std::make_unique<NoRestartOffer>()),
+      leaderboardResults(std::make_unique<NoLeaderboardResults>()),
+      dailyHints(std::make_unique<NoDailyHints>()),
+      dailyGoals(std::make_unique<NoGoals>()),
+      dailyGoalsAnalytics(std::make_unique<NoGoalsAnalytics>()),
+      dailyGoalsViews(std::make_unique<NoGoalsViews>()) {}
 
 }  // namespace PL

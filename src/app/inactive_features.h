@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "api/daily/daily_game_hints.h"
+#include "api/daily/daily_goals.h"
 #include "api/daily/workshop_service.h"
 #include "api/device/push_service.h"
 #include "api/device/service_menu.h"
 #include "api/economy/rewards.h"
 #include "api/rating_quest/rating_quest_model.h"
+#include "api/rating_quest/rating_services.h"
 
 namespace PL {
 
@@ -22,6 +25,13 @@ struct InactiveFeatures {
     const std::unique_ptr<IGiftSettingsProvider> giftSettings;
     const std::unique_ptr<IRatingQuestModel> ratingQuest;
     const std::unique_ptr<ILeaderboardProgressBarModel> starsBar;
+    const std::unique_ptr<IRatingService> rating;
+    const std::unique_ptr<IRestartPopupService> restartPopup;
+    const std::unique_ptr<ILeaderboardResultsService> leaderboardResults;
+    const std::unique_ptr<IDailyGameHintService> dailyHints;
+    const std::unique_ptr<IDailyGoalsService> dailyGoals;
+    const std::unique_ptr<IDailyGoalsAnalytics> dailyGoalsAnalytics;
+    const std::unique_ptr<IDailyGoalsFinishViewsFactory> dailyGoalsViews;
 };
 
 }  // namespace PL

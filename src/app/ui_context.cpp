@@ -14,6 +14,19 @@ Widget& AddRoot(Engine& engine, CanvasLayer layer) {
     return engine.canvas.Root(layer).Add<Widget>({.anchor = Anchor::fill});
 }
 
+ScreensInstaller::Events EventsOf(const InactiveFeatures& features) {
+    return {
+        .ratingQuest = *features.ratingQuest,
+        .rating = *features.rating,
+        .restartPopup = *features.restartPopup,
+        .leaderboardResults = *features.leaderboardResults,
+        .dailyHints = *features.dailyHints,
+        .dailyGoals = *features.dailyGoals,
+        .dailyGoalsAnalytics = *features.dailyGoalsAnalytics,
+        .dailyGoalsViews = *features.dailyGoalsViews,
+    };
+}
+
 }  // namespace
 
 UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
@@ -72,6 +85,30 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
       }),
       specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode,
                         project.remote.remoteConfig, project.preferences),
+      screens({
+          .screensRoot = *screensRoot,
+          .safeArea = safeArea,
+          .popups = popups,
+          .levels = gameplay.levels,
+          .board = gameplay.board,
+          .boosters = boosters,
+          .shop = shop,
+          .ads = project.ads,
+          .adsPresenter = ads.presenter,
+          .contact = contact,
+          .specialModePopups = specialModePopups,
+          .preferences = project.preferences,
+          .analytics = gameplay.analytics,
+          .tracker = project.analytics.tracker,
+          .crashReporter = project.crashReporter,
+          .sound = project.audio.sound,
+          .feedback = project.audio.feedback,
+          .rendering = gameplay.onDemandRendering,
+          .legalPages = project.consent.legalPages,
+          .device = project.engine.device,
+          .shim = project.shim,
+          .events = EventsOf(project.inactive),
+      }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager) {
     screensRoot->Add<UITutorialController>(
         TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});

@@ -8,6 +8,7 @@
 #include "puzzle/boosters_installer.h"
 #include "puzzle/services/new_mechanics_tutor_service.h"
 #include "puzzle/services/special_mode_popup_provider.h"
+#include "screens/screens_installer.h"
 #include "ui/popup_installer.h"
 
 namespace PL {
@@ -30,6 +31,7 @@ struct UIContext {
     BoostersInstaller boosters;
     ShopInstaller shop;
     SpecialModePopupProvider specialModePopups;
+    ScreensInstaller screens;
     NewMechanicsTutorService mechanicsTutor;
 };
 

@@ -23,6 +23,7 @@ struct StandingGame final : ILevelsController,
     GameType CurrentType() const override { return GameType::Default; }
     float Score() const override { return 7.5F; }
     const ObservableBool& IsActive() const override { return isQuestActive; }
+    RatingQuestRemoteData RemoteConfigData() const override { return {}; }
     std::optional<ProgressBarValues> Values() const override { return bar; }
 
     bool IsTutorial() const override { return false; }

@@ -1,0 +1,93 @@
+#include "screens/finish/default_finish_view.h"
+
+#include <fmt/format.h>
+
+#include "api/puzzle/levels_controller.h"
+#include "engine/canvas/panel.h"
+#include "screens/finish/finish_view_animation.h"
+#include "screens/twinkles.h"
+#include "ui/animations/view_animations.h"
+#include "ui/controls/buttons.h"
+
+namespace PL {
+
+UIDefaultFinishView::UIDefaultFinishView(Node& parent, const Services& services)
+    : UIGameTypeFinishViewBase(parent), services(services), goals(services.dailyGoalsViews.Create(*this, AddLayout())) {
+    defaultClaimButton->Add<UISystemButtonFeedback>(*defaultClaimButton, services.feedback, services.sound);
+    Listen(defaultClaimButton->clicked, [this] { OnDefaultClaimClick(); });
+    Listen(goals.giftPopupProvider.showGift, [this] { goals.viewAnimation.PlayHideElementsAnimation(); });
+    Listen(goals.giftPopupProvider.hideGift, [this] { OnHideGift(); });
+}
+
+Widget& UIDefaultFinishView::AddLayout() {
+    const auto slot = [this](float y) -> Widget& { return Add<Widget>({.at = {0, y}}); };
+
+    auto& light = slot(60).Add<Widget>();
+    light.Add<UIHaloLightAnimation>({.size = Vec2(1500), .autoPlay = true});
+    light.Add<Image>({.image = "ui/glow", .size = Vec2(760), .color = Theme::gold.WithAlpha(0.5F)});
+
+    auto& title = slot(520).Add<Ribbon>({.text = Localize("finish.title")});
+
+    rewardContainer = &slot(60).Add<Widget>();
+    auto& coins = rewardContainer->Add<Image>({.image = "ui/coins"});
+    AddTwinkles(coins, {300, 210});
+    rewardText = &rewardContainer->Add<Label>({.at = {0, -270}, .style = TextStyle::Reward});
+
+    defaultClaimButton =
+        &slot(-480).Add<Button>({.name = "finish.claim", .size = {520, 160}, .text = Localize("finish.claim")});
+    defaultClaimButton->Add<UIShineAnimation>(defaultClaimButton->face).delay = 1;
+
+    Add<UIFinishViewAnimation>(
+        UIFinishViewAnimation::Parts{light, title, *rewardContainer, *defaultClaimButton, {}, {&coins, rewardText}},
+        services.rendering);
+    return Add<Widget>({.at = {0, 320}, .size = {900, 200}});
+}
+
+void UIDefaultFinishView::Enter() {
+    goals.dailyGoalsWidget.ShowIfActivated();
+    if (goals.giftPopupProvider.IsDailyGiftPopupCanBeShown()) {
+        goals.giftPopupProvider.AddCoinsToBalance();
+        goals.giftPopupProvider.ShowDailyEventGiftPopup();
+    }
+    goals.viewAnimation.PlayStartAnimation();
+
+    const int coinReward = services.levels.LevelCompleteReward();
+    rewardText->SetText(fmt::format("+{}", coinReward));
+    onReceivedCoins.Raise(coinReward);
+}
+
+void UIDefaultFinishView::Exit() {
+    goals.dailyGoalsWidget.Hide();
+    services.gameTypeController.SetGameType(GameType::Default);
+}
+
+void UIDefaultFinishView::HideRewardContainer() {
+    rewardContainer->ScaleTo(0, delayToHideRewardContainer).SetEase(Ease::InQuad).SetUnscaled().OnComplete([this] {
+        rewardContainer->SetActive(false);
+    });
+}
+
+void UIDefaultFinishView::OnDefaultClaimClick() {
+    defaultClaimButton->SetInteractable(false);
+    defaultClaimButton->Parent()->FadeTo(0, 0.2F);
+    onClaimCoinsAnimation.Raise();
+}
+
+void UIDefaultFinishView::OnHideGift() const {
+    services.dailyGoalsAnalytics.TrackDailyGoalsGiftClaim();
+    IDailyGoalsWidget& widget = goals.dailyGoalsWidget;
+    switch (services.dailyGoals.CurrentGoalsPackType()) {
+    case GoalsPackType::Hard:
+        goals.viewAnimation.PlayShowElementsAnimation([&widget] { widget.PlayClaimAnimation(); });
+        return;
+    case GoalsPackType::Default:
+        services.dailyGoals.ChangeGoalsPackToHard();
+        widget.ActivateBonusLabel(true);
+        widget.RefreshContent();
+        goals.viewAnimation.PlayShowElementsAnimation([&widget] { widget.PlayAccentScaleAnimation(); });
+        return;
+    }
+    goals.viewAnimation.PlayShowElementsAnimation({});
+}
+
+}  // namespace PL

@@ -1,0 +1,81 @@
+#include "screens/game/extra_column_button.h"
+
+#include <fmt/format.h>
+
+#include "api/puzzle/boosters.h"
+#include "engine/scene/camera.h"
+#include "ui/animations/view_animations.h"
+
+namespace PL {
+namespace {
+
+constexpr int tallestColumn = 12;
+constexpr Vec2 flaskRelativePositionOffset{0, -44};
+
+void ShowStock(UIIconBadgeButton& button, const IExtraColumnService& extraColumn) {
+    button.SetBadge(extraColumn.ExtraItemsLeft());
+    if (!extraColumn.IsExtraItemsAvailable()) {
+        button.HideBadge();
+    }
+}
+
+}  // namespace
+
+UIAddItemButton::UIAddItemButton(Node& parent, const Widget::Props& place, const IExtraColumnService& extraColumn)
+    : UIIconBadgeButton(parent, {.name = "hud.extra",
+                                 .at = place.at,
+                                 .size = place.size,
+                                 .anchor = place.anchor,
+                                 .icon = "ui/icon_extra_stick"}),
+      extraColumn(extraColumn) {}
+
+void UIAddItemButton::UpdateState() {
+    ShowStock(*this, extraColumn);
+    SetInteractable(extraColumn.IsExtraItemsAvailable());
+}
+
+void UIAddItemButton::OnEnable() {
+    UIIconBadgeButton::OnEnable();
+    WhileEnabled().Listen(extraColumn.extraColumnStateChanged, [this] { UpdateState(); });
+    UpdateState();
+}
+
+UIExtraColumnButton::UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const Camera& camera)
+    : Widget(parent),
+      button(Add<UIIconBadgeButton>({.name = "hud.extra_slot", .size = {112, 80}})),
+      extraColumn(extraColumn),
+      camera(camera),
+      appearAnimation(button.Add<UIButtonAppearAnimation>(button)) {
+    button.badge.scale = Vec3(0.7F);
+    for (int slots = 0; slots <= tallestColumn; ++slots) {
+        iconSprites.push_back(Load(fmt::format("ui/icon_slots_{}", slots)));
+    }
+}
+
+void UIExtraColumnButton::OnEnable() {
+    WhileEnabled().Listen(extraColumn.extraColumnStateChanged, [this] { UpdateState(); });
+    UpdateState();
+}
+
+void UIExtraColumnButton::OnLateUpdate() {
+    if (columnFoot) {
+        SetWorldPosition({Vec2(camera.WorldToScreen(*columnFoot)), 0});
+        SetAt(At() + flaskRelativePositionOffset);
+    }
+}
+
+void UIExtraColumnButton::UpdateState() {
+    ShowStock(button, extraColumn);
+    const int slots = extraColumn.ExtraItemsCount();
+    if (slots >= 0 && slots < std::ssize(iconSprites)) {
+        button.SetIcon(iconSprites[static_cast<size_t>(slots)]);
+    }
+    if (slots == 0 || !extraColumn.IsExtraItemsAvailable()) {
+        isHidden = true;
+        appearAnimation.Hide();
+    } else if (std::exchange(isHidden, false)) {
+        appearAnimation.Show();
+    }
+}
+
+}  // namespace PL

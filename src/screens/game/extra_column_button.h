@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/controls/buttons.h"
+
+namespace PL {
+
+class Camera;
+class IExtraColumnService;
+class UIButtonAppearAnimation;
+
+/// The booster's button in the row below the board. It shows the uses in hand, and is grey while no slot can open.
+class UIAddItemButton final : public UIIconBadgeButton {
+public:
+    UIAddItemButton(Node& parent, const Widget::Props& place, const IExtraColumnService& extraColumn);
+
+    void UpdateState();
+
+protected:
+    void OnEnable() override;
+
+private:
+    const IExtraColumnService& extraColumn;
+};
+
+/// Stands at the foot of an extra column that has been opened and can still grow. Its click is the screen's.
+class UIExtraColumnButton final : public Widget {
+public:
+    UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const Camera& camera);
+
+    void SetPosition(Vec3 worldPosition) { columnFoot = worldPosition; }
+
+    UIIconBadgeButton& button;
+
+protected:
+    void OnEnable() override;
+    /// Follows the camera, which zooms for each level and each size of the window.
+    void OnLateUpdate() override;
+
+private:
+    void UpdateState();
+
+    const IExtraColumnService& extraColumn;
+    const Camera& camera;
+    UIButtonAppearAnimation& appearAnimation;
+    /// By the number of open slots.
+    std::vector<Picture> iconSprites;
+    std::optional<Vec3> columnFoot;
+    bool isHidden = false;
+};
+
+}  // namespace PL

@@ -1,0 +1,151 @@
+#include "screens/game/ui_game_view.h"
+
+#include <algorithm>
+
+#include "ad_networks/view/ads_banner_panel.h"
+#include "api/ads/ads_presenter.h"
+#include "api/analytics/game_analytics.h"
+#include "api/puzzle/boosters.h"
+#include "api/puzzle/levels_controller.h"
+#include "core/view/canvas_utilities.h"
+#include "economy/shop/shop_service.h"
+#include "economy/view/coin_counter.h"
+#include "puzzle/rules/level_model.h"
+#include "screens/game/extra_column_button.h"
+#include "screens/game/game_type_views.h"
+#include "screens/game/game_view_presenter.h"
+#include "screens/game/level_complete_flow.h"
+#include "ui/controls/hud_buttons.h"
+#include "ui/controls/hud_labels.h"
+#include "ui/popup_manager.h"
+
+namespace PL {
+namespace {
+
+/// From the top of the safe area, and from the top of the banner.
+constexpr float topRow = -62;
+constexpr float bottomRow = 118;
+constexpr Vec2 boosterSize{230, 144};
+
+Widget::Props InTopRow(float fromRight) {
+    return {.at = {-fromRight, topRow}, .anchor = Anchor::topRight};
+}
+
+Widget::Props InBottomRow(float x, Vec2 size) {
+    return {.at = {x, bottomRow}, .size = size, .anchor = Anchor::top};
+}
+
+}  // namespace
+
+UIGameView::UIGameView(Node& parent, const Services& services)
+    : Widget(parent, {.anchor = Anchor::fill}), services(services) {
+    extraColumnButton = &Add<UIExtraColumnButton>(services.extraColumn, services.camera);
+    Listen(extraColumnButton->button.clicked, [this] { AddItemClicked(); });
+
+    auto& area = Add<SafeArea>(services.safeArea);
+    UIView& menuButton = AddTopRow(area);
+    Widget& shopButton = AddBottomRow(area.Add<AdsBannerPanel>(services.mediation));
+    auto& backButton = area.Add<UISpecialModeBackButton>(InTopRow(110), services.backButton);
+    const UISpecialGameTypeView::Parts specialParts{{&shopButton}, menuButton, backButton};
+    gameTypeViews = {&area.Add<UIDefaultGameTypeView>(services.gameSettings),
+                     &area.Add<UISpecialGameTypeView>(services.gameSettings, specialParts)};
+}
+
+UIView& UIGameView::AddTopRow(Widget& area) {
+    const Widget::Props title{.at = {0, topRow}, .size = {340, 100}, .anchor = Anchor::top};
+    levelText = &area.Add<UILevelText>(title, services.gameTypeController);
+
+    const auto restart = [this] {
+        services.presenter.Restart(AdPlacements::restartLevel, 0);
+        PlayTap();
+    };
+    area.Add<Widget>(InTopRow(258))
+        .Add<UIIconBadgeButton>(
+            {.name = "hud.restart", .color = ButtonColor::Violet, .icon = "ui/icon_restart", .onClick = restart});
+
+    auto& menuButton = area.Add<UIView>(InTopRow(110));
+    menuButton.Add<UIIconBadgeButton>(
+        {.name = "hud.menu", .color = ButtonColor::Violet, .icon = "ui/icon_menu", .onClick = [this] { OpenMenu(); }});
+    return menuButton;
+}
+
+Widget& UIGameView::AddBottomRow(Widget& area) {
+    auto& undoButton = area.Add<UIUndoButton>(InBottomRow(-150, boosterSize), services.undo);
+    Listen(undoButton.clicked, [this] {
+        services.presenter.UndoStep();
+        PlayTap();
+    });
+
+    auto& addItemButton = area.Add<UIAddItemButton>(InBottomRow(150, boosterSize), services.extraColumn);
+    Listen(addItemButton.clicked, [this] { AddItemClicked(); });
+    area.Add<UIExtraColumnButtonHint>(addItemButton, services.hint);
+
+    const Widget::Props corner{.at = {118, bottomRow}, .size = {132, 124}, .anchor = Anchor::topLeft};
+    return area.Add<UIShopButton>(corner, services.levels, services.popups, services.sound, services.feedback,
+                                  services.tracker);
+}
+
+void UIGameView::OnEnable() {
+    Scope& scope = WhileEnabled();
+    scope.Listen(services.levels.levelLoaded, [this] { OnLevelLoaded(); });
+    scope.Listen(services.levels.levelCompleted, [this] { services.completeFlow.Start(*currentView); });
+    scope.Listen(services.gameTypeController.gameTypeChanged, [this] { UpdateGameTypeView(); });
+    UpdateGameTypeView();
+}
+
+void UIGameView::OnStart() {
+    UpdateLevel();
+}
+
+void UIGameView::UpdateLevel() {
+    levelText->SetLevelId(services.levels.Position());
+}
+
+void UIGameView::UpdateGameTypeView() {
+    if (currentView != nullptr) {
+        currentView->Exit();
+    }
+    const GameType type = services.gameTypeController.CurrentType();
+    const auto found = std::ranges::find(gameTypeViews, type, &UIGameTypeViewBase::gameType);
+    currentView = found == gameTypeViews.end() ? gameTypeViews.front() : *found;
+    currentView->Enter();
+    services.currencyHandler.SetAmount(services.shop.GoldBalance());
+}
+
+void UIGameView::AddItemClicked() const {
+    services.presenter.AddItem();
+}
+
+void UIGameView::SetExtraColumnPosition(Vec3 worldPosition) {
+    extraColumnButton->SetPosition(worldPosition);
+}
+
+void UIGameView::ChangeFlow() const {
+    IGameTypeController& controller = services.gameTypeController;
+    controller.SetGameType(controller.CurrentType() == GameType::Default ? GameType::Special : GameType::Default);
+}
+
+void UIGameView::OnLevelLoaded() {
+    const auto currentLevel = services.levels.CurrentLevel();
+    if (!currentLevel) {
+        return;
+    }
+    services.analytics.TrackLevelStart(!currentLevel->History().CanUndo());
+    UpdateLevel();
+    services.presenter.isInGameView = true;
+    if (currentLevel->IsAllColumnsSolved()) {
+        services.undo.MakeUndoOnLevelStart();
+    }
+}
+
+void UIGameView::OpenMenu() const {
+    services.analytics.TrackButtonUse(AnalyticsButton::Menu);
+    services.popups.Create(UIPopup::Settings);
+    PlayTap();
+}
+
+void UIGameView::PlayTap() const {
+    services.presenter.TapFeedback(Sound::SystemTap, FeedbackType::LightImpact);
+}
+
+}  // namespace PL

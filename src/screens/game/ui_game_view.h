@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "screens/game/extra_column_button_hint.h"
+#include "screens/game/special_mode_back_button.h"
+
+namespace PL {
+
+class Camera;
+class GameViewPresenter;
+class IGameAnalytics;
+class IGameTypeController;
+class IMediation;
+class IShopService;
+class IUndoService;
+class LevelCompleteFlow;
+class SafeAreaSource;
+class UIExtraColumnButton;
+class UIGameTypeViewBase;
+class UILevelText;
+class UIShopCurrencyHandler;
+struct GameSettings;
+
+/// The controls around the board: the level's name, restart and menu above it, the shop and the boosters below. The
+/// row under the title and the right end of the bottom row are left free for the events.
+class UIGameView final : public Widget {
+public:
+    struct Services {
+        const SafeAreaSource& safeArea;
+        UIPopupManager& popups;
+        IGameTypeController& gameTypeController;
+        const ILevelsController& levels;
+        IGameAnalytics& analytics;
+        IAnalyticsTracker& tracker;
+        ISoundService& sound;
+        IFeedbackService& feedback;
+        IUndoService& undo;
+        const IExtraColumnService& extraColumn;
+        const IShopService& shop;
+        UIShopCurrencyHandler& currencyHandler;
+        const IMediation& mediation;
+        const GameSettings& gameSettings;
+        const Camera& camera;
+        GameViewPresenter& presenter;
+        LevelCompleteFlow& completeFlow;
+        UISpecialModeBackButton::Services backButton;
+        UIExtraColumnButtonHint::Services hint;
+    };
+
+    UIGameView(Node& parent, const Services& services);
+
+    void UpdateLevel();
+    void UpdateGameTypeView();
+    void AddItemClicked() const;
+    void SetExtraColumnPosition(Vec3 worldPosition);
+    /// Switches between the main progression and the special levels.
+    void ChangeFlow() const;
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    /// Returns the group of the menu button.
+    UIView& AddTopRow(Widget& area);
+    /// Returns the shop button.
+    Widget& AddBottomRow(Widget& area);
+    void OnLevelLoaded();
+    void OpenMenu() const;
+    void PlayTap() const;
+
+    const Services services;
+    UILevelText* levelText = nullptr;
+    UIExtraColumnButton* extraColumnButton = nullptr;
+    std::vector<UIGameTypeViewBase*> gameTypeViews;
+    UIGameTypeViewBase* currentView = nullptr;
+};
+
+}  // namespace PL

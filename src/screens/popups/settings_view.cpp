@@ -1,0 +1,120 @@
+#include "screens/popups/settings_view.h"
+
+#include <fmt/format.h>
+
+#include "api/device/feedback_service.h"
+#include "api/device/native_shim.h"
+#include "api/device/sound_service.h"
+#include "api/device/support_service.h"
+#include "engine/services/device.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/switches.h"
+#include "ui/dialog_frame.h"
+#include "ui/legal_pages.h"
+
+namespace PL {
+
+void UIShowPanelAnimation::AnimatedShowPanel() {
+    StopMoving();
+    panel.SetActive(true);
+    panel.SetAt(defaultPosition + fromPosition);
+    move = panel.MoveTo(defaultPosition, duration);
+}
+
+void UIShowPanelAnimation::AnimatedHidePanel() {
+    StopMoving();
+    move = panel.MoveTo(defaultPosition + fromPosition, duration).OnComplete([this] {
+        panel.SetAt(defaultPosition);
+        panel.SetActive(false);
+    });
+}
+
+void UIShowPanelAnimation::StopMoving() {
+    // Halfway through a slide the panel is not where it rests.
+    if (!move.IsActive()) {
+        defaultPosition = panel.At();
+    }
+    move.Kill();
+}
+
+UISettingsView::UISettingsView(Node& parent, const Services& services)
+    : UIPopupView(parent, UIPopup::Settings), services(services) {
+    auto& frame = Add<UIDialogFrame>({.size = {860, 960},
+                                      .title = Localize("settings.title"),
+                                      .ribbon = RibbonColor::Violet,
+                                      .closeName = "settings.close",
+                                      .onClose = [this] { TapClose(); }});
+    AddToggles(frame.panel);
+    AddLinks(frame.panel);
+    const auto version = fmt::format("V {} ({})", services.device.application.version, services.shim.ApplicationBuildNumber());
+    frame.panel.Add<Label>({.text = version, .at = {0, -396}, .width = 720, .style = TextStyle::Caption});
+    showPanelAnimation = &Add<UIShowPanelAnimation>(frame.panel);
+}
+
+void UISettingsView::AddToggles(Widget& panel) {
+    soundToggle = &panel.Add<UIToggleContainer>({.name = "settings.sound",
+                                                 .at = {0, 270},
+                                                 .icon = "ui/icon_sound",
+                                                 .iconOff = "ui/icon_sound_off",
+                                                 .title = Localize("settings.sound"),
+                                                 .onClick = [this] { TapSound(); }});
+    vibroToggle = &panel.Add<UIToggleContainer>({.name = "settings.vibration",
+                                                 .at = {0, 106},
+                                                 .icon = "ui/icon_vibration",
+                                                 .iconOff = "ui/icon_vibration_off",
+                                                 .title = Localize("settings.vibration"),
+                                                 .onClick = [this] { TapVibro(); }});
+}
+
+void UISettingsView::AddLinks(Widget& panel) {
+    const auto add = [&](const char* control, Vec2 at, Vec2 extent, ButtonColor color, const char* icon) -> Event<>& {
+        const Button::Props props{
+            .name = control, .at = at, .size = extent, .color = color, .icon = icon, .text = Localize(control)};
+        return panel.Add<Button>(props).clicked;
+    };
+    Listen(add("settings.support", {0, -74}, {720, 128}, ButtonColor::Green, "ui/icon_mail"), [this] { TapSupport(); });
+    Listen(add("settings.terms", {-186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_document"),
+           [this] { services.legalPages.OpenTerms(); });
+    Listen(add("settings.privacy", {186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_shield"),
+           [this] { services.legalPages.OpenPrivacyPolicy(); });
+}
+
+void UISettingsView::Show() {
+    RedrawToggles();
+    UIPopupView::Show();
+    showPanelAnimation->AnimatedShowPanel();
+}
+
+void UISettingsView::Hide() {
+    UIPopupView::Hide();
+    showPanelAnimation->AnimatedHidePanel();
+}
+
+void UISettingsView::TapClose() {
+    Hide();
+    PlayTapFeedback(services.sound, services.feedback);
+}
+
+void UISettingsView::TapSound() {
+    services.sound.SetIsEnabled(!services.sound.IsEnabled());
+    RedrawToggles();
+    PlayTapFeedback(services.sound, services.feedback);
+}
+
+void UISettingsView::TapVibro() {
+    services.feedback.SetIsEnabled(!services.feedback.IsEnabled());
+    RedrawToggles();
+    PlayTapFeedback(services.sound, services.feedback);
+}
+
+void UISettingsView::TapSupport() const {
+    services.support.OpenSupport();
+    PlayTapFeedback(services.sound, services.feedback);
+}
+
+void UISettingsView::RedrawToggles() {
+    soundToggle->SetOn(services.sound.IsEnabled());
+    vibroToggle->SetOn(services.feedback.IsEnabled());
+}
+
+}  // namespace PL

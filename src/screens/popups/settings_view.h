@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/popup_view.h"
+
+namespace PL {
+
+class IFeedbackService;
+class ILegalPages;
+class INativeShim;
+class ISoundService;
+class ISupportService;
+class UIToggleContainer;
+struct Device;
+
+/// Slides a panel down into its place, and up out of it again.
+class UIShowPanelAnimation final : public Node {
+public:
+    /// `panel` must live as long as this node.
+    UIShowPanelAnimation(Node& parent, Widget& panel) : Node(parent), panel(panel) {}
+
+    void AnimatedShowPanel();
+    void AnimatedHidePanel();
+
+    float duration = 0.25F;
+    Vec2 fromPosition{0, 30};
+
+private:
+    void StopMoving();
+
+    Widget& panel;
+    Vec2 defaultPosition{0};
+    Tween move;
+};
+
+/// The menu: the switches for sound and vibration, the way to support, and the small print.
+class UISettingsView final : public UIPopupView {
+public:
+    struct Services {
+        ISoundService& sound;
+        IFeedbackService& feedback;
+        ISupportService& support;
+        ILegalPages& legalPages;
+        const Device& device;
+        const INativeShim& shim;
+    };
+
+    UISettingsView(Node& parent, const Services& services);
+
+    using UIPopupView::Hide;
+    using UIPopupView::Show;
+    void Show() override;
+    void Hide() override;
+
+    void TapClose();
+    void TapSound();
+    void TapVibro();
+    void TapSupport() const;
+
+private:
+    void AddToggles(Widget& panel);
+    void AddLinks(Widget& panel);
+    void RedrawToggles();
+
+    const Services services;
+    UIToggleContainer* soundToggle = nullptr;
+    UIToggleContainer* vibroToggle = nullptr;
+    UIShowPanelAnimation* showPanelAnimation = nullptr;
+};
+
+}  // namespace PL

@@ -1,0 +1,129 @@
+#include "screens/screens_installer.h"
+
+#include "ad_networks/ads_installer.h"
+#include "board/board_installer.h"
+#include "core/view/camera_controller.h"
+#include "device/player_contact_installer.h"
+#include "economy/shop_installer.h"
+#include "puzzle/boosters_installer.h"
+#include "puzzle/levels_installer.h"
+#include "screens/finish/default_finish_view.h"
+#include "screens/popups/game_flow_popups.h"
+#include "screens/popups/rate_view.h"
+#include "screens/popups/settings_view.h"
+#include "ui/animations/view_animations.h"
+#include "ui/popup_installer.h"
+
+namespace PL {
+namespace {
+
+using Services = ScreensInstaller::Services;
+
+/// The template of a view that is constructed from its own record of services.
+template <class T>
+auto TemplateOf(const typename T::Services& services) {
+    return [services](Node& parent) -> T& { return parent.Add<T>(services); };
+}
+
+UIPopupFactory::Template FinishTemplate(const Services& outer) {
+    const UIFinishView::Services services{.levels = outer.levels.facade,
+                                          .gameTypeController = outer.levels.gameTypeController,
+                                          .adsAppValues = outer.ads.appValues,
+                                          .ads = outer.adsPresenter,
+                                          .popups = outer.popups.manager,
+                                          .shop = outer.shop.service,
+                                          .currencyHandler = *outer.shop.coinCounter,
+                                          .ratingQuest = outer.events.ratingQuest};
+    const UIFinishView::Templates layouts{
+        {UIFinishView::FinishScreenType::Default,
+         TemplateOf<UIDefaultFinishView>({.levels = outer.levels.facade,
+                                          .gameTypeController = outer.levels.gameTypeController,
+                                          .rendering = outer.rendering,
+                                          .feedback = outer.feedback,
+                                          .sound = outer.sound,
+                                          .dailyGoals = outer.events.dailyGoals,
+                                          .dailyGoalsAnalytics = outer.events.dailyGoalsAnalytics,
+                                          .dailyGoalsViews = outer.events.dailyGoalsViews})}};
+    return [services, layouts](Node& root) -> UIPopupView& { return root.Add<UIFinishView>(services, layouts); };
+}
+
+void BindPopups(const Services& outer) {
+    UIPopupFactory& factory = outer.popups.factory;
+    LevelsInstaller& levels = outer.levels;
+    factory.BindSingle(UIPopup::Finish, FinishTemplate(outer));
+    factory.BindSingle(UIPopup::Settings,
+                       TemplateOf<UISettingsView>({outer.sound, outer.feedback, outer.contact.support, outer.legalPages,
+                                                   outer.device, outer.shim}));
+    factory.BindSingle(UIPopup::RateUs, PopupTemplate<UIRateView>(outer.contact.rateUs, outer.tracker, levels.facade));
+    factory.BindSingle(UIPopup::EnterSpecialLevel,
+                       TemplateOf<UIEnterSpecialLevelView>(
+                           {levels.specialMode, levels.specialLevels, levels.defaultLevels, outer.tracker}));
+    factory.BindSingle(UIPopup::NewMechanicTutor, PopupTemplate<UINewMechanicsTutorView>());
+    factory.BindSingle(UIPopup::ShopReminder,
+                       TemplateOf<UIShopReminderView>({outer.sound, outer.feedback, outer.popups.manager, levels.facade,
+                                                       outer.tracker, *outer.shop.coinCounter}));
+}
+
+UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, LevelCompleteFlow& completeFlow) {
+    return outer.screensRoot.Add<UIGameView>(UIGameView::Services{
+        .safeArea = outer.safeArea,
+        .popups = outer.popups.manager,
+        .gameTypeController = outer.levels.gameTypeController,
+        .levels = outer.levels.facade,
+        .analytics = outer.analytics,
+        .tracker = outer.tracker,
+        .sound = outer.sound,
+        .feedback = outer.feedback,
+        .undo = outer.boosters.undo,
+        .extraColumn = outer.boosters.extraColumn,
+        .shop = outer.shop.service,
+        .currencyHandler = *outer.shop.coinCounter,
+        .mediation = outer.ads.mediation,
+        .gameSettings = outer.board.gameSettings,
+        .camera = outer.board.camera,
+        .presenter = presenter,
+        .completeFlow = completeFlow,
+        .backButton = {outer.levels.specialMode, outer.levels.specialLevels, outer.popups.manager, outer.ads.controller,
+                       outer.tracker, outer.feedback, outer.sound},
+        .hint = {outer.preferences, outer.levels.facade, outer.boosters.extraColumn, outer.events.dailyHints},
+    });
+}
+
+}  // namespace
+
+ScreensInstaller::ScreensInstaller(const Services& outer)
+    : presenter({
+          .levels = outer.levels.facade,
+          .ads = outer.ads.controller,
+          .analytics = outer.analytics,
+          .crashReporter = outer.crashReporter,
+          .sound = outer.sound,
+          .feedback = outer.feedback,
+          .rating = outer.events.rating,
+          .undo = outer.boosters.undo,
+          .extraColumn = outer.boosters.extraColumn,
+      }),
+      completeFlow(outer.screensRoot.scheduler,
+                   {
+                       .popups = outer.popups.manager,
+                       .levels = outer.levels.facade,
+                       .analytics = outer.analytics,
+                       .presenter = presenter,
+                       .gameSettings = outer.board.gameSettings,
+                       .levelFinishParticle = outer.popups.factory.root.Add<UIFinishLevelParticles>(),
+                       .ratingQuest = outer.events.ratingQuest,
+                       .ratingQuestSettings = ratingQuestSettings,
+                       .rating = outer.events.rating,
+                       .restartPopup = outer.events.restartPopup,
+                   }),
+      gameView(AddGameView(outer, presenter, completeFlow)),
+      levelLoadedPopups(outer.levels.facade,
+                        {outer.specialModePopups, outer.events.rating, outer.events.leaderboardResults,
+                         outer.shop.reminder, outer.contact.rateUsPopupProvider}) {
+    BindPopups(outer);
+    const BoardSignals& signals = outer.board.signals;
+    signalHandlers += signals.extraColumnTap.Connect([this] { gameView->AddItemClicked(); });
+    signalHandlers += signals.extraColumnSpawned.Connect([this](Vec3 foot) { gameView->SetExtraColumnPosition(foot); });
+}
+
+}  // namespace PL

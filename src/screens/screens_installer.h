@@ -1,0 +1,78 @@
+#pragma once
+
+#include "api/rating_quest/rating_quest_model.h"
+#include "screens/game/game_view_presenter.h"
+#include "screens/game/level_complete_flow.h"
+#include "screens/game/ui_game_view.h"
+#include "screens/level_loaded_popups_manager.h"
+
+namespace PL {
+
+class IAdsPresenter;
+class IDailyGoalsAnalytics;
+class IDailyGoalsFinishViewsFactory;
+class IDailyGoalsService;
+class ILegalPages;
+class INativeShim;
+class IOnDemandRendering;
+struct AdsInstaller;
+struct BoardInstaller;
+struct BoostersInstaller;
+struct Device;
+struct LevelsInstaller;
+struct PlayerContactInstaller;
+struct PopupInstaller;
+struct ShopInstaller;
+
+/// The game screen and the popups of the game's flow, for the UI-scene context. It must be there before the first level
+/// loads.
+struct ScreensInstaller {
+    /// The features that run beside the levels, and have a say in how one begins and ends.
+    struct Events {
+        const IRatingQuestModel& ratingQuest;
+        IRatingService& rating;
+        IRestartPopupService& restartPopup;
+        ILeaderboardResultsService& leaderboardResults;
+        const IDailyGameHintService& dailyHints;
+        IDailyGoalsService& dailyGoals;
+        IDailyGoalsAnalytics& dailyGoalsAnalytics;
+        IDailyGoalsFinishViewsFactory& dailyGoalsViews;
+    };
+
+    struct Services {
+        /// As large as the screen, under the popups.
+        Widget& screensRoot;
+        const SafeAreaSource& safeArea;
+        PopupInstaller& popups;
+        LevelsInstaller& levels;
+        BoardInstaller& board;
+        BoostersInstaller& boosters;
+        ShopInstaller& shop;
+        AdsInstaller& ads;
+        IAdsPresenter& adsPresenter;
+        PlayerContactInstaller& contact;
+        SpecialModePopupProvider& specialModePopups;
+        IPreferences& preferences;
+        IGameAnalytics& analytics;
+        IAnalyticsTracker& tracker;
+        ICrashReporter& crashReporter;
+        ISoundService& sound;
+        IFeedbackService& feedback;
+        IOnDemandRendering& rendering;
+        ILegalPages& legalPages;
+        const Device& device;
+        const INativeShim& shim;
+        Events events;
+    };
+
+    explicit ScreensInstaller(const Services& outer);
+
+    const RatingQuestSettings ratingQuestSettings;
+    GameViewPresenter presenter;
+    LevelCompleteFlow completeFlow;
+    OwnedNode<UIGameView> gameView;
+    LevelLoadedPopupsManager levelLoadedPopups;
+    Connections signalHandlers;
+};
+
+}  // namespace PL
