@@ -66,10 +66,10 @@ Widget& UIRateView::AddFeedbackPage() {
                                                      .size = {720, 420},
                                                      .placeholder = Localize("feedback.placeholder"),
                                                      .multiline = true});
-    page.panel.Add<Button>({.name = "feedback.send",
-                            .at = {0, -392},
-                            .text = Localize("feedback.send"),
-                            .onClick = [this] { SendFeedback(); }});
+    page.panel.Add<Button>(
+        {.name = "feedback.send", .at = {0, -392}, .text = Localize("feedback.send"), .onClick = [this] {
+             SendFeedback();
+         }});
     return page;
 }
 
@@ -99,7 +99,7 @@ void UIRateView::OnStarButtonClick(int index) {
 }
 
 void UIRateView::LightStars(int count) {
-    for (int index = 0; UISpriteOverrider* star : starButtons) {
+    for (int index = 0; UISpriteOverrider * star : starButtons) {
         star->SetIsOn(index < count);
         if (star->IsOn()) {
             star->Punch(star->scale, Vec3(0.3F), 0.3F, 4).SetDelay(0.05F * static_cast<float>(index));

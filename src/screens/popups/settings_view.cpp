@@ -46,7 +46,8 @@ UISettingsView::UISettingsView(Node& parent, const Services& services)
                                       .onClose = [this] { TapClose(); }});
     AddToggles(frame.panel);
     AddLinks(frame.panel);
-    const auto version = fmt::format("V {} ({})", services.device.application.version, services.shim.ApplicationBuildNumber());
+    const auto version =
+        fmt::format("V {} ({})", services.device.application.version, services.shim.ApplicationBuildNumber());
     frame.panel.Add<Label>({.text = version, .at = {0, -396}, .width = 720, .style = TextStyle::Caption});
     showPanelAnimation = &Add<UIShowPanelAnimation>(frame.panel);
 }
