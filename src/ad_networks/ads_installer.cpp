@@ -55,7 +55,7 @@ AdsInstaller::AdsInstaller(Engine& engine, const Services& services)
     : settings(AdsSettings::Load(engine.settings)),
       houseAdsSettings(HouseAdsSettings::Load(engine.settings)),
       houseAdScreen(engine.canvas),
-      mediation(engine.scheduler, engine.device, services.journal, houseAdsSettings, houseAdScreen),
+      mediation(engine.scheduler, engine.device, engine.store, services.journal, houseAdsSettings, houseAdScreen),
       bids(engine.scheduler, engine.device, services.journal, houseAdsSettings),
       retentionDayService(engine.store, engine.clock),
       configProvider(settings.sources, services.remoteConfig, services.preferences, retentionDayService),

@@ -183,6 +183,17 @@ TEST_F(InstalledAds, TheNoAdsProviderShowsNothingAndPaysAtOnce) {
     EXPECT_TRUE(journal.Entries("mediation").empty());
 }
 
+TEST_F(InstalledAds, ConsentGivenInOneRunHoldsInTheNext) {
+    Start();
+    ads->controller.SetHasUserConsent(true);
+    ui.reset();
+    link.reset();
+    Start();
+    const auto starts = journal.Entries("mediation", "initialize");
+    EXPECT_EQ(starts.at(0).Param("consent"), "false");
+    EXPECT_EQ(starts.at(1).Param("consent"), "true");
+}
+
 TEST_F(InstalledAds, SettingsThatWouldHoldTheStartAreRefused) {
     EXPECT_THROW(Start(R"({"start_delay": 1e9})"), SettingsError);
 }

@@ -207,9 +207,10 @@ private:
 
     Scheduler scheduler;
     Device device;
+    PreferenceStore store;
     Journal journal;
     HouseAdsSettings house;
-    LocalMediation mediation{scheduler, device, journal, house, *this};
+    LocalMediation mediation{scheduler, device, store, journal, house, *this};
     LocalBidService bids{scheduler, device, journal, house};
     const ApplovinStaticAdsSettings account{.sdkKey = "key"};
     const AmazonAdsSettings bidAccount;
@@ -237,6 +238,7 @@ TEST_P(RandomSchedules, EveryRequestIsAnsweredOnceAndNoRewardIsFree) {
         schedule.Play();
         schedule.Check();
     }
+    ASSERT_FALSE(HasFailure());
     for (const char* reached :
          {"Completed", "Dismissed", "Busy", "Skipped", "Timeout", "NoFill", "NoConnection", "NotReady",
           "FailedToDisplay", "ShowMain", "ShowReserve", "ShowFirstAd", "ShowSecondAd"}) {

@@ -8,12 +8,15 @@
 #include "base/text.h"
 #include "engine/services/device.h"
 #include "engine/services/engine_log.h"
+#include "engine/services/preference_store.h"
 
 namespace PL {
 namespace {
 
 constexpr char houseNetwork[] = "House";
 constexpr char bidNetwork[] = "HouseBids";
+constexpr char consentKey[] = "mediation_has_user_consent";
+constexpr char doNotSellKey[] = "mediation_do_not_sell";
 constexpr double shortestRefreshSeconds = 10;
 
 std::string FormatName(MediationFormat format) {
@@ -35,12 +38,14 @@ MediationErrorInfo Error(const std::string& adUnitId, int code, std::optional<Me
 
 }  // namespace
 
-LocalMediation::LocalMediation(Scheduler& scheduler, const Device& device, Journal& journal,
+LocalMediation::LocalMediation(Scheduler& scheduler, const Device& device, PreferenceStore& store, Journal& journal,
                                const HouseAdsSettings& settings, IHouseAdScreen& screen)
-    : device(device), journal(journal), settings(settings), screen(screen), scope(scheduler) {}
+    : device(device), store(store), journal(journal), settings(settings), screen(screen), scope(scheduler) {}
 
 void LocalMediation::Initialize(std::vector<std::string> adUnitIds) {
-    Record("initialize", {{"ad_units", Join(adUnitIds, ",")}});
+    Record("initialize", {{"ad_units", Join(adUnitIds, ",")},
+                          {"consent", Flag(store.GetInt(consentKey) == 1)},
+                          {"do_not_sell", Flag(store.GetInt(doNotSellKey) == 1)}});
     knownUnits.insert(adUnitIds.begin(), adUnitIds.end());
     const auto finish = [this] {
         isStarted = hasKey && !settings.startFails;
@@ -58,10 +63,12 @@ void LocalMediation::SetMuted(bool muted) {
 }
 
 void LocalMediation::SetHasUserConsent(bool consent) {
+    store.SetInt(consentKey, consent ? 1 : 0);
     Record("consent", {{"value", Flag(consent)}});
 }
 
 void LocalMediation::SetDoNotSell(bool doNotSell) {
+    store.SetInt(doNotSellKey, doNotSell ? 1 : 0);
     Record("do_not_sell", {{"value", Flag(doNotSell)}});
 }
 

@@ -12,15 +12,17 @@
 
 namespace PL {
 
+class PreferenceStore;
 struct Device;
 
 /// A mediation whose only advertiser is the game itself. It behaves as a real one would: it needs the network to load,
 /// honours price floors and bids, and shows one fullscreen ad at a time. What it is asked goes to the journal under
-/// "mediation", where "show" means that an ad came on screen.
+/// "mediation", where "show" means that an ad came on screen. The privacy flags are kept between runs, since the game
+/// sets them only when they change.
 class LocalMediation final : public IMediation {
 public:
-    LocalMediation(Scheduler& scheduler, const Device& device, Journal& journal, const HouseAdsSettings& settings,
-                   IHouseAdScreen& screen);
+    LocalMediation(Scheduler& scheduler, const Device& device, PreferenceStore& store, Journal& journal,
+                   const HouseAdsSettings& settings, IHouseAdScreen& screen);
 
     void SetSdkKey(std::string key) override { hasKey = !key.empty(); }
     void Initialize(std::vector<std::string> adUnitIds) override;
@@ -81,6 +83,7 @@ private:
     void Later(Scope::Callback action) { scope.After(0, std::move(action), Clock::Real); }
 
     const Device& device;
+    PreferenceStore& store;
     Journal& journal;
     const HouseAdsSettings& settings;
     IHouseAdScreen& screen;
