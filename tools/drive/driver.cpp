@@ -115,6 +115,17 @@ void State(Call& call) {
     call.session.ForgetSounds();
 }
 
+void Where(Call& call) {
+    const std::string name = call.Word();
+    Engine& engine = call.session.GetEngine();
+    const auto point = name == "column" ? call.session.ColumnPoint(call.Count()) : engine.canvas.ReachablePoint(name);
+    if (!point) {
+        throw DriveError(name + " is absent, disabled or covered");
+    }
+    call.answer["x"] = RoundToInt(point->x);
+    call.answer["y"] = RoundToInt(engine.display.Size().y - point->y);
+}
+
 void Resize(Call& call) {
     const double width = call.Number(120, 8192);
     call.session.GetEngine().Resize({width, call.Number(120, 8192)});
@@ -135,6 +146,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"state", State},
     {"expect", Expect},
     {"contains", Contains},
+    {"where", Where},
     {"shot", [](Call& call) { call.session.GetEngine().Screenshot(call.Text()); }},
     {"pause", [](Call& call) { call.session.SetPaused(true); }},
     {"resume", [](Call& call) { call.session.SetPaused(false); }},
@@ -153,12 +165,10 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
 
 bool Driver::Run(std::istream& script, std::ostream& answers) {
     for (std::string line; !session.HasQuit() && std::getline(script, line);) {
-        const std::string_view command = WithoutComment(line);
-        if (command.empty()) {
-            continue;
+        if (const Json answer = Execute(line); !answer.is_null()) {
+            answers << DumpJson(answer) << std::endl;
         }
-        answers << DumpJson(Execute(command)) << std::endl;
-        if (command == "kill") {
+        if (WithoutComment(line) == "kill") {
             session.Kill(hasFailed ? EXIT_FAILURE : EXIT_SUCCESS);
         }
     }
@@ -168,7 +178,10 @@ bool Driver::Run(std::istream& script, std::ostream& answers) {
 
 Json Driver::Execute(std::string_view line) {
     try {
-        Call call{session, monkey, line};
+        Call call{session, monkey, WithoutComment(line)};
+        if (call.rest.empty()) {
+            return nullptr;
+        }
         const std::string name = call.Word();
         if (!commands.contains(name)) {
             throw DriveError(fmt::format("there is no command '{}'", name));

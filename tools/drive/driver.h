@@ -16,7 +16,7 @@ public:
 
     /// Runs to `quit` or the end of the script, and tells whether every command succeeded.
     bool Run(std::istream& script, std::ostream& answers);
-    /// Answers `{"ok":true,...}` or `{"ok":false,"error":"..."}`.
+    /// Answers `{"ok":true,...}` or `{"ok":false,"error":"..."}`, and null for a line without a command.
     Json Execute(std::string_view line);
 
     Session session;

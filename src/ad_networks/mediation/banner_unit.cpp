@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ads/ads_debug.h"
-#include "engine/services/engine_log.h"
+#include "core/dev_log.h"
 
 namespace PL {
 
@@ -45,14 +45,13 @@ void ApplovinBannerAdUnit::SetRefreshRate(double seconds) {
 }
 
 void ApplovinBannerAdUnit::OnLoaded(const MediationAdInfo& ad) {
-    EngineLog::Info("[ads] banner loaded " + ad.networkName);
+    DevLog::Info(LogCategory::Ads, "banner loaded {}", ad.networkName);
     loadedAdDetails = ToAdDetails(ad);
     loaded.Raise(*this);
 }
 
 void ApplovinBannerAdUnit::OnLoadFailed(const MediationErrorInfo& error) {
-    EngineLog::Info(
-        fmt::format("[ads] banner load failed {}, {}", MediationErrorCode::Name(error.code), error.message));
+    DevLog::Info(LogCategory::Ads, "banner load failed {}, {}", MediationErrorCode::Name(error.code), error.message);
     loadedAdDetails.reset();
     const auto result = AdCallbackResult::FromLoadFailure(error.code, AdFailureReason::FailedToLoad);
     loadFailed.Raise(*this, result.failure);

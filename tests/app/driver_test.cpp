@@ -1,0 +1,47 @@
+#include "drive/driver.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace PL {
+namespace {
+
+std::string Answers(const std::string& script, bool expectSuccess, EngineOptions options = {}) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    EXPECT_EQ(Driver(std::move(options)).Run(in, out), expectSuccess) << out.str();
+    return out.str();
+}
+
+TEST(Driver, AnswersEachCommandAndGoesOnAfterAFailure) {
+    const std::string script = R"(# Comments and blank lines get no answer.
+
+dance
+wait soon
+tap hud.undo
+column 0
+until board 1
+expect /level null  # Still on the terms.
+expect /errors 1
+quit
+wait 1
+)";
+    EXPECT_EQ(Answers(script, false), R"({"ok":false,"error":"there is no command 'dance'"}
+{"ok":false,"error":"expected a number from 0 to 1000000000, not 'soon'"}
+{"ok":false,"error":"hud.undo is absent, disabled or covered"}
+{"ok":false,"error":"column 0 is absent or covered"}
+{"ok":false,"error":"board did not come within 1 s"}
+{"ok":true}
+{"ok":false,"error":"/errors is 0, not 1"}
+{"ok":true}
+)");
+}
+
+TEST(Driver, SameSeedAndScriptGiveTheSameAnswers) {
+    const std::string script = "play 1\nmonkey 40\nstate\n";
+    EXPECT_EQ(Answers(script, true, {.seed = 7}), Answers(script, true, {.seed = 7}));
+}
+
+}  // namespace
+}  // namespace PL

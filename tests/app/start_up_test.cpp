@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <climits>
+
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "app/project_context.h"
+#include "app/states/loading_states.h"
+#include "drive/player.h"
+#include "engine/services/files.h"
+#include "support/service_fixture.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+class StartUp : public testing::Test {
+protected:
+    EngineOptions Options(std::string_view settings = "{}") const {
+        WriteFile(folder / "settings.json", settings);
+        return {.dataDirectory = folder.path, .settingsFile = folder / "settings.json"};
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(StartUp, WaitsAtTheTermsAndTheConsentFormOnlyOnce) {
+    Session session(Options(R"({"consent": {"required": true}})"));
+    session.Wait(5);
+    EXPECT_FALSE(session.GetGame().Project().ads.controller.IsInitialized());
+    session.TapControl("terms.agree");
+    session.Wait(5);
+    EXPECT_EQ(session.Level(), nullptr);
+    session.TapControl("consent.decline");
+    ASSERT_TRUE(session.RunUntil([&] { return session.IsBoardReady(); }, 2));
+    EXPECT_TRUE(session.GetGame().StateMachine().IsIn<GameLoopState>());
+
+    session.Restart();
+    EXPECT_TRUE(session.RunUntil([&] { return session.IsBoardReady(); }, 0.25));
+}
+
+TEST_F(StartUp, ReachesTheBoardWhenOutsideServicesFail) {
+    Session session(Options(R"({"ads": {"start_fails": true}, "remote_config": {"source": "/no/such/file"},
+                                "backend": {"url": "http://127.0.0.1:1/", "token": "t"}})"));
+    Play(session, 1);
+    EXPECT_EQ(session.ErrorCount(), 0);
+}
+
+TEST_F(StartUp, PlaysWithGarbageUnderEveryStoredKey) {
+    std::vector<std::string> keys;
+    {
+        Session session(Options());
+        Play(session, 3);
+        session.Restart();
+        for (const auto& [key, value] : session.GetEngine().store.All()) {
+            keys.push_back(key);
+        }
+    }
+    using Spoil = void (*)(PreferenceStore&, const std::string&);
+    for (const Spoil spoil : std::initializer_list<Spoil>{
+             [](PreferenceStore& store, const std::string& key) { store.SetString(key, "{\"a\":[\xff"); },
+             [](PreferenceStore& store, const std::string& key) { store.SetInt(key, INT_MAX); },
+             [](PreferenceStore& store, const std::string& key) { store.SetInt(key, INT_MIN); },
+         }) {
+        {
+            PreferenceStore store(folder / "prefs.db");
+            std::ranges::for_each(keys, [&](const std::string& key) { spoil(store, key); });
+        }
+        Session session(Options());
+        Play(session, 1);
+        EXPECT_EQ(session.ErrorCount(), 0);
+    }
+}
+
+class Migrations : public ServiceFixture {
+protected:
+    struct Broken final : MigrationBase {
+        using MigrationBase::MigrationBase;
+        void Migration() override { throw std::runtime_error("broken"); }
+    };
+
+    GameStateMachine stateMachine;
+};
+
+TEST_F(Migrations, RunOnceAndAFailureStopsNoOther) {
+    preferences.SetTotalLevelIndex(12);
+    Preferences updated(persistence, clock, "9.0.0");
+    Broken broken(persistence, "broken");
+    UndoInitialCountMigration undo(persistence, updated);
+    LevelsCompletedStatsMigration stats(persistence, updated);
+    MigrationState state(stateMachine, {&broken, &undo, &stats}, crashReporter);
+
+    state.Run();
+    state.Run();
+    EXPECT_EQ(updated.UndoLeftCount(), 10);
+    EXPECT_EQ(updated.TotalCompletedLevelsCount().at(GameType::Default), 12);
+    EXPECT_EQ(journal.Entries("crash", "exception").size(), 2U);
+    EXPECT_FALSE(persistence.HasKey("migrations.broken"));
+}
+
+TEST_F(Migrations, FreshInstallationKeepsItsUndoCountUnset) {
+    UndoInitialCountMigration(persistence, preferences).Run();
+    EXPECT_EQ(preferences.UndoLeftCount(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace PL
