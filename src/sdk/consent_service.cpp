@@ -15,7 +15,7 @@ constexpr char answerKey[] = "consent_form_answer";
 class ConsentForm final : public SystemDialog {
 public:
     ConsentForm(Node& parent, std::function<void()> openPrivacyPolicy)
-        : SystemDialog(parent, {.titleKey = "consent.title"}) {
+        : SystemDialog(parent, {.titleKey = "consent.title", .isOpaque = true}) {
         content.Add<Image>({.image = "welcome/shield"});
         content.Add<Label>(
             {.text = Localize("consent.question"), .width = contentWidth, .style = TextStyle::Heading, .fontSize = 56});

@@ -15,6 +15,8 @@ public:
     struct Props {
         std::string titleKey;
         RibbonColor ribbon = RibbonColor::Violet;
+        /// Stands before the evening sky instead of dimming what is beneath.
+        bool isOpaque = false;
     };
 
     static constexpr float contentWidth = 800;

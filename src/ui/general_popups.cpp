@@ -105,7 +105,7 @@ UIInputBlockerView::UIInputBlockerView(Node& parent) : UIPopupView(parent, UIPop
 }
 
 UISplashView::UISplashView(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {
-    Add<Backdrop>(Color::Hex(0x2a2470), Color::Hex(0x6f4cb0));
+    Add<Backdrop>(Theme::skyTop, Theme::skyBottom);
     Add<Image>({.image = "ui/glow", .at = {0, 220}, .size = {1000, 1000}, .color = Theme::lavender.WithAlpha(0.5F)});
     Add<Image>({.image = "splash/logo", .at = {0, 220}});
     Add<Label>({.text = "Ringlet", .at = {0, -220}, .style = TextStyle::Title, .fontSize = 190});

@@ -23,6 +23,8 @@ inline constexpr Color mint = Color::Hex(0xddf5cf);
 inline constexpr Color gold = Color::Hex(0xffc21f);
 inline constexpr Color orange = Color::Hex(0xff9d1c);
 inline constexpr Color red = Color::Hex(0xff4f5e);
+inline constexpr Color skyTop = Color::Hex(0x2a2470);
+inline constexpr Color skyBottom = Color::Hex(0x6f4cb0);
 inline constexpr Color backdrop = night.WithAlpha(0.82F);
 
 inline constexpr Vec2 designSize{1080, 1920};

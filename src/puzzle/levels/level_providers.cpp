@@ -1,6 +1,7 @@
 #include "puzzle/levels/level_providers.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 #include <span>
 
@@ -86,7 +87,8 @@ RandomLevelProviderBase::RandomLevelProviderBase(IPrefsPersistence& persistence,
       random(random) {}
 
 int RandomLevelProviderBase::Cursor() const {
-    return std::max(persistence.LoadInt(savePrefix + cursorKey, 0), 0);
+    // Whatever was stored, there must be room to step on.
+    return std::clamp(persistence.LoadInt(savePrefix + cursorKey, 0), 0, INT_MAX - 1);
 }
 
 void RandomLevelProviderBase::SetCursor(int cursor) {

@@ -5,7 +5,7 @@
 namespace PL {
 
 UIPrivacyView::UIPrivacyView(Node& parent, ILegalPages& legalPages)
-    : SystemDialog(parent, {.titleKey = "terms.title", .ribbon = RibbonColor::Red}) {
+    : SystemDialog(parent, {.titleKey = "terms.title", .ribbon = RibbonColor::Red, .isOpaque = true}) {
     content.Add<Image>({.image = "welcome/friends"});
     content.Add<Label>(
         {.text = Localize("terms.pitch"), .width = contentWidth, .style = TextStyle::Heading, .fontSize = 56});
