@@ -12,7 +12,8 @@ constexpr float fadeSeconds = 0.15f;
 
 SystemDialog::SystemDialog(Node& parent, const Props& props)
     : Widget(parent, {.anchor = Anchor::fill}),
-      panel((props.isOpaque ? Add<Backdrop>(Theme::skyTop, Theme::skyBottom) : Add<Backdrop>()).Add<Panel>({.at = {0, -30}, .size = {panelWidth, panelWidth}})),
+      panel((props.isOpaque ? Add<Backdrop>(Theme::skyTop, Theme::skyBottom) : Add<Backdrop>())
+                .Add<Panel>({.at = {0, -30}, .size = {panelWidth, panelWidth}})),
       content(panel.Add<StackLayout>({.at = {0, -roomForRibbon},
                                       .anchor = Anchor::top,
                                       .pivot = {0.5f, 1},
