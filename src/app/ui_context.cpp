@@ -102,6 +102,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .tracker = project.analytics.tracker,
           .crashReporter = project.crashReporter,
           .sound = project.audio.sound,
+          .music = project.audio.music,
           .feedback = project.audio.feedback,
           .rendering = gameplay.onDemandRendering,
           .legalPages = project.consent.legalPages,

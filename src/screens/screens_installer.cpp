@@ -52,8 +52,8 @@ void BindPopups(const Services& outer) {
     LevelsInstaller& levels = outer.levels;
     factory.BindSingle(UIPopup::Finish, FinishTemplate(outer));
     factory.BindSingle(UIPopup::Settings,
-                       TemplateOf<UISettingsView>({outer.sound, outer.feedback, outer.contact.support, outer.legalPages,
-                                                   outer.device, outer.shim}));
+                       TemplateOf<UISettingsView>({outer.sound, outer.music, outer.feedback, outer.contact.support,
+                                                   outer.legalPages, outer.device, outer.shim}));
     factory.BindSingle(UIPopup::RateUs, PopupTemplate<UIRateView>(outer.contact.rateUs, outer.tracker, levels.facade));
     factory.BindSingle(UIPopup::EnterSpecialLevel,
                        TemplateOf<UIEnterSpecialLevelView>(

@@ -57,6 +57,7 @@ struct ScreensInstaller {
         IAnalyticsTracker& tracker;
         ICrashReporter& crashReporter;
         ISoundService& sound;
+        IMusicService& music;
         IFeedbackService& feedback;
         IOnDemandRendering& rendering;
         ILegalPages& legalPages;

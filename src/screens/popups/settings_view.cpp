@@ -98,6 +98,8 @@ void UISettingsView::TapClose() {
 
 void UISettingsView::TapSound() {
     services.sound.SetIsEnabled(!services.sound.IsEnabled());
+    // The music has no row of its own, and a player who asks for silence means all of it.
+    services.music.SetIsEnabled(services.sound.IsEnabled());
     RedrawToggles();
     PlayTapFeedback(services.sound, services.feedback);
 }

@@ -6,6 +6,7 @@ namespace PL {
 
 class IFeedbackService;
 class ILegalPages;
+class IMusicService;
 class INativeShim;
 class ISoundService;
 class ISupportService;
@@ -37,6 +38,7 @@ class UISettingsView final : public UIPopupView {
 public:
     struct Services {
         ISoundService& sound;
+        IMusicService& music;
         IFeedbackService& feedback;
         ISupportService& support;
         ILegalPages& legalPages;
