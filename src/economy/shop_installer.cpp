@@ -2,6 +2,7 @@
 
 #include "board/board_installer.h"
 #include "board/view/background_view.h"
+#include "core/view/camera_controller.h"
 #include "economy/skins_installer.h"
 #include "economy/view/seasonal_dressing.h"
 #include "economy/view/shop/shop_view.h"
@@ -66,12 +67,12 @@ ShopInstaller::ShopInstaller(const Services& outer)
       rewards(
           outer.giftSettings, service, outer.undo, outer.extraColumn,
           [this](double balance) { coinCounter->SetAmount(balance); }, outer.levelSignals),
-      scenery(AddSeasonalScenery(outer.screensRoot, outer.reskin)),
+      scenery(
+          AddSeasonalSceneryBehindBoard(outer.board.background, outer.board.camera, outer.engine.canvas, outer.reskin)),
       preview(
           outer.board.root->Add<SkinPreviewRenderer>(outer.board.columnFactory, std::vector<int>(4, previewColorId))),
       coinCounter(AddCoinCounter(outer, styleColors.counterPlate)),
       currenciesOverlay(outer.popups.factory.root.Add<CurrenciesOverlayContainer>()) {
-    scenery->SetSiblingIndex(0);
     coinCounter->SetAmount(service.GoldBalance());
     outer.popups.factory.BindSingle(UIPopup::Shop,
                                     [services = ShopViewServices(outer, *this)](Node& root) -> UIPopupView& {

@@ -4,6 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
 #include "engine/effects/particle_system.h"
+#include "engine/scene/camera.h"
 
 namespace PL {
 namespace {
@@ -43,8 +44,16 @@ private:
     void AddGround() {
         constexpr Vec2 foot{0.5F, 0};
         Add<Image>({.image = "holiday/drift", .size = {0, 330}, .anchor = Anchor::alongBottom, .pivot = foot});
-        Add<Image>({.image = "holiday/fir", .at = {100, 190}, .anchor = Anchor::bottomLeft, .pivot = foot});
-        Add<Image>({.image = "holiday/snowman", .at = {-100, 184}, .anchor = Anchor::bottomRight, .pivot = foot});
+        Add<Image>({.image = "holiday/fir",
+                    .at = {-196, 186},
+                    .size = {129, 190},
+                    .anchor = Anchor::bottomRight,
+                    .pivot = foot});
+        Add<Image>({.image = "holiday/snowman",
+                    .at = {-92, 150},
+                    .size = {146, 180},
+                    .anchor = Anchor::bottomRight,
+                    .pivot = foot});
     }
 
     void AddGarland() {
@@ -54,6 +63,22 @@ private:
                 {.image = "holiday/garland", .at = {x, 4}, .size = swag, .anchor = Anchor::top, .pivot = {0.5F, 1}});
         }
     }
+};
+
+/// A sheet in the world that always covers the screen, and is laid out in the canvas's units.
+class WorldSheet final : public Widget {
+public:
+    WorldSheet(Node& parent, const Camera& camera, const Widget& canvas)
+        : Widget(parent), camera(camera), canvas(canvas) {}
+
+private:
+    void OnLateUpdate() override {
+        size = canvas.Size();
+        scale = Vec3(camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z) / size, 1);
+    }
+
+    const Camera& camera;
+    const Widget& canvas;
 };
 
 void DressButton(Button& button, const IReskinService& reskinService) {
@@ -71,7 +96,7 @@ void DressDialog(Panel& dialog, const IReskinService& reskinService) {
 
 void DressRibbon(Ribbon& ribbon, const IReskinService& reskinService) {
     AddTrimming(ribbon, reskinService, "ribbon.trim",
-                {.anchor = {{0.03F, 0.62F}, {0.17F, 1.07F}}, .preserveAspect = true});
+                {.anchor = {{0.05F, 0.74F}, {0.19F, 1.19F}}, .preserveAspect = true});
 }
 
 }  // namespace
@@ -90,6 +115,14 @@ Widget& AddSeasonalScenery(Widget& host, const IReskinService& reskinService) {
     auto& everyday = scenery.Add<Widget>();
     scenery.Add<ReskinHandler>(reskinService).With<PrefabReskin>("scenery", everyday, templates);
     return scenery;
+}
+
+Widget& AddSeasonalSceneryBehindBoard(Node& background, const Camera& camera, const Widget& canvas,
+                                      const IReskinService& reskinService) {
+    auto& sheet = background.Add<WorldSheet>(camera, canvas);
+    sheet.sortingOrder = 1;
+    AddSeasonalScenery(sheet, reskinService);
+    return sheet;
 }
 
 void DressThemedWidget(Widget& widget, const IReskinService& reskinService) {

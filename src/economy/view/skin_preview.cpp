@@ -25,7 +25,7 @@ std::shared_ptr<Texture> MakeTarget(const Display& display) {
 }  // namespace
 
 SkinPreviewCamera::SkinPreviewCamera(Node& parent)
-    : Camera(parent, {.at = {0, 0.66F, -10},
+    : Camera(parent, {.at = {0, 0.73F, -10},
                       .orthographic = true,
                       .orthographicSize = 0.94F,
                       .background = {0, 0, 0, 0},
