@@ -7,6 +7,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/services/engine_log.h"
+#include "engine/services/identifiers.h"
 
 namespace PL {
 namespace {
@@ -34,8 +35,12 @@ PreferenceStore OpenStore(const std::string& dataDirectory) {
 }
 
 Device DescribeDevice(const EngineOptions& options) {
-    return options.headless ? Device{.languages = options.headlessLanguages, .dataDirectory = options.dataDirectory}
-                            : Device::Detect(options.dataDirectory, options.seed);
+    if (!options.headless) {
+        return Device::Detect(options.dataDirectory, options.seed);
+    }
+    return {.uniqueIdentifier = LoadOrCreateIdentifier(options.dataDirectory, installationIdFile, options.seed),
+            .languages = options.headlessLanguages,
+            .dataDirectory = options.dataDirectory};
 }
 
 /// Writes are also made while the game is being put together or taken apart, when nobody listens for errors.

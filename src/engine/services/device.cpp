@@ -125,7 +125,7 @@ Device Device::Detect(const std::string& dataDirectory, std::uint64_t seed) {
     Device device;
     device.application.version = RINGLET_VERSION;
     device.system = DetectSystem();
-    device.uniqueIdentifier = LoadOrCreateIdentifier(dataDirectory, "installation_id", seed);
+    device.uniqueIdentifier = LoadOrCreateIdentifier(dataDirectory, installationIdFile, seed);
     device.languages = SystemLanguages();
     device.timeZoneId = DetectTimeZone();
     device.dataDirectory = dataDirectory;
