@@ -65,7 +65,7 @@ Vec2 Canvas::ScreenPointOf(const Node& node, Vec3 local) const {
     return camera != nullptr && node.IsWithin(GetScene().World()) ? camera->WorldToScreen(point) : point;
 }
 
-std::vector<TapTarget> Canvas::ReachableControls() {
+std::vector<TapTarget> Canvas::ReachableControls(std::optional<std::string_view> only) {
     std::vector<TapTarget> controls;
     const Rect screen = ScreenBounds();
     ForEachVisible(*this, screen, [&](Widget& widget) {
@@ -75,7 +75,8 @@ std::vector<TapTarget> Canvas::ReachableControls() {
         for (const TapTarget& target : widget.TapTargets()) {
             const Vec2 point = widget.ToWorld({target.point, 0});
             const bool isNew = !target.name.empty() && std::ranges::count(controls, target.name, &TapTarget::name) == 0;
-            if (isNew && screen.Contains(point) && router.ReceiverAt(point) == &widget) {
+            if (isNew && (!only || target.name == *only) && screen.Contains(point) &&
+                router.ReceiverAt(point) == &widget) {
                 controls.push_back({target.name, point});
             }
         }
@@ -84,9 +85,9 @@ std::vector<TapTarget> Canvas::ReachableControls() {
 }
 
 std::optional<Vec2> Canvas::ReachablePoint(std::string_view control) {
-    const auto controls = ReachableControls();
-    const auto found = std::ranges::find(controls, control, &TapTarget::name);
-    return found == controls.end() ? std::nullopt : std::optional(found->point);
+    // Each hit test walks the whole canvas, and a covered control takes several.
+    const auto controls = ReachableControls(control);
+    return controls.empty() ? std::nullopt : std::optional(controls.front().point);
 }
 
 Widget* Canvas::Find(std::string_view widgetName) {

@@ -44,7 +44,7 @@ public:
     Vec2 ScreenPointOf(const Node& node, Vec3 local = Vec3(0)) const;
 
     /// The named controls and links that can be seen and that a tap would reach now, each with a screen point for it.
-    std::vector<TapTarget> ReachableControls();
+    std::vector<TapTarget> ReachableControls(std::optional<std::string_view> only = {});
     std::optional<Vec2> ReachablePoint(std::string_view control);
     /// The first widget of that name, whether or not it shows.
     Widget* Find(std::string_view widgetName);
