@@ -88,6 +88,17 @@ TEST_F(ShippedGameTest, IntroducesEachMechanicAloneOnAnEasyBoard) {
     EXPECT_TRUE(unmet.empty());
 }
 
+TEST_F(ShippedGameTest, BringsANewMechanicBackBeforeItIsForgotten) {
+    for (const auto has : {HasClothMechanic, HasIceMechanic, HasBushMechanic}) {
+        std::optional<int> lastMet;
+        for (int index = 0; index < 90; ++index) {
+            LoadAt(index);
+            ASSERT_LE(index - lastMet.value_or(index), 14) << index;
+            lastMet = has(Level()) ? index : lastMet;
+        }
+    }
+}
+
 TEST_F(ShippedGameTest, NeverRunsOutOfLevelsAndResumesTheSameOne) {
     for (const GameType type : {GameType::Default, GameType::Special, GameType::ExtraHard, GameType::KittyQuestion}) {
         for (int index = 1100; index < 1106; ++index) {

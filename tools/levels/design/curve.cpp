@@ -58,12 +58,17 @@ bool IsPractising(int position, int debut) {
     return position == debut || position == debut + 1 || position == debut + 6;
 }
 
+/// Left to chance, a mechanic just learnt can stay away for forty levels. A turn in seven also drifts along the wave.
+bool HasItsTurn(int position, int mechanic) {
+    return (position + 2) % 7 == 2 * mechanic;
+}
+
 void AddMechanics(Recipe& recipe, int position) {
     constexpr std::array debuts{clothDebut, iceDebut, bushDebut};
     const std::array counts{&recipe.clothColumns, &recipe.iceColumns, &recipe.bushColumns};
     for (int mechanic = 0; mechanic < 3; ++mechanic) {
         const bool isKnown = position > debuts[mechanic] + 6;
-        const bool isDue = position < mixedFrom ? Vary(position, Topic::Mechanic, 7) == mechanic
+        const bool isDue = position < mixedFrom ? HasItsTurn(position, mechanic)
                                                 : Vary(position, static_cast<Topic>(mechanic), 5) == 0;
         *counts[mechanic] = isKnown && isDue ? 1 : 0;
     }
