@@ -136,6 +136,8 @@ TEST(LevelValidation, RefusesWhatCanNotBePlayedOrDrawn) {
         {[](LevelState& s) { s.undoHistory[0].count = -1; }, "can't be undone"},
         {[](LevelState& s) { s.undoHistory[0].colorId = 1; }, "can't be undone"},
         {[](LevelState& s) { s.columns->at(2).hiddenItemIndexes = {0}; }, "can't be undone"},
+        {[](LevelState& s) { s.columns->at(1).hiddenItemIndexes.reset(), s.undoHistory.assign(2, {0, 1, 1, 1}); },
+         "can't be undone"},
     };
     EXPECT_EQ(ErrorOf([] { Validate(PlayedState(), 4); }), "");
     for (const auto& [damage, message] : cases) {

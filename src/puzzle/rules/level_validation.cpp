@@ -75,17 +75,27 @@ void ValidateSavedColumns(const LevelData& level, const std::vector<Column>& col
     Require(CountRings(columns) == CountRings(level.columns), "The saved rings are not the level's");
 }
 
+/// The rings above the highest hidden one. No others can leave the column, not even by an undo.
+int UncoveredCount(const LevelData& level, const Column& column, int index) {
+    const bool hides = level.levelDisplayType == LevelDisplayType::Question && index < std::ssize(level.columns);
+    const bool isCovered = hides && !column.hiddenItemIndexes->empty();
+    return static_cast<int>(column.items.size()) - (isCovered ? column.hiddenItemIndexes->back() + 1 : 0);
+}
+
 // Undo trusts its mementos, so they are tried here first: one that doesn't fit would overfill a column.
-void ValidateHistory(std::vector<Column> columns, const std::vector<LevelMemento>& history) {
+void ValidateHistory(const LevelState& state) {
+    std::vector<Column> columns = state.CurrentColumns();
+    for (Column& column : columns) {
+        column.hiddenItemIndexes = column.HiddenOrDefault();
+    }
     const auto isColumn = [&](int index) { return index >= 0 && index < std::ssize(columns); };
-    for (auto move = history.rbegin(); move != history.rend(); ++move) {
+    for (auto move = state.undoHistory.rbegin(); move != state.undoHistory.rend(); ++move) {
         Require(isColumn(move->fromIndex) && isColumn(move->toIndex) && move->fromIndex != move->toIndex,
                 "The history has a move from column {} to {}", move->fromIndex, move->toIndex);
         Column& source = columns[move->fromIndex];
         std::vector<Item>& target = columns[move->toIndex].items;
         const Item ring{move->colorId};
-        const auto& hidden = columns[move->toIndex].hiddenItemIndexes;
-        const auto visible = std::ssize(target) - (hidden && !hidden->empty() ? hidden->back() + 1 : 0);
+        const int visible = UncoveredCount(state.initialData, columns[move->toIndex], move->toIndex);
         const bool fits = move->count > 0 && move->count <= visible &&
                           move->count <= source.maxItemsCount - std::ssize(source.items) &&
                           std::count(target.end() - move->count, target.end(), ring) == move->count;
@@ -117,7 +127,7 @@ void Validate(const LevelState& state, int extraColumnCapacity) {
     if (state.columns) {
         ValidateSavedColumns(state.initialData, *state.columns, extraColumnCapacity);
     }
-    ValidateHistory(state.CurrentColumns(), state.undoHistory);
+    ValidateHistory(state);
 }
 
 }  // namespace PL
