@@ -116,6 +116,19 @@ TEST_F(LayoutTest, EveryShippedLevelFitsAndFillsEveryScreen) {
     EXPECT_TRUE(journal.Entries("crash").empty());
 }
 
+TEST_F(LayoutTest, ColumnsTallerThanTheirLayoutExpectsStillStandClearOfEachOther) {
+    for (const auto& [count, capacity, layoutType] : {std::tuple{12, 8, 0}, {9, 12, 3}, {20, 12, 4}}) {
+        Load({.columns = std::vector(count, SketchLevel("AB", capacity).columns[0]), .layoutType = layoutType});
+        const Rect footprint = gameplay.columnSettings.Footprint(capacity);
+        std::vector<Rect> columns;
+        for (const Vec2 foot : board.gameView.Layout().positions) {
+            const Rect column{foot + footprint.min, foot + footprint.max - Vec2(0.01f)};
+            ASSERT_TRUE(std::ranges::none_of(columns, [&](const Rect& other) { return other.Overlaps(column); }));
+            columns.push_back(column);
+        }
+    }
+}
+
 TEST_F(LayoutTest, TheCameraKeepsALiftedRingClearOfTheControlsThroughResizes) {
     Load({.columns = std::vector(14, SketchLevel("ABCD").columns[0])});
     TapColumn(0);

@@ -1,6 +1,7 @@
 #include "board/layout/board_framing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/gameplay_settings.h"
 #include "board/layout/field_layout.h"
@@ -22,6 +23,26 @@ Rect BoardArea(Vec2 screenSize, const Rect& safeArea, const FramingSettings& set
 }
 
 }  // namespace
+
+GameFieldLayout SpreadRows(const ILevelModel& level, GameFieldLayout layout, const ColumnSettings& columns) {
+    int tallest = 0;
+    for (const auto& column : level.Columns()) {
+        tallest = std::max(tallest, column->MaxItemsCount());
+    }
+    const Vec2 size = columns.Footprint(tallest).Size();
+    float stretch = 1;
+    for (const Vec3 lower : layout.positions) {
+        for (const Vec3 upper : layout.positions) {
+            if (upper.y > lower.y && std::abs(upper.x - lower.x) < size.x) {
+                stretch = std::max(stretch, size.y / (upper.y - lower.y));
+            }
+        }
+    }
+    for (Vec3& foot : layout.positions) {
+        foot.y *= stretch;
+    }
+    return layout;
+}
 
 Rect BoardBounds(const ILevelModel& level, const GameFieldLayout& layout, const ColumnSettings& columns) {
     Rect bounds = columns.Footprint(0);

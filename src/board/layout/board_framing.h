@@ -16,6 +16,10 @@ struct BoardFraming {
     float pixelsPerUnit = 1;
 };
 
+/// Moves the rows apart where columns would reach into those above. The layouts are spaced for the shipped levels, but
+/// a remote one may bring taller columns.
+GameFieldLayout SpreadRows(const ILevelModel& level, GameFieldLayout layout, const ColumnSettings& columns);
+
 /// All the room that the columns of a level can come to need: every slot of the layout, with its ring lifted.
 Rect BoardBounds(const ILevelModel& level, const GameFieldLayout& layout, const ColumnSettings& columns);
 

@@ -34,7 +34,7 @@ void GamePresenter::OnLevelLoaded() {
     extraColumnAdded = level->extraColumnAdded.Connect([this, displayType](ColumnModelBase& column) {
         view.CreateColumn(displayType, column.shared_from_this(), false);
     });
-    view.SetLayout(layoutFactory.Create(*level));
+    view.SetLayout(*level, layoutFactory.Create(*level));
     view.CreateColumns(displayType, level->Columns());
     onDemandRendering.Reset();
 }

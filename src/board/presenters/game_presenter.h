@@ -24,7 +24,7 @@ public:
     Event<> hudRefreshInvoked;
 
     virtual void Clear(float destroyDelay) = 0;
-    virtual void SetLayout(GameFieldLayout layout) = 0;
+    virtual void SetLayout(const ILevelModel& level, GameFieldLayout layout) = 0;
     virtual void CreateColumns(LevelDisplayType displayType,
                                std::span<const std::shared_ptr<ColumnModelBase>> models) = 0;
     /// Takes the next slot of the layout.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "board/gameplay_settings.h"
+#include "board/layout/board_framing.h"
 #include "board/view/board_services.h"
 #include "board/view/extra_column_view.h"
 #include "engine/scene/camera.h"
@@ -41,6 +43,10 @@ void GameView::Clear(float destroyDelay) {
     for (ColumnViewBase* column : std::exchange(columns, {})) {
         column->DestroySelf(destroyDelay);
     }
+}
+
+void GameView::SetLayout(const ILevelModel& level, GameFieldLayout layout) {
+    fieldLayout = SpreadRows(level, std::move(layout), columnFactory.services.settings.columnSettings);
 }
 
 void GameView::CreateColumns(LevelDisplayType displayType, std::span<const std::shared_ptr<ColumnModelBase>> models) {

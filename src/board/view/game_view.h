@@ -43,7 +43,7 @@ public:
     GameView(Node& parent, const Parts& parts);
 
     void Clear(float destroyDelay) override;
-    void SetLayout(GameFieldLayout layout) override { fieldLayout = std::move(layout); }
+    void SetLayout(const ILevelModel& level, GameFieldLayout layout) override;
     void CreateColumns(LevelDisplayType displayType, std::span<const std::shared_ptr<ColumnModelBase>> models) override;
     void CreateColumn(LevelDisplayType displayType, const std::shared_ptr<ColumnModelBase>& model,
                       bool notifySoundOnShowAnimation) override;
