@@ -5,7 +5,7 @@
 namespace PL {
 
 LevelProviders::LevelProviders(const LevelTextAssetProvider& assets, IPrefsPersistence& persistence, Random& chance)
-    : tutorial(assets, LevelProviderType::Tutorial),
+    : tutorial(assets),
       standard(assets, LevelProviderType::Standard),
       random(persistence, standard, chance.Fork(), ""),
       question(assets, LevelProviderType::Question),

@@ -14,7 +14,7 @@ namespace PL {
 struct LevelProviders {
     LevelProviders(const LevelTextAssetProvider& assets, IPrefsPersistence& persistence, Random& chance);
 
-    BasicLevelProvider tutorial;
+    TutorialLevelProvider tutorial;
     BasicLevelProvider standard;
     BasicRandomLevelProvider random;
     BasicLevelProvider question;

@@ -60,6 +60,9 @@ TEST_F(ProvidersTest, AStoredOrderThatNoLongerFitsDoesNoHarm) {
         EXPECT_TRUE(game->providers.extraHardRandom.GetLevelByIndex(0).hash.starts_with("ExtraHard")) << stored;
         EXPECT_EQ(game->providers.extraHardRandom.LevelsCount(), 4);
     }
+    persistence.Save("daily_extra_hard_game_random_level_index", std::numeric_limits<int>::max());
+    game->providers.extraHardRandom.GetLevelByIndex(1);
+    EXPECT_EQ(persistence.LoadInt("daily_extra_hard_game_random_level_index"), 0);
 }
 
 TEST_F(ProvidersTest, TheRepeatingProviderNeverReturnsToTheSkippedLines) {

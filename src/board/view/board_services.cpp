@@ -4,15 +4,6 @@
 
 namespace PL {
 
-ItemViewBase* ItemTransferService::TakeFirst() {
-    if (items.empty()) {
-        return nullptr;
-    }
-    ItemViewBase* first = items.front();
-    items.pop_front();
-    return first;
-}
-
 Node* ExtraColumnTarget::ColumnTarget() const {
     return target.Get();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "base/scope.h"
 #include "board/presenters/column_presenter.h"
@@ -19,13 +19,17 @@ struct LevelSignals;
 /// the end of the call that made the move.
 class ItemTransferService {
 public:
-    void Add(ItemViewBase& view) { items.push_back(&view); }
-    /// Removes the oldest; null if there is none.
-    ItemViewBase* TakeFirst();
+    /// Oldest first.
+    const std::vector<ItemViewBase*>& Items() const { return items; }
     size_t Count() const { return items.size(); }
+    /// Null if there is none.
+    ItemViewBase* First() const { return items.empty() ? nullptr : items.front(); }
+
+    void Add(ItemViewBase& view) { items.push_back(&view); }
+    void Remove(const ItemViewBase& view) { std::erase(items, &view); }
 
 private:
-    std::deque<ItemViewBase*> items;
+    std::vector<ItemViewBase*> items;
 };
 
 /// What the board tells the game screen about the extra column.

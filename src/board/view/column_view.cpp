@@ -112,10 +112,11 @@ void ColumnViewBase::RemoveLastItem() {
 }
 
 void ColumnViewBase::AddItem(int queueIndex) {
-    ItemViewBase* item = services.transferService.TakeFirst();
+    ItemViewBase* item = services.transferService.First();
     if (!item) {
         return;
     }
+    services.transferService.Remove(*item);
     const Vec3 sourceHover = item->GetColumn()->HoverPosition();
     Take(*item);
     const Vec3 slot = ItemPositionForIndex(ItemCount() - 1);

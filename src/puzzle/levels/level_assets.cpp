@@ -74,16 +74,19 @@ const LevelAsset& LevelTextAssetProvider::GetFallbackAsset(LevelProviderType typ
     return fallback->GetLevelAsset(type);
 }
 
+std::optional<LevelData> OverrideLevelConfig::GetLevelAsset(const PackagedFiles& files, GameType type,
+                                                            int position) const {
+    const auto entry = std::ranges::find(levelsIndexes, position, &LevelIndex::position);
+    if (type != gameType || entry == levelsIndexes.end()) {
+        return std::nullopt;
+    }
+    return levelAssets.at(entry->pack).Decode(files, entry->indexInPack);
+}
+
 std::optional<LevelData> OverrideLevelProvider::GetLevelByPosition(GameType gameType, int position) const {
-    const auto config = std::ranges::find(configs, remote[Keys::overrideLevelConfigId], &OverrideLevelConfig::id);
-    if (config == configs.end() || config->gameType != gameType) {
-        return std::nullopt;
-    }
-    const auto entry = std::ranges::find(config->levelsIndexes, position, &OverrideLevelConfig::LevelIndex::position);
-    if (entry == config->levelsIndexes.end()) {
-        return std::nullopt;
-    }
-    return config->levelAssets.at(entry->pack).Decode(files, entry->indexInPack);
+    const std::string overrideConfigId = remote[Keys::overrideLevelConfigId];
+    const auto config = std::ranges::find(configs, overrideConfigId, &OverrideLevelConfig::id);
+    return config == configs.end() ? std::nullopt : config->GetLevelAsset(files, gameType, position);
 }
 
 void BaseLevelAsset::MapJson(JsonFields& f) {

@@ -85,6 +85,8 @@ struct OverrideLevelConfig {
         int indexInPack = 0;
     };
 
+    std::optional<LevelData> GetLevelAsset(const PackagedFiles& files, GameType type, int position) const;
+
     void MapJson(JsonFields& f);
 
     std::string id;

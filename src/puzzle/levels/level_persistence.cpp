@@ -6,6 +6,13 @@
 #include "puzzle/rules/level_validation.h"
 
 namespace PL {
+namespace {
+
+bool IsStateValid(const LevelState& state, const LevelData& initialData) {
+    return state.initialData.hash == initialData.hash;
+}
+
+}  // namespace
 
 void DefaultLevelPersistence::SaveLevelState(const LevelState& state) {
     try {
@@ -18,7 +25,7 @@ void DefaultLevelPersistence::SaveLevelState(const LevelState& state) {
 LevelState DefaultLevelPersistence::LoadLevelState(LevelData initialData) const {
     try {
         if (const std::string text = persistence.LoadString(key, ""); !text.empty()) {
-            if (auto saved = FromJson<LevelState>(text); saved.initialData.hash == initialData.hash) {
+            if (auto saved = FromJson<LevelState>(text); IsStateValid(saved, initialData)) {
                 Validate(saved, modelFactory.GetExtraColumnMaxItemsCount(saved.initialData));
                 return saved;
             }

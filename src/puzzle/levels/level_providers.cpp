@@ -32,16 +32,16 @@ LevelData GetLevelOrRandom(ILevelProvider& plain, ILevelProvider& random, int in
 }
 
 BasicLevelProvider::BasicLevelProvider(const LevelTextAssetProvider& textAssetProvider, LevelProviderType providerType)
-    : textAssetProvider(textAssetProvider),
-      providerType(providerType),
-      asset(&textAssetProvider.GetLevelAsset(providerType)) {}
+    : textAssetProvider(textAssetProvider), providerType(providerType) {
+    UpdateLevelAsset();
+}
 
 int BasicLevelProvider::LevelsCount() const {
     return static_cast<int>(asset->TextLines(textAssetProvider.Files()).size());
 }
 
 LevelData BasicLevelProvider::GetLevelByIndex(int index) {
-    asset = &textAssetProvider.GetLevelAsset(providerType);
+    UpdateLevelAsset();
     return asset->Decode(textAssetProvider.Files(), index);
 }
 
@@ -96,8 +96,8 @@ void RandomLevelProviderBase::SetCursor(int cursor) {
 }
 
 LevelData RandomLevelProviderBase::GetLevelAtCursor() {
-    if (!order) {
-        order = persistence.LoadJson<std::vector<int>>(savePrefix + orderKey);
+    if (!cachedRandomLevelIndexes) {
+        cachedRandomLevelIndexes = persistence.LoadJson<std::vector<int>>(savePrefix + orderKey);
     }
     if (Cursor() >= LevelsCount()) {
         Generate(false);
@@ -105,7 +105,7 @@ LevelData RandomLevelProviderBase::GetLevelAtCursor() {
     if (LevelsCount() != WantedLength()) {
         Generate(true);
     }
-    return baseLevelProvider.GetLevelByIndex(order->at(Cursor()));
+    return baseLevelProvider.GetLevelByIndex(cachedRandomLevelIndexes->at(Cursor()));
 }
 
 int RandomLevelProviderBase::WantedLength() const {
@@ -114,9 +114,10 @@ int RandomLevelProviderBase::WantedLength() const {
 
 void RandomLevelProviderBase::Generate(bool force) {
     const int moveToEndCount = force || LevelsCount() == 0 ? Asset().randomMoveToEndCount : 0;
-    order = RandomizedLevelsIndexes(baseLevelProvider.LevelsCount(), WantedLength(), moveToEndCount, random);
+    cachedRandomLevelIndexes =
+        RandomizedLevelsIndexes(baseLevelProvider.LevelsCount(), WantedLength(), moveToEndCount, random);
     const auto transaction = persistence.BeginTransaction();
-    persistence.SaveJson(savePrefix + orderKey, *order);
+    persistence.SaveJson(savePrefix + orderKey, *cachedRandomLevelIndexes);
     SetCursor(0);
 }
 

@@ -48,9 +48,18 @@ public:
     LevelData GetLevelByIndex(int index) override;
 
 private:
+    void UpdateLevelAsset() { asset = &textAssetProvider.GetLevelAsset(providerType); }
+
     const LevelTextAssetProvider& textAssetProvider;
     LevelProviderType providerType;
-    const LevelAsset* asset;
+    const LevelAsset* asset = nullptr;
+};
+
+/// The first levels of the main progression, which are never played again at random.
+class TutorialLevelProvider final : public BasicLevelProvider {
+public:
+    explicit TutorialLevelProvider(const LevelTextAssetProvider& textAssetProvider)
+        : BasicLevelProvider(textAssetProvider, LevelProviderType::Tutorial) {}
 };
 
 /// Skips the asset's first lines and repeats the rest in order without end.
@@ -89,7 +98,9 @@ public:
 
     const LevelAsset& Asset() const override { return baseLevelProvider.Asset(); }
     /// 0 until the first request has loaded or made an order.
-    int LevelsCount() const override { return order ? static_cast<int>(order->size()) : 0; }
+    int LevelsCount() const override {
+        return cachedRandomLevelIndexes ? static_cast<int>(cachedRandomLevelIndexes->size()) : 0;
+    }
 
 protected:
     int Cursor() const;
@@ -105,7 +116,7 @@ private:
     void Generate(bool force);
 
     Random random;
-    std::optional<std::vector<int>> order;
+    std::optional<std::vector<int>> cachedRandomLevelIndexes;
 };
 
 /// Advances once for each new index it is asked for, so asking again for the same index gives the same level.

@@ -60,7 +60,7 @@ void RemoteLevelsData::MapJson(JsonFields& f) {
     }
 }
 
-LevelLayoutType SpecialModeConfig::LayoutAt(int place) const {
+LevelLayoutType SpecialModeConfig::GetLevelLayoutType(int place) const {
     const std::size_t at = std::max(place, 0);
     auto layout = LevelLayoutType::Horizontal;
     if (at < initialLevelOrder.size()) {

@@ -47,7 +47,7 @@ struct RemoteLevelsData {
 /// The remote value "special_mode_config".
 struct SpecialModeConfig {
     /// The layout of the special level at a 0-based place; `Horizontal` where the orders give no usable one.
-    LevelLayoutType LayoutAt(int place) const;
+    LevelLayoutType GetLevelLayoutType(int place) const;
 
     void MapJson(JsonFields& f);
 

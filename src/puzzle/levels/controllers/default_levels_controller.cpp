@@ -11,6 +11,15 @@ constexpr int fallbackQuestionsFrequency = 3;
 /// The first tutorial levels teach the taps alone.
 constexpr int firstIndexWithExtraColumn = 2;
 
+std::int64_t QuestionsStartShowingIndex(const IRemoteConfigValues& remote) {
+    return std::int64_t{remote[Keys::questionModeStartShowing]} - 1;
+}
+
+int QuestionsFrequency(const IRemoteConfigValues& remote) {
+    const int frequency = remote[Keys::questionsModeFrequency];
+    return frequency > 0 ? frequency : fallbackQuestionsFrequency;
+}
+
 }  // namespace
 
 DefaultLevelsController::DefaultLevelsController(Providers providers, const LevelsControllerServices& services,
@@ -69,9 +78,8 @@ LevelData DefaultLevelsController::GetShippedLevel(int index) const {
 }
 
 std::optional<int> DefaultLevelsController::QuestionSlotAt(int index) const {
-    const std::int64_t distance = std::int64_t{index} + 1 - services.remote[Keys::questionModeStartShowing];
-    const int remoteFrequency = services.remote[Keys::questionsModeFrequency];
-    const int frequency = remoteFrequency > 0 ? remoteFrequency : fallbackQuestionsFrequency;
+    const std::int64_t distance = index - QuestionsStartShowingIndex(services.remote);
+    const int frequency = QuestionsFrequency(services.remote);
     if (distance < 0 || distance % frequency != 0) {
         return std::nullopt;
     }

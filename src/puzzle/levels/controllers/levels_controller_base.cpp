@@ -15,7 +15,7 @@ LevelsControllerBase::LevelsControllerBase(GameType type, const LevelsController
     : services(services),
       savedLevel(services.persistence, services.modelFactory, savePrefix),
       type(type),
-      remoteChanged(services.remote.remoteConfigChanged.Connect([this] { remoteLevels.reset(); })) {}
+      remoteChanged(services.remote.remoteConfigChanged.Connect([this] { remoteLevelsData.reset(); })) {}
 
 LevelIndex LevelsControllerBase::CurrentLevelIndex() const {
     return {currentLevel ? currentLevel->Id() : "", Position()};
@@ -66,10 +66,10 @@ void LevelsControllerBase::ShiftTotalLevelIndex(int count) {
 }
 
 const RemoteLevelsData& LevelsControllerBase::RemoteLevels() const {
-    if (!remoteLevels) {
-        remoteLevels = services.remote.GetValue(Keys::remoteLevels).value_or(RemoteLevelsData{});
+    if (!remoteLevelsData) {
+        remoteLevelsData = services.remote.GetValue(Keys::remoteLevels).value_or(RemoteLevelsData{});
     }
-    return *remoteLevels;
+    return *remoteLevelsData;
 }
 
 std::optional<LevelData> LevelsControllerBase::FindRemoteLevel(int position) const {

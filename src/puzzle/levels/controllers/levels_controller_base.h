@@ -69,7 +69,7 @@ private:
     GameType type;
     std::shared_ptr<ILevelModel> currentLevel;
     /// Read when first needed, and again after the remote values have changed.
-    mutable std::optional<RemoteLevelsData> remoteLevels;
+    mutable std::optional<RemoteLevelsData> remoteLevelsData;
     Connections levelEvents;
     Connection remoteChanged;
 };

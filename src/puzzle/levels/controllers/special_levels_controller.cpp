@@ -10,18 +10,18 @@ namespace PL {
 SpecialLevelsController::SpecialLevelsController(Providers providers, const LevelsControllerServices& services)
     : LevelsControllerBase(GameType::Special, services, "special_"), providers(providers) {}
 
-LevelIndex SpecialLevelsController::CurrentLevelIndex() const {
+std::string SpecialLevelsController::CurrentLevelId() const {
     if (const auto remoteLevel = RemoteLevels().Find(GameType::Special, Position())) {
-        return {remoteLevel->hash, Position()};
+        return remoteLevel->hash;
     }
-    const std::string id = GetShippedLevel().hash;
+    std::string id = CurrentProvider().GetLevelByCurrentIndex().hash;
     DevLog::Info("Get current special level id: {}", id);
-    return {id, Position()};
+    return id;
 }
 
 void SpecialLevelsController::LoadLevel() {
     std::optional<LevelData> remoteLevel = FindRemoteLevel(Position());
-    Begin(remoteLevel ? std::move(*remoteLevel) : GetShippedLevel(), {.reportsMoves = false});
+    Begin(remoteLevel ? std::move(*remoteLevel) : CurrentProvider().GetLevelByCurrentIndex(), {.reportsMoves = false});
     DevLog::Info("Load special level id: {}", CurrentLevel()->Id());
     levelLoaded.Raise();
 }
@@ -43,10 +43,10 @@ void SpecialLevelsController::SetTotalLevelIndex(int index) {
     const auto transaction = services.persistence.BeginTransaction();
     const SpecialModeConfig config = Config();
     for (int place = TotalLevelIndex(); place < index; ++place) {
-        GetLevelProvider(config.LayoutAt(place)).IncreaseIndex();
+        GetLevelProvider(config.GetLevelLayoutType(place)).IncreaseIndex();
     }
     for (int place = TotalLevelIndex() - 1; place >= index; --place) {
-        GetLevelProvider(config.LayoutAt(place)).DecreaseIndex();
+        GetLevelProvider(config.GetLevelLayoutType(place)).DecreaseIndex();
     }
     services.preferences.SetSpecialTotalLevelIndex(index);
 }

@@ -19,10 +19,10 @@ public:
     SpecialLevelsController(Providers providers, const LevelsControllerServices& services);
 
     /// Names the level of the present place even before it is loaded, for the popup that offers it.
-    LevelIndex CurrentLevelIndex() const override;
+    LevelIndex CurrentLevelIndex() const override { return {CurrentLevelId(), Position()}; }
     int TotalLevelIndex() const override { return services.preferences.SpecialTotalLevelIndex(); }
     int LevelCompleteReward() const override { return Config().levelCompleteReward; }
-    LevelLayoutType CurrentLayoutType() const override { return Config().LayoutAt(TotalLevelIndex()); }
+    LevelLayoutType CurrentLayoutType() const override { return Config().GetLevelLayoutType(TotalLevelIndex()); }
 
     void LoadLevel() override;
     /// Unlike the other game types, records the completion here and not in `FinishLevel`.
@@ -34,7 +34,8 @@ private:
     void SetTotalLevelIndex(int index) override;
     SpecialModeConfig Config() const;
     ISpecialLevelProvider& GetLevelProvider(LevelLayoutType layout) const;
-    LevelData GetShippedLevel() const { return GetLevelProvider(CurrentLayoutType()).GetLevelByCurrentIndex(); }
+    ISpecialLevelProvider& CurrentProvider() const { return GetLevelProvider(CurrentLayoutType()); }
+    std::string CurrentLevelId() const;
 
     Providers providers;
 };
