@@ -3,9 +3,11 @@
 namespace PL {
 
 DebugFpsCounter::DebugFpsCounter(Scheduler& scheduler)
-    : everyFrame(scheduler.EveryFrame([this, &scheduler] {
+    : everyFrame(scheduler.EveryFrame([this, &scheduler, last = scheduler.Now()]() mutable {
           ++levelFrameCount;
-          levelTime += scheduler.DeltaTime();
+          // Summing the rounded frame times would make a steady 60 a hair less, which analytics cuts to 59.
+          levelTime += scheduler.Now() - last;
+          last = scheduler.Now();
       })) {}
 
 void DebugFpsCounter::Reset() {
