@@ -110,6 +110,13 @@ void Contains(Call& call) {
     }
 }
 
+void Lacks(Call& call) {
+    const std::string pointer = call.Word();
+    if (DescribeState(call.session).contains(Json::json_pointer(pointer))) {
+        throw DriveError(fmt::format("the state has {}", pointer));
+    }
+}
+
 void State(Call& call) {
     call.answer.update(DescribeState(call.session));
     call.session.ForgetSounds();
@@ -141,11 +148,13 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"release", [](Call& call) { call.session.Release(); }},
     {"type", [](Call& call) { call.session.Send(call.Text()); }},
     {"solve", [](Call& call) { Solve(call.session); }},
+    {"reach", [](Call& call) { ReachControl(call.session, call.Word()); }},
     {"play", [](Call& call) { Play(call.session, call.Count()); }},
     {"monkey", [](Call& call) { call.monkey.Run(call.Count()); }},
     {"state", State},
     {"expect", Expect},
     {"contains", Contains},
+    {"lacks", Lacks},
     {"where", Where},
     {"shot", [](Call& call) { call.session.GetEngine().Screenshot(call.Text()); }},
     {"pause", [](Call& call) { call.session.SetPaused(true); }},

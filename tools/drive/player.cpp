@@ -33,6 +33,19 @@ std::optional<std::string> FindWayOut(const std::vector<std::string>& controls) 
     return std::nullopt;
 }
 
+void Reach(Session& session, std::string_view goal, const std::function<bool()>& isThere) {
+    for (double waited = 0; waited < boardPatience; waited += glanceInterval) {
+        if (session.RunUntil(isThere, glanceInterval)) {
+            return;
+        }
+        if (const auto control = FindWayOut(session.Controls())) {
+            session.TapControl(*control);
+        }
+    }
+    throw DriveError(fmt::format("{} can't be reached; popups: [{}], controls: [{}]", goal,
+                                 fmt::join(session.Popups(), ", "), fmt::join(session.Controls(), ", ")));
+}
+
 /// Taps again and again, since a column refuses taps while its lock opens.
 void TapColumnUntil(Session& session, int column, const std::function<bool()>& hasWorked) {
     const auto tapped = [&] {
@@ -80,16 +93,11 @@ void Solve(Session& session) {
 }
 
 void ReachBoard(Session& session) {
-    for (double waited = 0; waited < boardPatience; waited += glanceInterval) {
-        if (session.RunUntil([&] { return session.IsBoardReady(); }, glanceInterval)) {
-            return;
-        }
-        if (const auto control = FindWayOut(session.Controls())) {
-            session.TapControl(*control);
-        }
-    }
-    throw DriveError(fmt::format("the board can't be reached; popups: [{}], controls: [{}]",
-                                 fmt::join(session.Popups(), ", "), fmt::join(session.Controls(), ", ")));
+    Reach(session, "the board", [&] { return session.IsBoardReady(); });
+}
+
+void ReachControl(Session& session, const std::string& name) {
+    Reach(session, name, [&] { return session.CanTap(name); });
 }
 
 void Play(Session& session, int levels) {

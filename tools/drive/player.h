@@ -11,6 +11,9 @@ void Solve(Session& session);
 /// Gets past whatever covers the board: agrees, claims, closes, and turns special levels down.
 void ReachBoard(Session& session);
 
+/// Likewise, until that control can be tapped.
+void ReachControl(Session& session, const std::string& name);
+
 /// Wins and claims that many levels, and ends at the board.
 void Play(Session& session, int levels);
 

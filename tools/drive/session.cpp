@@ -98,6 +98,8 @@ void Session::Tap(Vec2 point) {
 void Session::TapControl(const std::string& name) {
     const auto point = GetEngine().canvas.ReachablePoint(name);
     Tap(point ? *point : throw DriveError(name + " is absent, disabled or covered"));
+    // What the tap opened has not begun to fade in yet, and so could not be seen by the next command.
+    Step();
 }
 
 void Session::TapColumn(int index) {
