@@ -40,6 +40,23 @@ protected:
     UIShopCurrencyHandler& counter = *shop.coinCounter;
 };
 
+TEST_F(ShopScreenTest, EverythingOnSaleHasAnIconAndASkinOfItsKind) {
+    const auto loads = [&]<class T>(std::type_identity<T>, const std::string& address) {
+        auto task = assetProvider.LoadAssetAsync<T>(address);
+        return RunUntil([&] { return task.IsDone(); }) && task.Result() != nullptr;
+    };
+    ASSERT_GE(skins.storage.GetAllItems().size(), 27U);
+    for (const ShopItemPtr& item : skins.storage.GetAllItems()) {
+        const std::string skin = "skins/" + item->id;
+        EXPECT_TRUE(loads(std::type_identity<Picture>(), "icons/" + item->id)) << item->id;
+        EXPECT_TRUE(item->category == StorageCategory::Rings ? loads(std::type_identity<RingsSkinSettings>(), skin)
+                    : item->category == StorageCategory::Stick
+                        ? loads(std::type_identity<StickSkinSettings>(), skin)
+                        : loads(std::type_identity<BackgroundSkinSettings>(), skin))
+            << item->id;
+    }
+}
+
 TEST_F(ShopScreenTest, BuysPresentsAndAppliesASkin) {
     shop.service.AddBalance(260, "test");
     OpenShop();

@@ -112,6 +112,23 @@ TEST_F(RenderTest, SlicesKeepTheirBordersAndRegionsAndMasksCutInPlace) {
                   {{150, 305}, black}});
 }
 
+TEST_F(RenderTest, ARepeatingPictureFillsItsHeightWithWholeCopiesOfItsMiddle) {
+    Picture pole = FramePicture();
+    pole.borders = {.bottom = 5};
+    pole.repeatsUpwards = true;
+    // Room for 3.2 copies of 15 pixels, so three of 16 above the border.
+    stage.World().Add<Sprite>({.image = pole, .at = {50, 200, 0}, .size = Vec2(20, 53), .scale = Vec3(4)});
+    const auto at = [](float y) { return Vec2(50, 200 + 4 * (y - 26.5f)); };
+    ExpectPixels({{at(2), blue},
+                  {at(10), green},
+                  {at(18.5f), red},
+                  {at(26), green},
+                  {at(34.5f), red},
+                  {at(42), green},
+                  {at(50.5f), red},
+                  {at(54), black}});
+}
+
 TEST_F(RenderTest, ASecondCameraDrawsItsLayerUprightIntoATexture) {
     const auto target = std::make_shared<Texture>(40, 40);
     stage.World().Add<Camera>({.at = {50, 50, -10},

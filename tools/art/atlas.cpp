@@ -141,6 +141,7 @@ nlohmann::json IndexEntry(const Cell& cell) {
             {"size", drawing.size},
             {"pivot", drawing.pivot},
             {"slice", drawing.slice},
+            {"repeat", drawing.repeatsUpwards},
             {"unit", drawing.pixelsPerUnit}};
 }
 

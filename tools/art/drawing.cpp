@@ -67,6 +67,37 @@ std::string MixColors(const std::string& from, const std::string& to, float amou
     return fmt::format("#{:02x}{:02x}{:02x}", channel(0), channel(1), channel(2));
 }
 
+std::vector<Fields> ReadVariants(const fs::path& file) {
+    std::vector<Fields> variants;
+    const auto table = nlohmann::json::parse(ReadFile(file));
+    for (const auto& row : table.items()) {
+        Fields& fields = variants.emplace_back(Fields{{"key", row.key()}});
+        for (const auto& field : row.value().items()) {
+            fields[field.key()] = field.value().is_string() ? field.value().get<std::string>() : field.value().dump();
+        }
+    }
+    return variants;
+}
+
+Fields ReadVariant(const fs::path& file, const std::string& key) {
+    for (Fields& fields : ReadVariants(file)) {
+        if (fields.at("key") == key) {
+            return std::move(fields);
+        }
+    }
+    throw std::runtime_error(fmt::format("no row '{}' in {}", key, file.string()));
+}
+
+/// Renames every id and every reference to one, so that drawings can share a document.
+std::string WithIdPrefix(std::string svg, const std::string& prefix) {
+    for (const std::string_view lead : {" id=\"", "href=\"#", "url(#"}) {
+        for (size_t at = svg.find(lead); at != std::string::npos; at = svg.find(lead, at + 1)) {
+            svg.insert(at + lead.size(), prefix);
+        }
+    }
+    return svg;
+}
+
 /// Fills in the {{...}} of a template from one row of a variant table.
 struct Expander {
     const fs::path& root;
@@ -97,6 +128,13 @@ struct Expander {
         if (word == "include" && words >> word) {
             return Expand(ReadFile(root / word), depth + 1);
         }
+        if (word == "embed" && words >> word) {
+            std::string table;
+            std::string key;
+            const Fields row = words >> table >> key ? ReadVariant(root / (table + ".json"), key) : fields;
+            return WithIdPrefix(Expander{root, row}.Expand(ReadFile(root / word), depth + 1),
+                                fmt::format("e{:x}-", std::hash<std::string>{}(expression)));
+        }
 
         std::string value = Value(word, depth);
         while (words >> word) {
@@ -122,18 +160,6 @@ struct Expander {
     }
 };
 
-std::vector<Fields> ReadVariants(const fs::path& file) {
-    std::vector<Fields> variants;
-    const auto table = nlohmann::json::parse(ReadFile(file));
-    for (const auto& row : table.items()) {
-        Fields& fields = variants.emplace_back(Fields{{"key", row.key()}});
-        for (const auto& field : row.value().items()) {
-            fields[field.key()] = field.value().is_string() ? field.value().get<std::string>() : field.value().dump();
-        }
-    }
-    return variants;
-}
-
 Drawing Describe(std::string name, const std::string& svg) {
     const float width = Numbers<1>(svg, "width", {0})[0];
     const float height = Numbers<1>(svg, "height", {0})[0];
@@ -145,6 +171,7 @@ Drawing Describe(std::string name, const std::string& svg) {
             .size = {width, height},
             .pivot = Numbers<2>(svg, "data-pivot", {width / 2, height / 2}),
             .slice = Numbers<4>(svg, "data-slice", {}),
+            .repeatsUpwards = RootAttribute(svg, "data-repeat") == "y",
             .pixelsPerUnit = Numbers<1>(svg, "data-unit", {Drawing{}.pixelsPerUnit})[0],
             .rasterScale = Numbers<1>(svg, "data-scale", {1})[0]};
 }

@@ -16,6 +16,7 @@ struct Drawing {
     std::array<float, 2> pivot{};
     /// Left, top, right, bottom.
     std::array<float, 4> slice{};
+    bool repeatsUpwards = false;
     float pixelsPerUnit = 200;
     float rasterScale = 1;
 };

@@ -31,6 +31,7 @@ Picture ReadPicture(const nlohmann::json& entry, Vec2 atlasSize) {
             .size = size,
             .pivot = {pivot.x / size.x, 1 - pivot.y / size.y},
             .borders = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y},
+            .repeatsUpwards = entry.value("repeat", false),
             .pixelsPerUnit = entry.at("unit").get<float>()};
 }
 

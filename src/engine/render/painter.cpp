@@ -83,18 +83,37 @@ struct Slices {
         source = {0, low / pictureLength, 1 - high / pictureLength, 1};
     }
 
+    /// Fills the middle stretch with whole copies, each as near to `copyLength` as may be.
+    void RepeatMiddle(float copyLength, float areaLength) {
+        copies =
+            static_cast<size_t>(std::max(1.0f, std::round((area[2] - area[1]) * std::abs(areaLength) / copyLength)));
+    }
+
+    size_t Count() const { return copies + 2; }
+
+    float Edge(size_t index) const {
+        if (index == 0 || index == Count()) {
+            return index == 0 ? 0 : 1;
+        }
+        return std::lerp(area[1], area[2], static_cast<float>(index - 1) / static_cast<float>(copies));
+    }
+
     std::optional<Piece> Within(size_t index, float from, float to) const {
-        from = std::max(from, area[index]);
-        to = std::min(to, area[index + 1]);
+        const float begin = Edge(index);
+        const float end = Edge(index + 1);
+        from = std::max(from, begin);
+        to = std::min(to, end);
         if (to - from < 1e-6f) {
             return std::nullopt;
         }
-        const float rate = (source[index + 1] - source[index]) / (area[index + 1] - area[index]);
-        return Piece{from, to, source[index] + (from - area[index]) * rate, source[index] + (to - area[index]) * rate};
+        const size_t stretch = index > copies ? 2 : std::min<size_t>(index, 1);
+        const float rate = (source[stretch + 1] - source[stretch]) / (end - begin);
+        return Piece{from, to, source[stretch] + (from - begin) * rate, source[stretch] + (to - begin) * rate};
     }
 
     std::array<float, 4> area = {0, 0, 1, 1};
     std::array<float, 4> source = {0, 0, 1, 1};
+    size_t copies = 1;
 };
 
 /// How far `point` is from the middle of the shine, in half widths of its band.
@@ -124,10 +143,13 @@ void Painter::DrawPicture(const Picture& picture, const Rect& area, const Brush&
                       .effect = {shine, 0}};
     };
     const Slices columns(picture.borders.left, picture.borders.right, picture.size.x, size.x, borderScale);
-    const Slices rows(picture.borders.bottom, picture.borders.top, picture.size.y, size.y, borderScale);
-    for (size_t row = 0; row < 3; ++row) {
+    Slices rows(picture.borders.bottom, picture.borders.top, picture.size.y, size.y, borderScale);
+    if (picture.repeatsUpwards && borderScale > 0) {
+        rows.RepeatMiddle((picture.size.y - picture.borders.bottom - picture.borders.top) * borderScale, size.y);
+    }
+    for (size_t row = 0; row < rows.Count(); ++row) {
         const auto y = rows.Within(row, region.min.y, region.max.y);
-        for (size_t column = 0; y && column < 3; ++column) {
+        for (size_t column = 0; y && column < columns.Count(); ++column) {
             if (const auto x = columns.Within(column, region.min.x, region.max.x)) {
                 DrawQuad(picture.texture.get(),
                          {corner({x->from, y->from}, {x->sourceFrom, y->sourceFrom}),

@@ -36,6 +36,8 @@ struct Picture {
     /// In fractions of the picture, from its bottom left.
     Vec2 pivot = {0.5f, 0.5f};
     SliceBorders borders;
+    /// What lies between the top and bottom borders is repeated, not stretched.
+    bool repeatsUpwards = false;
     float pixelsPerUnit = 1;
 };
 
