@@ -1,5 +1,7 @@
 #include "ads/ads_presenter.h"
 
+#include <algorithm>
+
 #include "api/app/gdpr_presenter.h"
 #include "api/device/support_service.h"
 #include "core/utils/composite_bool.h"
@@ -7,6 +9,13 @@
 #include "remote/keys.h"
 
 namespace PL {
+namespace {
+
+/// The spinner takes all input, so a remote limit that is far too long, as one meant in milliseconds, would lock the
+/// player out.
+constexpr int longestLoadSeconds = 120;
+
+}  // namespace
 
 AdsPresenter::AdsPresenter(const Setup& setup)
     : device(setup.device),
@@ -14,7 +23,7 @@ AdsPresenter::AdsPresenter(const Setup& setup)
       remoteConfig(setup.remoteConfig),
       popups(setup.popups),
       scope(setup.scheduler) {
-    scope.Listen(adsController.rewardLoadingAction, [this](bool isLoading) { popups.SetLoading(isLoading); });
+    scope.Listen(adsController.rewardLoadingAction, [this](bool isLoading) { OnRewardLoading(isLoading); });
     scope.Listen(setup.supportService.opened, [this] { adsController.IsBannerEnabled().GetDependency(this, false); });
     scope.Listen(setup.supportService.closed, [this] { adsController.IsBannerEnabled().Release(this); });
     scope.Run(ShowBannerAfterConsent(setup.gdprPresenter));
@@ -36,7 +45,7 @@ void AdsPresenter::ShowInterstitial(const std::string& placement, AdCallback adC
 }
 
 void AdsPresenter::LoadAndShowRewardedAd(const std::string& placement, AdCallback adCallback) {
-    if (!adsController.IsAdsBusy() && !popups.IsLoading()) {
+    if (!adsController.IsAdsBusy() && !IsRewardLoading()) {
         scope.Run(RunRewardedRequest(placement, std::move(adCallback)));
     } else if (adCallback) {
         adCallback(AdCallbackResult::Busy());
@@ -44,12 +53,13 @@ void AdsPresenter::LoadAndShowRewardedAd(const std::string& placement, AdCallbac
 }
 
 Task<> AdsPresenter::RunRewardedRequest(std::string placement, AdCallback adCallback) {
-    const auto timeLimit = static_cast<float>(remoteConfig[Keys::attemptLoadRewardedTimeLimit]);
+    const auto timeLimit =
+        static_cast<float>(std::min(remoteConfig[Keys::attemptLoadRewardedTimeLimit], longestLoadSeconds));
     const auto result = co_await PL::LoadAndShowRewardedAdAsync(adsController, std::move(placement), timeLimit);
     scope.scheduler.Guard([&] {
         // A listener that threw may have kept the end of the load from us, and a spinner left behind would refuse
         // every later request.
-        popups.SetLoading(false);
+        OnRewardLoading(false);
         ShowErrorFromResult(result);
     });
     if (adCallback) {
@@ -73,8 +83,12 @@ void AdsPresenter::ShowErrorFromResult(const AdCallbackResult& result) {
     }
 }
 
+bool AdsPresenter::HasInternetConnection() const {
+    return device.IsOnline();
+}
+
 AdFailureReason AdsPresenter::ValidateReason(AdFailureReason reason) const {
-    return reason == AdFailureReason::Timeout && !device.IsOnline() ? AdFailureReason::NoConnection : reason;
+    return reason == AdFailureReason::Timeout && !HasInternetConnection() ? AdFailureReason::NoConnection : reason;
 }
 
 }  // namespace PL

@@ -51,6 +51,9 @@ public:
 private:
     Task<> ShowBannerAfterConsent(IGdprPresenter& gdprPresenter);
     Task<> RunRewardedRequest(std::string placement, AdCallback adCallback);
+    void OnRewardLoading(bool isLoading) { popups.SetLoading(isLoading); }
+    bool IsRewardLoading() const { return popups.IsLoading(); }
+    bool HasInternetConnection() const;
     void ShowErrorFromResult(const AdCallbackResult& result);
     AdFailureReason ValidateReason(AdFailureReason reason) const;
 

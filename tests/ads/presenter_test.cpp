@@ -45,6 +45,14 @@ TEST_F(AdsPresenterTest, SpinnerIsUpWhileTheAdLoadsAndASecondRequestIsRefusedSil
     EXPECT_TRUE(screens.errors.empty());
 }
 
+TEST_F(AdsPresenterTest, NoRemoteLimitKeepsTheSpinnerUpForGood) {
+    remote.Set(Keys::attemptLoadRewardedTimeLimit, 10'000);
+    presenter.LoadAndShowRewardedAd("undo_add", Answer());
+    scheduler.Step(121);
+    EXPECT_EQ(TakeTrace(), "answer Timeout busy");
+    EXPECT_FALSE(screens.isLoading);
+}
+
 TEST_F(AdsPresenterTest, EachFailureHasItsText) {
     const auto textAfter = [this](const std::function<void()>& meanwhile) {
         presenter.LoadAndShowRewardedAd("undo_add", nullptr);
