@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,26 @@ TEST_F(InstalledAds, RevenueIsReportedWithTheLevelItWasEarnedOn) {
     EXPECT_EQ(reportFor("restart_use"), " 0 none");
 }
 
+TEST_F(InstalledAds, ARevenueReportThatFailsGoesToTheCrashReports) {
+    Start();
+    gameContext.completedGameType = static_cast<GameType>(99);
+    EXPECT_TRUE(CloseAfter(2, Interstitial("level_finish")).success);
+    EXPECT_EQ(journal.Entries("crash", "exception").size(), 1);
+}
+
+TEST_F(InstalledAds, NonsenseInTheRemoteValuesStopsNoRequest) {
+    for (const auto key : {Keys::attemptLoadRewardedTimeLimit, Keys::interstitialStartShowingLevel,
+                           Keys::interstitialContinueCooldown, Keys::maxLevelForAlternativeInter}) {
+        remote.Set(key, std::string("soon"));
+    }
+    remote.Set(Keys::interstitialAfterRewardCooldown, std::numeric_limits<int>::min());
+    remote.Set(Keys::isActiveRetentionDayAdUnits, std::vector{1, 2});
+    remote.Set(Keys::adGeo, 7);
+    EXPECT_TRUE(Start());
+    EXPECT_TRUE(CloseAfter(5, Rewarded()).success);
+    EXPECT_TRUE(CloseAfter(2, Interstitial("level_finish")).success);
+}
+
 TEST_F(InstalledAds, WithoutFillTheSpinnerGivesWayToAnErrorAndOneReport) {
     Start(R"({"fill": false})");
     EXPECT_TRUE(Interstitial("level_finish").Result().IsNoFill());
@@ -192,6 +213,17 @@ TEST_F(InstalledAds, ConsentGivenInOneRunHoldsInTheNext) {
     const auto starts = journal.Entries("mediation", "initialize");
     EXPECT_EQ(starts.at(0).Param("consent"), "false");
     EXPECT_EQ(starts.at(1).Param("consent"), "true");
+}
+
+TEST_F(InstalledAds, TheNextRunGoesOnWithTheNextTip) {
+    for (const char* text : {"house_ad.spare_stick.text", "house_ad.runs.text"}) {
+        Start();
+        auto request = Rewarded();
+        RunFor(1);
+        EXPECT_TRUE(Shows(strings[text])) << text;
+        ui.reset();
+        link.reset();
+    }
 }
 
 TEST_F(InstalledAds, SettingsThatWouldHoldTheStartAreRefused) {

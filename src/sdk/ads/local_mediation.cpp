@@ -17,6 +17,8 @@ constexpr char houseNetwork[] = "House";
 constexpr char bidNetwork[] = "HouseBids";
 constexpr char consentKey[] = "mediation_has_user_consent";
 constexpr char doNotSellKey[] = "mediation_do_not_sell";
+constexpr char serialKey[] = "mediation_fullscreen_serial";
+constexpr int serialPeriod = 1'000'000;
 constexpr double shortestRefreshSeconds = 10;
 
 std::string FormatName(MediationFormat format) {
@@ -30,6 +32,13 @@ std::string Flag(bool value) {
 MediationWaterfall HouseWaterfall(float seconds) {
     const std::int64_t latency = RoundToInt(seconds * 1000);
     return {.name = "Default", .latency = latency, .responses = {{houseNetwork, latency}}};
+}
+
+/// Kept between runs, or a player of short sessions would only ever see the first tip.
+int TakeSerial(PreferenceStore& store) {
+    const int serial = std::clamp(store.GetInt(serialKey), 0, serialPeriod - 1);
+    store.SetInt(serialKey, (serial + 1) % serialPeriod);
+    return serial;
 }
 
 MediationErrorInfo Error(const std::string& adUnitId, int code, std::optional<MediationWaterfall> waterfall = {}) {
@@ -202,7 +211,8 @@ void LocalMediation::Display(MediationFormat format, const MediationAdInfo& ad) 
         events.hidden.Raise(ad);
     };
     const auto later = [this](Scope::Callback action) { return scope.IfAlive([this, action] { Later(action); }); };
-    screen.ShowFullscreen({.serial = fullscreenSerial++,
+    const int serial = TakeSerial(store);
+    screen.ShowFullscreen({.serial = serial,
                            .isRewarded = isRewarded,
                            .secondsToWatch = isRewarded ? settings.rewardedSeconds : settings.interstitialSeconds,
                            .onWatched = later(reward),
@@ -210,7 +220,7 @@ void LocalMediation::Display(MediationFormat format, const MediationAdInfo& ad) 
                            .onClosed = later(hide)});
     isFullscreenUp = true;
     Record("show", {{"format", FormatName(format)}, {"placement", ad.placement}});
-    Later([&events, ad, id = fmt::format("house-{}", fullscreenSerial)] { events.creativeIdGenerated.Raise(ad, id); });
+    Later([&events, ad, id = fmt::format("house-{}", serial + 1)] { events.creativeIdGenerated.Raise(ad, id); });
     Later([&events, ad] { events.displayed.Raise(ad); });
     Later([&events, ad] { events.revenuePaid.Raise(ad); });
 }

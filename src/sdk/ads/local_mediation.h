@@ -92,7 +92,6 @@ private:
     bool isStarted = false;
     bool isVerbose = false;
     bool isFullscreenUp = false;
-    int fullscreenSerial = 0;
     std::set<std::string> knownUnits;
     std::map<std::string, Parameters> parameters;
     std::set<UnitKey> loading;
