@@ -84,68 +84,20 @@ EarlyInterstitialsConditions::UnitType EarlyInterstitialsConditions::GetUnitType
     return config.IsLateUnit(adUnitId) ? UnitType::Late : UnitType::Unmanaged;
 }
 
-std::optional<double> EarlyInterstitialsPriceFloorController::UnitState::PriceFloor() const {
+std::optional<double> EarlyIntersPriceFloorState::UnitState::PriceFloor() const {
     return basePriceFloor ? std::optional(*basePriceFloor * std::clamp(multiplier, 0.0, 1.0)) : std::nullopt;
 }
 
-EarlyInterstitialsPriceFloorController::EarlyInterstitialsPriceFloorController(PreferenceStore& store,
-                                                                               const AdUnits& adUnits)
-    : store(store), adUnits(adUnits) {}
-
-void EarlyInterstitialsPriceFloorController::AddUnits(const EarlyInterstitialsConfig& config) {
-    // Not in the constructor: a plugin may be made before the controller has any units to match the records with.
-    if (states.empty()) {
-        Load();
-    }
-    for (auto* unit : adUnits.AllFullscreenAdUnits()) {
-        if (config.IsEarlyUnit(unit->adUnitId) && Find(*unit) == nullptr) {
-            states.push_back({unit});
-        }
-    }
+EarlyIntersPriceFloorState::UnitState* EarlyIntersPriceFloorState::Find(const IAdUnit& unit) {
+    const auto state = std::ranges::find(units, &unit, &UnitState::unit);
+    return state == units.end() ? nullptr : &*state;
 }
 
-void EarlyInterstitialsPriceFloorController::UpdatePriceFloor(int level, std::optional<double> floor,
-                                                              bool resetDiscount) {
-    AdsDebug::Log("Setting price floor of early ad units. Level={}, PriceFloor={}, ResetDiscount={}", level,
-                  AdsDebug::Price(floor), resetDiscount);
-    for (auto& state : states) {
-        state.basePriceFloor = floor;
-        if (resetDiscount) {
-            state.multiplier = 1;
-        }
-        state.unit->SetPriceFloor(state.PriceFloor());
-    }
-    Save();
-}
-
-void EarlyInterstitialsPriceFloorController::Discount(IAdUnit& unit, double multiplier) {
-    if (auto* state = Find(unit)) {
-        const double oldMultiplier = std::exchange(state->multiplier, state->multiplier * multiplier);
-        Save();
-        AdsDebug::Log("Increased early unit discount. OldMultiplier={}, NewMultiplier={}, PriceFloor={}", oldMultiplier,
-                      state->multiplier, AdsDebug::Price(state->PriceFloor()));
-        unit.SetPriceFloor(state->PriceFloor());
-    }
-}
-
-void EarlyInterstitialsPriceFloorController::Clear() {
-    AdsDebug::Log("Removing price floor of early ad units");
-    for (const auto& state : std::exchange(states, {})) {
-        state.unit->SetPriceFloor(std::nullopt);
-    }
-    Save();
-}
-
-EarlyInterstitialsPriceFloorController::UnitState* EarlyInterstitialsPriceFloorController::Find(const IAdUnit& unit) {
-    const auto state = std::ranges::find(states, &unit, &UnitState::unit);
-    return state == states.end() ? nullptr : &*state;
-}
-
-void EarlyInterstitialsPriceFloorController::Load() {
+void EarlyIntersPriceFloorState::Load(const AdUnits& adUnits) {
     std::vector<std::string> lines;
     for (const auto& saved : ReadSaved(store.GetString(savingKey))) {
         if (auto* unit = adUnits.FindUnit(saved.adUnitId); unit && Find(*unit) == nullptr) {
-            states.push_back({.unit = unit, .multiplier = saved.multiplier});
+            units.push_back({.unit = unit, .multiplier = saved.multiplier});
             lines.push_back(fmt::format("{} — multiplier={}", unit->adUnitId, saved.multiplier));
         }
     }
@@ -154,12 +106,60 @@ void EarlyInterstitialsPriceFloorController::Load() {
     }
 }
 
-void EarlyInterstitialsPriceFloorController::Save() {
+void EarlyIntersPriceFloorState::Save() const {
     std::vector<SaveData> records;
-    for (const auto& state : states) {
+    for (const auto& state : units) {
         records.push_back({state.unit->adUnitId, state.multiplier});
     }
     store.SetString(savingKey, ToJson(records));
+}
+
+EarlyInterstitialsPriceFloorController::EarlyInterstitialsPriceFloorController(PreferenceStore& store,
+                                                                               const AdUnits& adUnits)
+    : adUnits(adUnits), states(store) {}
+
+void EarlyInterstitialsPriceFloorController::AddUnits(const EarlyInterstitialsConfig& config) {
+    // Not in the constructor: a plugin may be made before the controller has any units to match the records with.
+    if (states.units.empty()) {
+        states.Load(adUnits);
+    }
+    for (auto* unit : adUnits.AllFullscreenAdUnits()) {
+        if (config.IsEarlyUnit(unit->adUnitId) && states.Find(*unit) == nullptr) {
+            states.units.push_back({unit});
+        }
+    }
+}
+
+void EarlyInterstitialsPriceFloorController::UpdatePriceFloor(int level, std::optional<double> floor,
+                                                              bool resetDiscount) {
+    AdsDebug::Log("Setting price floor of early ad units. Level={}, PriceFloor={}, ResetDiscount={}", level,
+                  AdsDebug::Price(floor), resetDiscount);
+    for (auto& state : states.units) {
+        state.basePriceFloor = floor;
+        if (resetDiscount) {
+            state.multiplier = 1;
+        }
+        state.unit->SetPriceFloor(state.PriceFloor());
+    }
+    states.Save();
+}
+
+void EarlyInterstitialsPriceFloorController::Discount(IAdUnit& unit, double multiplier) {
+    if (auto* state = states.Find(unit)) {
+        const double oldMultiplier = std::exchange(state->multiplier, state->multiplier * multiplier);
+        states.Save();
+        AdsDebug::Log("Increased early unit discount. OldMultiplier={}, NewMultiplier={}, PriceFloor={}", oldMultiplier,
+                      state->multiplier, AdsDebug::Price(state->PriceFloor()));
+        unit.SetPriceFloor(state->PriceFloor());
+    }
+}
+
+void EarlyInterstitialsPriceFloorController::Clear() {
+    AdsDebug::Log("Removing price floor of early ad units");
+    for (const auto& state : std::exchange(states.units, {})) {
+        state.unit->SetPriceFloor(std::nullopt);
+    }
+    states.Save();
 }
 
 EarlyInterstitialsPlugin::EarlyInterstitialsPlugin(IAdsController& adsController, const IDataSource& dataSource,

@@ -59,11 +59,35 @@ private:
     bool Logged(std::string_view question, const std::string& adUnitId, bool answer) const;
 };
 
-/// Gives the early units their stage's floor, less a discount that grows with each show. The discounts outlive the run.
-class EarlyInterstitialsPriceFloorController {
+/// The floors of the early units. Only the discounts are saved: the base always comes from the present stage.
+class EarlyIntersPriceFloorState {
 public:
     static constexpr char savingKey[] = "early_inters_price_floor_state";
 
+    struct UnitState {
+        std::optional<double> PriceFloor() const;
+
+        IAdUnit* unit = nullptr;
+        std::optional<double> basePriceFloor{};
+        double multiplier = 1;
+    };
+
+    explicit EarlyIntersPriceFloorState(PreferenceStore& store) : store(store) {}
+
+    UnitState* Find(const IAdUnit& unit);
+    /// Drops the records of units that no longer exist.
+    void Load(const AdUnits& adUnits);
+    void Save() const;
+
+    std::vector<UnitState> units;
+
+private:
+    PreferenceStore& store;
+};
+
+/// Gives the early units their stage's floor, less a discount that grows with each show.
+class EarlyInterstitialsPriceFloorController {
+public:
     EarlyInterstitialsPriceFloorController(PreferenceStore& store, const AdUnits& adUnits);
 
     /// Takes in the early units that are not known yet.
@@ -73,21 +97,8 @@ public:
     void Clear();
 
 private:
-    struct UnitState {
-        std::optional<double> PriceFloor() const;
-
-        IAdUnit* unit = nullptr;
-        std::optional<double> basePriceFloor{};
-        double multiplier = 1;
-    };
-
-    UnitState* Find(const IAdUnit& unit);
-    void Load();
-    void Save();
-
-    PreferenceStore& store;
     const AdUnits& adUnits;
-    std::vector<UnitState> states;
+    EarlyIntersPriceFloorState states;
 };
 
 /// Treats a new player's first levels differently: they get the early interstitial units, with price floors that fall

@@ -42,60 +42,7 @@ void AdjustEcpmSaveModel::MapJson(JsonFields& f) {
     f("InterRevenues", interRevenues);
 }
 
-AdjustEcpmEventTracker::AdjustEcpmEventTracker(const IAdjustEcpmEventsProvider& eventsProvider,
-                                               IAnalyticsTracker& eventTracker,
-                                               const IAdjustEcpmUserProgress& userProgress, PreferenceStore& store)
-    : eventTracker(eventTracker),
-      userProgress(userProgress),
-      store(store),
-      eventDatas(eventsProvider.GetEventDatas()),
-      state(ReadSaved(store.GetString(saveKey).value_or(""))) {
-    TryTrack();
-}
-
-void AdjustEcpmEventTracker::OnInterstitialShown(const AdRevenueInfoForAdjust& infoForAdjust) {
-    if (infoForAdjust.adFormat != ToLogString(Ad::Interstitial)) {
-        DevLog::Error(category, "Ad format is not interstitial: {} for AdjustEcpmEventTracker", infoForAdjust.adFormat);
-        return;
-    }
-    state.interRevenues.push_back(infoForAdjust.revenue);
-    Save();
-    TryTrack();
-}
-
-void AdjustEcpmEventTracker::TryTrack() {
-    DevLog::Info(category, "Try track Ecpm event for config:{}", config.ToString());
-    if (state.isTrackAttempted) {
-        DevLog::Info(category, "Ecpm event already has a track attempt");
-        return;
-    }
-    const auto* milestone = config.IsConfigValid() ? FindMilestone() : nullptr;
-    const int completed = userProgress.CompletedLevels();
-    const auto shown = std::ssize(state.interRevenues);
-    if (milestone && completed == config.completedLevels && shown >= config.shownInters && Judge(*milestone)) {
-        return;
-    }
-    DevLog::Info(category,
-                 "Ecpm event not tracked, conditions not met: ConfigValid:{}, CompletedLevels:{} == {}, "
-                 "ShownInters:{} >= {}, CurrentEcpm:{} >= {}",
-                 config.IsConfigValid(), completed, config.completedLevels, shown, config.shownInters, CurrentEcpm(),
-                 config.ecpm);
-}
-
-bool AdjustEcpmEventTracker::Judge(const AdjustEcpmEventData& milestone) {
-    state.isTrackAttempted = true;
-    Save();
-    DevLog::Info(category, "Current Ecpm: {}, Config Ecpm: {}", CurrentEcpm(), config.ecpm);
-    if (CurrentEcpm() < config.ecpm) {
-        return false;
-    }
-    const auto name =
-        fmt::format("complete_{}_ecpm_{}_tier_{}", config.completedLevels, FormatNumber(config.ecpm), config.tier);
-    eventTracker.NewEvent({AffectedAnalytics::Adjust, name, milestone.adjustToken}).Track();
-    return true;
-}
-
-const AdjustEcpmEventData* AdjustEcpmEventTracker::FindMilestone() const {
+const AdjustEcpmEventData* AdjustEcpmModel::FindMilestone() const {
     const auto found = std::ranges::find_if(eventDatas, [this](const AdjustEcpmEventData& data) {
         return data.completedLevels == config.completedLevels && data.ecpm == config.ecpm && data.tier == config.tier;
     });
@@ -106,16 +53,68 @@ const AdjustEcpmEventData* AdjustEcpmEventTracker::FindMilestone() const {
     return &*found;
 }
 
-double AdjustEcpmEventTracker::CurrentEcpm() const {
-    const auto& revenues = state.interRevenues;
-    const auto count = std::clamp<std::ptrdiff_t>(config.shownInters, 0, std::ssize(revenues));
-    return count == 0
-               ? 0
-               : std::accumulate(revenues.begin(), revenues.begin() + count, 0.0) / static_cast<double>(count) * 1000;
+double AdjustEcpmModel::CurrentEcpm() const {
+    const auto count = std::clamp<std::ptrdiff_t>(config.shownInters, 0, std::ssize(interRevenues));
+    return count == 0 ? 0
+                      : std::accumulate(interRevenues.begin(), interRevenues.begin() + count, 0.0) /
+                            static_cast<double>(count) * 1000;
+}
+
+AdjustEcpmEventTracker::AdjustEcpmEventTracker(const IAdjustEcpmEventsProvider& eventsProvider,
+                                               IAnalyticsTracker& eventTracker,
+                                               const IAdjustEcpmUserProgress& userProgress, PreferenceStore& store)
+    : eventTracker(eventTracker), userProgress(userProgress), store(store) {
+    auto saved = ReadSaved(store.GetString(saveKey).value_or(""));
+    model = {saved.isTrackAttempted, std::move(saved.interRevenues), eventsProvider.GetEventDatas(), {}};
+    TryTrack();
+}
+
+void AdjustEcpmEventTracker::OnInterstitialShown(const AdRevenueInfoForAdjust& infoForAdjust) {
+    if (infoForAdjust.adFormat != ToLogString(Ad::Interstitial)) {
+        DevLog::Error(category, "Ad format is not interstitial: {} for AdjustEcpmEventTracker", infoForAdjust.adFormat);
+        return;
+    }
+    model.interRevenues.push_back(infoForAdjust.revenue);
+    Save();
+    TryTrack();
+}
+
+void AdjustEcpmEventTracker::TryTrack() {
+    const auto& config = model.config;
+    DevLog::Info(category, "Try track Ecpm event for config:{}", config.ToString());
+    if (model.isTrackAttempted) {
+        DevLog::Info(category, "Ecpm event already has a track attempt");
+        return;
+    }
+    const auto* milestone = config.IsConfigValid() ? model.FindMilestone() : nullptr;
+    const int completed = userProgress.CompletedLevels();
+    const auto shown = std::ssize(model.interRevenues);
+    if (milestone && completed == config.completedLevels && shown >= config.shownInters && Judge(*milestone)) {
+        return;
+    }
+    DevLog::Info(category,
+                 "Ecpm event not tracked, conditions not met: ConfigValid:{}, CompletedLevels:{} == {}, "
+                 "ShownInters:{} >= {}, CurrentEcpm:{} >= {}",
+                 config.IsConfigValid(), completed, config.completedLevels, shown, config.shownInters,
+                 model.CurrentEcpm(), config.ecpm);
+}
+
+bool AdjustEcpmEventTracker::Judge(const AdjustEcpmEventData& milestone) {
+    const auto& config = model.config;
+    model.isTrackAttempted = true;
+    Save();
+    DevLog::Info(category, "Current Ecpm: {}, Config Ecpm: {}", model.CurrentEcpm(), config.ecpm);
+    if (model.CurrentEcpm() < config.ecpm) {
+        return false;
+    }
+    const auto name =
+        fmt::format("complete_{}_ecpm_{}_tier_{}", config.completedLevels, FormatNumber(config.ecpm), config.tier);
+    eventTracker.NewEvent({AffectedAnalytics::Adjust, name, milestone.adjustToken}).Track();
+    return true;
 }
 
 void AdjustEcpmEventTracker::Save() {
-    store.SetString(saveKey, ToJson(state));
+    store.SetString(saveKey, ToJson(AdjustEcpmSaveModel{model.isTrackAttempted, model.interRevenues}));
 }
 
 }  // namespace PL

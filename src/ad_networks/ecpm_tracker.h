@@ -40,6 +40,19 @@ struct AdjustEcpmSaveModel {
     std::vector<double> interRevenues;
 };
 
+/// All that the verdict on an installation rests on.
+struct AdjustEcpmModel {
+    /// Null when the attribution service knows no event for the configuration.
+    const AdjustEcpmEventData* FindMilestone() const;
+    /// Over the first interstitials only, as many as the configuration asks for.
+    double CurrentEcpm() const;
+
+    bool isTrackAttempted = false;
+    std::vector<double> interRevenues;
+    std::vector<AdjustEcpmEventData> eventDatas;
+    AdjustEcpmRemoteConfig config;
+};
+
 /// One impression's revenue, as a host of the tracker may collect it.
 struct AdRevenueInfo {
     std::string placement;
@@ -89,23 +102,19 @@ public:
     AdjustEcpmEventTracker(const IAdjustEcpmEventsProvider& eventsProvider, IAnalyticsTracker& eventTracker,
                            const IAdjustEcpmUserProgress& userProgress, PreferenceStore& store);
 
-    void UpdateConfig(AdjustEcpmRemoteConfig newConfig) override { config = newConfig; }
+    void UpdateConfig(AdjustEcpmRemoteConfig config) override { model.config = config; }
     void OnInterstitialShown(const AdRevenueInfoForAdjust& infoForAdjust) override;
     void OnLevelCompleted() override { TryTrack(); }
 
 private:
     void TryTrack();
     bool Judge(const AdjustEcpmEventData& milestone);
-    const AdjustEcpmEventData* FindMilestone() const;
-    double CurrentEcpm() const;
     void Save();
 
     IAnalyticsTracker& eventTracker;
     const IAdjustEcpmUserProgress& userProgress;
     PreferenceStore& store;
-    std::vector<AdjustEcpmEventData> eventDatas;
-    AdjustEcpmRemoteConfig config;
-    AdjustEcpmSaveModel state;
+    AdjustEcpmModel model;
 };
 
 }  // namespace PL

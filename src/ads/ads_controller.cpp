@@ -100,7 +100,11 @@ void AdsController::Follow(IFullscreenAdUnit& unit) {
     scope.Listen(unit.clicked, [this](const ClickInfo& info) { Notify(adClicked, info); });
     scope.Listen(unit.shown, [this](IAdUnit& shown, const std::string& placement, const AdCallbackResult& result) {
         TellPlugins([&](IAdsPlugin& plugin) { plugin.OnAdShown(shown, placement, result); });
-        postbidController->OnAdShown(shown);
+        if (shown.type == Ad::Rewarded) {
+            postbidController->OnRewardedAdShown(shown);
+        } else {
+            postbidController->OnInterstitialAdShown(shown);
+        }
     });
 }
 
@@ -238,8 +242,7 @@ void AdsController::LoadBanner() {
         Banner()->Load();
         isBannerCreated->SetValue(true);
         // Only from now on, so that creating the banner does not show it unasked.
-        bannerVisibility =
-            isBannerEnabled.changed.Connect([this] { isBannerEnabled ? ShowBanner(bannerPlacement) : HideBanner(); });
+        bannerVisibility = isBannerEnabled.changed.Connect([this] { UpdateBannerVisibility(); });
     });
 }
 

@@ -41,7 +41,7 @@ public:
     void Initialize(AdsControllerConfig& adsConfig, std::function<void(bool)> initializeCallback) override;
     bool IsInitialized() const final { return isInitialized; }
 
-    void ShowInterstitial(const std::string& placement, AdCallback adCallback) final;
+    void ShowInterstitial(const std::string& placement, AdCallback adCallback) override;
     bool IsInterstitialPossibleToShow(const std::string& placement) const final;
     bool IsInterstitialReady() const final { return IsAnyReady(Ad::Interstitial); }
     void LoadAndShowRewardedAd(const std::string& placement, float timeout, AdCallback adCallback) override;
@@ -84,8 +84,16 @@ protected:
     void LoadRewarded(AdChannel channel);
     void LoadBanner();
 
-    virtual std::unique_ptr<IShowAdsCommand> CreateRewardedCommand(ShowRequest request,
-                                                                   RewardedCommand::Options options);
+    virtual void ExecuteRewardedCommand(ShowRequest request, RewardedCommand::Options options);
+    virtual void OnInterstitialCommandComplete(const std::string& placement, IAdUnit* adUnit,
+                                               const AdCallbackResult& result);
+    virtual void OnDoubleInterstitialComplete(const std::string& placement, const AdCallbackResult& first,
+                                              const AdCallbackResult& second);
+    virtual void OnRewardedSucceed(const std::string& placement, IAdUnit* adUnit, const AdCallbackResult& result);
+    virtual void OnRewardedDidFail(const std::string& placement, const AdCallbackResult& result);
+
+    /// Keeps the command until it has answered.
+    void Start(std::unique_ptr<IShowAdsCommand> command);
     InterstitialCommand::StrategyFlags InterstitialStrategy() const;
     const MultiUnitSelection& Selection() const { return *multiUnitSelection; }
 
@@ -110,10 +118,12 @@ private:
 
     std::optional<AdCallbackResult> AnswerWithoutAd(Ad format) const;
     void RefuseAsBusy(Ad format, const std::string& placement, const AdCallback& adCallback);
+    bool CanShowDoubleInterstitial(const std::string& placement) const;
     std::unique_ptr<IShowAdsCommand> CreateInterstitialCommand(ShowRequest request);
-    void Start(std::unique_ptr<IShowAdsCommand> command);
     void Answer(const AdCallback& adCallback, const AdCallbackResult& result);
+    void OnAdError(const std::string& placement, Ad format, IAdUnit* adUnit, const AdFailure& failure);
     bool IsAnyReady(Ad format) const;
+    void UpdateBannerVisibility();
     IBannerAdUnit* Banner() const { return isInitialized ? adUnits.Banner() : nullptr; }
 
     void OnStepStarted(InterstitialStep step, IAdUnit* adUnit) override;

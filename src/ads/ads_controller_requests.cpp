@@ -53,8 +53,8 @@ void AdsController::LoadAndShowRewardedAd(const std::string& requestedPlacement,
     const RewardedCommand::StrategyFlags strategy{.fallbackToReserve = ShouldUseReserveAdChannel(Ad::Rewarded),
                                                   .fallbackToInterstitials = config->canFallbackToInterstitial,
                                                   .usePostbid = postbidController->ShouldUsePostbid(Ad::Rewarded)};
-    Start(CreateRewardedCommand({scheduler, monetizationAreaHandling, placement, std::move(adCallback)},
-                                {device, timeout >= 0 ? std::optional(timeout) : std::nullopt, strategy}));
+    ExecuteRewardedCommand({scheduler, monetizationAreaHandling, placement, std::move(adCallback)},
+                           {device, timeout >= 0 ? std::optional(timeout) : std::nullopt, strategy});
 }
 
 std::optional<AdCallbackResult> AdsController::AnswerWithoutAd(Ad format) const {
@@ -77,10 +77,14 @@ InterstitialCommand::StrategyFlags AdsController::InterstitialStrategy() const {
             .usePostbid = postbidController->ShouldUsePostbid(Ad::Interstitial)};
 }
 
+bool AdsController::CanShowDoubleInterstitial(const std::string& placement) const {
+    return config->useDoubleInterstitials && adsConditions.CanShowDoubleInterstitial(placement);
+}
+
 std::unique_ptr<IShowAdsCommand> AdsController::CreateInterstitialCommand(ShowRequest request) {
     const auto strategy = InterstitialStrategy();
     const bool needsSelection = strategy.usePostbid || adUnits.GetInterstitials(AdChannel::Main).size() > 1;
-    if (config->useDoubleInterstitials && adsConditions.CanShowDoubleInterstitial(request.placement)) {
+    if (CanShowDoubleInterstitial(request.placement)) {
         DoubleInterstitialCommand::IListener& listener = *this;
         if (needsSelection || adUnits.GetInterstitials(AdChannel::SecondInter).size() > 1) {
             return std::make_unique<MultiUnitDoubleInterstitialCommand>(
@@ -95,13 +99,13 @@ std::unique_ptr<IShowAdsCommand> AdsController::CreateInterstitialCommand(ShowRe
     return std::make_unique<InterstitialCommand>(adUnits, listener, std::move(request), strategy);
 }
 
-std::unique_ptr<IShowAdsCommand> AdsController::CreateRewardedCommand(ShowRequest request,
-                                                                      RewardedCommand::Options options) {
+void AdsController::ExecuteRewardedCommand(ShowRequest request, RewardedCommand::Options options) {
     RewardedCommand::IListener& listener = *this;
     if (options.strategy.usePostbid || adUnits.GetRewardedAds(AdChannel::Main).size() > 1) {
-        return std::make_unique<MultiUnitRewardedCommand>(Selection(), listener, std::move(request), options);
+        Start(std::make_unique<MultiUnitRewardedCommand>(Selection(), listener, std::move(request), options));
+    } else {
+        Start(std::make_unique<RewardedCommand>(adUnits, listener, std::move(request), options));
     }
-    return std::make_unique<RewardedCommand>(adUnits, listener, std::move(request), options);
 }
 
 void AdsController::Start(std::unique_ptr<IShowAdsCommand> command) {
@@ -145,6 +149,14 @@ void AdsController::HideBanner() {
     }
 }
 
+void AdsController::UpdateBannerVisibility() {
+    if (isBannerEnabled) {
+        ShowBanner(bannerPlacement);
+    } else {
+        HideBanner();
+    }
+}
+
 void AdsController::SetBannerRefreshRate(double seconds) {
     if (!isInitialized) {
         AdsDebug::LogError("Can't set banner refresh rate until ads controller is initialized");
@@ -159,10 +171,15 @@ void AdsController::OnStepStarted(InterstitialStep step, IAdUnit* adUnit) {
 }
 
 void AdsController::OnError(const std::string& placement, IAdUnit* adUnit, const AdFailure& failure) {
-    OnError(placement, Ad::Interstitial, adUnit, failure);
+    OnAdError(placement, Ad::Interstitial, adUnit, failure);
 }
 
-void AdsController::OnComplete(const std::string& placement, IAdUnit* /*adUnit*/, const AdCallbackResult& result) {
+void AdsController::OnComplete(const std::string& placement, IAdUnit* adUnit, const AdCallbackResult& result) {
+    OnInterstitialCommandComplete(placement, adUnit, result);
+}
+
+void AdsController::OnInterstitialCommandComplete(const std::string& placement, IAdUnit* /*adUnit*/,
+                                                  const AdCallbackResult& result) {
     if (result.success) {
         sessionValues.InterstitialShown(placement);
         Notify(interstitialDidShow, placement);
@@ -191,6 +208,11 @@ void AdsController::OnStepCompleted(DoubleInterstitialCommand::Step /*step*/, IA
 
 void AdsController::OnComplete(const std::string& placement, const AdCallbackResult& first,
                                const AdCallbackResult& second) {
+    OnDoubleInterstitialComplete(placement, first, second);
+}
+
+void AdsController::OnDoubleInterstitialComplete(const std::string& placement, const AdCallbackResult& first,
+                                                 const AdCallbackResult& second) {
     if (first.success && second.success) {
         sessionValues.DoubleInterstitialShown(placement);
         Notify(doubleInterstitialsDidShow, placement);
@@ -212,10 +234,19 @@ void AdsController::OnWillShow(const std::string& placement) {
 }
 
 void AdsController::OnFail(const std::string& placement, const AdCallbackResult& result) {
+    OnRewardedDidFail(placement, result);
+}
+
+void AdsController::OnRewardedDidFail(const std::string& placement, const AdCallbackResult& result) {
     Notify(rewardedDidFail, placement, result);
 }
 
-void AdsController::OnSuccess(const std::string& placement, IAdUnit* /*adUnit*/, const AdCallbackResult& result) {
+void AdsController::OnSuccess(const std::string& placement, IAdUnit* adUnit, const AdCallbackResult& result) {
+    OnRewardedSucceed(placement, adUnit, result);
+}
+
+void AdsController::OnRewardedSucceed(const std::string& placement, IAdUnit* /*adUnit*/,
+                                      const AdCallbackResult& result) {
     if (result.success) {
         sessionValues.RewardedAdShown(placement);
         AdsDebug::Log("rewarded ad was shown, time={}", scheduler.Now(Clock::Unscaled));
@@ -228,8 +259,12 @@ void AdsController::OnStepStarted(RewardedStep step, IAdUnit* adUnit) {
 }
 
 void AdsController::OnError(const std::string& placement, Ad adType, IAdUnit* adUnit, const AdFailure& failure) {
+    OnAdError(placement, adType, adUnit, failure);
+}
+
+void AdsController::OnAdError(const std::string& placement, Ad format, IAdUnit* adUnit, const AdFailure& failure) {
     if (failure.reason != AdFailureReason::Dismissed && failure.reason != AdFailureReason::Skipped) {
-        Notify(anyAdErrorOccured, placement, adType, adUnit, failure);
+        Notify(anyAdErrorOccured, placement, format, adUnit, failure);
     }
 }
 

@@ -22,9 +22,9 @@ InterstitialReturnFromBackground::InterstitialReturnFromBackground(ReturnWatcher
 
 InterstitialReturnFromBackgroundWithDelay::InterstitialReturnFromBackgroundWithDelay(Setup given)
     : setup(std::move(given)), watcher(setup.signals, [this] { TryToShowInterstitial(); }) {
-    savePauseTime = setup.signals.pauseChanged.Connect([this](bool paused) {
+    pauseChanged = setup.signals.pauseChanged.Connect([this](bool paused) {
         if (paused) {
-            pauseTime = setup.clock.Now();
+            SavePauseTime();
         }
     });
 }

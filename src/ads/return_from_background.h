@@ -52,12 +52,13 @@ public:
     explicit InterstitialReturnFromBackgroundWithDelay(Setup setup);
 
 private:
+    void SavePauseTime() { pauseTime = setup.clock.Now(); }
     void TryToShowInterstitial();
     bool IsEnoughTimeToShowInter() const;
 
     Setup setup;
     DateTime pauseTime;
-    Connection savePauseTime;
+    Connection pauseChanged;
     ReturnWatcher watcher;
 };
 

@@ -90,7 +90,7 @@ private:
         made.adUnits.interstitialAdUnitIds = RandomIds("mi");
         made.adUnits.rewardedAdUnitIds = RandomIds("mr");
         made.adUnits.secondInterstitialAdUnitIds = RandomIds("si");
-        // No banner unit: it takes no requests, and would write every load to the test's output.
+        // No banner unit, as it takes no requests. An empty id also fails the start.
         made.adUnits.bannerAdUnitId = random.Chance(0.02) ? "" : " ";
         return made;
     }

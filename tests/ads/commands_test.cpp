@@ -197,6 +197,15 @@ TEST_F(RewardedLoad, FirstOfSeveralUnitsDecidesAndTheOthersMayAnswerLate) {
     EXPECT_EQ(TakeTrace(), "");
 }
 
+TEST_F(RewardedLoad, AFailureThatComesFirstDecidesToo) {
+    config.adUnits.rewardedAdUnitIds = {"mr", "mr2"};
+    Start();
+    ads.LoadAndShowRewardedAd("undo_add", 5, Answer());
+    TraceEvents();
+    units["mr2"].answerLoad(AdCallbackResult::FromLoadFailure(204, AdFailureReason::NotReadyFailed));
+    EXPECT_EQ(TakeTrace(), "error rewarded mr NoFill, spinner 0, failed NoFill, answer NoFill busy");
+}
+
 TEST_F(RewardedLoad, ASuccessfulLoadAloneEarnsNothing) {
     config.adUnits.rewardedAdUnitIds = {"mr", "mr2"};
     Start();

@@ -146,6 +146,22 @@ TEST_F(AdsControllerTest, OnlyWatchedAdsStartACooldownAndAFallbackCountsAsReward
     EXPECT_EQ(session.TriggerCount(), 1);
 }
 
+TEST_F(AdsControllerTest, ADoubleCountsAsOneOnlyIfBothAdsWereShown) {
+    config.useDoubleInterstitials = true;
+    Start();
+    const auto countAfter = [this](bool firstIsReady, bool secondIsReady) {
+        units["mi"].ready = firstIsReady;
+        units["si"].ready = secondIsReady;
+        ads.ShowInterstitial("level_finish", nullptr);
+        RunFor(1);
+        return session.interstitialsSinceLastDouble;
+    };
+    EXPECT_EQ(countAfter(true, false), 1);
+    EXPECT_EQ(countAfter(false, true), 2);
+    EXPECT_EQ(countAfter(false, false), 2);
+    EXPECT_EQ(countAfter(true, true), 0);
+}
+
 TEST_F(AdsControllerTest, BannerFollowsItsHoldersOnceHoweverOftenItWasLoaded) {
     config.bannerRefreshRate = 30;
     Start();

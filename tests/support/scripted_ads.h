@@ -197,17 +197,18 @@ public:
     bool fallsBackToDoubles = false;
 
 private:
-    std::unique_ptr<IShowAdsCommand> CreateRewardedCommand(ShowRequest request,
-                                                           RewardedCommand::Options options) override {
+    void ExecuteRewardedCommand(ShowRequest request, RewardedCommand::Options options) override {
         if (!fallsBackToDoubles) {
-            return AdsController::CreateRewardedCommand(std::move(request), options);
+            AdsController::ExecuteRewardedCommand(std::move(request), options);
+            return;
         }
         options.strategy.useDoubleInterstitials = true;
         const DoubleInterstitialFallback::Setup setup{AdUnits(), Selection(), *this, *this, InterstitialStrategy()};
         if (AdUnits().GetRewardedAds(AdChannel::Main).size() > 1) {
-            return std::make_unique<MultiUnitRewardedWithDoubleInterstitialFallbackCommand>(setup, request, options);
+            Start(std::make_unique<MultiUnitRewardedWithDoubleInterstitialFallbackCommand>(setup, request, options));
+        } else {
+            Start(std::make_unique<RewardedWithDoubleInterstitialFallbackCommand>(setup, request, options));
         }
-        return std::make_unique<RewardedWithDoubleInterstitialFallbackCommand>(setup, request, options);
     }
 };
 

@@ -17,6 +17,8 @@ public:
     void Show(const std::string& placement) override;
     void Hide() override;
     void SetRefreshRate(double seconds) override;
+    /// That of the last `Show`.
+    const std::string& Placement() const { return placement; }
 
 private:
     void OnLoaded(const MediationAdInfo& ad);

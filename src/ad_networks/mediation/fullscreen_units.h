@@ -16,6 +16,8 @@ public:
     bool IsReady() const override;
     void Show(const std::string& placement, AdCallback callback) final;
     bool SetPriceFloor(std::optional<double> cpi) final;
+    /// Empty unless a show is under way.
+    const std::string& Placement() const { return placement; }
 
 protected:
     ApplovinFullscreenUnit(std::string adUnitId, AdChannel channel, MediationAccess access);

@@ -74,8 +74,8 @@ bool SkipAdCondition::IsMet(const std::string& /*placement*/) const {
                                      config.triggersCount, config.firstSessionsCount, threshold));
 }
 
-ShowEveryAdCondition::ShowEveryAdCondition(int showEvery, const IAdsSessionValues& sessionValues)
-    : showEvery(showEvery), sessionValues(sessionValues) {
+ShowEveryAdCondition::ShowEveryAdCondition(SkipEveryAdConditionConfig config, const IAdsSessionValues& sessionValues)
+    : showEvery(config.showEvery), sessionValues(sessionValues) {
     AdsDebug::Log("SkipEveryAdCondition created, ShowEvery={}", showEvery);
 }
 
@@ -221,7 +221,8 @@ AdsConditionList AdsConfig::CreateConditionsForDefaultPlacement(AdsHistory histo
 AdsConditionList AdsConfig::CreateConditionsForPlacement(AdsHistory history, const std::string& placement) const {
     const auto& config = placementConfigs.at(placement);
     AdsConditionList rules;
-    rules.push_back(std::make_unique<ShowEveryAdCondition>(config.showEvery, history.sessionValues));
+    rules.push_back(
+        std::make_unique<ShowEveryAdCondition>(SkipEveryAdConditionConfig{config.showEvery}, history.sessionValues));
     if (!config.ignoreMinimumDelay) {
         const float defaultAfterRewarded = defaultRewardedMinimumDelay.value_or(defaultMinimumDelay);
         AddCooldowns(

@@ -33,10 +33,14 @@ private:
     const IAdsSessionValues& sessionValues;
 };
 
+struct SkipEveryAdConditionConfig {
+    int showEvery = 1;
+};
+
 /// Lets the first request of a run pass, and then one in `showEvery`.
 class ShowEveryAdCondition final : public IAdsCondition {
 public:
-    ShowEveryAdCondition(int showEvery, const IAdsSessionValues& sessionValues);
+    ShowEveryAdCondition(SkipEveryAdConditionConfig config, const IAdsSessionValues& sessionValues);
 
     bool IsMet(const std::string& placement) const override;
 

@@ -110,7 +110,9 @@ public:
                           const AdsControllerConfigProvider& configProvider);
 
     bool CanShowInterstitial(const std::string& placement) const override { return showInterstitial->IsMet(placement); }
-    bool CanShowDoubleInterstitial(const std::string&) const override { return false; }
+    bool CanShowDoubleInterstitial(const std::string& placement) const override {
+        return showDoubleInterstitial.IsMet(placement);
+    }
     /// The alternative interstitial units serve up to a level, and the regular ones after it.
     bool CanShowAdUnit(const std::string& adUnitId, const AdShowContext& context) const override;
     void Configure() override;
@@ -121,6 +123,7 @@ private:
     const AdsAppValues& appValues;
     const AdsControllerConfigProvider& configProvider;
     std::unique_ptr<IAdsCondition> showInterstitial = std::make_unique<StubAdCondition>(false);
+    StubAdCondition showDoubleInterstitial{false};
 };
 
 }  // namespace PL

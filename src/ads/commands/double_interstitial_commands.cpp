@@ -64,12 +64,16 @@ DoubleInterstitialCommand::DoubleInterstitialCommand(const AdUnits& adUnits, ILi
 
 Task<> DoubleInterstitialCommand::ShowForFirstStep() {
     co_await ShowFirstOf(AdChannel::Main, Step::ShowFirstAd);
-    auto* reserve = adUnits.First(Ad::Interstitial, AdChannel::Reserve);
-    if (!first.result.success && strategy.fallbackToReserve && IsReady(reserve)) {
+    if (!first.result.success && CanFallbackToReserve()) {
+        auto* reserve = adUnits.First(Ad::Interstitial, AdChannel::Reserve);
         AdsDebug::Log("interstitial failed on main channel, switching to reserve channel");
         AdsDebug::Log("show interstitial, placement={}, unit={}", LoggedPlacement(), reserve->adUnitId);
         co_await ShowFromUnitAndReportIfFailure(reserve, Step::ShowFirstAd);
     }
+}
+
+bool DoubleInterstitialCommand::CanFallbackToReserve() const {
+    return strategy.fallbackToReserve && IsReady(adUnits.First(Ad::Interstitial, AdChannel::Reserve));
 }
 
 Task<> DoubleInterstitialCommand::ShowForSecondStep() {
@@ -101,13 +105,16 @@ MultiUnitDoubleInterstitialCommand::MultiUnitDoubleInterstitialCommand(const Mul
 
 Task<> MultiUnitDoubleInterstitialCommand::ShowForFirstStep() {
     co_await ShowSelected(multiUnits.SelectMainWithPostbid(Ad::Interstitial, context), Step::ShowFirstAd);
-    const auto reserveContext = AdShowContext::Interstitial(placement);
-    if (!first.result.success && strategy.fallbackToReserve &&
-        multiUnits.IsReady(Ad::Interstitial, AdChannel::Reserve, reserveContext)) {
+    if (!first.result.success && CanFallbackToReserve()) {
         AdsDebug::Log("interstitial failed on main channel, switching to reserve channel");
-        co_await ShowSelected(multiUnits.Select(Ad::Interstitial, AdChannel::Reserve, reserveContext),
-                              Step::ShowFirstAd);
+        auto* reserve = multiUnits.Select(Ad::Interstitial, AdChannel::Reserve, AdShowContext::Interstitial(placement));
+        co_await ShowSelected(reserve, Step::ShowFirstAd);
     }
+}
+
+bool MultiUnitDoubleInterstitialCommand::CanFallbackToReserve() const {
+    return strategy.fallbackToReserve &&
+           multiUnits.IsReady(Ad::Interstitial, AdChannel::Reserve, AdShowContext::Interstitial(placement));
 }
 
 Task<> MultiUnitDoubleInterstitialCommand::ShowForSecondStep() {

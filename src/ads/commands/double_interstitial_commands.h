@@ -63,6 +63,7 @@ private:
     Task<> ShowForFirstStep() override;
     Task<> ShowForSecondStep() override;
     void LogOnlyOneShown() const override;
+    bool CanFallbackToReserve() const;
     Task<> ShowFirstOf(AdChannel channel, Step step);
 
     const AdUnits& adUnits;
@@ -78,6 +79,7 @@ private:
     Task<> ShowForFirstStep() override;
     Task<> ShowForSecondStep() override;
     void LogOnlyOneShown() const override;
+    bool CanFallbackToReserve() const;
     Task<> ShowSelected(IFullscreenAdUnit* adUnit, Step step);
 
     const MultiUnitSelection& multiUnits;

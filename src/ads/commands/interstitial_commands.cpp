@@ -35,8 +35,8 @@ Task<> InterstitialCommand::RunSteps() {
         co_return;
     }
     listener.OnError(placement, resultUnit, result.failure);
-    auto* reserve = adUnits.First(Ad::Interstitial, AdChannel::Reserve);
-    if (strategy.fallbackToReserve && IsReady(reserve)) {
+    if (CanFallbackToReserve()) {
+        auto* reserve = adUnits.First(Ad::Interstitial, AdChannel::Reserve);
         listener.OnStepStarted(Step::ShowReserve, reserve);
         co_await FallbackToReserve(*reserve);
     }
@@ -48,6 +48,10 @@ Task<> InterstitialCommand::ShowFirstOf(AdChannel channel, Step step) {
     // A unit without an ad is asked all the same: its answer tells why it has none.
     result = unit ? co_await ShowAsync(*unit, placement) : AdCallbackResult::NotReady();
     resultUnit = unit;
+}
+
+bool InterstitialCommand::CanFallbackToReserve() const {
+    return strategy.fallbackToReserve && IsReady(adUnits.First(Ad::Interstitial, AdChannel::Reserve));
 }
 
 Task<> InterstitialCommand::FallbackToReserve(IFullscreenAdUnit& adUnit) {

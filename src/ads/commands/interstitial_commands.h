@@ -50,6 +50,7 @@ private:
     Task<> RunSteps() override;
     void LogShown() const override;
     Task<> ShowFirstOf(AdChannel channel, Step step);
+    bool CanFallbackToReserve() const;
     Task<> FallbackToReserve(IFullscreenAdUnit& adUnit);
 
     const AdUnits& adUnits;

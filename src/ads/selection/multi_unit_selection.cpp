@@ -84,13 +84,14 @@ void AdUnitRevenueCompetition::Contest(IFullscreenAdUnit& candidate, std::string
     }
 }
 
+void AdUnitRevenueCompetition::ReportWinner(std::string& report) const {
+    report += best ? fmt::format("The winner is {}.\n", best->adUnitId)
+                   : fmt::format("No suitable unit was found. Using {} as default.\n", AdsDebug::IdOf(firstUnit, ""));
+}
+
 IFullscreenAdUnit* AdUnitRevenueCompetition::GetWinner(std::string& report) const {
-    if (best) {
-        report += fmt::format("The winner is {}.\n", best->adUnitId);
-        return best;
-    }
-    report += fmt::format("No suitable unit was found. Using {} as default.\n", firstUnit ? firstUnit->adUnitId : "");
-    return firstUnit;
+    ReportWinner(report);
+    return best ? best : firstUnit;
 }
 
 MultiUnitSelection::MultiUnitSelection(const AdUnits& adUnits, const IAdsConditions& adsConditions,

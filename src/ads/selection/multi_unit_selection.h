@@ -15,6 +15,7 @@ public:
 
     void Contest(IFullscreenAdUnit& candidate, std::string& report, bool replaceOnDraw);
     bool HasWinner() const { return best != nullptr; }
+    void ReportWinner(std::string& report) const;
     /// The leader; without one the first unit that entered, so that a command has a unit whose failure it can report.
     IFullscreenAdUnit* GetWinner(std::string& report) const;
 

@@ -38,6 +38,14 @@ void BurnIfBelow(IAdUnit& unit, double floor) {
     }
 }
 
+void CountShow(int& postbidStreak, AdChannel channel) {
+    if (channel == AdChannel::Postbid) {
+        ++postbidStreak;
+    } else if (channel == AdChannel::Main) {
+        postbidStreak = 0;
+    }
+}
+
 }  // namespace
 
 PostbidPriceFloorState::PostbidPriceFloorState(const PostbidConfig& config, double reductionLimit,
@@ -118,12 +126,12 @@ void PostbidController::OnAdLoadFailed(IAdUnit& failedUnit, const AdFailure& fai
     }
 }
 
-void PostbidController::OnAdShown(const IAdUnit& unit) {
-    if (unit.channel == AdChannel::Postbid) {
-        ++GetPostbidConsecutiveShows(sessionValues, unit.type);
-    } else if (unit.channel == AdChannel::Main) {
-        GetPostbidConsecutiveShows(sessionValues, unit.type) = 0;
-    }
+void PostbidController::OnInterstitialAdShown(const IAdUnit& unit) {
+    CountShow(sessionValues.postbidConsecutiveInterstitialShows, unit.channel);
+}
+
+void PostbidController::OnRewardedAdShown(const IAdUnit& unit) {
+    CountShow(sessionValues.postbidConsecutiveRewardShows, unit.channel);
 }
 
 bool PostbidController::ShouldUsePostbid(Ad adType) const {
@@ -182,7 +190,7 @@ bool PostbidController::HaveAllMainUnitsFailed(Ad format) const {
                                [this](const auto* unit) { return noFillUnits.contains(unit->adUnitId); });
 }
 
-int& GetPostbidConsecutiveShows(IAdsSessionValues& sessionValues, Ad type) {
+int GetPostbidConsecutiveShows(const IAdsSessionValues& sessionValues, Ad type) {
     if (type == Ad::Rewarded) {
         return sessionValues.postbidConsecutiveRewardShows;
     }

@@ -42,7 +42,8 @@ public:
     void InitializeAdUnits();
     void OnAdLoaded(IAdUnit& loadedUnit);
     void OnAdLoadFailed(IAdUnit& failedUnit, const AdFailure& failure);
-    void OnAdShown(const IAdUnit& unit);
+    void OnInterstitialAdShown(const IAdUnit& unit);
+    void OnRewardedAdShown(const IAdUnit& unit);
 
     bool ShouldUsePostbid(Ad adType) const;
     PostbidStrategy GetPostbidStrategy(Ad adType) const;
@@ -63,6 +64,6 @@ private:
     std::set<std::string> noFillUnits;
 };
 
-int& GetPostbidConsecutiveShows(IAdsSessionValues& sessionValues, Ad type);
+int GetPostbidConsecutiveShows(const IAdsSessionValues& sessionValues, Ad type);
 
 }  // namespace PL
