@@ -97,6 +97,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .adsPresenter = ads.presenter,
           .contact = contact,
           .specialModePopups = specialModePopups,
+          .persistence = project.persistence,
           .preferences = project.preferences,
           .analytics = gameplay.analytics,
           .tracker = project.analytics.tracker,

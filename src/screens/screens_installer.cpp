@@ -2,6 +2,7 @@
 
 #include "ad_networks/ads_installer.h"
 #include "board/board_installer.h"
+#include "board/gameplay_settings.h"
 #include "core/view/camera_controller.h"
 #include "device/player_contact_installer.h"
 #include "economy/shop_installer.h"
@@ -80,6 +81,7 @@ UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, Lev
         .currencyHandler = *outer.shop.coinCounter,
         .mediation = outer.ads.mediation,
         .gameSettings = outer.board.gameSettings,
+        .columnSettings = outer.board.services.settings.columnSettings,
         .camera = outer.board.camera,
         .presenter = presenter,
         .completeFlow = completeFlow,
@@ -107,6 +109,7 @@ ScreensInstaller::ScreensInstaller(const Services& outer)
                    {
                        .popups = outer.popups.manager,
                        .levels = outer.levels.facade,
+                       .persistence = outer.persistence,
                        .analytics = outer.analytics,
                        .presenter = presenter,
                        .gameSettings = outer.board.gameSettings,

@@ -52,6 +52,7 @@ struct ScreensInstaller {
         IAdsPresenter& adsPresenter;
         PlayerContactInstaller& contact;
         SpecialModePopupProvider& specialModePopups;
+        IPrefsPersistence& persistence;
         IPreferences& preferences;
         IGameAnalytics& analytics;
         IAnalyticsTracker& tracker;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/puzzle/boosters.h"
+#include "board/gameplay_settings.h"
 #include "engine/scene/camera.h"
 #include "ui/animations/view_animations.h"
 
@@ -10,7 +11,6 @@ namespace PL {
 namespace {
 
 constexpr int tallestColumn = 12;
-constexpr Vec2 flaskRelativePositionOffset{0, -44};
 
 void ShowStock(UIIconBadgeButton& button, const IExtraColumnService& extraColumn) {
     button.SetBadge(extraColumn.ExtraItemsLeft());
@@ -40,11 +40,13 @@ void UIAddItemButton::OnEnable() {
     UpdateState();
 }
 
-UIExtraColumnButton::UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const Camera& camera)
+UIExtraColumnButton::UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const Camera& camera,
+                                         const ColumnSettings& columnSettings)
     : Widget(parent),
-      button(Add<UIIconBadgeButton>({.name = "hud.extra_slot", .size = {112, 80}})),
+      button(Add<UIIconBadgeButton>({.name = "hud.extra_slot", .size = {120, 96}})),
       extraColumn(extraColumn),
       camera(camera),
+      columnSettings(columnSettings),
       appearAnimation(button.Add<UIButtonAppearAnimation>(button)) {
     button.badge.scale = Vec3(0.7F);
     for (int slots = 0; slots <= tallestColumn; ++slots) {
@@ -59,8 +61,9 @@ void UIExtraColumnButton::OnEnable() {
 
 void UIExtraColumnButton::OnLateUpdate() {
     if (columnFoot) {
-        SetWorldPosition({Vec2(camera.WorldToScreen(*columnFoot)), 0});
-        SetAt(At() + flaskRelativePositionOffset);
+        // The board keeps this place free for a ring lifted off the full-grown column.
+        const Vec3 overTheTip = *columnFoot + Vec3(0, columnSettings.HoverHeight(extraColumn.ExtraMaxItemsCount()), 0);
+        SetWorldPosition({Vec2(camera.WorldToScreen(overTheTip)), 0});
     }
 }
 

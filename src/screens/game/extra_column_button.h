@@ -10,6 +10,7 @@ namespace PL {
 class Camera;
 class IExtraColumnService;
 class UIButtonAppearAnimation;
+struct ColumnSettings;
 
 /// The booster's button in the row below the board. It shows the uses in hand, and is grey while no slot can open.
 class UIAddItemButton final : public UIIconBadgeButton {
@@ -25,10 +26,11 @@ private:
     const IExtraColumnService& extraColumn;
 };
 
-/// Stands at the foot of an extra column that has been opened and can still grow. Its click is the screen's.
+/// Floats over an extra column that has been opened and can still grow. Its click is the screen's.
 class UIExtraColumnButton final : public Widget {
 public:
-    UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const Camera& camera);
+    UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const Camera& camera,
+                        const ColumnSettings& columnSettings);
 
     void SetPosition(Vec3 worldPosition) { columnFoot = worldPosition; }
 
@@ -44,6 +46,7 @@ private:
 
     const IExtraColumnService& extraColumn;
     const Camera& camera;
+    const ColumnSettings& columnSettings;
     UIButtonAppearAnimation& appearAnimation;
     /// By the number of open slots.
     std::vector<Picture> iconSprites;

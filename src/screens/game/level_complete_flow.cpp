@@ -6,6 +6,7 @@
 #include "api/rating_quest/rating_quest_model.h"
 #include "api/rating_quest/rating_services.h"
 #include "board/gameplay_settings.h"
+#include "core/persistence/prefs_persistence.h"
 #include "core/utils/composite_bool.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game/game_view_presenter.h"
@@ -72,6 +73,8 @@ void LevelCompleteFlow::PlayCompletionEffects() const {
 }
 
 void LevelCompleteFlow::OpenFinishPopup() const {
+    // The reward and the step to the next level are stored together, or a crash between them would pay twice.
+    const auto transaction = services.persistence.BeginTransaction();
     services.popups.Create(UIPopup::Finish);
     services.levelFinishParticle.MoveToFront();
     inputBlockerPopup->Hide();

@@ -7,6 +7,7 @@ namespace PL {
 class GameViewPresenter;
 class IGameAnalytics;
 class ILevelsController;
+class IPrefsPersistence;
 class IRatingQuestModel;
 class IRatingService;
 class IRestartPopupService;
@@ -23,6 +24,7 @@ public:
     struct Services {
         UIPopupManager& popups;
         ILevelsController& levels;
+        IPrefsPersistence& persistence;
         IGameAnalytics& analytics;
         GameViewPresenter& presenter;
         const GameSettings& gameSettings;

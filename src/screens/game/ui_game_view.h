@@ -20,6 +20,7 @@ class UIExtraColumnButton;
 class UIGameTypeViewBase;
 class UILevelText;
 class UIShopCurrencyHandler;
+struct ColumnSettings;
 struct GameSettings;
 
 /// The controls around the board: the level's name, restart and menu above it, the shop and the boosters below. The
@@ -41,6 +42,7 @@ public:
         UIShopCurrencyHandler& currencyHandler;
         const IMediation& mediation;
         const GameSettings& gameSettings;
+        const ColumnSettings& columnSettings;
         const Camera& camera;
         GameViewPresenter& presenter;
         LevelCompleteFlow& completeFlow;

@@ -89,6 +89,12 @@ void UINewMechanicsTutorView::SetParams(NewMechanicsTutorViewParams viewParams) 
     lesson = Add<UIPoster>({});
     lesson->actions.Add<Button>(
         {.name = "mechanic.close", .text = Localize("mechanics.got_it"), .onClick = [this] { Hide(); }});
+    if (IsEnabled()) {
+        // It follows straight on another lesson, whose double tap must not dismiss this one unread.
+        Widget& actions = lesson->actions;
+        actions.blocksRaycasts = false;
+        actions.After(2 * animationDuration, [&actions] { actions.blocksRaycasts = true; });
+    }
     if (const std::string mechanic = NameOf(viewParams.mechanicType); !mechanic.empty()) {
         lesson->ribbon.SetActive(true);
         lesson->ribbon.label.SetText(Localize("mechanics." + mechanic + ".title"));

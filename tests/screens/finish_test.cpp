@@ -1,0 +1,168 @@
+#include "core/utils/composite_bool.h"
+#include "screens/finish/default_finish_view.h"
+#include "screens/game/game_type_views.h"
+#include "screens/game_fixture.h"
+#include "ui/animations/view_animations.h"
+
+namespace PL {
+namespace {
+
+using Finish = GameFixture;
+
+TEST_F(Finish, BlocksInputCreditsOnOpeningAndCountsOnClaiming) {
+    StartAt(5);
+    Solve(*session);
+    EXPECT_EQ(session->Popups(), Names{"InputBlocker"});
+    EXPECT_EQ(session->Controls(), Names{});
+
+    ASSERT_TRUE(Appears("finish.claim"));
+    const UIShopCurrencyHandler& counter = *UI().shop.coinCounter;
+    EXPECT_EQ(session->Controls(), Names{"finish.claim"});
+    EXPECT_EQ(Balance(), 20);
+    EXPECT_EQ(counter.CurrentAmount(), 0);
+    UI().screens.presenter.Restart("restart_use", 0);
+    EXPECT_TRUE(session->Level()->IsCompleted());
+
+    Tap("finish.claim");
+    EXPECT_TRUE(session->RunUntil([&] { return counter.CurrentAmount() == 20; }, 1.2));
+    ASSERT_TRUE(session->RunUntil([&] { return session->IsBoardReady(); }, 0.6));
+    EXPECT_TRUE(Shows("Level 6"));
+    EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Menu);
+}
+
+TEST_F(Finish, KeepsCoinsAndProgressWhenTheGameIsLeftUnclaimed) {
+    StartAt(5);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim"));
+    session->Restart();
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Position(), 6);
+    EXPECT_EQ(Balance(), 20);
+    EXPECT_TRUE(Shows("20"));
+}
+
+TEST_F(Finish, PaysAndLoadsOnceHoweverOftenItIsWonTappedOrHidden) {
+    StartAt(11, R"({"interstitial_continue_cooldown": 0})");
+    Sent("analytics");
+    Solve(*session);
+    Project().signals.debugLevelComplete.Raise();
+    Hammer("finish.claim", 1);
+    ASSERT_TRUE(Appears("ad.close"));
+    EXPECT_EQ(session->Popups(), Names{"Finish"});
+    UI().popups.factory.Create(UIPopup::Finish).Hide(true);
+    ReachBoard(*session);
+    session->Wait(3);
+
+    EXPECT_EQ(Sent("analytics", "level_", "position"), (Names{"level_stats 11", "level_finish 11", "level_start 12"}));
+    EXPECT_EQ(Balance(), 20);
+    EXPECT_TRUE(session->IsBoardReady());
+}
+
+TEST_F(Finish, ClosesAlsoWithoutAReward) {
+    StartAt(5, R"({"shop_data": {"LevelCompleteReward": 0}})");
+    Play(*session, 1);
+    EXPECT_EQ(Balance(), 0);
+}
+
+/// A running rating quest, with a flow of its own beside the game's.
+class RatingFinish : public GameFixture, IRatingQuestModel, IRatingService, protected IRestartPopupService {
+protected:
+    void Complete() {
+        StartAt(5);
+        presenter.emplace(GameViewPresenter::Services{
+            Levels(), Project().ads.controller, Gameplay().analytics, Project().crashReporter, Project().audio.sound,
+            Project().audio.feedback, *this, UI().boosters.undo, UI().boosters.extraColumn});
+        presenter->isInGameView = true;
+        const GameSettings& timings = Gameplay().board.gameSettings;
+        flow.emplace(session->GetEngine().scheduler,
+                     LevelCompleteFlow::Services{
+                         UI().popups.manager, Levels(), Project().persistence, Gameplay().analytics, *presenter,
+                         timings, UI().popupsRoot->Add<UIFinishLevelParticles>(), *this, settings, *this, *this});
+        flow->Start(UI().screensRoot->Add<UIDefaultGameTypeView>(timings));
+        session->Wait(timings.levelFinishDelay + 0.1);
+    }
+
+    const ObservableBool& IsActive() const override { return isActive; }
+    RatingQuestRemoteData RemoteConfigData() const override { return {.restartPopupExtraMoves = 7}; }
+    bool TryToShow() override { return offersRestart; }
+    bool TryToShowInfoPopup() override { return false; }
+    void RequestFinishLevel() override { calls.emplace_back("request"); }
+    void FinishLevel() override { calls.push_back("finish " + std::to_string(Levels().Position())); }
+    void RestartLevel(int moves) override { calls.push_back("restart " + std::to_string(moves)); }
+
+    ObservableBool isActive{true};
+    RatingQuestSettings settings;
+    bool offersRestart = true;
+    Names calls;
+    std::optional<GameViewPresenter> presenter;
+    std::optional<LevelCompleteFlow> flow;
+};
+
+TEST_F(RatingFinish, AnAcceptedRestartReloadsTheLevelAndFinishesNothing) {
+    Complete();
+    EXPECT_EQ(session->Popups(), Names{"InputBlocker"});
+    restartPopupHide.Raise(true);
+    restartPopupHide.Raise(false);
+    session->Wait(4);
+    EXPECT_EQ(calls, Names{"restart 7"});
+    EXPECT_TRUE(session->IsBoardReady());
+    EXPECT_EQ(Levels().Position(), 5);
+}
+
+TEST_F(RatingFinish, ADeclinedRestartWaitsForTheStarsAndScoresBeforeTheLevelAdvances) {
+    Complete();
+    restartPopupHide.Raise(false);
+    EXPECT_FALSE(Appears("finish.claim", 2.3));
+    EXPECT_TRUE(Appears("finish.claim", 0.4));
+    EXPECT_EQ(calls, (Names{"request", "finish 5"}));
+}
+
+TEST_F(RatingFinish, GoesStraightOnWithoutAnOffer) {
+    offersRestart = false;
+    Complete();
+    EXPECT_EQ(calls, Names{"request"});
+}
+
+/// Goals whose gift is due, which note what the finish screen asks of them.
+struct Goals final : IDailyGoalsService,
+                     IDailyGoalsAnalytics,
+                     IDailyGoalsFinishViewsFactory,
+                     IDailyGoalsWidget,
+                     IGiftPopupProvider,
+                     IDailyGoalsFinishViewAnimation {
+    GoalsPackType CurrentGoalsPackType() const override { return pack; }
+    void ChangeGoalsPackToHard() override { pack = GoalsPackType::Hard; }
+    void TrackDailyGoalsGiftClaim() override { calls += "track "; }
+    DailyGoalsFinishViews Create(Widget&, Widget&) override { return {*this, *this, *this}; }
+    void ShowIfActivated() override {}
+    void Hide() override {}
+    void ActivateBonusLabel(bool) override { calls += "bonus "; }
+    void RefreshContent() override { calls += "refresh "; }
+    void PlayClaimAnimation() override { calls += "claimed "; }
+    void PlayAccentScaleAnimation() override { calls += "accent "; }
+    bool IsDailyGiftPopupCanBeShown() override { return true; }
+    void AddCoinsToBalance() override { calls += "gift "; }
+    void ShowDailyEventGiftPopup() override {}
+    void PlayStartAnimation() override {}
+    void PlayHideElementsAnimation() override {}
+    void PlayShowElementsAnimation(std::function<void()> done) override { done(); }
+
+    GoalsPackType pack = GoalsPackType::Default;
+    std::string calls;
+};
+
+TEST_F(Finish, CreditsAGoalsGiftFirstAndMovesOnToTheBonusPack) {
+    StartAt(5);
+    Goals goals;
+    const OwnedNode view = UI().popupsRoot->Add<UIDefaultFinishView>(
+        UIDefaultFinishView::Services{Levels(), Gameplay().levels.gameTypeController, Gameplay().onDemandRendering,
+                                      Project().audio.feedback, Project().audio.sound, goals, goals, goals});
+    view->Listen(view->onReceivedCoins, [&] { goals.calls += "reward "; });
+    view->Enter();
+    goals.hideGift.Raise();
+    goals.hideGift.Raise();
+    EXPECT_EQ(goals.calls, "gift reward track bonus refresh accent track claimed ");
+}
+
+}  // namespace
+}  // namespace PL

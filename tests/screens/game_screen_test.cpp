@@ -1,0 +1,143 @@
+#include "api/daily/daily_game_hints.h"
+#include "levels/solver/solver.h"
+#include "screens/game/extra_column_button_hint.h"
+#include "screens/game_fixture.h"
+
+namespace PL {
+namespace {
+
+class GameScreen : public GameFixture {
+protected:
+    void MakeAMove() {
+        const Move move = FindSolution(session->Level()->State()).moves.at(0);
+        session->TapColumn(move.from);
+        session->TapColumn(move.to);
+    }
+
+    size_t MovesMade() const { return session->Level()->History().State().size(); }
+};
+
+TEST_F(GameScreen, UndoesRestartsAndFindsTheBoardAsItWasLeft) {
+    StartAt(5);
+    EXPECT_TRUE(Shows("Level 5"));
+    MakeAMove();
+    MakeAMove();
+    Sent("analytics");
+    Tap("hud.undo");
+    EXPECT_EQ(MovesMade(), 1);
+    EXPECT_EQ(UI().boosters.undo.UndoLeft(), 4);
+    EXPECT_EQ(Sent("analytics", "", "hint_type"), Names{"hint_use undo"});
+
+    session->Restart();
+    ReachBoard(*session);
+    EXPECT_EQ(MovesMade(), 1);
+    EXPECT_NE(Sent("analytics", "level_start", "level_state").at(0), "level_start new");
+
+    Tap("hud.restart");
+    EXPECT_EQ(MovesMade(), 0);
+    EXPECT_EQ(Sent("analytics"), (Names{"restart_use", "level_stats", "level_start"}));
+}
+
+TEST_F(GameScreen, RestartsBehindItsInterstitialOrSaysWhyThereIsNone) {
+    StartAt(11, R"({"interstitial_restart_cooldown": 5, "interstitial_continue_cooldown": 5})");
+    session->Wait(6);
+    Sent("mediation");
+    MakeAMove();
+    Tap("hud.restart");
+    EXPECT_EQ(MovesMade(), 0);
+    Tap("ad.close");
+    EXPECT_EQ(Sent("mediation", "show", "placement"), Names{"show restart_use"});
+
+    Tap("hud.restart");
+    EXPECT_EQ(Sent("crash", "log", "message"),
+              Names{"log UIGameView, Restart - Interstitial not ready [adsController.IsInitialized : True, "
+                    "placement restart_use]"});
+}
+
+TEST_F(GameScreen, GrowsTheExtraColumnFromEitherButtonUntilItIsFull) {
+    StartAt(5);
+    IExtraColumnService& extraColumn = UI().boosters.extraColumn;
+    extraColumn.AddAvailableCount(5);
+    EXPECT_FALSE(session->CanTap("hud.extra_slot"));
+    Tap("hud.extra");
+
+    for (const Vec2 size : {Vec2(540, 1260), Vec2(720, 960), Vec2(540, 960)}) {
+        session->GetEngine().Resize(size);
+        session->Wait(0.5);
+        const Vec2 column = session->ColumnPoint(session->Level()->InitialColumnCount()).value();
+        const Vec2 button = Tap("hud.extra_slot");
+        EXPECT_NEAR(button.x, column.x, 1);
+        EXPECT_GT(button.y, column.y);
+    }
+    EXPECT_EQ(extraColumn.ExtraItemsCount(), 4);
+    EXPECT_EQ(Sent("analytics", "extra_stand_use").size(), 4);
+    EXPECT_FALSE(session->CanTap("hud.extra_slot"));
+    EXPECT_FALSE(session->CanTap("hud.extra"));
+
+    Play(*session, 1);
+    EXPECT_TRUE(session->CanTap("hud.extra"));
+    EXPECT_FALSE(session->CanTap("hud.extra_slot"));
+}
+
+TEST_F(GameScreen, TakesBackTheWinningMoveOfALevelThatWasLeftBeforeItsFinish) {
+    StartAt(5);
+    Solve(*session);
+    session->Restart();
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Position(), 5);
+    EXPECT_EQ(UI().boosters.undo.UndoLeft(), 5);
+    EXPECT_GT(MovesMade(), 0);
+    Play(*session, 1);
+    EXPECT_EQ(Balance(), 20);
+}
+
+/// The first extra-hard level that has a hint, after the guide has been read.
+class ExtraColumnHint : public GameScreen, IDailyGameHintService {
+protected:
+    void SetUp() override {
+        StartAt(5);
+        Widget& root = *UI().screensRoot;
+        target = &root.Add<Widget>();
+        root.Add<UIExtraColumnButtonHint>(*target, UIExtraColumnButtonHint::Services{Project().preferences, Levels(),
+                                                                                     UI().boosters.extraColumn, *this});
+        Gameplay().levels.gameTypeController.SetGameType(GameType::ExtraHard);
+        Gameplay().levels.extraHardLevels.MoveTotalLevelIndex(1);
+        Levels().LoadLevel();
+    }
+
+    bool IsExtraHardGuidePopupWasShowed() const override { return true; }
+    std::vector<int> LevelsShown() const { return Project().preferences.ExtraColumnButtonHintLevelsShown(); }
+
+    Widget* target = nullptr;
+};
+
+TEST_F(ExtraColumnHint, ShowsOnceAfterTenSecondsWithoutAMove) {
+    session->Wait(8);
+    MakeAMove();
+    EXPECT_FALSE(Appears("hint.close", 9.5));
+    EXPECT_TRUE(Appears("hint.close", 1));
+    EXPECT_EQ(LevelsShown(), std::vector{1});
+    EXPECT_TRUE(session->RunUntil([&] { return target->rotation.z > 3; }, 1));
+
+    Tap("hint.close");
+    EXPECT_EQ(target->rotation.z, 0);
+    Levels().LoadLevel();
+    EXPECT_FALSE(Appears("hint.close", 11));
+}
+
+TEST_F(ExtraColumnHint, StaysAwayWhenHiddenDuringItsFade) {
+    ASSERT_TRUE(session->RunUntil([&] { return !LevelsShown().empty(); }, 11));
+    Levels().ReloadLevel();
+    EXPECT_FALSE(Appears("hint.close", 2));
+}
+
+TEST_F(ExtraColumnHint, DoesNotRunOutBehindTheFinishScreen) {
+    session->Wait(1);
+    MakeAMove();
+    Levels().CompleteLevel();
+    session->Wait(11);
+    EXPECT_TRUE(LevelsShown().empty());
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,169 @@
+#include "core/persistence/preference_keys.h"
+#include "remote/keys.h"
+#include "screens/game_fixture.h"
+#include "ui/dialog_frame.h"
+
+namespace PL {
+namespace {
+
+using Popups = GameFixture;
+
+constexpr int firstSpecialOffer = 7;
+constexpr char remindAtOnce[] = R"({"rate_us_show_levels": [4, 6],
+    "shop_data": {"LevelCompleteReward": 20, "ShopPopupShowCount": 5, "ShopPopupFrequency": -1}})";
+
+TEST_F(Popups, ALevelIsGreetedByOneOnlyAndTheOthersAreNotAsked) {
+    StartAt(firstSpecialOffer, remindAtOnce);
+    EXPECT_EQ(session->Popups(), Names{"EnterSpecialLevel"});
+    EXPECT_EQ(Project().preferences.ShowShopPopupReminderShowCount(), 0);
+    Tap("special.skip");
+
+    Levels().LoadLevelWithIndex(4);
+    session->Wait(0.5);
+    EXPECT_EQ(session->Popups(), Names{"ShopReminder"});
+    EXPECT_EQ(session->GetEngine().store.GetString(PreferenceKeys::rateUsShowedLevelsJsonKey), std::nullopt);
+}
+
+TEST_F(Popups, NoShippedRateUsLevelIsTakenByAnotherPopup) {
+    StartAt(5);
+    const auto listed = Project().remote.remoteConfig.GetValue(Keys::levelsToShowRateUs).value();
+    ASSERT_FALSE(listed.empty());
+    for (const int finished : listed) {
+        Levels().LoadLevelWithIndex(finished);
+        EXPECT_TRUE(UI().popups.manager.IsPopupActive(UIPopup::RateUs)) << finished;
+        ReachBoard(*session);
+    }
+}
+
+TEST_F(Popups, ASpecialLevelIsResumedWonAndFollowedByTheMainLevel) {
+    StartAt(firstSpecialOffer);
+    EXPECT_TRUE(Shows("Play"));
+    Hammer("special.play", 0.2);
+    EXPECT_EQ(Sent("analytics", "special_level"), (Names{"special_level_popup_show", "special_level_popup_tap"}));
+    EXPECT_TRUE(Appears("special.back"));
+    EXPECT_FALSE(session->CanTap("hud.menu"));
+
+    session->Restart();
+    ASSERT_TRUE(Appears("special.play"));
+    EXPECT_TRUE(Shows("Continue"));
+    EXPECT_EQ(Sent("analytics", "special_level"), Names{"special_level_popup_continue"});
+    Tap("special.play");
+    Solve(*session);
+    Tap("finish.claim");
+    ASSERT_TRUE(session->RunUntil([&] { return session->IsBoardReady(); }, 3));
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_TRUE(Shows("Level 7"));
+    EXPECT_TRUE(session->CanTap("hud.menu") && session->CanTap("hud.shop"));
+    EXPECT_FALSE(session->CanTap("special.back"));
+}
+
+TEST_F(Popups, ASpecialLevelIsSkippedOrLeftOnce) {
+    StartAt(firstSpecialOffer, R"({"interstitial_continue_cooldown": 0, "interstitial_restart_cooldown": 0})");
+    const ILevelsController& special = Gameplay().levels.specialLevels;
+    Hammer("special.skip", 0.2);
+    EXPECT_EQ(special.TotalLevelIndex(), 1);
+
+    Levels().LoadLevelWithIndex(12);
+    Tap("special.play");
+    Sent("analytics");
+    Tap("special.back");
+    Hammer("confirm.no", 0.2);
+    EXPECT_EQ(Levels().Type(), GameType::Special);
+    Tap("special.back");
+    Hammer("confirm.yes", 0.2);
+    EXPECT_EQ(Sent("analytics", "special_level"), (Names{"special_level_exit_show", "special_level_exit_decline",
+                                                         "special_level_exit_show", "special_level_exit_confirm"}));
+    Tap("ad.close");
+    EXPECT_TRUE(session->RunUntil([&] { return session->IsBoardReady(); }, 1));
+    EXPECT_TRUE(Shows("Level 13"));
+    EXPECT_EQ(special.TotalLevelIndex(), 2);
+}
+
+TEST_F(Popups, ASecondLessonSurvivesTheDoubleTapThatClosedTheFirst) {
+    StartAt(21);
+    EXPECT_TRUE(Shows("New: Cloth"));
+    UIPopupManager& popups = UI().popups.manager;
+    Connection next = popups.popupHide.Connect([&] {
+        next.Disconnect();
+        popups.Create<UIPopupView>(UIPopup::NewMechanicTutor, NewMechanicsTutorViewParams{{}, Mechanics::Bush});
+    });
+    Hammer("mechanic.close", 0.3);
+    EXPECT_TRUE(Shows("New: Bush"));
+    EXPECT_FALSE(Shows("New: Cloth"));
+    Hammer("mechanic.close", 0.2);
+    EXPECT_EQ(session->Popups(), Names{});
+}
+
+TEST_F(Popups, TheShopReminderLeadsToTheShopOrHandsTheCounterBack) {
+    StartAt(5, remindAtOnce);
+    const UIShopCurrencyHandler& counter = *UI().shop.coinCounter;
+    EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Popup);
+    Hammer("reminder.close", 0.2);
+    EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Menu);
+
+    Levels().LoadLevelWithIndex(5);
+    Tap("reminder.shop");
+    EXPECT_EQ(session->Popups(), Names{"Shop"});
+    EXPECT_EQ(Sent("analytics", "shop_popup"),
+              (Names{"shop_popup_show", "shop_popup_close", "shop_popup_show", "shop_popup_tap"}));
+}
+
+TEST_F(Popups, SettingsSwitchSoundAndVibrationForGood) {
+    StartAt(5);
+    Tap("hud.menu");
+    session->ForgetSounds();
+    Tap("settings.sound");
+    EXPECT_EQ(session->Sounds(), Names{});
+    Tap("settings.vibration");
+
+    session->Restart();
+    EXPECT_FALSE(Project().audio.sound.IsEnabled());
+    EXPECT_TRUE(Project().audio.feedback.IsEnabled());
+    Tap("hud.menu");
+    Tap("settings.sound");
+    EXPECT_EQ(session->Sounds(), Names{"SystemTap"});
+}
+
+TEST_F(Popups, TheSettingsPanelRestsInOnePlaceHoweverFastItIsReopened) {
+    StartAt(5);
+    for (int i = 0; i < 4; ++i) {
+        Tap("hud.menu");
+        session->Wait(0.1);
+        Tap("settings.close");
+        session->Wait(0.05 * i + 0.1);
+    }
+    Tap("hud.menu");
+    session->Wait(1);
+    EXPECT_EQ(session->Popups(), Names{"Settings"});
+    EXPECT_EQ(Screen().Find("settings.close")->FindInParents<UIDialogFrame>()->panel.At(), Vec2(0));
+}
+
+TEST_F(Popups, ALowRatingAsksForFeedbackAndTakesOneAnswer) {
+    StartAt(5, R"({"rate_us_show_levels": [4]})");
+    Sent("analytics");
+    Hammer("rate.star.3", 0.5);
+    EXPECT_TRUE(Project().preferences.IsUserRatedApp());
+    Tap("feedback.text");
+    session->Send(std::string("Too hard"));
+    EXPECT_TRUE(Shows("Too hard"));
+    Hammer("feedback.send", 0.5);
+    Tap("thanks.close");
+    EXPECT_EQ(Sent("analytics", "", "rating"), Names{"rate_us_popup_rating 3"});
+
+    UI().popups.manager.Create(UIPopup::RateUs);
+    Tap("rate.star.1");
+    ASSERT_TRUE(Appears("feedback.close"));
+    EXPECT_FALSE(Shows("Too hard"));
+    EXPECT_EQ(Sent("review"), Names{});
+}
+
+TEST_F(Popups, AHighRatingGoesToTheReviewAndThenThanks) {
+    StartAt(5, R"({"rate_us_show_levels": [4]})");
+    Hammer("rate.star.4", 0.5);
+    Tap("thanks.close");
+    EXPECT_EQ(Sent("review"), (Names{"request", "launch"}));
+    EXPECT_EQ(session->Popups(), Names{});
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,95 @@
+#include "screens/game_fixture.h"
+
+namespace PL {
+namespace {
+
+class TextFit : public GameFixture, public testing::WithParamInterface<const char*> {
+protected:
+    /// Looks the screen over at 9:21, 3:4 and 9:16, once `control` is there.
+    void Inspect(const std::string& control) {
+        ASSERT_TRUE(Appears(control)) << control;
+        session->Wait(0.5);
+        const Names controls = session->Controls();
+        for (const Vec2 size : {Vec2(540, 1260), Vec2(720, 960), Vec2(540, 960)}) {
+            SCOPED_TRACE(testing::Message() << control << " at " << size.x << "x" << size.y);
+            session->GetEngine().Resize(size);
+            session->Wait(0.05);
+            EXPECT_EQ(Screen().OverflowingTexts(), Names{});
+            EXPECT_EQ(session->Controls(), controls);
+            ExpectTranslated();
+            ExpectClearOfTheBanner(controls);
+        }
+    }
+
+    void InspectAndTap(const std::string& control) {
+        Inspect(control);
+        Tap(control);
+    }
+
+private:
+    /// A text that is missing shows as its key.
+    void ExpectTranslated() const {
+        for (const std::string& text : Screen().VisibleTexts()) {
+            const bool isKey = text.find('.') < text.size() - 1 && text.find(' ') == std::string::npos;
+            EXPECT_FALSE(isKey) << text;
+        }
+    }
+
+    void ExpectClearOfTheBanner(const Names& controls) const {
+        const Rect screen = Screen().ScreenBounds();
+        const Rect free{{0, Theme::bannerHeight * Screen().ScaleFactor()}, screen.max};
+        for (const std::string& name : controls) {
+            if (const Widget* control = Screen().Find(name)) {
+                EXPECT_TRUE(free.Union(control->ScreenBounds()) == free) << name;
+            }
+        }
+    }
+};
+
+TEST_P(TextFit, OnEveryScreenAndPopup) {
+    hasAds = false;
+    StartAt(1001, R"({"attempt_load_rewarded_time_limit": 1})", GetParam());
+    UIPopupManager& popups = UI().popups.manager;
+    ReachBoard(*session);
+    UI().shop.coinCounter->SetAmount(123456);
+    Tap("hud.extra");
+    InspectAndTap("hud.menu");
+    InspectAndTap("settings.support");
+    InspectAndTap("support.close");
+    for (const char* page : {"settings.terms", "settings.privacy"}) {
+        Tap(page);
+        InspectAndTap("page.close");
+    }
+    Tap("settings.close");
+
+    popups.Create(UIPopup::RateUs);
+    InspectAndTap("rate.star.2");
+    InspectAndTap("feedback.send");
+    InspectAndTap("thanks.close");
+
+    for (const Mechanics mechanic : {Mechanics::Cloth, Mechanics::Ice, Mechanics::Bush}) {
+        popups.Create<UIPopupView>(UIPopup::NewMechanicTutor, NewMechanicsTutorViewParams{{}, mechanic});
+        InspectAndTap("mechanic.close");
+    }
+
+    popups.Create(UIPopup::ShopReminder);
+    InspectAndTap("reminder.shop");
+    Inspect("shop.close");
+    Tap("shop.free");
+    InspectAndTap("error.close");
+    Tap("shop.close");
+
+    popups.Create(UIPopup::EnterSpecialLevel);
+    InspectAndTap("special.play");
+    InspectAndTap("special.back");
+    InspectAndTap("confirm.no");
+    popups.Create(UIPopup::EnterSpecialLevel);
+    InspectAndTap("special.play");
+    Levels().CompleteLevel();
+    Inspect("finish.claim");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values("en", "es"));
+
+}  // namespace
+}  // namespace PL
