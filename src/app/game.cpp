@@ -47,7 +47,10 @@ PreloadGameDataState::Services PreloadServices(ProjectContext& project) {
         .crashReporter = project.crashReporter,
         .shopStorage = project.skins.storage,
         .shopInventory = project.skins.inventory,
+        .workshopStorage = *project.inactive.workshopStorage,
+        .workshopInventory = *project.inactive.workshopInventory,
         .workshop = *project.inactive.workshop,
+        .workshopStatistic = *project.inactive.workshopStatistic,
         .skinProviders = project.skins.Providers(),
     };
 }
@@ -102,6 +105,7 @@ void Game::RegisterScenes() {
     scenes.Register(SceneIdentifiers::ui, [this] {
         auto context = std::make_shared<UIContext>(*project, *Gameplay());
         ui = context;
+        Gameplay()->board.Start();
         return context;
     });
 }

@@ -12,8 +12,7 @@ namespace PL {
 
 struct ProjectContext;
 
-/// The levels and the board. The board loads the first level before its first frame, so the UI context, which must
-/// hear of that, is built in the same call.
+/// The levels and the board, which waits to be started until the UI context is there.
 struct GameplayContext {
     explicit GameplayContext(ProjectContext& project);
 

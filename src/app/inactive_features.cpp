@@ -19,7 +19,8 @@ class HiddenOptionsPanel final : public IDebugOptionsPanel {
     void AddOption(DebugOption /*option*/) override {}
 };
 
-class NoWorkshop final : public IWorkshopService {
+template <class Interface>
+class NoWorkshop final : public Interface {
     void Configure() override {}
 };
 
@@ -94,7 +95,10 @@ InactiveFeatures::InactiveFeatures()
     : pushService(std::make_unique<NoPushes>()),
       serviceMenu(std::make_unique<LockedServiceMenu>()),
       debugOptions(std::make_unique<HiddenOptionsPanel>()),
-      workshop(std::make_unique<NoWorkshop>()),
+      workshopStorage(std::make_unique<NoWorkshop<IWorkshopStorageService>>()),
+      workshopInventory(std::make_unique<NoWorkshop<IWorkshopInventoryService>>()),
+      workshop(std::make_unique<NoWorkshop<IWorkshopService>>()),
+      workshopStatistic(std::make_unique<NoWorkshop<IWorkshopStatistic>>()),
       giftSettings(std::make_unique<NoGifts>()),
       ratingQuest(std::make_unique<NoRatingQuest>()),
       starsBar(std::make_unique<NoStarsBar>()),

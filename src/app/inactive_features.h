@@ -21,7 +21,10 @@ struct InactiveFeatures {
     const std::unique_ptr<IPushService> pushService;
     const std::unique_ptr<IServiceMenu> serviceMenu;
     const std::unique_ptr<IDebugOptionsPanel> debugOptions;
+    const std::unique_ptr<IWorkshopStorageService> workshopStorage;
+    const std::unique_ptr<IWorkshopInventoryService> workshopInventory;
     const std::unique_ptr<IWorkshopService> workshop;
+    const std::unique_ptr<IWorkshopStatistic> workshopStatistic;
     const std::unique_ptr<IGiftSettingsProvider> giftSettings;
     const std::unique_ptr<IRatingQuestModel> ratingQuest;
     const std::unique_ptr<ILeaderboardProgressBarModel> starsBar;

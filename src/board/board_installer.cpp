@@ -37,4 +37,9 @@ BoardInstaller::BoardInstaller(const Dependencies& outer)
     root->Add<InputController>(outer.engine.canvas);
 }
 
+void BoardInstaller::Start() {
+    gameView.SetActive(true);
+    framer.Start();
+}
+
 }  // namespace PL

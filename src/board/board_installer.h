@@ -12,7 +12,7 @@ namespace PL {
 class Engine;
 
 /// The board of the game scene, with its camera, background and input. The layout factory comes from outside, as the
-/// levels need it first. Build the screens in the same frame: the first level loads when the board starts.
+/// levels need it first. The board stays empty until `Start`.
 struct BoardInstaller {
     struct Dependencies {
         Engine& engine;
@@ -36,6 +36,10 @@ struct BoardInstaller {
     };
 
     explicit BoardInstaller(const Dependencies& outer);
+
+    /// Loads the first level before the next frame. Call it once the screens are there: they must hear of each level
+    /// before the board shows it, as they may still change it.
+    void Start();
 
     const GameSettings gameSettings;
     GameFieldOffset gameFieldOffset;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "app/gameplay_context.h"
 #include "app/project_context.h"
 #include "app/states/loading_states.h"
+#include "board/view/column_view.h"
 #include "drive/player.h"
 #include "engine/services/files.h"
+#include "puzzle/rules/level_model.h"
 #include "support/service_fixture.h"
 #include "support/temp_folder.h"
 
@@ -37,6 +40,18 @@ TEST_F(StartUp, WaitsAtTheTermsAndTheConsentFormOnlyOnce) {
 
     session.Restart();
     EXPECT_TRUE(session.RunUntil([&] { return session.IsBoardReady(); }, 0.25));
+}
+
+TEST_F(StartUp, ALevelLeftAtItsWinningMoveComesBackWithThatMoveAlreadyUndone) {
+    Session session(Options());
+    Play(session, 1);
+    Solve(session);
+    session.Restart();
+    ASSERT_TRUE(session.RunUntil([&] { return session.Level() != nullptr; }, 1));
+    EXPECT_FALSE(session.Level()->IsAllColumnsSolved());
+    for (const ColumnViewBase* column : session.GetGame().Gameplay()->board.gameView.Columns()) {
+        EXPECT_FALSE(column->IsMoveAnimationPlaying()) << "the board was built before the screen heard of the level";
+    }
 }
 
 TEST_F(StartUp, ReachesTheBoardWhenOutsideServicesFail) {

@@ -36,14 +36,16 @@ TEST(CanvasResolutionUpdater, OnlyATabletGetsMoreUnits) {
     }
 }
 
-TEST(CanvasScreenSpaceCameraHelper, PutsAnAnchoredWidgetOverAPointOfTheWorld) {
+TEST(CanvasScreenSpaceCameraHelper, TakesTheFirstGameCameraOnceThereIsOne) {
     PlainRendering rendering;
     Stage stage;
-    auto& camera = stage.World().Add<CameraController>(rendering);
-    auto& widget = stage.Screens().Add<Widget>({.anchor = Anchor::topLeft});
-    CanvasScreenSpaceCameraHelper(stage.canvas).PlaceOver(widget, {1, 2, 0}, {0, 20});
-    EXPECT_NEAR(widget.WorldPosition().x, camera.WorldToScreen({1, 2, 0}).x, 0.01);
-    EXPECT_NEAR(widget.WorldPosition().y, camera.WorldToScreen({1, 2, 0}).y + 10, 0.01);
+    CanvasScreenSpaceCameraHelper::Apply(stage.canvas);
+    EXPECT_FALSE(stage.canvas.worldCamera);
+
+    auto& first = stage.World().Add<CameraController>(rendering);
+    stage.World().Add<CameraController>(rendering);
+    CanvasScreenSpaceCameraHelper::Apply(stage.canvas);
+    EXPECT_EQ(stage.canvas.worldCamera.Get(), &first);
 }
 
 TEST(TextRandomizer, FollowsTheLanguageUnlessItIsNotToApply) {

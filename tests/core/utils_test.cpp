@@ -37,6 +37,18 @@ TEST(Utils, TheHashIsThatOfTheJsonText) {
               "4f53cda18c2baa0c0354bb5f9a3ecbe5ed12ab4d8e11ba873c2f11161202b945");
 }
 
+TEST(Utils, APrivateFieldIsReadByNameAndAMissingOneIsAnError) {
+    class Safe {
+    public:
+        void MapJson(JsonFields& f) { f("code", code); }
+
+    private:
+        int code = 42;
+    };
+    EXPECT_EQ(ReflectionUtility::GetFieldValue<int>("code", Safe()), 42);
+    EXPECT_THROW(ReflectionUtility::GetFieldValue<int>("key", Safe()), JsonError);
+}
+
 TEST(Utils, LanguagesWrapRoundAndTextsFallBackToTheDefault) {
     Strings strings{PackagedFiles()};
     LocalizationUtils::SetLanguage(strings, -1);
@@ -83,6 +95,20 @@ TEST(SceneComponents, ASecondSingletonDestroysItself) {
     stage.Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(&Lighthouse::Instance(stage.scene), &first);
+}
+
+TEST(SceneComponents, ASingletonFoundBeforeItWakesIsNoDuplicateOfItself) {
+    struct EarlyBird final : Singleton<EarlyBird> {
+        explicit EarlyBird(Node& parent) : Singleton(parent) {}
+        void OnEnable() override {
+            Instance(GetScene());
+            Singleton::OnEnable();
+        }
+    };
+    Stage stage;
+    const Handle<EarlyBird> bird = stage.World().Add<EarlyBird>();
+    stage.Step();
+    EXPECT_TRUE(bird);
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ struct OneGift final : IGiftSettingsProvider {
 
 /// The whole economy over the real board, with the shipped catalogue and art.
 struct ShopStage : Stage {
-    explicit ShopStage(EngineOptions options = {}) : Stage(std::move(options)) { Step(); }
+    explicit ShopStage(EngineOptions options = {}) : Stage(std::move(options)) {
+        board.Start();
+        Step();
+    }
 
     void OpenShop() {
         popups.manager.Create(UIPopup::Shop);

@@ -93,6 +93,7 @@ struct BoardStage : Stage {
 
     BoardStage() {
         AddSkinsToCatalogue(assetProvider.catalogue, files, assets);
+        board.Start();
         Step();
     }
 

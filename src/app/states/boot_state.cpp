@@ -32,6 +32,8 @@ Task<> SafeExecute(Step step) {
         }
     } catch (const std::exception& error) {
         DevLog::LogException(error);
+    } catch (...) {
+        DevLog::Error(Describe(std::current_exception()));
     }
     co_return;
 }

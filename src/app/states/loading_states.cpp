@@ -1,6 +1,5 @@
 #include "app/states/loading_states.h"
 
-#include "api/daily/workshop_service.h"
 #include "api/economy/skin_provider.h"
 #include "core/dev_log.h"
 #include "core/persistence/migration.h"
@@ -22,7 +21,7 @@ PreloadGameDataState::PreloadGameDataState(GameStateMachine& stateMachine, Servi
 Task<> PreloadGameDataState::Preload() {
     try {
         ConfigureStore();
-        services.workshop.Configure();
+        ConfigureWorkshop();
         co_await ConfigureSkins();
     } catch (const std::exception& error) {
         DevLog::LogException(error);
@@ -34,6 +33,13 @@ Task<> PreloadGameDataState::Preload() {
 void PreloadGameDataState::ConfigureStore() {
     services.shopStorage.Configure();
     services.shopInventory.Configure();
+}
+
+void PreloadGameDataState::ConfigureWorkshop() {
+    services.workshopStorage.Configure();
+    services.workshopInventory.Configure();
+    services.workshop.Configure();
+    services.workshopStatistic.Configure();
 }
 
 Task<> PreloadGameDataState::ConfigureSkins() {

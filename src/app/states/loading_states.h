@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "api/daily/workshop_service.h"
 #include "api/economy/inventory_service.h"
 #include "app/states/game_state_machine.h"
 #include "base/scope.h"
@@ -13,7 +14,6 @@ namespace PL {
 class ICrashReporter;
 class IMigration;
 class ISkinsProviderConfigurator;
-class IWorkshopService;
 class PlSceneManager;
 class ShopStorageService;
 
@@ -26,7 +26,10 @@ public:
         ICrashReporter& crashReporter;
         ShopStorageService& shopStorage;
         IShopInventoryService& shopInventory;
+        IWorkshopStorageService& workshopStorage;
+        IWorkshopInventoryService& workshopInventory;
         IWorkshopService& workshop;
+        IWorkshopStatistic& workshopStatistic;
         std::vector<ISkinsProviderConfigurator*> skinProviders;
     };
 
@@ -37,6 +40,7 @@ public:
 private:
     Task<> Preload();
     void ConfigureStore();
+    void ConfigureWorkshop();
     Task<> ConfigureSkins();
 
     GameStateMachine& stateMachine;

@@ -34,6 +34,9 @@ BoardFramer::BoardFramer(CameraController& camera, const GameView& gameView, con
                          const GameplaySettings& settings)
     : camera(camera), gameView(gameView), parts(parts), settings(settings), scope(camera.scheduler) {
     camera.sideMarginHorizontal = camera.sideMarginVertical = 0;
+}
+
+void BoardFramer::Start() {
     scope.Listen(parts.levelsController.levelLoaded, [this] { OnLevelLoaded(); });
     scope.Listen(camera.GetScene().display.resized, [this] { Frame(); });
 }

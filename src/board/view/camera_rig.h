@@ -32,6 +32,9 @@ public:
     BoardFramer(CameraController& camera, const GameView& gameView, const GameView::Parts& parts,
                 const GameplaySettings& settings);
 
+    /// After the game view was enabled, whose layout it reads at each load.
+    void Start();
+
 private:
     void OnLevelLoaded();
     void Frame();

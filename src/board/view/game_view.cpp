@@ -33,7 +33,7 @@ DefaultColumnView& ColumnViewFactory::CreateDefault(Node& parent, std::shared_pt
 }
 
 GameView::GameView(Node& parent, const Parts& parts)
-    : Node(parent, {.name = "GameView"}),
+    : Node(parent, {.name = "GameView", .active = false}),
       columnFactory(parts.columnFactory),
       gameFieldOffset(parts.gameFieldOffset),
       presenter(*this, parts.levelsController, columnFactory.services.onDemandRendering, parts.transitionConfig,

@@ -46,10 +46,18 @@ constexpr int GetIntPercent(int value, int max) {
 
 }  // namespace MathUtils
 
+namespace Vector3Extensions {
+
+inline Vec3 WithY(Vec3 v, float y) {
+    return {v.x, y, v.z};
+}
+
+}  // namespace Vector3Extensions
+
 namespace MyVectors {
 
 inline Vec3 SetY(Vec3 v, float y) {
-    return {v.x, y, v.z};
+    return Vector3Extensions::WithY(v, y);
 }
 
 inline Vec3 SetZ(Vec3 v, float z) {
@@ -66,6 +74,34 @@ inline Vec2 ClampY(Vec2 v, float min, float max) {
 }
 
 }  // namespace MyVectors
+
+namespace Collections {
+
+/// Gives `source` back, so that calls can be chained.
+template <class Items, class Action>
+Items& ForEach(Items& source, Action action) {
+    std::ranges::for_each(source, action);
+    return source;
+}
+
+}  // namespace Collections
+
+namespace ReflectionUtility {
+
+/// Reads a field, public or not, by the name that the record's `MapJson` gives it. Throws JsonError if there is no
+/// such field or it can't be read as a `T`.
+template <class T, class Record>
+T GetFieldValue(std::string_view fieldName, const Record& target) {
+    T value{};
+    Detail::ReadJsonText(ToJson(target), {}, [&](const JsonReader& record) {
+        if (!record.WithMember(fieldName, [&value](const JsonReader& field) { ReadJson(field, value); })) {
+            throw JsonError("no such field", std::string(fieldName));
+        }
+    });
+    return value;
+}
+
+}  // namespace ReflectionUtility
 
 namespace EnumUtils {
 

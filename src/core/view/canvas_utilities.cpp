@@ -38,19 +38,12 @@ void CanvasResolutionUpdater::Apply(Canvas& canvas, const Device& device) const 
     }
 }
 
-CanvasScreenSpaceCameraHelper::CanvasScreenSpaceCameraHelper(Canvas& targetCanvas) : targetCanvas(targetCanvas) {
+void CanvasScreenSpaceCameraHelper::Apply(Canvas& targetCanvas) {
     targetCanvas.GetScene().World().ForEach<CameraController>([&targetCanvas](Camera& found) {
         if (!targetCanvas.worldCamera) {
             targetCanvas.worldCamera = found;
         }
     });
-}
-
-void CanvasScreenSpaceCameraHelper::PlaceOver(Widget& widget, Vec3 worldPoint, Vec2 offset) const {
-    if (const auto& camera = targetCanvas.worldCamera) {
-        widget.SetWorldPosition({Vec2(camera->WorldToScreen(worldPoint)), 0});
-        widget.SetAt(widget.At() + offset);
-    }
 }
 
 TextRandomizer::TextRandomizer(Node& parent, Label& targetText, std::vector<std::string> phraseKeys, bool apply)

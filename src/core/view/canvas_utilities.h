@@ -54,17 +54,9 @@ struct CanvasResolutionUpdater {
     float tabletResolutionMultiplier = 1.5F;
 };
 
-/// Ties a canvas to the game's camera, so that a control can stand beside a thing on the board.
-class CanvasScreenSpaceCameraHelper {
-public:
-    /// Takes the first `CameraController` of the world, if there is one.
-    explicit CanvasScreenSpaceCameraHelper(Canvas& targetCanvas);
-
-    /// Puts the widget's pivot over a point of the world, and then moves it by `offset` of its parent's units.
-    void PlaceOver(Widget& widget, Vec3 worldPoint, Vec2 offset = Vec2(0)) const;
-
-private:
-    Canvas& targetCanvas;
+/// Ties a canvas to the first `CameraController` of the world, if there is one.
+struct CanvasScreenSpaceCameraHelper {
+    static void Apply(Canvas& targetCanvas);
 };
 
 /// Gives a label one of several phrases, drawn anew whenever it is enabled or the language changes.

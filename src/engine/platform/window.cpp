@@ -135,7 +135,8 @@ Window::Window(const Options& options)
     if (!context) {
         Fail("OpenGL ES 3 is not available");
     }
-    SDL_GL_SetSwapInterval(1);
+    // The loop keeps the screen's rate by itself, and a swap that waited too would only delay the input.
+    SDL_GL_SetSwapInterval(0);
 }
 
 Rect Window::Viewport() const {

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "app/gameplay_context.h"
+#include "app/project_context.h"
+#include "app/states/boot_state.h"
+#include "app/states/loading_states.h"
+#include "app/ui_context.h"
+#include "core/scenes.h"
+#include "core/service_initialize.h"
+#include "support/log_capture.h"
+#include "support/stage.h"
+
+namespace PL {
+namespace {
+
+/// Stands in for the services of many steps. Each notes its call and fails, in one of the ways that a step can.
+struct FailingSteps final : IMigration, IServiceMenu, IPushService, IServiceInitialize, IAttPresenter, IConsentNotice {
+    explicit FailingSteps(Scheduler& scheduler) : scope(scheduler) {}
+
+    void Run() override { Fail("version"); }
+    bool IsMenuEnabled() const override { return false; }
+    bool Handle(std::string_view url) override { Fail(std::string(url)); }
+    void Configure() override { Fail("pushes"); }
+    Task<> Initialize() override { Fail("analytics"); }
+    Task<> ProcessTermsOfUsePopup() override { return FailLater("terms"); }
+    ConsentStatus Status() const override { return ConsentStatus::OptedOut; }
+    Task<> CheckConsentStatus() override { return FailLater("consent"); }
+
+    Task<> ProcessTrackingAuthorization() override {
+        calls.emplace_back("tracking");
+        throw 7;
+    }
+
+    [[noreturn]] void Fail(const std::string& step) {
+        calls.push_back(step);
+        throw std::runtime_error(step + " broke");
+    }
+
+    Task<> FailLater(std::string step) {
+        co_await scope.Delay(0.1);
+        Fail(step);
+    }
+
+    std::vector<std::string> calls;
+    Scope scope;
+};
+
+struct FailingSkins final : ISkinsProviderConfigurator {
+    Task<> Configure() override {
+        ++calls;
+        throw std::runtime_error("skins broke");
+        co_return;
+    }
+
+    int calls = 0;
+};
+
+/// The real states and contexts, except for the steps that fail.
+struct BrokenBoot : testing::Test {
+    BrokenBoot() {
+        scenes.Register(SceneIdentifiers::gameplay, [this] {
+            auto context = std::make_shared<GameplayContext>(project);
+            gameplay = context.get();
+            return context;
+        });
+        scenes.Register(SceneIdentifiers::ui, [this] {
+            auto context = std::make_shared<UIContext>(project, *gameplay);
+            gameplay->board.Start();
+            return context;
+        });
+
+        const InactiveFeatures& inactive = project.inactive;
+        machine.CreateState<BootState>(
+            BootState::Services{stage, steps, steps, steps, steps, project.performance, project.rendering,
+                                project.analyticsSession, steps, steps, project.remote.remoteConfig, project.ads,
+                                project.reskin.lifecycle},
+            "link");
+        machine.CreateState<PreloadGameDataState>(PreloadGameDataState::Services{stage.scheduler,
+                                                                                 crashReporter,
+                                                                                 project.skins.storage,
+                                                                                 project.skins.inventory,
+                                                                                 *inactive.workshopStorage,
+                                                                                 *inactive.workshopInventory,
+                                                                                 *inactive.workshop,
+                                                                                 *inactive.workshopStatistic,
+                                                                                 {&skins, &skins}});
+        machine.CreateState<MigrationState>(std::vector<IMigration*>(), crashReporter);
+        machine.CreateState<LoadGameState>(scenes, stage.scheduler);
+        machine.CreateState<GameLoopState>();
+    }
+
+    bool ReachesTheBoard() {
+        machine.Enter<BootState>();
+        return stage.RunUntil([&] { return stage.CanTap("hud.menu") && !gameplay->board.gameView.Columns().empty(); },
+                              2);
+    }
+
+    Stage stage;
+    Journal journal;
+    LocalCrashReporter crashReporter{journal};
+    ProjectContext project{stage, journal, crashReporter};
+    FailingSteps steps{stage.scheduler};
+    FailingSkins skins;
+    PlSceneManager scenes{stage.scheduler};
+    GameplayContext* gameplay = nullptr;
+    GameStateMachine machine;
+};
+
+TEST_F(BrokenBoot, EachFailedStepIsLoggedOnceAndTheRestRunInOrder) {
+    const LogCapture log;
+    ASSERT_TRUE(ReachesTheBoard());
+    EXPECT_EQ(steps.calls,
+              (std::vector<std::string>{"version", "link", "pushes", "analytics", "terms", "consent", "tracking"}));
+    for (const std::string step : {"version", "link", "pushes", "analytics", "terms", "consent"}) {
+        EXPECT_TRUE(log.Has(step + " broke")) << step;
+        EXPECT_EQ(log.text.find(step + " broke"), log.text.rfind(step + " broke")) << step;
+    }
+    EXPECT_TRUE(project.ads.controller.IsInitialized());
+}
+
+TEST_F(BrokenBoot, AFailedPreloadSkipsItsRestAndTheBoardFetchesItsSkinsItself) {
+    ASSERT_TRUE(ReachesTheBoard());
+    EXPECT_EQ(skins.calls, 1);
+    EXPECT_EQ(journal.Entries("crash", "exception").size(), 1U);
+    stage.RunFor(0.2);
+    EXPECT_EQ(gameplay->board.itemSettings.Settings().id, Constants::defaultSkinBallsId);
+}
+
+}  // namespace
+}  // namespace PL
