@@ -7,6 +7,8 @@
 #include "app/ui_context.h"
 #include "core/scenes.h"
 #include "core/service_initialize.h"
+#include "sdk/crash_reporter.h"
+#include "sdk/journal.h"
 #include "support/log_capture.h"
 #include "support/stage.h"
 
