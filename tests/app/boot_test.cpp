@@ -77,15 +77,17 @@ struct BrokenBoot : testing::Test {
                                 project.analyticsSession, steps, steps, project.remote.remoteConfig, project.ads,
                                 project.reskin.lifecycle},
             "link");
-        machine.CreateState<PreloadGameDataState>(PreloadGameDataState::Services{stage.scheduler,
-                                                                                 crashReporter,
-                                                                                 project.skins.storage,
-                                                                                 project.skins.inventory,
-                                                                                 *inactive.workshopStorage,
-                                                                                 *inactive.workshopInventory,
-                                                                                 *inactive.workshop,
-                                                                                 *inactive.workshopStatistic,
-                                                                                 {&skins, &skins}});
+        machine.CreateState<PreloadGameDataState>(PreloadGameDataState::Services{
+            .scheduler = stage.scheduler,
+            .crashReporter = crashReporter,
+            .shopStorage = project.skins.storage,
+            .shopInventory = project.skins.inventory,
+            .workshopStorage = *inactive.workshopStorage,
+            .workshopInventory = *inactive.workshopInventory,
+            .workshop = *inactive.workshop,
+            .workshopStatistic = *inactive.workshopStatistic,
+            .skinProviders = {&skins, &skins},
+        });
         machine.CreateState<MigrationState>(std::vector<IMigration*>(), crashReporter);
         machine.CreateState<LoadGameState>(scenes, stage.scheduler);
         machine.CreateState<GameLoopState>();
