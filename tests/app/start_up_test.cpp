@@ -7,10 +7,9 @@
 #include "app/gameplay_context.h"
 #include "app/project_context.h"
 #include "app/states/loading_states.h"
-#include "board/view/column_view.h"
+#include "app/ui_context.h"
 #include "drive/player.h"
 #include "engine/services/files.h"
-#include "puzzle/rules/level_model.h"
 #include "support/service_fixture.h"
 #include "support/temp_folder.h"
 
@@ -42,16 +41,19 @@ TEST_F(StartUp, WaitsAtTheTermsAndTheConsentFormOnlyOnce) {
     EXPECT_TRUE(session.RunUntil([&] { return session.IsBoardReady(); }, 0.25));
 }
 
-TEST_F(StartUp, ALevelLeftAtItsWinningMoveComesBackWithThatMoveAlreadyUndone) {
+TEST_F(StartUp, TheScreensHearOfALevelBeforeTheBoardShowsIt) {
     Session session(Options());
-    Play(session, 1);
-    Solve(session);
-    session.Restart();
-    ASSERT_TRUE(session.RunUntil([&] { return session.Level() != nullptr; }, 1));
-    EXPECT_FALSE(session.Level()->IsAllColumnsSolved());
-    for (const ColumnViewBase* column : session.GetGame().Gameplay()->board.gameView.Columns()) {
-        EXPECT_FALSE(column->IsMoveAnimationPlaying()) << "the board was built before the screen heard of the level";
-    }
+    ReachBoard(session);
+    const Game& game = session.GetGame();
+    const GameView& board = game.Gameplay()->board.gameView;
+    const ColumnViewBase* oldColumn = board.Columns().front();
+    const ColumnViewBase* shownMeanwhile = nullptr;
+    const Connection listener = game.UI()->boosters.extraColumn.extraColumnStateChanged.Connect(
+        [&] { shownMeanwhile = board.Columns().front(); });
+
+    game.Gameplay()->levels.facade.LoadLevel();
+    EXPECT_EQ(shownMeanwhile, oldColumn);
+    EXPECT_NE(board.Columns().front(), oldColumn);
 }
 
 TEST_F(StartUp, ReachesTheBoardWhenOutsideServicesFail) {
