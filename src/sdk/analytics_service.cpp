@@ -1,18 +1,11 @@
 #include "sdk/analytics_service.h"
 
-#include "base/text.h"
 #include "sdk/journal.h"
 
 namespace PL {
 namespace {
 
 constexpr std::string_view service = "analytics";
-
-struct AsText {
-    std::string operator()(const std::string& value) const { return value; }
-    std::string operator()(std::int64_t value) const { return std::to_string(value); }
-    std::string operator()(double value) const { return FormatNumber(value); }
-};
 
 }  // namespace
 
@@ -22,12 +15,12 @@ Task<DependencyStatus> LocalAnalyticsService::CheckAndFixDependencies() {
 }
 
 void LocalAnalyticsService::LogEvent(std::string_view name, std::span<const EventParameter> parameters) {
-    JournalParams params;
+    TypedJournalParams params;
     params.reserve(parameters.size());
     for (const auto& parameter : parameters) {
-        params.emplace_back(parameter.name, std::visit(AsText(), parameter.value));
+        params.emplace_back(parameter.name, parameter.value);
     }
-    journal.Write(service, name, std::move(params));
+    journal.WriteTyped(service, name, std::move(params));
 }
 
 void LocalAnalyticsService::SetUserProperty(std::string_view name, const std::optional<std::string>& value) {

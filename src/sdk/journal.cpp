@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <system_error>
 
 #include <fcntl.h>
@@ -9,16 +10,31 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "base/text.h"
 #include "engine/services/engine_log.h"
 
 namespace PL {
 namespace {
 
-std::string ToLine(std::string_view to, std::string_view name, JournalParams params) {
+struct AsText {
+    std::string operator()(const std::string& value) const { return value; }
+    std::string operator()(std::int64_t value) const { return std::to_string(value); }
+    std::string operator()(double value) const { return FormatNumber(value); }
+};
+
+JournalEntry ToEntry(std::string_view to, std::string_view name, const TypedJournalParams& params) {
+    JournalEntry entry{std::string(to), std::string(name), {}};
+    for (const auto& [key, value] : params) {
+        entry.params.emplace_back(key, std::visit(AsText(), value));
+    }
+    return entry;
+}
+
+std::string ToLine(std::string_view to, std::string_view name, TypedJournalParams params) {
     using Line = nlohmann::ordered_json;
     Line line = {{"to", to}, {"name", name}, {"params", Line::object()}};
     for (auto& [key, value] : params) {
-        line["params"][key] = std::move(value);
+        line["params"][key] = std::visit([](auto& held) { return Line(std::move(held)); }, value);
     }
     return line.dump(-1, ' ', false, Line::error_handler_t::replace) + '\n';
 }
@@ -43,8 +59,12 @@ Journal::~Journal() {
 }
 
 void Journal::Write(std::string_view to, std::string_view name, JournalParams params) {
+    WriteTyped(to, name, TypedJournalParams(std::move_iterator(params.begin()), std::move_iterator(params.end())));
+}
+
+void Journal::WriteTyped(std::string_view to, std::string_view name, TypedJournalParams params) {
     if (path.empty()) {
-        entries.push_back({std::string(to), std::string(name), std::move(params)});
+        entries.push_back(ToEntry(to, name, params));
         return;
     }
     const bool written = Append(ToLine(to, name, std::move(params)));

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace PL {
 
 using JournalParams = std::vector<std::pair<std::string, std::string>>;
+using TypedJournalParams = std::vector<std::pair<std::string, std::variant<std::string, std::int64_t, double>>>;
 
 struct JournalEntry {
     /// Empty text for a parameter that is not there.
@@ -35,6 +38,8 @@ public:
 
     /// Never throws: a failure is reported on standard error, once until writing works again.
     void Write(std::string_view to, std::string_view name, JournalParams params = {});
+    /// For a service that tells numbers from texts. So does the file; `Entries` has them all as texts.
+    void WriteTyped(std::string_view to, std::string_view name, TypedJournalParams params);
 
     /// The entries of an in-memory journal for one service, all of them or those of one name.
     std::vector<JournalEntry> Entries(std::string_view to, std::string_view name = {}) const;

@@ -13,11 +13,11 @@ namespace {
 TEST(Journal, AppendsOneLineOfJsonWhateverTheText) {
     const TempFolder folder;
     const auto path = folder / "journal.jsonl";
-    Journal(path).Write("analytics", "level_start", {{"position", "1"}});
+    Journal(path).WriteTyped("analytics", "start", {{"position", "1"}, {"count", std::int64_t{1}}, {"score", 0.5}});
     Journal journal(path);
     journal.Write("crash", "log", {{"message", "two\nlines \xff"}});
 
-    EXPECT_EQ(ReadFile(path), R"({"to":"analytics","name":"level_start","params":{"position":"1"}})"
+    EXPECT_EQ(ReadFile(path), R"({"to":"analytics","name":"start","params":{"position":"1","count":1,"score":0.5}})"
                               "\n"
                               R"({"to":"crash","name":"log","params":{"message":"two\nlines )"
                               "\uFFFD\"}}\n");
