@@ -114,15 +114,14 @@ std::optional<std::string> ShimLinux::DirectoryPath(Directory directory) const {
 
 std::string ShimLinux::AssetsFileContent(std::string_view fileName) const {
     constexpr std::string_view packageMark = "!/assets/";
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (const auto mark = fileName.find(packageMark); mark != std::string_view::npos) {
         fileName.remove_prefix(mark + packageMark.size());
     }
-    const auto text = files.TryRead(fileName);
+    auto text = files.TryRead(fileName);
     if (!text) {
         throw FileNotFoundError(fmt::format("There is no shipped file {}", fileName));
     }
-    return text->starts_with(byteOrderMark) ? text->substr(byteOrderMark.size()) : *text;
+    return std::move(*text);
 }
 
 bool ShimLinux::CanOpenURL(std::string_view url) const {

@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -84,7 +86,12 @@ std::optional<std::string> PackagedFiles::PathOf(std::string_view name) const {
 
 std::optional<std::string> PackagedFiles::TryRead(std::string_view name) const {
     const auto path = PathOf(name);
-    return path ? ReadFile(*path) : std::nullopt;
+    auto content = path ? ReadFile(*path) : std::nullopt;
+    // Some editors lead a text with this mark, which would become part of its first line.
+    if (content && content->starts_with(byteOrderMark)) {
+        content->erase(0, byteOrderMark.size());
+    }
+    return content;
 }
 
 std::string PackagedFiles::Read(std::string_view name) const {
