@@ -1,5 +1,7 @@
 #include "screens/finish/default_finish_view.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "api/puzzle/levels_controller.h"
@@ -51,7 +53,8 @@ void UIDefaultFinishView::Enter() {
     }
     goals.viewAnimation.PlayStartAnimation();
 
-    const int coinReward = services.levels.LevelCompleteReward();
+    // The reward is a remote value, and the wallet refuses a negative one, which would leave this screen half open.
+    const int coinReward = std::max(services.levels.LevelCompleteReward(), 0);
     rewardText->SetText(fmt::format("+{}", coinReward));
     onReceivedCoins.Raise(coinReward);
 }
