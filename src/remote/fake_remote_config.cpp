@@ -23,7 +23,14 @@ std::optional<std::string> DictionaryObject::Value(const PackagedFiles& files) c
     return content ? content : valueString;
 }
 
-const std::optional<std::string>* FakeRemoteConfigValuesSO::Find(std::string_view key) const {
+void DictionaryObject::MapJson(JsonFields& f) {
+    f("keyString", keyString);
+    f("valueString", valueString);
+    f("useTextAsset", useTextAsset);
+    f("valueTextAsset", valueTextAsset);
+}
+
+const std::optional<std::string>* FakeRemoteConfigValuesSO::TryGetValue(std::string_view key) const {
     if (!fakeConfigValuesMap) {
         CreateFakeConfigValuesMap();
     }
@@ -34,6 +41,11 @@ const std::optional<std::string>* FakeRemoteConfigValuesSO::Find(std::string_vie
 void FakeRemoteConfigValuesSO::Update() {
     CreateFakeConfigValuesMap();
     changed.Raise();
+}
+
+void FakeRemoteConfigValuesSO::MapJson(JsonFields& f) {
+    f("overrideRemoteConfigValues", overrideRemoteConfigValues);
+    f("fakeConfigValues", fakeConfigValues);
 }
 
 void FakeRemoteConfigValuesSO::CreateFakeConfigValuesMap() const {
@@ -57,14 +69,14 @@ bool FakeRemoteConfigService::IsFakeConfigValuesEnabled() const {
     return fakeRemoteConfigValues && fakeRemoteConfigValues->overrideRemoteConfigValues;
 }
 
-const std::optional<std::string>* FakeRemoteConfigService::FindFake(std::string_view key) const {
-    return IsFakeConfigValuesEnabled() ? fakeRemoteConfigValues->Find(key) : nullptr;
+const std::optional<std::string>* FakeRemoteConfigService::TryGetFakeStringValue(std::string_view key) const {
+    return IsFakeConfigValuesEnabled() ? fakeRemoteConfigValues->TryGetValue(key) : nullptr;
 }
 
 template <class T, class Convert>
 auto FakeRemoteConfigService::Read(RemoteConfigKey<T> key, Convert convert) const {
     auto value = remoteConfigService[key];
-    if (const auto* fake = FindFake(key.rawValue)) {
+    if (const auto* fake = TryGetFakeStringValue(key.rawValue)) {
         const auto converted = convert(fake->value_or(""));
         if (!converted) {
             throw std::invalid_argument(fmt::format("The forced value of {} does not fit its type", key.rawValue));
@@ -108,7 +120,7 @@ Json FakeRemoteConfigService::operator[](RemoteConfigKeyDictionary key) const {
 
 void FakeRemoteConfigService::ReadRecord(std::string_view key, const RecordReader& read) const {
     try {
-        if (const auto* fake = FindFake(key); !fake || !*fake) {
+        if (const auto* fake = TryGetFakeStringValue(key); !fake || !*fake) {
             remoteConfigService.ReadRecord(key, read);
         } else if (!IsBlank(**fake)) {
             read(JsonReader(ParseJson(**fake), zone));

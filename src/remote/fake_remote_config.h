@@ -14,6 +14,7 @@ class PackagedFiles;
 /// A key with a text that is written in place or, when it is long, kept in a shipped file.
 struct DictionaryObject {
     std::optional<std::string> Value(const PackagedFiles& files) const;
+    void MapJson(JsonFields& f);
 
     std::string keyString{};
     std::optional<std::string> valueString{};
@@ -27,9 +28,10 @@ public:
     explicit FakeRemoteConfigValuesSO(const PackagedFiles& files) : files(files) {}
 
     /// Null for a key that is not listed; one that is may still lack a text.
-    const std::optional<std::string>* Find(std::string_view key) const;
+    const std::optional<std::string>* TryGetValue(std::string_view key) const;
     /// Puts into effect the edits made to the list since its first use.
     void Update();
+    void MapJson(JsonFields& f);
 
     bool overrideRemoteConfigValues = false;
     std::vector<DictionaryObject> fakeConfigValues;
@@ -64,7 +66,7 @@ public:
     void ReadRecord(std::string_view key, const RecordReader& read) const override;
 
 private:
-    const std::optional<std::string>* FindFake(std::string_view key) const;
+    const std::optional<std::string>* TryGetFakeStringValue(std::string_view key) const;
 
     template <class T, class Convert>
     auto Read(RemoteConfigKey<T> key, Convert convert) const;

@@ -160,11 +160,17 @@ TEST_F(BoundSource, FetchesAUrlAndGivesUpOnASilentOne) {
         reply.status = 503;
         reply.set_content(R"({"undo_steps": 1})", "application/json");
     });
+    server.Get("/cut", [](const auto&, httplib::Response& reply) {
+        reply.set_content_provider(100, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.os << R"({"undo_steps": 2})";
+            return false;
+        });
+    });
     server.Get("/silent", [&released](const auto&, auto&) { released.wait(false); });
     const Listening site(server);
 
-    for (const auto& [path, timeout] :
-         {std::pair("/good", "0"), std::pair("/failing", "30"), std::pair("/silent", "0.05")}) {
+    for (const auto& [path, timeout] : {std::pair("/good", "0"), std::pair("/failing", "30"), std::pair("/cut", "30"),
+                                        std::pair("/silent", "0.05")}) {
         auto& remote = Start(site.Url(path) + "?key=hush", std::string(R"(, "fetch_timeout": )") + timeout);
         RunUntil([this] { return game->remote->remoteValues.Status() != LastFetchStatus::Pending; });
         EXPECT_EQ(remote[Keys::undoSteps], 8) << path;
@@ -214,11 +220,13 @@ TEST(ForcedValues, ReplaceListedKeysWhileTheSwitchIsOn) {
     wrapped.Set(Keys::undoSteps, 3);
     wrapped.Set(Keys::levelsToShowRateUs, "[9]");
     FakeRemoteConfigValuesSO values(files);
-    values.fakeConfigValues = {{"undo_steps", "12"},
-                               {"inter_SoftLaunch", "tRUE"},
-                               {"undo_initial_count", "many"},
-                               {"rate_us_show_levels"},
-                               {"file", "inline", true, "settings/backend.json"}};
+    const Json asset = ParseJson(R"({"fakeConfigValues": [
+        {"keyString": "undo_steps", "valueString": "12"},
+        {"keyString": "inter_SoftLaunch", "valueString": "tRUE"},
+        {"keyString": "undo_initial_count", "valueString": "many"},
+        {"keyString": "rate_us_show_levels"},
+        {"keyString": "file", "valueString": "no", "useTextAsset": true, "valueTextAsset": "settings/backend.json"}]})");
+    ReadJson(JsonReader(asset, TimeZone()), values);
     FakeRemoteConfigService remote(&values, wrapped);
     int changes = 0;
     const Connection listener = remote.remoteConfigChanged.Connect([&changes] { ++changes; });

@@ -124,6 +124,12 @@ TEST_F(ServerConfig, AFailureKeepsTheValuesAndRetriesAtTheNextReturn) {
     EXPECT_EQ(remote[steps], 5);
 }
 
+TEST_F(ServerConfig, StartsOnItsDefaultsWhenItsStateCannotBeWritten) {
+    std::filesystem::create_directories(metaFile);
+    EXPECT_EQ(Start()[steps], 5);
+    EXPECT_TRUE(log.Has("failed to store"));
+}
+
 TEST_F(ServerConfig, ANewUpdateCancelsTheRunningOne) {
     auto& remote = Start();
     ReplyWith(silence);

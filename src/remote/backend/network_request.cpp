@@ -11,17 +11,21 @@ NetworkRequest::NetworkRequest(std::string baseUri, std::string path, HttpMethod
       serializer(std::move(serializer)),
       deserializer(std::move(deserializer)) {}
 
-NetworkRequest& NetworkRequest::AddParameter(std::string name, ParameterValue value) {
+NetworkRequest& NetworkRequest::AddParameter(Parameter parameter) {
     if (!parameters) {
         parameters.emplace();
     }
-    parameters->Set({std::move(name), std::move(value)});
+    parameters->Set(std::move(parameter));
     return *this;
 }
 
+NetworkRequest& NetworkRequest::AddParameter(std::string name, ParameterValue value) {
+    return AddParameter(Parameter{std::move(name), std::move(value)});
+}
+
 NetworkRequest& NetworkRequest::AddParameters(const ParameterMap& added) {
-    for (const auto& [name, value] : added) {
-        AddParameter(name, value);
+    for (const Parameter& parameter : added) {
+        AddParameter(parameter);
     }
     return *this;
 }

@@ -22,6 +22,7 @@ public:
     /// Runs just before the request is sent, for what is known only then.
     virtual void Prepare() {}
 
+    NetworkRequest& AddParameter(Parameter parameter);
     NetworkRequest& AddParameter(std::string name, ParameterValue value);
     NetworkRequest& AddParameters(const ParameterMap& added);
     /// Of a name's values, the last one stays.

@@ -25,7 +25,7 @@ NetworkRequestPtr Make(const QuibNetworking& networking, std::string path, HttpM
 }  // namespace
 
 std::optional<std::string> QuibNetworkSerializer::Serialize(const std::optional<ParameterMap>& parameters) const {
-    const DeviceInfo& info = networking.Info().value();
+    const DeviceInfo info = networking.Info().value();
     auto body = parameters.value_or(ParameterMap());
     AddIdentifier(body, "vendor_id", info.idfv);
     AddIdentifier(body, "idfv", info.idfv);
@@ -96,7 +96,7 @@ void QuibNetworkRequest::Prepare() {
 }
 
 void QuibNetworkRequest::AddDeviceInfoParameters() {
-    const DeviceInfo& info = networking.Info().value();
+    const DeviceInfo info = networking.Info().value();
     AddUriParameters({{"idfv", info.idfv},
                       {"idfa", info.idfa},
                       {"device_region", info.region},

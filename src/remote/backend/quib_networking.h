@@ -76,8 +76,8 @@ public:
     Server CurrentServer() const { return currentServer; }
     /// All servers share one address.
     const std::string& Uri(Server /*server*/) const { return baseUri; }
-    /// Nothing until the first gathering has finished.
-    const std::optional<DeviceInfo>& Info() const { return deviceInfo; }
+    /// Nothing until the first gathering has finished. A copy, since every return to the game replaces it.
+    std::optional<DeviceInfo> Info() const { return deviceInfo; }
 
 private:
     Task<> GatherDeviceInfo();

@@ -9,6 +9,9 @@
 namespace PL {
 namespace {
 
+constexpr std::string_view remoteConfigFile = "com.remote-config.file";
+constexpr std::string_view remoteConfigMetaFile = "com.remote-config.meta.file";
+
 std::string PathOf(const std::optional<std::string>& directory, std::string_view name, QuibNetworking::Server server) {
     if (!directory) {
         DevLog::Error(LogCategory::RemoteConfig, "can't create persistence");
@@ -29,8 +32,8 @@ void RemoteConfigMeta::MapJson(JsonFields& f) {
 
 RemoteConfigPersistence::RemoteConfigPersistence(const std::optional<std::string>& storageDirectory,
                                                  QuibNetworking::Server server)
-    : filePath(PathOf(storageDirectory, "com.remote-config.file", server)),
-      fileMetaPath(PathOf(storageDirectory, "com.remote-config.meta.file", server)) {}
+    : filePath(PathOf(storageDirectory, remoteConfigFile, server)),
+      fileMetaPath(PathOf(storageDirectory, remoteConfigMetaFile, server)) {}
 
 std::string_view RemoteConfigPersistence::ServerSuffix(QuibNetworking::Server server) {
     using enum QuibNetworking::Server;

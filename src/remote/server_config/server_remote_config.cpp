@@ -40,6 +40,10 @@ std::shared_ptr<const RemoteConfigMap> ParseResponse(const Json& list) {
     return values->size() <= maxJsonMembers ? values : throw JsonError("too many members");
 }
 
+void LogStoreFailure(const std::exception& error) {
+    DevLog::Error(category, "failed to store {}", FullText(error));
+}
+
 bool IsLong(const Json& value) {
     return value.is_number_integer() &&
            (!value.is_number_unsigned() || std::in_range<std::int64_t>(value.get<std::uint64_t>()));
@@ -120,10 +124,15 @@ void RemoteConfig::SetDefaults(const std::string& path) {
 
 void RemoteConfig::ResetFetchDateOnVersionChange(PreferenceStore& store) {
     const std::string& version = platform.device.application.version;
-    if (store.GetString(appVersionKey) != version) {
-        store.SetString(appVersionKey, version);
+    if (store.GetString(appVersionKey) == version) {
+        return;
+    }
+    store.SetString(appVersionKey, version);
+    try {
         files->persistence.StoreRemoteConfigMeta(meta);
         DevLog::Info(category, "fetched config meta stored");
+    } catch (const std::exception& error) {
+        LogStoreFailure(error);
     }
 }
 
@@ -237,7 +246,7 @@ Task<> RemoteConfig::Store(Values fetched) {
         }
         DevLog::Info(category, "fetched config meta stored");
     } catch (const std::exception& error) {
-        DevLog::Error(category, "failed to store {}", FullText(error));
+        LogStoreFailure(error);
     }
 }
 
