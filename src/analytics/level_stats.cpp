@@ -38,7 +38,7 @@ void LevelStats::OnLevelEnter(ParameterText levelId, ParameterText position, Par
     cachedPlacement = placement;
 
     const PreferenceStore::Transaction transaction(store);
-    store.SetInt(isOnLevelKey, 1);
+    SetOnLevelFlag();
     store.SetString(levelIdKey, cachedLevelId.value_or(""));
     store.SetString(positionKey, cachedPosition.value_or(""));
     store.SetString(placementKey, cachedPlacement.value_or(""));
@@ -48,7 +48,7 @@ void LevelStats::OnLevelEnter(ParameterText levelId, ParameterText position, Par
 
 void LevelStats::OnLevelLeave() {
     isOnLevel = false;
-    store.DeleteKey(isOnLevelKey);
+    ClearOnLevelFlag();
 }
 
 void LevelStats::TrackHintUse() {
@@ -80,7 +80,7 @@ bool LevelStats::HasPendingValuesFromLastSession() {
 void LevelStats::ClearPendingValues() {
     level = stretch = {};
     cachedLevelId = cachedPosition = cachedPlacement = std::nullopt;
-    store.DeleteKey(isOnLevelKey);
+    ClearOnLevelFlag();
 }
 
 int LevelStats::LevelTimeInSeconds() const {
@@ -104,6 +104,14 @@ void LevelStats::Update(float frameSeconds) {
         level.seconds += frameSeconds;
         stretch.seconds += frameSeconds;
     }
+}
+
+void LevelStats::SetOnLevelFlag() {
+    store.SetInt(isOnLevelKey, 1);
+}
+
+void LevelStats::ClearOnLevelFlag() {
+    store.DeleteKey(isOnLevelKey);
 }
 
 void LevelStats::SaveLevelTime() {

@@ -44,6 +44,8 @@ private:
     };
 
     void Update(float frameSeconds);
+    void SetOnLevelFlag();
+    void ClearOnLevelFlag();
     void SaveLevelTime();
     void SaveUsedHintsCount();
 

@@ -1,10 +1,10 @@
 #include "analytics/game_analytics.h"
-#include "api/puzzle/levels_controller.h"
 #include "api/rating_quest/rating_quest_model.h"
 #include "core/performance/performance_service.h"
 #include "core/persistence/game_stats.h"
 #include "core/utils/composite_bool.h"
 #include "core/view/fps_counter.h"
+#include "support/fake_levels_controller.h"
 #include "support/service_fixture.h"
 #include "support/test_analytics.h"
 
@@ -14,37 +14,21 @@ namespace {
 using Lines = std::vector<std::string>;
 
 /// A game that stands on level 12 of the main progression.
-struct StandingGame final : ILevelsController,
-                            IGameTypeController,
-                            IPerformanceService,
-                            IRatingQuestModel,
-                            ILeaderboardProgressBarModel {
-    LevelIndex CurrentLevelIndex() const override { return {"abc", 12}; }
+struct StandingGame final : IGameTypeController, IPerformanceService, IRatingQuestModel, ILeaderboardProgressBarModel {
+    StandingGame() { levels.totalLevelIndex = 11; }
+
     GameType CurrentType() const override { return GameType::Default; }
     float Score() const override { return 7.5F; }
     const ObservableBool& IsActive() const override { return isQuestActive; }
     RatingQuestRemoteData RemoteConfigData() const override { return {}; }
     std::optional<ProgressBarValues> Values() const override { return bar; }
 
-    bool IsTutorial() const override { return false; }
-    GameType Type() const override { return GameType::Default; }
-    std::shared_ptr<ILevelModel> CurrentLevel() const override { return nullptr; }
-    int TotalLevelIndex() const override { return 11; }
-    int LevelCompleteReward() const override { return 0; }
-    void SaveLevelState() override {}
-    void LoadLevel() override {}
-    void ReloadLevel() override {}
-    void CompleteLevel() override {}
-    void FinishLevel() override {}
-    void ResetLevelState() override {}
-    void SkipTutorial() override {}
-    void MoveLevelsBy(int) override {}
-    void LoadLevelWithIndex(int) override {}
     ILevelsController& LevelsController() const override { throw std::logic_error("unused"); }
     void SetGameType(GameType) override {}
     PerformanceGroup CurrentGroup() const override { return PerformanceGroup::High; }
     Task<PerformanceGroup> CalculateGroup() override { co_return CurrentGroup(); }
 
+    FakeLevelsController levels;
     ObservableBool isQuestActive;
     std::optional<ProgressBarValues> bar;
 };
@@ -54,7 +38,7 @@ struct LevelAnalytics : ServiceFixture {
         Launch();
         analytics->tracker.Initialize();
         play.emplace(
-            GameAnalytics::Dependencies{analytics->tracker, game, game, context, stats, game, game, game, fps});
+            GameAnalytics::Dependencies{analytics->tracker, game.levels, game, context, stats, game, game, game, fps});
         play->TrackLevelStart(true);
     }
 
@@ -92,18 +76,19 @@ TEST_F(LevelAnalytics, ALevelIsReportedFromStartToFinish) {
     stats.SetCompletedLevels(GameType::Default, 10);
     play->TrackLevelFinish();
     SetPaused(true);
-    EXPECT_EQ(analytics->Take(),
-              (Lines{
-                  "level_start level_id=abc position=12 placement=main level_state=new internet_connection=1 "
-                  "hardware_score=7.5",
-                  "hint_use level_id=abc hint_type=undo time_spent=3 position=12 placement=main",
-                  "extra_stand_use level_id=abc position=12 stand_part=1 parts_total=4 placement=main",
-                  "button_tap button_name=menu",
-                  "complete_level_10",
-                  "level_stats level_id=abc position=12 time_spent=5 hints_used=1 placement=main moves_count=1 fps=32",
-                  "level_finish level_id=done position=11 placement=main time_spent=5 hints_used=1 "
-                  "internet_connection=0 fps=32",
-              }));
+    EXPECT_EQ(
+        analytics->Take(),
+        (Lines{
+            "level_start level_id=level position=12 placement=main level_state=new internet_connection=1 "
+            "hardware_score=7.5",
+            "hint_use level_id=level hint_type=undo time_spent=3 position=12 placement=main",
+            "extra_stand_use level_id=level position=12 stand_part=1 parts_total=4 placement=main",
+            "button_tap button_name=menu",
+            "complete_level_10",
+            "level_stats level_id=level position=12 time_spent=5 hints_used=1 placement=main moves_count=1 fps=32",
+            "level_finish level_id=done position=11 placement=main time_spent=5 hints_used=1 "
+            "internet_connection=0 fps=32",
+        }));
     EXPECT_FALSE(store.HasKey("level_stats_is_on_level"));
 }
 
@@ -129,7 +114,7 @@ TEST_F(LevelAnalytics, APauseEndsTheStretchButNotTheLevel) {
     SetPaused(false);
     EXPECT_EQ(
         analytics->Take(),
-        Lines{"level_stats level_id=abc position=12 time_spent=40 hints_used=1 placement=main moves_count=1 fps=32"});
+        Lines{"level_stats level_id=level position=12 time_spent=40 hints_used=1 placement=main moves_count=1 fps=32"});
 
     scheduler.Step(500);
     fps.Reset();
@@ -139,8 +124,9 @@ TEST_F(LevelAnalytics, APauseEndsTheStretchButNotTheLevel) {
     play->TrackLevelRestart();
     EXPECT_EQ(
         analytics->Take(),
-        (Lines{"restart_use level_id=abc position=12 time_spent=50 placement=main",
-               "level_stats level_id=abc position=12 time_spent=10 hints_used=0 placement=main moves_count=0 fps=0"}));
+        (Lines{
+            "restart_use level_id=level position=12 time_spent=50 placement=main",
+            "level_stats level_id=level position=12 time_spent=10 hints_used=0 placement=main moves_count=0 fps=0"}));
 }
 
 TEST_F(LevelAnalytics, AKilledLevelIsReportedOnceEvenIfTheNextStartIsPaused) {
@@ -154,7 +140,7 @@ TEST_F(LevelAnalytics, AKilledLevelIsReportedOnceEvenIfTheNextStartIsPaused) {
     analytics->tracker.Initialize();
     EXPECT_EQ(
         analytics->Take(),
-        Lines{"level_stats level_id=abc position=12 time_spent=7 hints_used=1 placement=main moves_count=0 fps=0"});
+        Lines{"level_stats level_id=level position=12 time_spent=7 hints_used=1 placement=main moves_count=0 fps=0"});
     Launch();
     analytics->tracker.Initialize();
     EXPECT_EQ(analytics->Take(), Lines());

@@ -63,6 +63,31 @@ TEST_F(Tracker, FlagsChooseTheBackEnds) {
     EXPECT_EQ(analytics.Take("attribution"), Lines{"event token=t empty= share=0.5"});
 }
 
+TEST_F(Tracker, AnExitFirstSendsTheStatisticsThroughTheSameBuilder) {
+    tracker.LevelStartEvent("abc", "12", "main", "new");
+    tracker.HintUseEvent("abc", "undo");
+    RunFor(2.5);
+    tracker.LevelExitEvent("abc", "12", "main").Track();
+    EXPECT_EQ(
+        analytics.Take(),
+        (Lines{"level_stats level_id=abc position=12 time_spent=2 hints_used=1 placement=main moves_count=0 fps=0",
+               "level_exit level_id=abc position=12 placement=main time_spent=2 hints_used=1"}));
+}
+
+TEST_F(Tracker, ConsentAndClicksReachBothServices) {
+    data.eventMonetizationAdClick = {Firebase | Adjust, "click", "t"};
+    const auto report = [this](bool hasConsent) {
+        tracker.SetConsent(hasConsent);
+        tracker.TrackAdClick({"banner", "n", "p", "i", "c"});
+    };
+    const std::string click = " ad_format=banner network=n placement=p placement_id=i ad_review_creative_id=c";
+    report(false);
+    EXPECT_EQ(analytics.Take(), (Lines{"consent analytics_storage=denied", "click" + click}));
+    report(true);
+    EXPECT_EQ(analytics.Take("attribution"),
+              (Lines{"measurement_consent granted=true", "third_party_sharing enabled=true", "event token=t" + click}));
+}
+
 TEST_F(Tracker, TheCatalogueFixesNamesAndOrder) {
     const LevelIndex level{"abc", 12};
     const LevelIndex special{"sp", 2};
