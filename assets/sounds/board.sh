@@ -44,10 +44,11 @@ glass 55 E5 -2
 air 0 70 5 3000 -10
 clip item_frozen -17 20
 
+# Every block of the column plays this in the same instant, so it is heard four times as strong.
 air 0 260 12 3600 -7
 run glass 0 55 0 C6 E6 G6 A6 C7
 bell 0 C5 -5
-clip ice_column_complete -13 45
+clip ice_column_complete -24 45
 
 index=0
 for hertz in 1900 2400 3000; do

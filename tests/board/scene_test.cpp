@@ -74,6 +74,30 @@ TEST_F(SceneTest, AGameTypesOwnBackgroundWinsOverTheShops) {
     EXPECT_EQ(styles, (std::vector{BackgroundStyle::Green, BackgroundStyle::Violet}));
 }
 
+TEST_F(SceneTest, AScaledBackgroundStandsWhereItsReferenceSizeSpansTheFieldOfView) {
+    auto& camera = World().Add<Camera>({.at = {2, 0, -1}, .fieldOfView = 90});
+    auto& view = World().Add<BackgroundView>(
+        BackgroundViewSettings{.referenceSize = {1024, 2560},
+                               .updateBackgroundScale = true,
+                               .contentViewSettings = {.position = Vec3(9), .scale = Vec3(2), .localPosition = {0, 1, 0}}},
+        BackgroundView::Services{camera, backgroundSkins, assetProvider, levels, performance});
+    // The reference is ten units tall.
+    for (const auto [fieldOfView, distance] : {std::pair{90.f, 5.f}, {60.f, 8.660f}}) {
+        camera.fieldOfView = fieldOfView;
+        Step();
+        const Transform picture = Shown<BackgroundPicture>(view).at(0)->WorldTransform();
+        EXPECT_NEAR(picture.origin.x, 1.5f, 1e-3f);
+        EXPECT_NEAR(picture.origin.y, 1, 1e-3f);
+        EXPECT_NEAR(picture.origin.z, 0.75f * (distance - 1), 1e-3f);
+    }
+}
+
+TEST_F(SceneTest, AColumnOfAnUnknownDisplayTypeGetsNoView) {
+    Play("AB");
+    EXPECT_THROW(board.columnFactory.Create(World(), LevelDisplayType{2}, levels.level->Columns()[0], board.gameView),
+                 std::out_of_range);
+}
+
 TEST_F(SceneTest, AnInstallationKeepsTheBundleItDrew) {
     const std::vector<GameplaySettings> bundles{{.id = "a"}, {.id = "b"}, {.id = "c"}};
     const auto chosen = [&] { return RandomGameplaySettingsProvider(bundles, preferences, random).Settings().id; };

@@ -62,6 +62,10 @@ TEST_F(Sounds, EffectsAreSoftAndBeginAndEndInSilence) {
     }
 }
 
+TEST_F(Sounds, FourBlocksOfIceBreakingAtOnceAreNoLouderThanTheFanfare) {
+    EXPECT_LE(4 * Peak(SamplesOf("ice_column_complete")), Peak(SamplesOf("column_complete")));
+}
+
 TEST_F(Sounds, TheMusicLoopsWithoutASeam) {
     const auto samples = SamplesOf(shipped.music);
     for (const size_t channel : {0, 1}) {

@@ -28,6 +28,13 @@ Vec3 BackgroundPosition(const Camera& camera, const BackgroundViewSettings& sett
     return settings.scaleMultiplier * (camera.WorldPosition() + camera.Forward() * distance);
 }
 
+void PoseContent(Node& content, const BackgroundViewSettings::ContentViewSettings& pose) {
+    content.SetWorldPosition(pose.position);
+    content.rotation = pose.rotation;
+    content.scale = pose.scale;
+    content.position = pose.localPosition;
+}
+
 void StartBackgroundAnimation(Sprite& sprite, const BackgroundLayer& layer) {
     const auto pose = [&sprite, motion = layer.animation, rest = sprite.position](float t) {
         const float wave = std::sin(2 * pi * t);
@@ -62,10 +69,18 @@ void Custom::MapJson(JsonFields& f) {
     f("skinId", skinId);
 }
 
+void BackgroundViewSettings::ContentViewSettings::MapJson(JsonFields& f) {
+    f("position", position);
+    f("rotation", rotation);
+    f("scale", scale);
+    f("localPosition", localPosition);
+}
+
 void BackgroundViewSettings::MapJson(JsonFields& f) {
     f("referenceSize", referenceSize);
     f("updateBackgroundScale", updateBackgroundScale);
     f("scaleMultiplier", scaleMultiplier);
+    f("contentViewSettings", contentViewSettings);
     f("customGameTypeSettings", customGameTypeSettings);
 }
 
@@ -88,16 +103,14 @@ void BackgroundPicture::Cover(Vec2 visible) {
 BackgroundView::BackgroundView(Node& parent, BackgroundViewSettings viewSettings, const Services& services)
     : Node(parent, {.name = "Background", .order = BoardArt::background}),
       settings(std::move(viewSettings)),
-      services(services) {
+      services(services),
+      content(Add()) {
     for (const Custom& entry : settings.customGameTypeSettings) {
         if (std::ranges::count(settings.customGameTypeSettings, entry.gameType, &Custom::gameType) > 1) {
             throw std::invalid_argument("Two backgrounds for the game type " + std::string(EnumName(entry.gameType)));
         }
     }
-    Listen(services.skinProvider.skinChanged, [this](Skin skin) {
-        providedBackground = std::move(skin);
-        UpdateView();
-    });
+    Listen(services.skinProvider.skinChanged, [this](Skin skin) { OnShopBackgroundChanged(std::move(skin)); });
     Listen(services.gameTypeController.gameTypeChanged, [this] { UpdateView(); });
     UpdateView();
 }
@@ -105,6 +118,11 @@ BackgroundView::BackgroundView(Node& parent, BackgroundViewSettings viewSettings
 BackgroundPicture& BackgroundView::AddPicture(Node& host, Skin skin) const {
     const bool animated = services.performanceService.CurrentGroup() == PerformanceGroup::High;
     return host.Add<BackgroundPicture>(std::move(skin), settings.referenceSize, animated);
+}
+
+void BackgroundView::OnShopBackgroundChanged(Skin skin) {
+    providedBackgroundSettings = std::move(skin);
+    UpdateView();
 }
 
 void BackgroundView::UpdateView() {
@@ -120,26 +138,26 @@ Task<> BackgroundView::ShowBackgroundOf(GameType gameType) {
         TrySetBackground(co_await services.assetProvider.LoadAssetAsync<BackgroundSkinSettings>(address));
         co_return;
     }
-    if (!providedBackground) {
-        providedBackground = co_await services.skinProvider.GetSettingsAsync();
+    if (!providedBackgroundSettings) {
+        providedBackgroundSettings = co_await services.skinProvider.GetSettingsAsync();
     }
-    TrySetBackground(providedBackground);
+    TrySetBackground(providedBackgroundSettings);
 }
 
 void BackgroundView::TrySetBackground(Skin skin) {
-    if (!skin || skin == current) {
+    if (!skin || skin == currentBackgroundSettings) {
         return;
     }
-    if (content) {
-        std::exchange(content, nullptr)->Destroy();
+    if (currentBackground) {
+        std::exchange(currentBackground, nullptr)->Destroy();
     }
-    current = std::move(skin);
-    if (current->layers.empty()) {
+    currentBackgroundSettings = std::move(skin);
+    if (currentBackgroundSettings->layers.empty()) {
         return;
     }
-    content = &AddPicture(*this, current);
+    currentBackground = &AddPicture(content, currentBackgroundSettings);
     UpdateBackgroundScale();
-    if (std::exchange(style, current->style) != current->style) {
+    if (std::exchange(style, currentBackgroundSettings->style) != currentBackgroundSettings->style) {
         styleChanged.Raise();
     }
 }
@@ -147,8 +165,11 @@ void BackgroundView::TrySetBackground(Skin skin) {
 void BackgroundView::UpdateBackgroundScale() {
     const Camera& camera = services.camera;
     SetWorldPosition(BackgroundPosition(camera, settings));
-    if (content) {
-        content->Cover(camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z));
+    if (settings.updateBackgroundScale) {
+        PoseContent(content, settings.contentViewSettings);
+    }
+    if (currentBackground) {
+        currentBackground->Cover(camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z));
     }
 }
 

@@ -26,12 +26,24 @@ struct BackgroundViewSettings {
         void MapJson(JsonFields& f);
     };
 
+    /// How the picture stands on its spot in front of the camera.
+    struct ContentViewSettings {
+        /// In the world; `localPosition` is applied after it, and so decides.
+        Vec3 position{0};
+        Vec3 rotation{0};
+        Vec3 scale{1};
+        Vec3 localPosition{0};
+
+        void MapJson(JsonFields& f);
+    };
+
     /// The design pixels that the layers of a skin are drawn for. The screen shows the middle of that.
     Vec2 referenceSize = {1440, 1920};
     /// For a perspective camera: stands the background where its reference size spans the field of view, at
-    /// `scaleMultiplier` of that point's distance from the origin.
+    /// `scaleMultiplier` of that point's distance from the origin, and poses it by `contentViewSettings`.
     bool updateBackgroundScale = false;
     float scaleMultiplier = 0.75f;
+    ContentViewSettings contentViewSettings{};
     std::vector<CustomGameTypeSettings> customGameTypeSettings;
 
     void MapJson(JsonFields& f);
@@ -76,6 +88,7 @@ private:
     using Skin = std::shared_ptr<const BackgroundSkinSettings>;
 
     void OnLateUpdate() override { UpdateBackgroundScale(); }
+    void OnShopBackgroundChanged(Skin skin);
     void UpdateView();
     Task<> ShowBackgroundOf(GameType gameType);
     void TrySetBackground(Skin skin);
@@ -83,9 +96,10 @@ private:
 
     const BackgroundViewSettings settings;
     const Services services;
-    Skin providedBackground;
-    Skin current;
-    BackgroundPicture* content = nullptr;
+    Node& content;
+    Skin providedBackgroundSettings;
+    Skin currentBackgroundSettings;
+    BackgroundPicture* currentBackground = nullptr;
     BackgroundStyle style = BackgroundStyle::None;
 };
 

@@ -22,7 +22,7 @@ inline constexpr int ice = 6;
 inline constexpr int cap = 7;
 inline constexpr int lock = 8;
 /// Added to a ring that is off its stick.
-inline constexpr int lifted = 8;
+inline constexpr int additionSortingOrderCount = 8;
 inline constexpr int effects = 20;
 
 }  // namespace PL::BoardArt

@@ -89,7 +89,11 @@ void ColumnViewBase::UpdateItemsMaterials() {
 }
 
 void ColumnViewBase::UpdateStickMaterial() {
-    stick.SetSkin(services.stickSettings.Settings());
+    const StickSkinSettings& skin = services.stickSettings.Settings();
+    stick.SetMainStickSprite(skin.mainSprite, skin.bottomSprite, skin.mainSpriteViewType);
+    stick.SetClosedOverlaySprite(skin.closedOverlaySprite);
+    stick.SetCapSprite(skin.capSprite, skin.capShineSprite);
+    stick.SetClosingLinePartsWidths(skin.closingLineColor, skin.closingLinePartsWidths);
 }
 
 void ColumnViewBase::AnimateSelection() {

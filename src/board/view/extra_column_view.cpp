@@ -62,7 +62,9 @@ void ExtraColumnView::UpdateStick(int availableItemsCount, int maxItemsCount) {
 
 void ExtraColumnView::UpdateStickMaterial() {
     ColumnViewBase::UpdateStickMaterial();
-    inactiveStickView.SetSkin(services.stickSettings.Settings());
+    const StickSkinSettings& skin = services.stickSettings.Settings();
+    inactiveStickView.SetMainStickSprite(skin.mainSprite, skin.bottomSprite, skin.mainSpriteViewType);
+    inactiveStickView.SetClosedOverlaySprite(skin.closedOverlaySprite);
     inactiveStickView.SetPartCount(MaxItemsCount(), MaxItemsCount());
 }
 

@@ -13,9 +13,9 @@
 namespace PL {
 namespace {
 
-constexpr float freezeDelay = 0.15f;
-constexpr float freezeSoundDelay = 0.1f;
-constexpr float dissolveDuration = 0.25f;
+constexpr float animationDelay = 0.15f;
+constexpr float additionalSoundDelay = 0.1f;
+constexpr float animationDuration = 0.25f;
 
 }  // namespace
 
@@ -59,10 +59,10 @@ bool ItemBlockerView::BallBorderIsAvailable() const {
 void ItemBlockerView::Freeze() {
     SetDissolve(1);
     const Sequence sequence = NewSequence().Insert(
-        freezeDelay, TweenValue(1.f, 0, dissolveDuration, [this](float amount) { SetDissolve(amount); }));
+        animationDelay, TweenValue(1.f, 0, animationDuration, [this](float amount) { SetDissolve(amount); }));
     for (const Sprite* piece : {&ballBorder, &topCorner, &frontView}) {
         if (piece->IsActive()) {
-            sequence.InsertCallback(freezeDelay + freezeSoundDelay, [this] { soundService.PlayItemFreeze(); });
+            sequence.InsertCallback(animationDelay + additionalSoundDelay, [this] { soundService.PlayItemFreeze(); });
         }
     }
     freezing = sequence.SetUnscaled();
@@ -85,7 +85,7 @@ void EmptyColumnBlockerView::Activate() {
 
 void EmptyColumnBlockerView::Deactivate() {
     if (IsActive() && !dissolveTween.IsActive()) {
-        dissolveTween = TweenValue(0.f, 1, dissolveDuration, [this](float amount) {
+        dissolveTween = TweenValue(0.f, 1, animationDuration, [this](float amount) {
                             SetDissolve(amount);
                         }).OnComplete([this] { SetActive(false); });
     }

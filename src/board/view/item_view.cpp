@@ -90,7 +90,7 @@ void ItemViewBase::AnimateShow(Vec3 topPosition, Vec3 finalPosition, int index, 
     const Landing landing{InParent(finalPosition), index, std::move(onComplete), notifySound};
     StartMotion(ScaleTo(1, settings.showScaleAnimationTime))
         .SetDelay(settings.showSequenceDelayAnimation * static_cast<float>(index))
-        .OnComplete([this, landing] { Drop(landing); });
+        .OnComplete([this, landing] { AnimateFallWithShadowTo(landing); });
 }
 
 void ItemViewBase::AnimateUp(Vec3 topPosition) {
@@ -105,7 +105,7 @@ void ItemViewBase::AnimateUp(Vec3 topPosition) {
 
 void ItemViewBase::AnimateFall(Vec3 finalPosition) {
     SetActiveEffectEnabled(false);
-    Drop({.position = InParent(finalPosition)});
+    AnimateFallWithShadowTo({.position = InParent(finalPosition)});
 }
 
 void ItemViewBase::AnimateMoveTo(Vec3 finalPosition, Vec3 topPosition, Callback onComplete) {
@@ -196,11 +196,11 @@ void ItemViewBase::Fly(Vec3 topPosition, Landing landing) {
     PlayPose(move.duration, 0.05f, [tilt](float t) { return Vec3(0.06f, 0, tilt) * Swell(t); });
     SetTrailing(true);
     Travel(topPosition, move.duration).SetEase(move.ease).OnComplete([this, landing = std::move(landing)] {
-        Drop(landing);
+        AnimateFallWithShadowTo(landing);
     });
 }
 
-void ItemViewBase::Drop(Landing landing) {
+void ItemViewBase::AnimateFallWithShadowTo(Landing landing) {
     StopTweens();
     SetLifted(false);
     stickTop = InParent(column->HoverPosition());
@@ -267,7 +267,7 @@ void ItemViewBase::SetActiveEffectEnabled(bool isEnabled) {
 }
 
 void ItemViewBase::SetLifted(bool isLifted) {
-    sortingOrder = isLifted ? BoardArt::lifted : 0;
+    sortingOrder = isLifted ? BoardArt::additionSortingOrderCount : 0;
 }
 
 void ItemViewBase::SetTrailing(bool isTrailing) {

@@ -80,7 +80,7 @@ private:
     /// Has every frame drawn for as long as the tween lives.
     Tween AtFullRate(const Tween& tween) const;
     void Fly(Vec3 topPosition, Landing landing);
-    void Drop(Landing landing);
+    void AnimateFallWithShadowTo(Landing landing);
     void Land(const Landing& landing);
     void AnimateToState(AnimationState value);
     /// `poseAt` gives squash, lift and tilt over 0 to 1, into which the present pose blends.

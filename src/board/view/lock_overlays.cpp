@@ -30,6 +30,14 @@ constexpr float accentShakeDuration = 0.1f;
 constexpr float accentShakeStrength = 0.035f;
 constexpr int accentShakeVibrato = 30;
 
+constexpr float hideBushDuration = 0.5f;
+constexpr float glowFinalScale = 1.2f;
+constexpr float glowShowDuration = 0.5f;
+constexpr float glowHideDelay = 0.1f;
+constexpr float glowHideDuration = 0.15f;
+/// Long enough for the last leaf to fall.
+constexpr float totalDuration = 2;
+
 Node::Props OverlayProps() {
     return {.at = {0, BoardArt::plateHeight, 0}, .order = BoardArt::lock, .active = false};
 }
@@ -109,15 +117,15 @@ BushItemView::BushItemView(Node& parent, Vec3 at, Vec3 size)
 }
 
 void BushItemView::HideAnimated() {
-    bush.FadeTo(0, 0.5f).SetEase(Ease::InCubic);
-    bush.ScaleTo(0, 0.5f).SetEase(Ease::InBack);
+    bush.FadeTo(0, hideBushDuration).SetEase(Ease::InCubic);
+    bush.ScaleTo(0, hideBushDuration).SetEase(Ease::InBack);
     NewSequence()
-        .Append(glow.ScaleTo(1.2f, 0.5f))
-        .Join(glow.FadeTo(1, 0.5f))
-        .AppendInterval(0.1f)
-        .Append(glow.FadeTo(0, 0.15f));
+        .Append(glow.ScaleTo(glowFinalScale, glowShowDuration))
+        .Join(glow.FadeTo(1, glowShowDuration))
+        .AppendInterval(glowHideDelay)
+        .Append(glow.FadeTo(0, glowHideDuration));
     unlockEffect.Play();
-    After(2, [this] { SetActive(false); }, Clock::Real);
+    After(totalDuration, [this] { SetActive(false); }, Clock::Real);
 }
 
 void BushItemView::PlayAccentVfx() {

@@ -58,9 +58,8 @@ StickView::StickView(Node& parent, const ColumnSettings& settings)
 void StickView::SetPartCount(int count, int maxCount) {
     partCount = count;
     maxPartCount = maxCount;
-    capContainer.position.y =
-        settings.capOffsetY + (settings.itemHeight + settings.baseMaskHeight / 2) * static_cast<float>(maxPartCount);
     UpdateStick();
+    UpdateCupPosition();
 }
 
 void StickView::SetClosedCap(bool isClosed, Color color, bool animated) {
@@ -73,20 +72,28 @@ void StickView::SetClosedCap(bool isClosed, Color color, bool animated) {
     }
 }
 
-void StickView::SetSkin(const StickSkinSettings& skin) {
-    if (skin.mainSprite != stick.image) {
-        stick.image = ghost.image = skin.mainSprite;
-        bottom.image = skin.bottomSprite;
-        viewType = skin.mainSpriteViewType;
-        stick.sortingOrder = ghost.sortingOrder =
-            viewType == StickViewType::Front ? BoardArt::stickInFront : BoardArt::stickBehind;
-        closedOverlay.SetActive(closed || viewType == StickViewType::Both);
+void StickView::SetMainStickSprite(const Picture& stickSprite, const Picture& stickBottom, StickViewType type) {
+    if (stickSprite == stick.image) {
+        return;
     }
-    closedOverlay.image = skin.closedOverlaySprite;
-    cap.SetSprite(skin.capSprite, skin.capShineSprite);
-    topLine.startColor = topLine.endColor = skin.closingLineColor;
-    closingLinePartWidths = skin.closingLinePartsWidths;
+    stick.image = ghost.image = stickSprite;
+    bottom.image = stickBottom;
+    viewType = type;
+    stick.sortingOrder = ghost.sortingOrder =
+        viewType == StickViewType::Front ? BoardArt::stickInFront : BoardArt::stickBehind;
+    closedOverlay.SetActive(closed || viewType == StickViewType::Both);
     UpdateStick();
+}
+
+void StickView::SetClosedOverlaySprite(const Picture& sprite) {
+    closedOverlay.image = sprite;
+    SetHeight(closedOverlay, FlaskHeight());
+}
+
+void StickView::SetClosingLinePartsWidths(Color color, std::vector<float> widths) {
+    topLine.startColor = topLine.endColor = color;
+    closingLinePartWidths = std::move(widths);
+    UpdateTopLine();
 }
 
 float StickView::FlaskHeight() const {
@@ -97,7 +104,7 @@ float StickView::MaskHeight() const {
     return settings.maskPartHeight * static_cast<float>(partCount) + settings.baseMaskHeight;
 }
 
-float StickView::LineWidth() const {
+float StickView::GetLineWidth() const {
     return partCount >= 1 && partCount <= std::ssize(closingLinePartWidths) ? closingLinePartWidths[partCount - 1] : 0;
 }
 
@@ -113,12 +120,17 @@ void StickView::UpdateStick() {
 void StickView::UpdateTopLine() {
     topLine.SetActive(!IsFullPartsUnlocked());
     const float y = settings.topLineOffset + settings.baseMaskHeight * static_cast<float>(partCount) + 2 * MaskHeight();
-    topLine.points = {{-LineWidth() / 2, y, 0}, {LineWidth() / 2, y, 0}};
+    topLine.points = {{-GetLineWidth() / 2, y, 0}, {GetLineWidth() / 2, y, 0}};
     for (size_t i = 0; i < lineEnds.size(); ++i) {
         lineEnds[i]->position = topLine.points[i];
         lineEnds[i]->color = topLine.startColor;
-        lineEnds[i]->visible = LineWidth() > 0;
+        lineEnds[i]->visible = GetLineWidth() > 0;
     }
+}
+
+void StickView::UpdateCupPosition() {
+    capContainer.position.y =
+        settings.capOffsetY + (settings.itemHeight + settings.baseMaskHeight / 2) * static_cast<float>(maxPartCount);
 }
 
 }  // namespace PL

@@ -38,8 +38,11 @@ public:
 
     void SetPartCount(int count, int maxCount);
     void SetClosedCap(bool isClosed, Color color, bool animated);
-    /// A skin with the main sprite of the last one leaves the base and the view type as they are.
-    void SetSkin(const StickSkinSettings& skin);
+    /// The same sprite as before leaves the base and the view type as they are too.
+    void SetMainStickSprite(const Picture& stickSprite, const Picture& stickBottom, StickViewType type);
+    void SetClosedOverlaySprite(const Picture& sprite);
+    void SetCapSprite(const Picture& sprite, const Picture& shineSprite) { cap.SetSprite(sprite, shineSprite); }
+    void SetClosingLinePartsWidths(Color color, std::vector<float> widths);
 
     float FlaskHeight() const;
     bool IsFullPartsUnlocked() const { return partCount == maxPartCount; }
@@ -47,9 +50,10 @@ public:
 
 private:
     float MaskHeight() const;
-    float LineWidth() const;
+    float GetLineWidth() const;
     void UpdateStick();
     void UpdateTopLine();
+    void UpdateCupPosition();
 
     const ColumnSettings& settings;
     Sprite& bottom;

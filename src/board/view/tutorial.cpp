@@ -11,9 +11,9 @@ namespace PL {
 namespace {
 
 constexpr Vec3 fingerOffset{0.05f, 0.26f, 0};
-constexpr Vec3 hintOffset{0, 1.58f, 0};
+constexpr Vec3 columnOffset{0, 1.58f, 0};
 constexpr Vec2 hiddenHintPosition{0, 90};
-constexpr float hintAnimationTime = 0.2f;
+constexpr float animationTime = 0.2f;
 
 /// A line of advice that pops up whenever it is enabled.
 class TutorialMessage final : public Panel {
@@ -120,8 +120,8 @@ void UITutorialIconHint::Hide(bool animate) {
 
 void UITutorialIconHint::AnimateTo(float alpha, Vec2 at) {
     KillTweens();
-    FadeTo(alpha, hintAnimationTime);
-    TweenTo(image.position, Vec3(at, 0), hintAnimationTime);
+    FadeTo(alpha, animationTime);
+    TweenTo(image.position, Vec3(at, 0), animationTime);
 }
 
 TutorialSecondLevel::TutorialSecondLevel(Node& parent, const TutorialServices& services)
@@ -153,7 +153,7 @@ void TutorialSecondLevel::OnEnable() {
 
 void TutorialSecondLevel::OnLateUpdate() {
     for (int i = 0; i < std::ssize(hints); ++i) {
-        PlaceOver(*hints[i], i, hintOffset);
+        PlaceOver(*hints[i], i, columnOffset);
     }
 }
 
