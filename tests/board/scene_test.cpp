@@ -77,9 +77,10 @@ TEST_F(SceneTest, AGameTypesOwnBackgroundWinsOverTheShops) {
 TEST_F(SceneTest, AScaledBackgroundStandsWhereItsReferenceSizeSpansTheFieldOfView) {
     auto& camera = World().Add<Camera>({.at = {2, 0, -1}, .fieldOfView = 90});
     auto& view = World().Add<BackgroundView>(
-        BackgroundViewSettings{.referenceSize = {1024, 2560},
-                               .updateBackgroundScale = true,
-                               .contentViewSettings = {.position = Vec3(9), .scale = Vec3(2), .localPosition = {0, 1, 0}}},
+        BackgroundViewSettings{
+            .referenceSize = {1024, 2560},
+            .updateBackgroundScale = true,
+            .contentViewSettings = {.position = Vec3(9), .scale = Vec3(2), .localPosition = {0, 1, 0}}},
         BackgroundView::Services{camera, backgroundSkins, assetProvider, levels, performance});
     // The reference is ten units tall.
     for (const auto [fieldOfView, distance] : {std::pair{90.f, 5.f}, {60.f, 8.660f}}) {

@@ -79,6 +79,20 @@ TEST_F(GameScreen, GrowsTheExtraColumnFromEitherButtonUntilItIsFull) {
     EXPECT_FALSE(session->CanTap("hud.extra_slot"));
 }
 
+TEST_F(GameScreen, TheSlotButtonGivesWayToARingLiftedOffItsColumn) {
+    StartAt(5);
+    Tap("hud.extra");
+    const int extra = session->Level()->InitialColumnCount();
+    for (const int column : {0, extra, extra}) {
+        EXPECT_TRUE(Appears("hud.extra_slot"));
+        session->TapColumn(column);
+    }
+    session->Wait(0.5);
+    EXPECT_FALSE(session->CanTap("hud.extra_slot"));
+    session->TapColumn(extra);
+    EXPECT_TRUE(Appears("hud.extra_slot"));
+}
+
 TEST_F(GameScreen, TakesBackTheWinningMoveOfALevelThatWasLeftBeforeItsFinish) {
     StartAt(5);
     Solve(*session);

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "api/puzzle/boosters.h"
+#include "api/puzzle/levels_controller.h"
 #include "board/gameplay_settings.h"
 #include "engine/scene/camera.h"
+#include "puzzle/rules/level_model.h"
 #include "ui/animations/view_animations.h"
 
 namespace PL {
@@ -40,11 +42,13 @@ void UIAddItemButton::OnEnable() {
     UpdateState();
 }
 
-UIExtraColumnButton::UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const Camera& camera,
+UIExtraColumnButton::UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn,
+                                         const ILevelsController& levels, const Camera& camera,
                                          const ColumnSettings& columnSettings)
     : Widget(parent),
       button(Add<UIIconBadgeButton>({.name = "hud.extra_slot", .size = {120, 96}})),
       extraColumn(extraColumn),
+      levels(levels),
       camera(camera),
       columnSettings(columnSettings),
       appearAnimation(button.Add<UIButtonAppearAnimation>(button)) {
@@ -64,6 +68,17 @@ void UIExtraColumnButton::OnLateUpdate() {
         // The board keeps this place free for a ring lifted off the full-grown column.
         const Vec3 overTheTip = *columnFoot + Vec3(0, columnSettings.HoverHeight(extraColumn.ExtraMaxItemsCount()), 0);
         SetWorldPosition({Vec2(camera.WorldToScreen(overTheTip)), 0});
+    }
+    MakeWayForLiftedRing();
+}
+
+void UIExtraColumnButton::MakeWayForLiftedRing() {
+    const auto level = levels.CurrentLevel();
+    const ColumnModelBase* selected = level ? level->SelectedColumn() : nullptr;
+    const bool isClear = !selected || selected != level->Columns().back().get();
+    if (std::exchange(blocksRaycasts, isClear) != isClear) {
+        fade.Kill();
+        fade = isClear ? FadeTo(1, 0.15F).SetDelay(0.15F) : FadeTo(0, 0.06F);
     }
 }
 

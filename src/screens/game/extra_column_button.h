@@ -9,6 +9,7 @@ namespace PL {
 
 class Camera;
 class IExtraColumnService;
+class ILevelsController;
 class UIButtonAppearAnimation;
 struct ColumnSettings;
 
@@ -29,8 +30,8 @@ private:
 /// Floats over an extra column that has been opened and can still grow. Its click is the screen's.
 class UIExtraColumnButton final : public Widget {
 public:
-    UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const Camera& camera,
-                        const ColumnSettings& columnSettings);
+    UIExtraColumnButton(Node& parent, const IExtraColumnService& extraColumn, const ILevelsController& levels,
+                        const Camera& camera, const ColumnSettings& columnSettings);
 
     void SetPosition(Vec3 worldPosition) { columnFoot = worldPosition; }
 
@@ -43,14 +44,18 @@ protected:
 
 private:
     void UpdateState();
+    /// The button floats where the column's lifted ring hangs, so it gives way for as long as one does.
+    void MakeWayForLiftedRing();
 
     const IExtraColumnService& extraColumn;
+    const ILevelsController& levels;
     const Camera& camera;
     const ColumnSettings& columnSettings;
     UIButtonAppearAnimation& appearAnimation;
     /// By the number of open slots.
     std::vector<Picture> iconSprites;
     std::optional<Vec3> columnFoot;
+    Tween fade;
     bool isHidden = false;
 };
 

@@ -39,7 +39,8 @@ Widget::Props InBottomRow(float x, Vec2 size) {
 
 UIGameView::UIGameView(Node& parent, const Services& services)
     : Widget(parent, {.anchor = Anchor::fill}), services(services) {
-    extraColumnButton = &Add<UIExtraColumnButton>(services.extraColumn, services.camera, services.columnSettings);
+    extraColumnButton =
+        &Add<UIExtraColumnButton>(services.extraColumn, services.levels, services.camera, services.columnSettings);
     Listen(extraColumnButton->button.clicked, [this] { AddItemClicked(); });
 
     auto& area = Add<SafeArea>(services.safeArea);
