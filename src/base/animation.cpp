@@ -15,24 +15,20 @@ constexpr double tolerance = 1e-6;
 }  // namespace
 
 void Animation::Advance(double seconds) {
-    if (over || paused || nested) {
-        return;
-    }
-    try {
-        Seek(elapsed + seconds * speed);
-    } catch (...) {
-        scheduler.Report(std::current_exception());
-        Kill();
+    if (!over && !paused && !nested) {
+        SeekOrDie(elapsed + seconds * speed);
     }
 }
 
 void Animation::Complete() {
-    if (over || finished || loops < 0) {
+    if (over || finished || completing || loops < 0) {
         return;
     }
     const auto self = shared_from_this();
     ++run;
-    Seek(Length());
+    // The way to the end leads through the callbacks, one of which may be what asked to complete.
+    completing = true;
+    SeekOrDie(Length());
 }
 
 void Animation::Kill() {
@@ -134,6 +130,15 @@ void Animation::Seek(double time) {
     }
 }
 
+void Animation::SeekOrDie(double time) {
+    try {
+        Seek(time);
+    } catch (...) {
+        scheduler.Report(std::current_exception());
+        Kill();
+    }
+}
+
 bool Animation::Begin() {
     if (std::exchange(started, true)) {
         return true;
@@ -210,7 +215,7 @@ void Animation::Rewind() {
     ++run;
     elapsed = 0;
     currentLoop = 0;
-    started = finished = false;
+    started = completing = finished = false;
     for (const Step& step : steps) {
         step.animation->Rewind();
     }

@@ -46,6 +46,8 @@ public:
 
     bool IsOver() const { return over; }
     bool IsFinished() const { return finished; }
+    /// Inside `Complete`, and not at the end yet.
+    bool IsCompleting() const { return completing && !finished; }
     /// With the delay and all loops; an endless animation counts once.
     double Length() const;
     Completion<> Ended();
@@ -79,6 +81,8 @@ private:
     bool Call(const Callback& callback);
     /// Moves the playhead forwards to `time`, counted from the start of the delay.
     void Seek(double time);
+    /// Likewise, but an exception from `apply` is reported and kills the animation.
+    void SeekOrDie(double time);
     bool Begin();
     bool FinishLoopsBefore(long loop);
     bool Show(double time);
@@ -101,6 +105,7 @@ private:
     unsigned run = 0;
     bool captured = false;
     bool started = false;
+    bool completing = false;
     bool finished = false;
     bool over = false;
 };

@@ -84,7 +84,8 @@ void Tween::Complete() const {
 }
 
 void Tween::Kill(bool complete) const {
-    if (const auto live = Live()) {
+    // One that is being completed ends by itself, and killing it now would lose its completion.
+    if (const auto live = Live(); live && !(complete && live->IsCompleting())) {
         if (complete) {
             live->Complete();
         }

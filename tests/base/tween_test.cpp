@@ -91,6 +91,20 @@ TEST_F(Tweens, CallbackMayKillRestartOrDestroyTheOwner) {
     EXPECT_EQ(notes, "k");
 }
 
+TEST_F(Tweens, AnyCallbackMayCompleteItsTween) {
+    for (const auto on : {&Tween::OnStart, &Tween::OnUpdate, &Tween::OnLoop}) {
+        for (const bool kill : {false, true}) {
+            x = 0;
+            notes.clear();
+            const Tween tween = Linear(x, 4, 1).SetLoops(3).OnComplete(Note('c')).OnKill(Note('k'));
+            (tween.*on)([&] { kill ? tween.Kill(true) : tween.Complete(); });
+            scheduler.Step(1.5);
+            EXPECT_EQ(x, 4);
+            EXPECT_EQ(notes, "ck");
+        }
+    }
+}
+
 TEST_F(Tweens, StepDiesWithItsOwnOwnerAndWaitersAreReleased) {
     Scope outer(scheduler);
     auto field = std::make_unique<float>();

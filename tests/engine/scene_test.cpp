@@ -134,6 +134,18 @@ TEST_F(SceneTest, CallbacksMayRearrangeTheTreeThatIsBeingWalked) {
     EXPECT_TRUE(stage.World().Children().empty());
 }
 
+TEST_F(SceneTest, ANodeCannotEscapeFromItsLastCallbacks) {
+    Node& pool = stage.World().Add();
+    auto& parent = stage.World().Add<Probe>(log, "parent");
+    auto& child = parent.Add<Probe>(log, "child");
+    parent.hooks["disable"] = [&] { parent.SetParent(pool); };
+    child.hooks["destroy"] = [&] { child.SetParent(pool); };
+    parent.Destroy();
+    stage.Step();
+    EXPECT_TRUE(pool.Children().empty());
+    EXPECT_EQ(stage.World().Children().size(), 1U);
+}
+
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCall) {
     int errors = 0;
     const Connection onError = stage.scheduler.errorCaught.Connect([&] { ++errors; });

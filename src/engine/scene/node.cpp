@@ -72,6 +72,10 @@ void Node::SetParent(Node& newParent, bool keepWorldPlace) {
     if (parent == nullptr || newParent.IsWithin(*this)) {
         throw std::logic_error("A node cannot become its own descendant");
     }
+    if (destroyed || (dying && !built)) {
+        // Asked from one of its last callbacks, which is too late to get away.
+        return;
+    }
     const Vec3 worldPosition = WorldPosition();
     Node& oldParent = *parent;
     std::unique_ptr<Node> self = built ? Detach() : nullptr;
