@@ -18,6 +18,17 @@ uint64_t FreshSeed() {
     return uint64_t{entropy()} << 32 | entropy();
 }
 
+/// The window quits in order on SIGTERM. Neither Ctrl-C nor a closed terminal may cost the level in progress either.
+void TreatSignalsAsTermination() {
+    const auto terminate = [](int) { std::raise(SIGTERM); };
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGINT, terminate);
+    if (std::signal(SIGHUP, terminate) == SIG_IGN) {
+        // Started with nohup, to outlive its terminal.
+        std::signal(SIGHUP, SIG_IGN);
+    }
+}
+
 int HandOver(const InstanceLock& lock, const std::string& url) {
     if (!lock.Send(url)) {
         throw std::runtime_error("another process holds the data folder and does not answer");
@@ -51,9 +62,7 @@ int Play(EngineOptions options, const std::string& url) {
 }  // namespace PL
 
 int main(int argc, char** argv) {
-    // A closed terminal must not cost the player the level in progress.
-    std::signal(SIGPIPE, SIG_IGN);
-
+    PL::TreatSignalsAsTermination();
     PL::EngineOptions options{.headless = false, .seed = PL::FreshSeed(), .clock = PL::WallClock::System()};
     std::string url;
     CLI::App command("Ringlet, a ring-sorting puzzle", "ringlet");

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <cmath>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -38,8 +39,13 @@ struct Call {
         return *number;
     }
 
-    int Count() { return static_cast<int>(Number()); }
-    bool Flag() { return Number(0, 1) != 0; }
+    int Count(double max = 1e9) {
+        const double number = Number(0, max);
+        return number == std::trunc(number) ? static_cast<int>(number)
+                                            : throw DriveError(fmt::format("expected a whole number, not {}", number));
+    }
+
+    bool Flag() { return Count(1) == 1; }
 
     /// A script counts from the top, the engine from the bottom.
     Vec2 Point() {

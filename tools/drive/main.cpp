@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -22,7 +23,7 @@ int Drive(const EngineOptions& options, const std::string& scriptFile) {
     std::ifstream file;
     if (!scriptFile.empty() && scriptFile != "-") {
         file.open(scriptFile);
-        if (!file) {
+        if (!file || std::filesystem::is_directory(scriptFile)) {
             throw std::runtime_error("can't read the script " + scriptFile);
         }
     }
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
     command.add_option("SCRIPT", script, "The commands; standard input unless given")->type_name("");
     return PL::RunCommand(command, argc, argv, [&] {
         options.clock = PL::ClockAt(now);
+        if (options.settingsFile.empty()) {
+            options.settingsFile = PL::DefaultSettingsFile();
+        }
         return PL::Drive(options, script);
     });
 }
