@@ -2,6 +2,7 @@
 
 #include "app/gameplay_context.h"
 #include "app/project_context.h"
+#include "app/settings_check.h"
 #include "app/states/boot_state.h"
 #include "app/states/loading_states.h"
 #include "app/ui_context.h"
@@ -60,6 +61,7 @@ PreloadGameDataState::Services PreloadServices(ProjectContext& project) {
 Game::Game(EngineOptions options, std::string launchUrl)
     : engine(std::move(options)), journal(OpenJournal(engine.device.dataDirectory)) {
     connections += engine.scheduler.errorCaught.Connect([this](const std::exception_ptr& error) { OnError(error); });
+    CheckSceneSettings(engine.settings, engine.files);
     // Each write would otherwise wait for the disk, and the start-up makes many.
     const PreferenceStore::Transaction writes(engine.store);
     project = std::make_unique<ProjectContext>(engine, journal, crashReporter);

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/game.h"
 #include "app/gameplay_context.h"
@@ -61,6 +63,44 @@ TEST_F(StartUp, ReachesTheBoardWhenOutsideServicesFail) {
                                 "backend": {"url": "http://127.0.0.1:1/", "token": "t"}})"));
     Play(session, 1);
     EXPECT_EQ(session.ErrorCount(), 0);
+}
+
+/// Turns the numbers within `value` into words. Returns how many there were.
+int SpoilNumbers(Json& value) {
+    if (value.is_number()) {
+        value = "many";
+        return 1;
+    }
+    int count = 0;
+    if (value.is_structured()) {
+        for (Json& item : value) {
+            count += SpoilNumbers(item);
+        }
+    }
+    return count;
+}
+
+TEST_F(StartUp, ABadValueInAnySettingStopsItAndIsNamed) {
+    std::vector<Json> cases = {
+        {{"levels", {{"fallbackConfig", "none"}}}},
+        {{"levels", {{"overrideConfigs", {{{"levelAssets", {{{"textAsset", "levels/none.txt"}}}}}}}}}},
+        {{"style_colors", {{"tabs", {{"colors", {{"Green", "greenish"}}}}}}}},
+    };
+    const PackagedFiles files;
+    for (const std::string& file : files.List("settings")) {
+        if (Json member = ParseJson(files.Read(file)); SpoilNumbers(member) > 0) {
+            cases.push_back({{std::filesystem::path(file).stem().string(), member}});
+        }
+    }
+    for (const Json& settings : cases) {
+        try {
+            const Game game(Options(DumpJson(settings)));
+            ADD_FAILURE() << "started with " << settings;
+        } catch (const SettingsError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(folder / "settings.json: " + settings.begin().key()))
+                << error.what();
+        }
+    }
 }
 
 TEST_F(StartUp, PlaysWithGarbageUnderEveryStoredKey) {

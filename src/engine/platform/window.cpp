@@ -20,6 +20,12 @@ constexpr int frameHeight = 48;
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
+/// Left to itself, the library falls back on a driver that nobody can see. Wayland is tried only where it can be
+/// found, since its client complains on standard error otherwise.
+const char* VisibleDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") != nullptr ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 Vec2 FitToScreen(Vec2 size) {
     SDL_Rect screen;
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) {
@@ -106,6 +112,8 @@ Window::Video::Video(bool offscreen) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers(), SDL_HINT_DEFAULT);
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -114,13 +122,6 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display to open a window on");
-    }
-
-    // Left to itself, the library falls back on a driver that nobody can see.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("There is no display to open a window on");
     }
 }
 

@@ -12,6 +12,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "base/text.h"
+
 namespace PL {
 namespace {
 
@@ -33,6 +35,10 @@ bool StaysInside(std::string_view name) {
 
 std::string PackageBesideExecutable() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "ringlet";
+}
+
+std::runtime_error MissingAsset(std::string_view name, std::string_view root) {
+    return std::runtime_error(fmt::format("the asset {} is missing from {}", name, root));
 }
 
 bool WriteDurably(const std::string& path, std::string_view content) {
@@ -70,7 +76,14 @@ void WriteFile(const std::string& path, std::string_view content) {
     }
 }
 
-PackagedFiles::PackagedFiles() : PackagedFiles(PackageBesideExecutable()) {}
+PackagedFiles::PackagedFiles() : PackagedFiles(PackageBesideExecutable()) {
+    const std::string manifest = Read("manifest");
+    for (const auto& name : Split(Trim(manifest), '\n')) {
+        if (!Exists(name)) {
+            throw MissingAsset(name, root);
+        }
+    }
+}
 
 PackagedFiles::PackagedFiles(std::string root) : root(std::move(root)) {
     if (std::error_code error; !fs::is_directory(this->root, error)) {
@@ -97,7 +110,7 @@ std::optional<std::string> PackagedFiles::TryRead(std::string_view name) const {
 std::string PackagedFiles::Read(std::string_view name) const {
     auto content = TryRead(name);
     if (!content) {
-        throw std::runtime_error(fmt::format("the asset {} is missing from {}", name, root));
+        throw MissingAsset(name, root);
     }
     return std::move(*content);
 }

@@ -11,10 +11,10 @@ namespace PL {
 
 const std::vector<std::string>& BaseLevelAsset::TextLines(const PackagedFiles& files) const {
     if (!textLines) {
-        if (textAsset.empty() && binaryAsset.empty()) {
+        if (FileName().empty()) {
             throw std::runtime_error("TextAsset and BinaryAsset are null");
         }
-        textLines = SplitLevelLines(files.Read(textAsset.empty() ? binaryAsset : textAsset));
+        textLines = SplitLevelLines(files.Read(FileName()));
     }
     return *textLines;
 }
@@ -22,7 +22,7 @@ const std::vector<std::string>& BaseLevelAsset::TextLines(const PackagedFiles& f
 LevelData BaseLevelAsset::Decode(const PackagedFiles& files, int index) const {
     const auto& lines = TextLines(files);
     if (lines.empty()) {
-        throw std::runtime_error(fmt::format("{} holds no levels", textAsset.empty() ? binaryAsset : textAsset));
+        throw std::runtime_error(fmt::format("{} holds no levels", FileName()));
     }
     return DecodeLevelLine(lines[std::max(index, 0) % lines.size()]);
 }

@@ -33,6 +33,7 @@ enum class LevelProviderType {
 /// A shipped file with one level on each line. It is read when first needed, so modes never played cost nothing.
 class BaseLevelAsset {
 public:
+    const std::string& FileName() const { return textAsset.empty() ? binaryAsset : textAsset; }
     const std::vector<std::string>& TextLines(const PackagedFiles& files) const;
     /// An index beyond the lines wraps round: stored places and orders outlive a switch to a shorter file.
     LevelData Decode(const PackagedFiles& files, int index) const;

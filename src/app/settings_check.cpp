@@ -1,0 +1,51 @@
+#include "app/settings_check.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "board/gameplay_settings.h"
+#include "board/view/background_view.h"
+#include "economy/reskin/game_theme.h"
+#include "engine/services/files.h"
+#include "engine/services/settings.h"
+#include "puzzle/levels/level_assets.h"
+#include "ui/animations/fly_animation.h"
+#include "ui/views_settings.h"
+
+namespace PL {
+
+namespace {
+
+void CheckLevels(const Settings& settings, const PackagedFiles& files) {
+    const auto levels = settings.Get<LevelSettings>("levels");
+    if (std::ranges::count(levels.configs, levels.fallbackConfig, &LevelConfig::id) == 0) {
+        settings.Reject("levels.fallbackConfig", "expected the id of one of levels.configs");
+    }
+    const auto checkFiles = [&](std::string_view member, const auto& assets) {
+        for (const BaseLevelAsset& asset : assets) {
+            if (!files.Exists(asset.FileName())) {
+                settings.Reject(member, fmt::format("the asset {} is missing from {}", asset.FileName(), files.Root()));
+            }
+        }
+    };
+    for (const LevelConfig& config : levels.configs) {
+        checkFiles("levels.configs", config.configs);
+    }
+    for (const OverrideLevelConfig& config : levels.overrideConfigs) {
+        checkFiles("levels.overrideConfigs", config.levelAssets);
+    }
+}
+
+}  // namespace
+
+void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
+    CheckLevels(settings, files);
+    settings.Get<GameSettings>("game");
+    settings.Get<BackgroundViewSettings>("background");
+    settings.Get<UIFlyAnimationSettingsSO>("fly_animation");
+    settings.Get<StyleColorSettings>("style_colors");
+    settings.Get<UIViewsSettings>("views");
+}
+
+}  // namespace PL
