@@ -24,8 +24,8 @@ UIShopCurrencyHandler& AddCoinCounter(const ShopInstaller::Services& outer, cons
         outer.rendering,           outer.sound,    outer.engine.focusChanged};
     auto& counter = outer.screensRoot.Add<UIShopCurrencyHandler>(
         services, outer.engine.settings.Get<UIFlyAnimationSettingsSO>("fly_animation"));
-    counter.plate.Add<StyleColorObserver>(counter.plate.color, plateColors, outer.board.background);
-    AddTrimming(counter.coin, outer.reskin, "counter.trim", {.at = {-22, 46}, .size = {104, 74}});
+    counter.Plate().Add<StyleColorObserver>(counter.Plate().color, plateColors, outer.board.background);
+    AddTrimming(counter.Coin(), outer.reskin, "counter.trim", {.at = {-22, 46}, .size = {104, 74}});
     return counter;
 }
 

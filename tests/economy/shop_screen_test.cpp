@@ -119,6 +119,21 @@ TEST_F(ShopScreenTest, AnAdMayAnswerAfterItsPageHasGone) {
     EXPECT_EQ(Selected(StorageCategory::Rings), "balls_04");
 }
 
+TEST_F(ShopScreenTest, AnAdStillPaysAfterTheShopHasClosed) {
+    ads.result.reset();
+    OpenShop();
+    ASSERT_TRUE(TapControl("shop.free"));
+    ASSERT_TRUE(TapControl("shop.close"));
+    RunFor(0.5);
+    ads.Answer(AdCallbackResult::Completed());
+    RunFor(1.5);
+    EXPECT_EQ(counter.CurrentAmount(), 50);
+
+    OpenShop();
+    ASSERT_TRUE(TapControl("shop.free"));
+    EXPECT_EQ(ads.rewarded.size(), 1U);
+}
+
 TEST_F(ShopScreenTest, PaysFreeCoinsOncePerCooldown) {
     OpenShop();
     ads.result = AdCallbackResult::Dismissed();
@@ -165,7 +180,7 @@ TEST_F(ShopScreenTest, CounterTakesTheColourOfTheBackgroundsStyle) {
     };
     showStyle(BackgroundStyle::Green);
     showStyle(BackgroundStyle::None);
-    EXPECT_EQ(counter.plate.color, shop.styleColors.counterPlate.TryGetColor(BackgroundStyle::Green));
+    EXPECT_EQ(counter.Plate().color, shop.styleColors.counterPlate.TryGetColor(BackgroundStyle::Green));
 }
 
 TEST(ShopLayout, FitsInBothLanguagesOnEveryShape) {

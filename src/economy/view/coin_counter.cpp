@@ -19,32 +19,30 @@ void SetEnabled(Widget& group, bool value) {
     SetTakesInput(group, value);
 }
 
+Widget& AddFrame(Widget& counter, const SafeAreaSource& safeArea) {
+    return counter.Add<SafeArea>(safeArea).Add<Widget>(
+        {.at = {190, -62}, .size = {296, 104}, .anchor = Anchor::topLeft});
+}
+
 }  // namespace
 
 UIShopCurrencyHandler::UIShopCurrencyHandler(Node& gameViewRoot, const Services& services,
                                              const UIFlyAnimationSettingsSO& flySettings)
     : Widget(gameViewRoot, {.anchor = Anchor::fill}),
-      common(Add<SafeArea>(services.safeArea)
-                 .Add<Widget>({.at = {190, -62}, .size = {296, 104}, .anchor = Anchor::topLeft})),
-      plate(common.Add<Panel>({.at = {24, 0}, .size = {248, 84}, .style = PanelStyle::Pill})),
-      coin(common.Add<Image>({.image = "ui/coin", .at = {-94, 0}, .size = Vec2(104)})),
-      disabledStateRoot(common.Add<Widget>({.anchor = Anchor::fill})),
-      enabledStateRoot(common.Add<Widget>({.anchor = Anchor::fill})),
-      menuStateRoot(enabledStateRoot.Add<Widget>({.anchor = Anchor::fill})),
-      popupStateRoot(enabledStateRoot.Add<Widget>({.anchor = Anchor::fill})),
-      gameViewRoot(gameViewRoot),
-      popupViewRoot(services.popupViewRoot),
       levelsController(services.levelsController),
+      states(Add<UIShopCurrencyHandlerStatesBehaviour>(AddFrame(*this, services.safeArea), services.popupViewRoot)),
+      plate(states.common.Add<Panel>({.at = {24, 0}, .size = {248, 84}, .style = PanelStyle::Pill})),
+      coin(states.common.Add<Image>({.image = "ui/coin", .at = {-94, 0}, .size = Vec2(104)})),
       currencyAmountText(
           plate.Add<Label>({.at = {24, 0}, .size = {156, 84}, .style = TextStyle::Light, .wrap = false})),
       flyAnimationPlayer(Add<UIFlyAnimationPlayer>(services.rendering, services.sound, services.focusChanged)) {
     // Over a popup's dark backdrop the plate would vanish without a rim.
-    popupStateRoot.Add<Panel>({.at = plate.At(),
-                               .size = plate.size,
-                               .style = PanelStyle::Frame,
-                               .color = Theme::lavender.WithAlpha(0.35F),
-                               .radius = plate.size.y / 2});
-    coin.MoveToFront();
+    states.popupStateRoot.Add<Panel>({.at = plate.At(),
+                                      .size = plate.size,
+                                      .style = PanelStyle::Frame,
+                                      .color = Theme::lavender.WithAlpha(0.35F),
+                                      .radius = plate.size.y / 2});
+    plate.SetSiblingIndex(0);
     flyAnimationPlayer.SetSettings(flySettings);
     ShowAmount(0);
     SetState(State::Menu);
@@ -80,20 +78,12 @@ void UIShopCurrencyHandler::SetAmountAnimated(double amount, const Node& coinsSp
     flyAnimationPlayer.Play(coinsSpawnPosition, coin, *this, count, finish);
 }
 
+UIShopCurrencyHandler::State UIShopCurrencyHandler::CurrentState() const {
+    return states.CurrentState();
+}
+
 void UIShopCurrencyHandler::SetState(State value) {
-    if (!IsEnumerator(value)) {
-        throw std::out_of_range("state");
-    }
-    state = value;
-    const bool isLive = state == State::Menu || state == State::Popup;
-    common.opacity = isLive ? 1 : (state == State::Disabled ? disabledAlpha : 0);
-    SetEnabled(disabledStateRoot, state == State::Disabled);
-    SetEnabled(enabledStateRoot, isLive);
-    if (isLive) {
-        SetEnabled(menuStateRoot, state == State::Menu);
-        SetEnabled(popupStateRoot, state == State::Popup);
-    }
-    SetParent(state == State::Popup ? popupViewRoot : gameViewRoot, false);
+    states.SetState(value);
 }
 
 void UIShopCurrencyHandler::SetMenuState() {
@@ -113,6 +103,34 @@ void UIShopCurrencyHandler::Bounce() {
     bounce.Kill();
     coin.scale = Vec3(1.18F);
     bounce = coin.ScaleTo(1, 0.15F);
+}
+
+UIShopCurrencyHandlerStatesBehaviour::UIShopCurrencyHandlerStatesBehaviour(Node& counter, Widget& common,
+                                                                           Node& popupViewRoot)
+    : Node(counter),
+      common(common),
+      disabledStateRoot(common.Add<Widget>({.anchor = Anchor::fill})),
+      enabledStateRoot(common.Add<Widget>({.anchor = Anchor::fill})),
+      menuStateRoot(enabledStateRoot.Add<Widget>({.anchor = Anchor::fill})),
+      popupStateRoot(enabledStateRoot.Add<Widget>({.anchor = Anchor::fill})),
+      gameViewRoot(*counter.Parent()),
+      popupViewRoot(popupViewRoot) {}
+
+void UIShopCurrencyHandlerStatesBehaviour::SetState(State value) {
+    if (!IsEnumerator(value)) {
+        throw std::out_of_range("state");
+    }
+    state = value;
+    const bool isLive = state == State::Menu || state == State::Popup;
+    const float idleAlpha = state == State::Disabled ? disabledAlpha : 0;
+    common.opacity = isLive ? 1 : idleAlpha;
+    SetEnabled(disabledStateRoot, state == State::Disabled);
+    SetEnabled(enabledStateRoot, isLive);
+    if (isLive) {
+        SetEnabled(menuStateRoot, state == State::Menu);
+        SetEnabled(popupStateRoot, state == State::Popup);
+    }
+    Parent()->SetParent(state == State::Popup ? popupViewRoot : gameViewRoot, false);
 }
 
 }  // namespace PL

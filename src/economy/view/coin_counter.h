@@ -10,6 +10,7 @@ class IOnDemandRendering;
 class ISoundService;
 class SafeAreaSource;
 class UIFlyAnimationPlayer;
+class UIShopCurrencyHandlerStatesBehaviour;
 struct UIFlyAnimationSettingsSO;
 
 /// The coin counter in the top left corner. There is only one: it moves between the game screen and the top of the
@@ -37,37 +38,54 @@ public:
     /// there is nothing to count.
     void SetAmountAnimated(double amount, const Node& coinsSpawnPosition, Callback onFinished = {});
 
-    State CurrentState() const { return state; }
+    State CurrentState() const;
     void SetState(State value);
     /// Dimmed during the tutorial.
     void SetMenuState();
     void SetPopupState() { SetState(State::Popup); }
 
-    /// The counter's own rectangle, and all that it shows.
-    Widget& common;
-    Panel& plate;
-    Image& coin;
-    /// As large as `common`, for controls that belong to one state only.
-    Widget& disabledStateRoot;
-    Widget& enabledStateRoot;
-    Widget& menuStateRoot;
-    Widget& popupStateRoot;
+    Panel& Plate() const { return plate; }
+    Image& Coin() const { return coin; }
 
 private:
     void OnEnable() override;
     void ShowAmount(double amount);
     void Bounce();
 
-    Node& gameViewRoot;
-    Widget& popupViewRoot;
     const ILevelsController& levelsController;
+    UIShopCurrencyHandlerStatesBehaviour& states;
+    Panel& plate;
+    Image& coin;
     Label& currencyAmountText;
     UIFlyAnimationPlayer& flyAnimationPlayer;
-    State state = State::None;
     double currentAmount = 0;
     /// Rises with every new amount from outside, so that an older flight can tell it is out of date.
     int revision = 0;
     Tween bounce;
+};
+
+/// Shows the counter's state: how solid it is, which of its parts are on, and whether it stands above the popups.
+class UIShopCurrencyHandlerStatesBehaviour final : public Node {
+public:
+    using State = UIShopCurrencyHandler::State;
+
+    /// `counter` is what changes parents, and `common` all that it shows.
+    UIShopCurrencyHandlerStatesBehaviour(Node& counter, Widget& common, Node& popupViewRoot);
+
+    State CurrentState() const { return state; }
+    void SetState(State value);
+
+    Widget& common;
+    /// As large as `common`, for parts that belong to one state only.
+    Widget& disabledStateRoot;
+    Widget& enabledStateRoot;
+    Widget& menuStateRoot;
+    Widget& popupStateRoot;
+
+private:
+    Node& gameViewRoot;
+    Node& popupViewRoot;
+    State state = State::None;
 };
 
 }  // namespace PL

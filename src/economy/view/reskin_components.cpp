@@ -150,24 +150,36 @@ void SkeletonSkinReskin::Wear(const std::string& skinName) {
     }
 }
 
+void ReskinHandler::ApplySkin(const Skin& value) {
+    if (skin == &value) {
+        return;
+    }
+    // Or the previous skin would show through wherever this one has no entry.
+    ResetSkin();
+    skin = &value;
+    for (const auto& reskinable : reskinables) {
+        reskinable->ApplySkin(value);
+    }
+}
+
+void ReskinHandler::ResetSkin() {
+    if (std::exchange(skin, nullptr)) {
+        for (const auto& reskinable : reskinables) {
+            reskinable->ResetSkin();
+        }
+    }
+}
+
 void ReskinHandler::OnEnable() {
     WhileEnabled().Listen(reskinService.skinChanged, [this] { OnSkinChanged(); });
     OnSkinChanged();
 }
 
 void ReskinHandler::OnSkinChanged() {
-    const Skin* previous = std::exchange(skin, reskinService.ActiveSkin());
-    if (skin == previous) {
-        return;
-    }
-    for (const auto& reskinable : reskinables) {
-        // Also between two skins, or the first would show through wherever the second has no entry.
-        if (previous) {
-            reskinable->SetOriginal();
-        }
-        if (skin) {
-            reskinable->ApplySkin(*skin);
-        }
+    if (const Skin* active = reskinService.ActiveSkin()) {
+        ApplySkin(*active);
+    } else {
+        ResetSkin();
     }
 }
 

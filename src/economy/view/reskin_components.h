@@ -26,6 +26,7 @@ public:
     virtual ~BaseReskin() = default;
 
     void ApplySkin(const Skin& skin);
+    void ResetSkin() { SetOriginal(); }
     virtual void SetOriginal() = 0;
 
 protected:
@@ -154,6 +155,9 @@ public:
         }
         return *this;
     }
+
+    void ApplySkin(const Skin& value);
+    void ResetSkin();
 
 private:
     void OnEnable() override;

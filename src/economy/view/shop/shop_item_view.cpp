@@ -7,9 +7,9 @@
 namespace PL {
 namespace {
 
-constexpr float iconMargin = 22;
+constexpr float iconMargin = 18;
 /// What the price tag takes from the bottom of the card.
-constexpr float priceRoom = 90;
+constexpr float priceRoom = 84;
 
 }  // namespace
 
@@ -27,12 +27,14 @@ UIShopItemView::UIShopItemView(Node& parent, const Widget::Props& place)
       picture(card.Add<Image>(
           {.image = "ui/icon_question", .anchor = Anchor::fill, .color = Theme::darkSand, .preserveAspect = true})),
       border(card.Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Frame, .color = Theme::green})),
-      padlock(card.Add<Image>({.image = "ui/icon_lock",
-                               .at = {-30, -32},
-                               .size = Vec2(44),
+      // On a disc of the card's colour, since a wide icon reaches into this corner.
+      padlock(card.Add<Panel>({.at = {-31, -31},
+                               .size = Vec2(54),
                                .anchor = Anchor::topRight,
-                               .color = Color::Hex(0xc4ad88)})),
-      priceTag(card.Add<Button>({.at = {0, 66}, .size = {228, 78}, .anchor = Anchor::bottom})) {
+                               .style = PanelStyle::Pill,
+                               .color = Theme::sand})),
+      priceTag(card.Add<Button>({.at = {0, 52}, .size = {228, 78}, .anchor = Anchor::bottom})) {
+    padlock.Add<Image>({.image = "ui/icon_lock", .size = Vec2(40), .color = Color::Hex(0xc4ad88)});
     border.Add<Image>({.image = "ui/badge_check", .at = {-26, -26}, .anchor = Anchor::topRight});
     // The tag only looks like a button: the whole card is the target.
     priceTag.blocksRaycasts = false;

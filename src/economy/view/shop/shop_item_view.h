@@ -45,7 +45,7 @@ private:
     Panel& card;
     Image& picture;
     Panel& border;
-    Image& padlock;
+    Panel& padlock;
     Button& priceTag;
     std::optional<ShopItemModel> model;
     std::string loadedAddress;

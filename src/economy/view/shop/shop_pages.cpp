@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/dev_log.h"
 #include "core/view/sprite_switchers.h"
 
 namespace PL {
@@ -10,6 +11,7 @@ namespace {
 constexpr float cardGap = 24;
 constexpr float pageMargin = 12;
 constexpr float dotsHeight = 50;
+constexpr std::string_view noItemsMessage = "You must set item's before use adapter";
 
 Anchors CellOf(int index, const PageSettings& grid) {
     const Vec2 cell = 1.0F / Vec2(grid.columns, grid.rows);
@@ -34,6 +36,23 @@ std::vector<ShopPageModel> CreatePages(std::span<const ShopItemModel> items, std
         items = items.subspan(taken.size());
     }
     return filled;
+}
+
+UIShopPageView::UIShopPageView(Node& parent, const ShopPageModel& model, Event<const ShopItemModel&>& itemClicked)
+    : Widget(parent, {.size = Vec2(-2 * pageMargin), .anchor = Anchor::fill}) {
+    int cell = 0;
+    for (const ShopItemModel& item : model.items) {
+        auto& view = Add<UIShopItemView>(Props{
+            .name = "shop.item." + item.item->id, .size = Vec2(-cardGap), .anchor = CellOf(cell++, model.settings)});
+        view.SetData(item);
+        view.Listen(view.clicked, [&itemClicked, item] { itemClicked.Raise(item); });
+    }
+    for (; cell < model.settings.ItemsCount(); ++cell) {
+        Add<Panel>({.size = Vec2(-cardGap),
+                    .anchor = CellOf(cell, model.settings),
+                    .style = PanelStyle::Card,
+                    .color = Theme::sand.WithAlpha(0.4F)});
+    }
 }
 
 UIShopPageScroller::UIShopPageScroller(Node& parent, const Props& props, const PagedScrollView& scroller)
@@ -71,26 +90,28 @@ UIShopAdapter::UIShopAdapter(Node& parent)
 void UIShopAdapter::SetItems(std::vector<ShopPageModel> value) {
     pages = std::move(value);
     scroller.ClearPages();
-    for (const ShopPageModel& page : pages) {
-        AddPage(page);
+    for (const ShopPageModel& page : *pages) {
+        scroller.AddPage().Add<UIShopPageView>(page, itemClicked);
     }
     pageScroller.Configure(scroller.PageCount());
     ScrollToSelectedItem();
 }
 
-void UIShopAdapter::ScrollToSelectedItem() {
-    const auto page = std::ranges::find_if(pages, HoldsSelectedItem);
-    scroller.ScrollTo(page != pages.end() ? static_cast<int>(page - pages.begin()) : 0, false);
+void UIShopAdapter::ClearItems() {
+    if (pages) {
+        SetItems({});
+    } else {
+        DevLog::Warn("{}", noItemsMessage);
+    }
 }
 
-void UIShopAdapter::AddPage(const ShopPageModel& page) {
-    auto& grid = scroller.AddPage().Add<Widget>({.size = Vec2(-2 * pageMargin), .anchor = Anchor::fill});
-    for (int index = 0; const ShopItemModel& model : page.items) {
-        auto& view = grid.Add<UIShopItemView>(Props{
-            .name = "shop.item." + model.item->id, .size = Vec2(-cardGap), .anchor = CellOf(index++, page.settings)});
-        view.SetData(model);
-        view.Listen(view.clicked, [this, model] { itemClicked.Raise(model); });
+void UIShopAdapter::ScrollToSelectedItem() {
+    if (!pages) {
+        DevLog::Error("{}", noItemsMessage);
+        return;
     }
+    const auto page = std::ranges::find_if(*pages, HoldsSelectedItem);
+    scroller.ScrollTo(page != pages->end() ? static_cast<int>(page - pages->begin()) : 0, false);
 }
 
 }  // namespace PL

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct ShopPageModel {
 /// Fills the pages in order. Items for which no page is left are not shown.
 std::vector<ShopPageModel> CreatePages(std::span<const ShopItemModel> items, std::span<const PageSettings> pages);
 
+/// One page: a card for each item, and a faint hollow in each cell that is left over. It fills its parent.
+class UIShopPageView final : public Widget {
+public:
+    UIShopPageView(Node& parent, const ShopPageModel& model, Event<const ShopItemModel&>& itemClicked);
+};
+
 /// The dots that tell which page is in view. A single page has none.
 class UIShopPageScroller final : public StackLayout {
 public:
@@ -49,17 +56,16 @@ public:
 
     /// Opens at the selected item.
     void SetItems(std::vector<ShopPageModel> value);
-    void ClearItems() { SetItems({}); }
+    void ClearItems();
     void ScrollToSelectedItem();
 
     Event<const ShopItemModel&> itemClicked;
 
 private:
-    void AddPage(const ShopPageModel& page);
-
     PagedScrollView& scroller;
     UIShopPageScroller& pageScroller;
-    std::vector<ShopPageModel> pages;
+    /// Nothing before the first `SetItems`.
+    std::optional<std::vector<ShopPageModel>> pages;
 };
 
 }  // namespace PL

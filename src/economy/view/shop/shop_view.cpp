@@ -114,7 +114,8 @@ void UIShopView::BuildShelves(Widget& area) {
     auto& panel = AddBand(area, 1000, {330, 0.08F}, {1090, 0.3F}).Add<Panel>({.anchor = Anchor::fill});
     shopCategories = &panel.Add<UIShopCategories>(Tabs());
     shopAdapter = &panel.Add<UIShopAdapter>();
-    hintsView = &panel.Add<UIShopHintsView>({.at = {0, 32}});
+    // Under the cards, where it hides no price and leads the eye to the free coins.
+    hintsView = &panel.Add<UIShopHintsView>({.at = {0, 44}, .anchor = Anchor::bottom});
     auto& tint = panel.Add<StyleColorObserver>(shopCategories->disabledBackgroundColor, services.styleColors.tabs,
                                                services.background);
     Listen(tint.colorChanged, [this] { shopCategories->UpdateView(); });
@@ -167,18 +168,23 @@ void UIShopView::OnCategoryClick(StorageCategory category) {
         PlayTapFeedback();
     }
     TrackTabTap(services.tracker, category);
-    SelectCategory(category);
+    SelectCategory(category, false);
 }
 
-void UIShopView::SelectCategory(StorageCategory category) {
-    selectedCategory = category;
+void UIShopView::SelectCategory(StorageCategory category, bool force) {
+    if (std::exchange(selectedCategory, category) != category || force) {
+        UpdateItems();
+    }
+}
+
+void UIShopView::UpdateItems() {
     std::vector<ShopItemModel> items;
-    for (const ShopItemPtr& item : services.storage.GetItems(category)) {
+    for (const ShopItemPtr& item : services.storage.GetItems(selectedCategory)) {
         items.push_back({item, &services.assetProvider, &services.shop});
     }
     const std::vector<TabSettings> tabs = Tabs();
     shopAdapter->SetItems(
-        CreatePages(items, std::ranges::find(tabs, category, &TabSettings::tabCategory)->pageSettings));
+        CreatePages(items, std::ranges::find(tabs, selectedCategory, &TabSettings::tabCategory)->pageSettings));
 }
 
 void UIShopView::OnItemClicked(const ShopItemModel& model) {

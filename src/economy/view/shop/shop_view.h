@@ -63,6 +63,8 @@ public:
     /// Always opens on the rings.
     void Show() override;
     void Hide() override;
+    /// Fills the shelves. Without `force`, the category that is on them already is left alone.
+    void SelectCategory(StorageCategory category, bool force);
 
 private:
     void BuildHeader(Widget& area);
@@ -72,7 +74,7 @@ private:
     void OnHideAnimationFinished() override;
 
     void OnCategoryClick(StorageCategory category);
-    void SelectCategory(StorageCategory category);
+    void UpdateItems();
     void OnItemClicked(const ShopItemModel& model);
     void TryUnlock(const ShopItemModel& model);
     void OnItemUnlocked(const ShopItemModel& model);
