@@ -30,6 +30,9 @@ void ColumnSettings::MapJson(JsonFields& f) {
     f("topLineOffset", topLineOffset);
     f("capOffsetY", capOffsetY);
     f("selectedItemOffset", selectedItemOffset);
+    if (columnWidth <= 0 || itemHeight <= 0) {
+        throw JsonError("expected a positive columnWidth and itemHeight");
+    }
 }
 
 void ColumnViewSettings::MapJson(JsonFields& f) {

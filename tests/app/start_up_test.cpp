@@ -83,6 +83,8 @@ int SpoilNumbers(Json& value) {
 TEST_F(StartUp, ABadValueInAnySettingStopsItAndIsNamed) {
     std::vector<Json> cases = {
         {{"levels", {{"fallbackConfig", "none"}}}},
+        {{"gameplay", {{"columnSettings", {{"columnWidth", 0}}}}}},
+        {{"fly_animation", {{"spawnCount", INT_MAX}}}},
         {{"levels", {{"overrideConfigs", {{{"levelAssets", {{{"textAsset", "levels/none.txt"}}}}}}}}}},
         {{"style_colors", {{"tabs", {{"colors", {{"Green", "greenish"}}}}}}}},
     };

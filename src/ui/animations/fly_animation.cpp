@@ -60,6 +60,9 @@ void UIFlyAnimationSettingsSO::MapJson(JsonFields& f) {
     f("moveToEndScaleEasing", moveToEndScaleEasing);
     f("moveToEndScale", moveToEndScale);
     f("sphericalMovementAttractor", sphericalMovementAttractor);
+    if (constexpr int mostIcons = 1000; std::max(spawnCount, defaultCapacity) > mostIcons) {
+        throw JsonError("spawnCount or defaultCapacity is too large");
+    }
 }
 
 struct UIFlyAnimationPlayer::Burst {
