@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/canvas/tap_guard.h"
 #include "engine/services/preference_store.h"
 #include "sdk/system_dialog.h"
 
@@ -27,7 +28,7 @@ public:
         AddAnswer(answers, "consent.decline", false);
         AddAnswer(answers, "consent.accept", true);
         // The second half of a double tap on the terms' button must not count as an answer.
-        IgnoreTaps(0.35f);
+        IgnoreTaps(*this);
     }
 
     Completion<bool> answer;

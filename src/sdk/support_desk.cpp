@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "base/json.h"
+#include "engine/canvas/tap_guard.h"
 #include "engine/canvas/text_input.h"
 #include "engine/services/engine_log.h"
 #include "engine/services/files.h"
@@ -76,6 +77,7 @@ private:
     }
 
     void ShowSaved(const std::string& path) {
+        IgnoreTaps(*this);
         message.SetActive(false);
         saveButton.SetActive(false);
         heading.SetText(Localize("support.saved"));

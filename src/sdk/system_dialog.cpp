@@ -1,5 +1,7 @@
 #include "sdk/system_dialog.h"
 
+#include "engine/canvas/tap_guard.h"
+
 namespace PL {
 namespace {
 
@@ -28,13 +30,9 @@ SystemDialog::SystemDialog(Node& parent, const Props& props)
 }
 
 void SystemDialog::Close() {
-    IgnoreTaps(2 * fadeSeconds);
+    IgnoreTaps(*this);
     KillTweens();
     FadeTo(0, fadeSeconds).OnComplete([this] { Destroy(); });
-}
-
-void SystemDialog::IgnoreTaps(float seconds) {
-    Add<Backdrop>(Theme::night.WithAlpha(0)).Destroy(seconds);
 }
 
 void SystemDialog::OnLateUpdate() {

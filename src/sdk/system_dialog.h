@@ -28,8 +28,6 @@ public:
 
 protected:
     void OnLateUpdate() override;
-    /// Takes no taps for a while, without looking disabled.
-    void IgnoreTaps(float seconds);
 
     Panel& panel;
     /// A column, from the top.

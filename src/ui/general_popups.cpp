@@ -4,6 +4,7 @@
 
 #include "core/view/preloader_animation.h"
 #include "engine/canvas/stack_layout.h"
+#include "engine/canvas/tap_guard.h"
 #include "ui/controls/buttons.h"
 #include "ui/dialog_frame.h"
 
@@ -74,6 +75,7 @@ UIAdsFailureView::UIAdsFailureView(Node& parent, IFeedbackService& feedback, ISo
     Listen(okButton.clicked, [this] {
         Hide();
         Destroy();
+        IgnoreTaps(*Parent());
     });
 }
 
@@ -100,9 +102,7 @@ void UIAdsHudView::Hide() {
     Destroy();
 }
 
-UIInputBlockerView::UIInputBlockerView(Node& parent) : UIPopupView(parent, UIPopup::InputBlocker) {
-    raycastTarget = true;
-}
+UIInputBlockerView::UIInputBlockerView(Node& parent) : UIPopupView(parent, UIPopup::InputBlocker) {}
 
 UISplashView::UISplashView(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {
     Add<Backdrop>(Theme::skyTop, Theme::skyBottom);

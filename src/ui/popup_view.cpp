@@ -3,6 +3,7 @@
 namespace PL {
 
 UIPopupView::UIPopupView(Node& parent, UIPopup popupId) : UIView(parent), popupId(popupId) {
+    raycastTarget = true;
     UIView::Hide();
 }
 
@@ -10,7 +11,6 @@ void UIPopupView::Show() {
     isVisible = true;
     UIView::Show();
     opacity = 0;
-    shieldsWorld = false;
     fade.Kill();
     fade = FadeTo(1, animationDuration).OnComplete([this] { OnShowAnimationFinished(); });
     onShow.Raise(*this);
@@ -23,9 +23,8 @@ void UIPopupView::Hide() {
         OnHideAnimationFinished();
         SetActive(isVisible);
     });
-    SetTakesInput(*this, false);
-    // The second half of a double tap must not pick up a ring through a popup that can still be seen.
-    shieldsWorld = true;
+    // Deaf but still in the way: a tap must not pick up a ring or spend a booster through a popup that can be seen.
+    SetInteractable(false);
     onHide.Raise(*this);
 }
 
@@ -36,7 +35,6 @@ void UIPopupView::Show(bool animated) {
         return;
     }
     UIView::Show();
-    shieldsWorld = false;
     OnShowAnimationFinished();
     onShow.Raise(*this);
 }

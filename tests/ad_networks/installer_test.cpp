@@ -166,6 +166,7 @@ TEST_F(InstalledAds, WithoutFillTheSpinnerGivesWayToAnErrorAndOneReport) {
     RunFor(0.5);
     EXPECT_EQ(request.Result().failure.reason, AdFailureReason::Timeout);
     EXPECT_TRUE(TapControl("error.close"));
+    RunFor(0.4);
     EXPECT_TRUE(CanTap("game"));
     EXPECT_EQ(analytics.Events("ad_not_shown").size(), 2);
     EXPECT_EQ(Shown(), Texts{});

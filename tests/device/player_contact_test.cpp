@@ -122,6 +122,7 @@ TEST_F(PlayerContact, EachTicketIsAFileOfItsOwnWithTheFieldsOfThatMoment) {
         EXPECT_FALSE(stage.CanTap("support.save"));
         stage.Type("A \"ring\" is stuck");
         Tap("support.save");
+        EXPECT_FALSE(stage.CanTap("support.close")) << "a double tap would close the note of where the ticket went";
         Tap("support.close");
         stage.RunFor(0.5);
 

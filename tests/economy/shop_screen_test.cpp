@@ -69,6 +69,8 @@ TEST_F(ShopScreenTest, BuysPresentsAndAppliesASkin) {
 
     ASSERT_TRUE(TapControl("shop.apply"));
     EXPECT_EQ(Selected(StorageCategory::Rings), "balls_01");
+    EXPECT_FALSE(CanTap("shop.item.balls_04")) << "a double tap would buy the card under the button";
+    RunFor(0.4);
     ASSERT_TRUE(TapControl("shop.close"));
     EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Menu);
     EXPECT_EQ(Reports(), (Texts{"shop_open", "shop_content_tap", "shop_content_achieve", "shop_content_achieve",

@@ -9,13 +9,17 @@
 
 namespace PL {
 
+void GameFixture::Launch(const std::string& settings, const std::string& language) {
+    WriteFile(folder / "settings.json", settings);
+    session.emplace(EngineOptions{
+        .dataDirectory = folder.path, .settingsFile = folder / "settings.json", .headlessLanguages = {language}});
+}
+
 void GameFixture::StartAt(int position, std::string_view remoteValues, const std::string& language) {
     Json defaults = ParseJson(R"({"shop_data": {"LevelCompleteReward": 20, "ShopPopupShowCount": 0}})");
     defaults.update(ParseJson(remoteValues));
     const Json settings{{"remote_config", {{"defaults", defaults}}}, {"ads", {{"fill", hasAds}}}};
-    WriteFile(folder / "settings.json", settings.dump());
-    session.emplace(EngineOptions{
-        .dataDirectory = folder.path, .settingsFile = folder / "settings.json", .headlessLanguages = {language}});
+    Launch(settings.dump(), language);
     session->GetEngine().store.SetInt(PreferenceKeys::gameTotalLevelIndexKey, position - 1);
     Tap("terms.agree");
     ASSERT_TRUE(session->RunUntil([&] { return session->Level() != nullptr; }, 10));

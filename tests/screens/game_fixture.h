@@ -20,6 +20,8 @@ using Names = std::vector<std::string>;
 /// The whole game, played by taps. Any error that it catches fails the test.
 class GameFixture : public testing::Test {
 protected:
+    /// Starts a new installation with these settings, and taps nothing.
+    void Launch(const std::string& settings, const std::string& language);
     /// Starts a new installation at a level, past the terms. `remoteValues` replace shipped defaults. The shop
     /// reminder stays away unless they bring their own "shop_data".
     void StartAt(int position, std::string_view remoteValues = "{}", const std::string& language = "en");

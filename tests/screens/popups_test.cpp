@@ -94,6 +94,21 @@ TEST_F(Popups, ASecondLessonSurvivesTheDoubleTapThatClosedTheFirst) {
     EXPECT_EQ(session->Popups(), Names{});
 }
 
+TEST_F(Popups, ATapThroughOneThatFadesSpendsNoBooster) {
+    StartAt(5);
+    Tap("hud.extra");
+    ASSERT_TRUE(Appears("hud.extra_slot"));
+    const Vec2 slotButton = Screen().ReachablePoint("hud.extra_slot").value();
+    Tap("hud.menu");
+    Tap("settings.close");
+    session->Tap(slotButton);
+    EXPECT_EQ(UI().boosters.extraColumn.ExtraItemsCount(), 1);
+
+    session->Wait(0.25);
+    session->Tap(slotButton);
+    EXPECT_EQ(UI().boosters.extraColumn.ExtraItemsCount(), 2);
+}
+
 TEST_F(Popups, TheShopReminderLeadsToTheShopOrHandsTheCounterBack) {
     StartAt(5, remindAtOnce);
     const UIShopCurrencyHandler& counter = *UI().shop.coinCounter;
@@ -127,9 +142,9 @@ TEST_F(Popups, SettingsSwitchSoundAndVibrationForGood) {
 TEST_F(Popups, TheSettingsPanelRestsInOnePlaceHoweverFastItIsReopened) {
     StartAt(5);
     for (int i = 0; i < 4; ++i) {
-        Tap("hud.menu");
+        UIPopupView& settings = UI().popups.manager.Create(UIPopup::Settings);
         session->Wait(0.1);
-        Tap("settings.close");
+        settings.Hide();
         session->Wait(0.05 * i + 0.1);
     }
     Tap("hud.menu");

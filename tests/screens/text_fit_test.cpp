@@ -5,13 +5,12 @@ namespace {
 
 class TextFit : public GameFixture, public testing::WithParamInterface<const char*> {
 protected:
-    /// Looks the screen over at 9:21, 3:4 and 9:16, once `control` is there.
-    void Inspect(const std::string& control) {
-        ASSERT_TRUE(Appears(control)) << control;
+    /// Looks the screen over at 9:21, 3:4 and 9:16, once its entrance has played.
+    void LookOver(const std::string& what) {
         session->Wait(0.5);
         const Names controls = session->Controls();
         for (const Vec2 size : {Vec2(540, 1260), Vec2(720, 960), Vec2(540, 960)}) {
-            SCOPED_TRACE(testing::Message() << control << " at " << size.x << "x" << size.y);
+            SCOPED_TRACE(testing::Message() << what << " at " << size.x << "x" << size.y);
             session->GetEngine().Resize(size);
             session->Wait(0.05);
             EXPECT_EQ(Screen().OverflowingTexts(), Names{});
@@ -19,6 +18,11 @@ protected:
             ExpectTranslated();
             ExpectClearOfTheBanner(controls);
         }
+    }
+
+    void Inspect(const std::string& control) {
+        ASSERT_TRUE(Appears(control)) << control;
+        LookOver(control);
     }
 
     void InspectAndTap(const std::string& control) {
@@ -30,7 +34,7 @@ private:
     /// A text that is missing shows as its key.
     void ExpectTranslated() const {
         for (const std::string& text : Screen().VisibleTexts()) {
-            const bool isKey = text.find('.') < text.size() - 1 && text.find(' ') == std::string::npos;
+            const bool isKey = text.find('.') < text.size() - 1 && text.find_first_of(" /") == std::string::npos;
             EXPECT_FALSE(isKey) << text;
         }
     }
@@ -46,6 +50,36 @@ private:
     }
 };
 
+TEST_P(TextFit, FromTheFirstStartToTheFirstSkin) {
+    Launch(R"({"consent": {"required": true}, "remote_config": {"defaults": {"start_showing_interstitial_level": 2,
+               "interstitial_continue_cooldown": 0}}})",
+           GetParam());
+    InspectAndTap("terms.agree");
+    InspectAndTap("consent.accept");
+    for (int lesson = 0; lesson < 2; ++lesson) {
+        ReachBoard(*session);
+        session->TapColumn(0);
+        LookOver("tutorial");
+        Solve(*session);
+    }
+    ReachBoard(*session);
+    Solve(*session);
+    Tap("finish.claim");
+    InspectAndTap("ad.close");
+    ReachBoard(*session);
+
+    Tap("hud.shop");
+    Tap("shop.item.balls_01");
+    LookOver("too few coins");
+    Tap("shop.free");
+    Inspect("ad.close");
+    session->Wait(5);
+    InspectAndTap("ad.close");
+    UI().shop.service.AddBalance(1000, "test");
+    Tap("shop.item.balls_01");
+    Inspect("shop.apply");
+}
+
 TEST_P(TextFit, OnEveryScreenAndPopup) {
     hasAds = false;
     StartAt(1001, R"({"attempt_load_rewarded_time_limit": 1})", GetParam());
@@ -55,6 +89,9 @@ TEST_P(TextFit, OnEveryScreenAndPopup) {
     Tap("hud.extra");
     InspectAndTap("hud.menu");
     InspectAndTap("settings.support");
+    session->Wait(0.5);
+    session->Send(std::string("A ring is stuck"));
+    InspectAndTap("support.save");
     InspectAndTap("support.close");
     for (const char* page : {"settings.terms", "settings.privacy"}) {
         Tap(page);
@@ -76,6 +113,7 @@ TEST_P(TextFit, OnEveryScreenAndPopup) {
     InspectAndTap("reminder.shop");
     Inspect("shop.close");
     Tap("shop.free");
+    LookOver("the wait for an ad");
     InspectAndTap("error.close");
     Tap("shop.close");
 
@@ -87,6 +125,13 @@ TEST_P(TextFit, OnEveryScreenAndPopup) {
     InspectAndTap("special.play");
     Levels().CompleteLevel();
     Inspect("finish.claim");
+}
+
+TEST_P(TextFit, InTheHintAtTheExtraColumn) {
+    StartAt(5, "{}", GetParam());
+    UI().screensRoot->ForEach<UIExtraColumnButtonHint>(
+        [](Node& hint) { hint.ForEach<UIAnimationView>([](UIAnimationView& bubble) { bubble.Show(); }); });
+    Inspect("hint.close");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values("en", "es"));

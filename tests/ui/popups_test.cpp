@@ -155,6 +155,8 @@ TEST_F(PopupsTest, EachRewardErrorClosesOnlyItself) {
     ASSERT_TRUE(TapControl("error.close"));
     EXPECT_TRUE(first);
     EXPECT_FALSE(second);
+    EXPECT_FALSE(CanTap("error.close")) << "a double tap would reach what the error has covered";
+    RunFor(0.4);
     ASSERT_TRUE(TapControl("error.close"));
     EXPECT_EQ(events, (Texts{"show 1", "show 2", "hide 1", "hide 0"}));
 }

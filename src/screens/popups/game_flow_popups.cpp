@@ -2,6 +2,7 @@
 
 #include "api/analytics/tracking_catalogue.h"
 #include "economy/view/coin_counter.h"
+#include "engine/canvas/tap_guard.h"
 #include "puzzle/services/special_mode_service.h"
 #include "screens/popups/poster.h"
 #include "ui/controls/buttons.h"
@@ -91,9 +92,7 @@ void UINewMechanicsTutorView::SetParams(NewMechanicsTutorViewParams viewParams) 
         {.name = "mechanic.close", .text = Localize("mechanics.got_it"), .onClick = [this] { Hide(); }});
     if (IsEnabled()) {
         // It follows straight on another lesson, whose double tap must not dismiss this one unread.
-        Widget& actions = lesson->actions;
-        actions.blocksRaycasts = false;
-        actions.After(2 * animationDuration, [&actions] { actions.blocksRaycasts = true; });
+        IgnoreTaps(*lesson, 2 * animationDuration);
     }
     if (const std::string mechanic = NameOf(viewParams.mechanicType); !mechanic.empty()) {
         lesson->ribbon.SetActive(true);

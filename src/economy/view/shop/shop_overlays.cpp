@@ -1,6 +1,7 @@
 #include "economy/view/shop/shop_overlays.h"
 
 #include "engine/canvas/stack_layout.h"
+#include "engine/canvas/tap_guard.h"
 #include "ui/animations/view_animations.h"
 
 namespace PL {
@@ -48,8 +49,12 @@ UIShopUnlockedItemPopup::UIShopUnlockedItemPopup(Node& parent) : UIView(parent) 
     prize = &Add<Widget>({.at = {0, 60}});
     itemView = &prize->Add<UIShopItemView>(Props{.size = {420, 420}});
     itemView->blocksRaycasts = false;
-    applyButton =
-        &Add<Button>({.name = "shop.apply", .at = {0, -440}, .size = {520, 156}, .onClick = [this] { Hide(); }});
+    const auto apply = [this] {
+        Hide();
+        // Under the button lies a card, which a second tap would buy.
+        IgnoreTaps(*Parent());
+    };
+    applyButton = &Add<Button>({.name = "shop.apply", .at = {0, -440}, .size = {520, 156}, .onClick = apply});
     UIView::Hide();
 }
 
