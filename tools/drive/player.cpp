@@ -19,9 +19,9 @@ constexpr double boardPatience = 120;
 constexpr double glanceInterval = 0.25;
 
 /// The endings of the controls that lead back to the board, in the order they are preferred.
-constexpr std::array waysOut = {"terms.agree", "consent.accept", "finish.claim",
-                                "confirm.yes", "special.skip",   ".close",
-                                ".ok",         ".continue",      ".back"};
+constexpr std::array waysOut = {"terms.agree",  "consent.accept", "finish.claim", "confirm.yes",
+                                "special.skip", ".close",         ".ok",          ".continue",
+                                ".apply",       ".back"};
 
 std::optional<std::string> FindWayOut(const std::vector<std::string>& controls) {
     for (const char* ending : waysOut) {
