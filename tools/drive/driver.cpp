@@ -78,7 +78,8 @@ void Until(Call& call) {
     const std::string name = call.Word();
     const double seconds = call.rest.empty() ? defaultPatience : call.Number();
     Session& session = call.session;
-    if (!session.RunUntil([&] { return name == "board" ? session.IsBoardReady() : session.CanTap(name); }, seconds)) {
+    if (!(name == "board" ? session.RunUntilBoard(seconds)
+                          : session.RunUntil([&] { return session.CanTap(name); }, seconds))) {
         throw DriveError(fmt::format("{} did not come within {} s", name, seconds));
     }
 }

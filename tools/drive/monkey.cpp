@@ -100,7 +100,7 @@ void Monkey::Wait() {
 void Monkey::SolveBoard() {
     // What the last tap began, such as an ad, gets the time to show itself.
     session.Wait(0.5);
-    if (session.IsBoardReady()) {
+    if (session.RunUntilBoard(0)) {
         Solve(session);
     }
 }

@@ -33,9 +33,9 @@ std::optional<std::string> FindWayOut(const std::vector<std::string>& controls) 
     return std::nullopt;
 }
 
-void Reach(Session& session, std::string_view goal, const std::function<bool()>& isThere) {
+void Reach(Session& session, std::string_view goal, const std::function<bool()>& glance) {
     for (double waited = 0; waited < boardPatience; waited += glanceInterval) {
-        if (session.RunUntil(isThere, glanceInterval)) {
+        if (glance()) {
             return;
         }
         if (const auto control = FindWayOut(session.Controls())) {
@@ -79,7 +79,7 @@ Solution FindWayToWin(Session& session) {
 }  // namespace
 
 void Solve(Session& session) {
-    if (!session.RunUntil([&] { return session.IsBoardReady(); }, tapPatience)) {
+    if (!session.RunUntilBoard(tapPatience)) {
         throw DriveError("there is no open board to solve");
     }
     Deselect(session);
@@ -93,11 +93,11 @@ void Solve(Session& session) {
 }
 
 void ReachBoard(Session& session) {
-    Reach(session, "the board", [&] { return session.IsBoardReady(); });
+    Reach(session, "the board", [&] { return session.RunUntilBoard(glanceInterval); });
 }
 
 void ReachControl(Session& session, const std::string& name) {
-    Reach(session, name, [&] { return session.CanTap(name); });
+    Reach(session, name, [&] { return session.RunUntil([&] { return session.CanTap(name); }, glanceInterval); });
 }
 
 void Play(Session& session, int levels) {

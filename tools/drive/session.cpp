@@ -78,6 +78,17 @@ bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
+bool Session::RunUntilBoard(double seconds) {
+    const auto staysReady = [this] {
+        if (!IsBoardReady()) {
+            return false;
+        }
+        Step();
+        return IsBoardReady();
+    };
+    return RunUntil(staysReady, seconds);
+}
+
 void Session::Send(Input::Message message) {
     if (GetEngine().IsPaused()) {
         throw DriveError("the game is paused");
@@ -167,6 +178,12 @@ bool Session::IsBoardReady() const {
     return true;
 }
 
+std::vector<std::string> Session::Sounds() const {
+    std::vector<std::string> names;
+    std::ranges::transform(sounds, std::back_inserter(names), EnumName<Sound>);
+    return names;
+}
+
 int Session::ErrorCount() const {
     return GetGame().ErrorCount();
 }
@@ -216,8 +233,7 @@ void Session::Kill(int status) const {
 
 void Session::Start() {
     game = std::make_unique<Game>(options);
-    soundListener =
-        game->Project().audio.sound.played.Connect([this](Sound sound) { sounds.push_back(EnumName(sound)); });
+    soundListener = game->Project().audio.sound.played.Connect([this](Sound sound) { sounds.push_back(sound); });
 }
 
 void Session::Step() {

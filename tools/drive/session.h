@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "api/device/sound_service.h"
 #include "base/event.h"
 #include "engine/engine.h"
 
@@ -37,6 +38,8 @@ public:
     void Wait(double seconds);
     /// False if the condition still fails after `seconds`.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
+    /// Likewise, until the board is ready and stays so for a frame: a new level's popup may take that long to open.
+    bool RunUntilBoard(double seconds);
 
     /// Each takes a frame, and a tap two.
     void Send(Input::Message message);
@@ -59,8 +62,8 @@ public:
     std::optional<Vec2> ColumnPoint(int index) const;
     /// A level is loaded and unfinished, and nothing covers it.
     bool IsBoardReady() const;
-    /// Those played since `ForgetSounds`.
-    const std::vector<std::string>& Sounds() const { return sounds; }
+    /// The names of those played since `ForgetSounds`.
+    std::vector<std::string> Sounds() const;
     void ForgetSounds() { sounds.clear(); }
     /// The exceptions that the game has caught since it last started.
     int ErrorCount() const;
@@ -86,7 +89,7 @@ private:
     EngineOptions options;
     std::unique_ptr<TemporaryFolder> temporaryFolder;
     std::unique_ptr<InstanceLock> lock;
-    std::vector<std::string> sounds;
+    std::vector<Sound> sounds;
     std::unique_ptr<Game> game;
     Connection soundListener;
 };
