@@ -117,8 +117,10 @@ TEST_F(Popups, TheShopReminderLeadsToTheShopOrHandsTheCounterBack) {
     EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Menu);
 
     Levels().LoadLevelWithIndex(5);
-    Tap("reminder.shop");
+    UI().shop.service.AddBalance(5000, "test");
+    Hammer("reminder.shop", 0.25);
     EXPECT_EQ(session->Popups(), Names{"Shop"});
+    EXPECT_EQ(Balance(), 5000) << "the second tap bought the card that appeared under it";
     EXPECT_EQ(Sent("analytics", "shop_popup"),
               (Names{"shop_popup_show", "shop_popup_close", "shop_popup_show", "shop_popup_tap"}));
 }

@@ -37,7 +37,6 @@ struct PointerRouter::Probe {
             if (widget->clipsChildren && !widget->Bounds().Contains(local)) {
                 return;
             }
-            shielded = shielded || (widget->shieldsWorld && widget->Bounds().Contains(local));
             blocks = blocks && widget->blocksRaycasts;
             if (blocks && order >= hitOrder && widget->IsHit(local)) {
                 hit = widget;
@@ -52,7 +51,6 @@ struct PointerRouter::Probe {
     Vec2 point;
     Widget* hit = nullptr;
     int hitOrder = std::numeric_limits<int>::min();
-    bool shielded = false;
 };
 
 PointerRouter::PointerRouter(Widget& root, Input& input) : root(root), input(input) {
@@ -72,8 +70,7 @@ bool PointerRouter::IsOverUI(Vec2 point) const {
     if (caughtInFrame == root.scheduler.FrameCount() && std::ranges::count(caughtPresses, point) > 0) {
         return true;
     }
-    const Probe probe(root, point);
-    return probe.hit != nullptr || probe.shielded;
+    return HitAt(point) != nullptr;
 }
 
 Widget* PointerRouter::HitAt(Vec2 point) const {

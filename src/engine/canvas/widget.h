@@ -94,8 +94,6 @@ public:
     bool raycastTarget = false;
     /// When false the pointer passes through the widget and all below it.
     bool blocksRaycasts = true;
-    /// Keeps presses from the world, even those that it lets through to other widgets.
-    bool shieldsWorld = false;
     /// Nothing below it shows or is hit outside its rectangle.
     bool clipsChildren = false;
 

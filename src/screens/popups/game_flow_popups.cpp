@@ -141,7 +141,8 @@ void UIShopReminderView::Close() {
 
 void UIShopReminderView::GoToShop() const {
     TrackShopPopupTap(services.tracker, services.levels.CurrentLevelIndex());
-    services.popups.Create(UIPopup::Shop);
+    // A card appears where the button was, and a second tap would buy it.
+    IgnoreTaps(services.popups.Create(UIPopup::Shop));
     PlayTapFeedback(services.sound, services.feedback);
 }
 
