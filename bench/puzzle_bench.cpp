@@ -45,7 +45,7 @@ BENCHMARK_CAPTURE(SolveTwelveColors, shortest, FindShortestSolution)->Unit(bench
 
 void DecodeLevelAndBuildModel(benchmark::State& state) {
     const std::vector<std::string> lines = TwelveColorLines();
-    std::size_t next = 0;
+    size_t next = 0;
     for (auto _ : state) {
         LevelModel level({DecodeLevelLine(lines[next++ % lines.size()])}, true, 4);
         benchmark::DoNotOptimize(level);

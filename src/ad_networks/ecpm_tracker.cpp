@@ -54,7 +54,7 @@ const AdjustEcpmEventData* AdjustEcpmModel::FindMilestone() const {
 }
 
 double AdjustEcpmModel::CurrentEcpm() const {
-    const auto count = std::clamp<std::ptrdiff_t>(config.shownInters, 0, std::ssize(interRevenues));
+    const auto count = std::clamp<ptrdiff_t>(config.shownInters, 0, std::ssize(interRevenues));
     return count == 0 ? 0
                       : std::accumulate(interRevenues.begin(), interRevenues.begin() + count, 0.0) /
                             static_cast<double>(count) * 1000;

@@ -14,7 +14,7 @@ class PreferenceStore;
 struct RetentionUserData {
     void MapJson(JsonFields& f);
 
-    std::uint32_t retentionDay = 0;
+    uint32_t retentionDay = 0;
     DateTime lastLaunch;
 };
 

@@ -31,7 +31,7 @@ bool IsOneOf(std::string_view word, std::string_view names) {
     return std::ranges::any_of(Split(names, ','), [&](auto name) { return EqualsIgnoreCase(Trim(name), word); });
 }
 
-std::string_view Required(std::span<const std::string_view> arguments, std::size_t index) {
+std::string_view Required(std::span<const std::string_view> arguments, size_t index) {
     return index < arguments.size() ? arguments[index] : throw std::invalid_argument("An argument is missing");
 }
 

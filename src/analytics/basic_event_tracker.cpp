@@ -6,7 +6,7 @@
 namespace PL {
 namespace {
 
-constexpr std::size_t usualParameterCount = 10;
+constexpr size_t usualParameterCount = 10;
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "ui/general_popups.h"
 
 namespace PL {
-
 namespace {
 
 Journal OpenJournal(const std::string& dataDirectory) {

@@ -3,7 +3,6 @@
 #include "core/utils/composite_bool.h"
 
 namespace PL {
-
 namespace {
 
 class NoPushes final : public IPushService {

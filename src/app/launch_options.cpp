@@ -11,7 +11,6 @@
 #include "core/dev_log.h"
 
 namespace PL {
-
 namespace {
 
 constexpr int smallestSide = 120;

@@ -14,7 +14,6 @@
 #include "ui/views_settings.h"
 
 namespace PL {
-
 namespace {
 
 void CheckLevels(const Settings& settings, const PackagedFiles& files) {

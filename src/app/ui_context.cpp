@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 
 namespace PL {
-
 namespace {
 
 Widget& AddRoot(Engine& engine, CanvasLayer layer) {

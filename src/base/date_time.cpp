@@ -10,7 +10,6 @@
 #include "base/text.h"
 
 namespace PL {
-
 namespace {
 
 namespace chrono = std::chrono;

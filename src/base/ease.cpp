@@ -5,7 +5,6 @@
 #include "base/math.h"
 
 namespace PL {
-
 namespace {
 
 enum class Family { Sine, Quad, Cubic, Expo, Back, Bounce, Elastic };

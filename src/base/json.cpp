@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 namespace PL {
-
 namespace {
 
 /// Checked before parsing: copying and writing a value recurse as deep as it is nested, and an ordered object takes

@@ -7,7 +7,6 @@
 #include <glm/common.hpp>
 
 namespace PL {
-
 namespace {
 
 int Saturate(double whole) {

@@ -42,10 +42,10 @@ struct Color {
 
 /// An upright rectangle between two corners.
 struct Rect {
-    static Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.f, center + size / 2.f}; }
+    static Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
 
     Vec2 Size() const { return max - min; }
-    Vec2 Center() const { return (min + max) / 2.f; }
+    Vec2 Center() const { return (min + max) / 2.0f; }
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }

@@ -11,7 +11,6 @@
 #include "base/cancellation.h"
 
 namespace PL {
-
 namespace {
 
 constexpr size_t workerCount = 2;

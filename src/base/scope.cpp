@@ -5,7 +5,6 @@
 #include "base/animation.h"
 
 namespace PL {
-
 namespace {
 
 Task<> WaitFor(std::function<Connection(Scheduler::Callback)> schedule) {
@@ -156,13 +155,13 @@ Vec3 Scope::ShakeAt(float t, int swings) {
 }
 
 float Scope::JumpAt(float t, int jumps) {
-    const float inJump = std::fmod(Clamp01(t) * static_cast<float>(jumps), 1.f);
+    const float inJump = std::fmod(Clamp01(t) * static_cast<float>(jumps), 1.0f);
     return 4 * inJump * (1 - inJump);
 }
 
 std::shared_ptr<Detail::Animation> Scope::NewAnimation(float seconds) {
     std::erase_if(tweens, [](const auto& tween) { return tween.expired(); });
-    auto animation = std::make_shared<Detail::Animation>(scheduler, std::max(seconds, 0.f));
+    auto animation = std::make_shared<Detail::Animation>(scheduler, std::max(seconds, 0.0f));
     tweens.push_back(animation);
     scheduler.Play(animation);
     return animation;

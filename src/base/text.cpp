@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 namespace PL {
-
 namespace {
 
 char Lower(char c) {

@@ -8,7 +8,6 @@
 #include "base/text.h"
 
 namespace PL {
-
 namespace {
 
 constexpr int kindShift = 62;

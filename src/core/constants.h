@@ -18,7 +18,7 @@ inline constexpr int maxHintsCount = 99;
 inline constexpr int minStarIndexToRateStore = 3;
 
 inline constexpr char goldCurrencyCode[] = "currency_gold";
-inline constexpr float earnCurrencyButtonCooldownSeconds = 300.0F;
+inline constexpr float earnCurrencyButtonCooldownSeconds = 300.0f;
 
 inline constexpr char skinsAddressPrefix[] = "skins/";
 inline constexpr char iconAddressPrefix[] = "icons/";

@@ -14,8 +14,8 @@
 namespace PL {
 namespace {
 
-constexpr std::size_t androidIdLength = 16;
-constexpr std::size_t maxAcceptLanguages = 6;
+constexpr size_t androidIdLength = 16;
+constexpr size_t maxAcceptLanguages = 6;
 
 std::string AsUuid(std::string_view hex) {
     return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
@@ -42,7 +42,7 @@ bool NamesHandler(std::string_view list, std::string_view key) {
 
 }  // namespace
 
-ShimLinux::ShimLinux(const Device& device, const PackagedFiles& files, std::uint64_t seed,
+ShimLinux::ShimLinux(const Device& device, const PackagedFiles& files, uint64_t seed,
                      std::vector<std::string> handlerLists)
     : device(device), files(files), handlerLists(std::move(handlerLists)) {
     Random random(seed);
@@ -85,7 +85,7 @@ std::string ShimLinux::LocaleCurrentRegionCode() const {
 
 std::string ShimLinux::NetworkAcceptLanguages() const {
     std::string header = device.languages.front();
-    for (std::size_t i = 1; i < std::min(device.languages.size(), maxAcceptLanguages); ++i) {
+    for (size_t i = 1; i < std::min(device.languages.size(), maxAcceptLanguages); ++i) {
         header += fmt::format(", {};q=0.{}", device.languages[i], 10 - i);
     }
     return header;

@@ -16,7 +16,7 @@ struct Device;
 class ShimLinux final : public INativeShim {
 public:
     /// `handlerLists` are the desktop's files that say which application opens what.
-    ShimLinux(const Device& device, const PackagedFiles& files, std::uint64_t seed,
+    ShimLinux(const Device& device, const PackagedFiles& files, uint64_t seed,
               std::vector<std::string> handlerLists = DesktopHandlerLists());
 
     static std::vector<std::string> DesktopHandlerLists();

@@ -90,7 +90,7 @@ int FakeRemoteConfigService::operator[](RemoteConfigKeyInt key) const {
     return Read(key, ParseInt);
 }
 
-std::int64_t FakeRemoteConfigService::operator[](RemoteConfigKeyLong key) const {
+int64_t FakeRemoteConfigService::operator[](RemoteConfigKeyLong key) const {
     return Read(key, ParseInt64);
 }
 

@@ -56,7 +56,7 @@ public:
 
     Task<> Configure() override { return remoteConfigService.Configure(); }
     int operator[](RemoteConfigKeyInt key) const override;
-    std::int64_t operator[](RemoteConfigKeyLong key) const override;
+    int64_t operator[](RemoteConfigKeyLong key) const override;
     bool operator[](RemoteConfigKeyBool key) const override;
     float operator[](RemoteConfigKeyFloat key) const override;
     double operator[](RemoteConfigKeyDouble key) const override;

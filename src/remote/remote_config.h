@@ -19,7 +19,7 @@ struct RemoteConfigKey {
 };
 
 using RemoteConfigKeyInt = RemoteConfigKey<int>;
-using RemoteConfigKeyLong = RemoteConfigKey<std::int64_t>;
+using RemoteConfigKeyLong = RemoteConfigKey<int64_t>;
 using RemoteConfigKeyBool = RemoteConfigKey<bool>;
 using RemoteConfigKeyFloat = RemoteConfigKey<float>;
 using RemoteConfigKeyDouble = RemoteConfigKey<double>;
@@ -37,7 +37,7 @@ public:
     virtual ~IRemoteConfigValues() = default;
 
     virtual int operator[](RemoteConfigKeyInt key) const = 0;
-    virtual std::int64_t operator[](RemoteConfigKeyLong key) const = 0;
+    virtual int64_t operator[](RemoteConfigKeyLong key) const = 0;
     virtual bool operator[](RemoteConfigKeyBool key) const = 0;
     virtual float operator[](RemoteConfigKeyFloat key) const = 0;
     virtual double operator[](RemoteConfigKeyDouble key) const = 0;

@@ -29,7 +29,7 @@ int RemoteConfigReader::operator[](RemoteConfigKeyInt key) const {
     return static_cast<int>(values.GetLong(key.rawValue));
 }
 
-std::int64_t RemoteConfigReader::operator[](RemoteConfigKeyLong key) const {
+int64_t RemoteConfigReader::operator[](RemoteConfigKeyLong key) const {
     return values.GetLong(key.rawValue);
 }
 

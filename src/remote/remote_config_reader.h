@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view defaultRemoteConfigFilename = "Config/default_config.android.json";
 
     int operator[](RemoteConfigKeyInt key) const final;
-    std::int64_t operator[](RemoteConfigKeyLong key) const final;
+    int64_t operator[](RemoteConfigKeyLong key) const final;
     bool operator[](RemoteConfigKeyBool key) const final;
     float operator[](RemoteConfigKeyFloat key) const final;
     double operator[](RemoteConfigKeyDouble key) const final;

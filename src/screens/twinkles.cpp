@@ -13,7 +13,7 @@ struct Twinkle {
 };
 
 constexpr Twinkle twinkles[] = {
-    {{-0.86F, 0.62F}, 64, 0.1F}, {{0.94F, -0.1F}, 44, 0.45F}, {{-0.98F, -0.2F}, 38, 0.8F}, {{0.74F, 0.84F}, 72, 1.15F}};
+    {{-0.86f, 0.62f}, 64, 0.1f}, {{0.94f, -0.1f}, 44, 0.45f}, {{-0.98f, -0.2f}, 38, 0.8f}, {{0.74f, 0.84f}, 72, 1.15f}};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void AddTwinkles(Widget& picture, Vec2 reach) {
                                             .size = Vec2(twinkle.size),
                                             .color = Color::Hex(0xfff6c4)});
         sparkle.scale = Vec3(0);
-        sparkle.ScaleTo(1, 0.7F).SetEase(Ease::InOutSine).SetDelay(twinkle.delay).SetLoops(endless, LoopType::Yoyo);
+        sparkle.ScaleTo(1, 0.7f).SetEase(Ease::InOutSine).SetDelay(twinkle.delay).SetLoops(endless, LoopType::Yoyo);
     }
 }
 

@@ -19,7 +19,7 @@ struct EventParameter {
     bool operator==(const EventParameter&) const = default;
 
     std::string name;
-    std::variant<std::string, std::int64_t, double> value;
+    std::variant<std::string, int64_t, double> value;
 };
 
 /// The service that counts what players do.

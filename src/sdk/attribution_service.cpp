@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view service = "attribution";
 constexpr std::string_view idFile = "attribution_id";
-constexpr std::size_t appTokenLength = 12;
+constexpr size_t appTokenLength = 12;
 
 JournalParams Joined(JournalParams params, const CallbackParameters& added) {
     params.insert(params.end(), added.begin(), added.end());
@@ -25,7 +25,7 @@ std::string Attribution::ToString() const {
 }
 
 LocalAttributionService::LocalAttributionService(Scheduler& scheduler, Journal& journal, std::string dataDirectory,
-                                                 std::uint64_t seed)
+                                                 uint64_t seed)
     : journal(journal),
       dataDirectory(std::move(dataDirectory)),
       seed(seed),

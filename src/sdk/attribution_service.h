@@ -77,7 +77,7 @@ public:
 class LocalAttributionService final : public IAttributionService {
 public:
     /// The id is kept in `dataDirectory`, or for this run only when that is empty.
-    LocalAttributionService(Scheduler& scheduler, Journal& journal, std::string dataDirectory, std::uint64_t seed);
+    LocalAttributionService(Scheduler& scheduler, Journal& journal, std::string dataDirectory, uint64_t seed);
 
     static bool IsAppToken(std::string_view text);
 
@@ -94,7 +94,7 @@ private:
 
     Journal& journal;
     std::string dataDirectory;
-    std::uint64_t seed;
+    uint64_t seed;
     std::string adid;
     Scope scope;
 };

@@ -18,7 +18,7 @@ namespace {
 
 struct AsText {
     std::string operator()(const std::string& value) const { return value; }
-    std::string operator()(std::int64_t value) const { return std::to_string(value); }
+    std::string operator()(int64_t value) const { return std::to_string(value); }
     std::string operator()(double value) const { return FormatNumber(value); }
 };
 
@@ -87,7 +87,7 @@ std::vector<JournalEntry> Journal::Entries(std::string_view to, std::string_view
 void Journal::Open() {
     descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     const auto end = descriptor < 0 ? 0 : lseek(descriptor, 0, SEEK_END);
-    size = end > 0 ? static_cast<std::size_t>(end) : 0;
+    size = end > 0 ? static_cast<size_t>(end) : 0;
 }
 
 void Journal::Close() {

@@ -11,7 +11,7 @@
 namespace PL {
 
 using JournalParams = std::vector<std::pair<std::string, std::string>>;
-using TypedJournalParams = std::vector<std::pair<std::string, std::variant<std::string, std::int64_t, double>>>;
+using TypedJournalParams = std::vector<std::pair<std::string, std::variant<std::string, int64_t, double>>>;
 
 struct JournalEntry {
     /// Empty text for a parameter that is not there.
@@ -26,7 +26,7 @@ struct JournalEntry {
 /// secret. A line costs one append without a sync, so it survives a crash of the game and does not hold up a frame.
 class Journal {
 public:
-    static constexpr std::size_t rotationBytes = 1 << 20;
+    static constexpr size_t rotationBytes = 1 << 20;
 
     /// A journal that keeps its entries in memory, for `Entries`.
     Journal() = default;
@@ -52,7 +52,7 @@ private:
 
     std::string path;
     int descriptor = -1;
-    std::size_t size = 0;
+    size_t size = 0;
     bool isFailing = false;
     std::vector<JournalEntry> entries;
 };

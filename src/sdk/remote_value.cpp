@@ -16,12 +16,12 @@ std::string TextOf(const Json& value) {
     return value.is_null() ? "" : DumpJson(value);
 }
 
-std::optional<std::int64_t> IntegerOf(std::string_view text, std::optional<double> number) {
+std::optional<int64_t> IntegerOf(std::string_view text, std::optional<double> number) {
     if (const auto exact = ParseInt64(text)) {
         return exact;
     }
     const bool isWhole = number && *number == std::trunc(*number) && std::abs(*number) < 0x1p63;
-    return isWhole ? std::optional(static_cast<std::int64_t>(*number)) : std::nullopt;
+    return isWhole ? std::optional(static_cast<int64_t>(*number)) : std::nullopt;
 }
 
 std::optional<bool> BooleanOf(std::string_view text) {
@@ -74,7 +74,7 @@ void WriteJson(const JsonWriter& out, const RemoteValueMap& values) {
     }
 }
 
-std::int64_t RemoteValueSet::GetLong(std::string_view key) const {
+int64_t RemoteValueSet::GetLong(std::string_view key) const {
     return Scalar(*this, key, &RemoteValue::integer);
 }
 

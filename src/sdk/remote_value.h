@@ -19,7 +19,7 @@ struct RemoteValue {
     bool operator==(const RemoteValue& other) const { return text == other.text; }
 
     std::string text;
-    std::optional<std::int64_t> integer;
+    std::optional<int64_t> integer;
     std::optional<double> number;
     std::optional<bool> boolean;
     /// Missing when the text is not JSON. A blank text is JSON null.
@@ -34,7 +34,7 @@ void WriteJson(const JsonWriter& out, const RemoteValueMap& values);
 /// The values in force: the activated ones over the defaults. A value that lacks the form asked for gives way to the
 /// default, and that to zero.
 struct RemoteValueSet {
-    std::int64_t GetLong(std::string_view key) const;
+    int64_t GetLong(std::string_view key) const;
     double GetDouble(std::string_view key) const;
     bool GetBool(std::string_view key) const;
 

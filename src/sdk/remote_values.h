@@ -34,7 +34,7 @@ public:
 /// Fetches one JSON object from a file or a URL, off the main thread, and keeps it for later runs.
 class LocalRemoteValues final : public IRemoteValues {
 public:
-    static constexpr std::size_t maxSourceBytes = 1 << 20;
+    static constexpr size_t maxSourceBytes = 1 << 20;
 
     struct Options {
         /// Empty when there is nothing to fetch.

@@ -12,7 +12,7 @@ UIDialogFrame::UIDialogFrame(Node& parent, const Props& props)
       panel(Add<Panel>({.size = props.size})),
       ribbon(panel.Add<Ribbon>({.text = props.title,
                                 .at = {0, -4},
-                                .width = std::min(props.size.x - 110, 780.0F),
+                                .width = std::min(props.size.x - 110, 780.0f),
                                 .anchor = Anchor::top,
                                 .color = props.ribbon})),
       closeButton(panel.Add<Button>({.name = props.closeName,
@@ -33,16 +33,16 @@ UIDialogFrame::UIDialogFrame(Node& parent, const Props& props)
 
 void UIDialogFrame::Enter() {
     motion.Kill();
-    panel.scale = Vec3(0.78F);
-    ribbon.scale = {0.6F, 0.85F, 1};
+    panel.scale = Vec3(0.78f);
+    ribbon.scale = {0.6f, 0.85f, 1};
     motion = NewSequence()
-                 .Append(panel.ScaleTo(1, 0.3F).SetEase(Ease::OutBack))
-                 .Insert(0.04F, ribbon.ScaleTo(1, 0.32F).SetEase(Ease::OutBack));
+                 .Append(panel.ScaleTo(1, 0.3f).SetEase(Ease::OutBack))
+                 .Insert(0.04f, ribbon.ScaleTo(1, 0.32f).SetEase(Ease::OutBack));
 }
 
 void UIDialogFrame::Leave() {
     motion.Kill();
-    motion = panel.ScaleTo(0.88F, 0.25F);
+    motion = panel.ScaleTo(0.88f, 0.25f);
 }
 
 }  // namespace PL

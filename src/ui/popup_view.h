@@ -42,7 +42,7 @@ public:
     UIPopup PopupId() const { return popupId; }
     bool IsVisible() const { return isVisible; }
 
-    float animationDuration = 0.25F;
+    float animationDuration = 0.25f;
     Event<UIPopupView&> onShow;
     Event<UIPopupView&> onHide;
 

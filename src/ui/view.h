@@ -26,8 +26,8 @@ public:
     virtual void ShowAnimated();
     virtual void HideAnimated();
 
-    float showAnimationDuration = 0.25F;
-    float hideAnimationDuration = 0.25F;
+    float showAnimationDuration = 0.25f;
+    float hideAnimationDuration = 0.25f;
 
 private:
     Tween mainTween;

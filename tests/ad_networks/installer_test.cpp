@@ -254,7 +254,8 @@ TEST_F(InstalledAds, EveryTipFitsInEveryLanguage) {
         ads->houseAdScreen.ShowBanner(serial, {});
         RunFor(0.3);
         look("banner");
-        ads->houseAdScreen.ShowFullscreen({serial, serial % 3 != 0, serial % 2 == 0 ? 3.F : 0.5F, [] {}, [] {}, [] {}});
+        ads->houseAdScreen.ShowFullscreen(
+            {serial, serial % 3 != 0, serial % 2 == 0 ? 3.0f : 0.5f, [] {}, [] {}, [] {}});
         RunFor(1);
         look("ad");
         EXPECT_TRUE(Shows(strings["house_ad.mark"]));

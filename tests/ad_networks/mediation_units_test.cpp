@@ -194,7 +194,7 @@ TEST_F(MediationUnits, BannerTakesAnyLoadButOnlyItsOwnRevenue) {
 }
 
 TEST(BannerPanel, ReservesWholeUnitsAtAWholeDensity) {
-    EXPECT_EQ(AdsBannerPanel::ReservedHeight(50, 480, 2.25F), 67);
+    EXPECT_EQ(AdsBannerPanel::ReservedHeight(50, 480, 2.25f), 67);
     EXPECT_EQ(AdsBannerPanel::ReservedHeight(50, 400, 1), 100);
 }
 

@@ -26,7 +26,7 @@ using Coverage = std::set<std::string>;
 /// do whatever a seed says.
 class Schedule final : IHouseAdScreen {
 public:
-    Schedule(std::uint64_t seed, TestRemoteConfig& remote, Coverage& coverage)
+    Schedule(uint64_t seed, TestRemoteConfig& remote, Coverage& coverage)
         : random(seed), remote(remote), coverage(coverage) {
         scope.Listen(scheduler.errorCaught,
                      [](const std::exception_ptr& error) { EXPECT_EQ(Describe(error), "mischief"); });
@@ -82,7 +82,7 @@ private:
 
     AdsControllerConfig RandomConfig() {
         AdsControllerConfig made{.adUnits = OneUnitEach(),
-                                 .postbid = {random.Chance(0.3), random.Chance(0.5) ? 1 : 1.5, 2, 0.3F},
+                                 .postbid = {random.Chance(0.3), random.Chance(0.5) ? 1 : 1.5, 2, 0.3f},
                                  .useReserveAdChannel = random.Chance(0.6),
                                  .canFallbackToInterstitial = random.Chance(0.6),
                                  .canFallbackToDoubleInterstitial = random.Chance(0.7),
@@ -144,7 +144,7 @@ private:
     void ChangeTheWeather() {
         house.fill = random.Chance(0.6);
         house.displayFails = random.Chance(0.25);
-        house.loadDelay = random.Pick(std::array{0.F, 0.3F, 3.F, 12.F});
+        house.loadDelay = random.Pick(std::array{0.f, 0.3f, 3.0f, 12.0f});
         device.onlineOverride = random.Chance(0.85);
         conditions.allowsInterstitials = random.Chance(0.9);
         ads.SetIsAdsEnabled(random.Chance(0.95));

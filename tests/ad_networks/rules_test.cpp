@@ -18,7 +18,7 @@ protected:
     AdsControllerConfigProvider Provider() { return {AdsSettings::Load(settings).sources, remote, preferences, *this}; }
     AdUnitsConfig UnitsOfTheRun() { return Provider().PrepareOnBoot().adUnits; }
 
-    std::uint32_t retentionDay = 0;
+    uint32_t retentionDay = 0;
     TestRemoteConfig remote;
     AdsSessionValues session{scheduler};
     AdsHistory history{session, scheduler};

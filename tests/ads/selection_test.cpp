@@ -10,7 +10,7 @@ protected:
         config.postbid = {.enabled = true,
                           .postbidCoefficient = 1.5,
                           .consecutiveShowLimit = 2,
-                          .reductionPercentage = 0.25F,
+                          .reductionPercentage = 0.25f,
                           .interstitialReductionLimit = 0.001};
         Start();
     }

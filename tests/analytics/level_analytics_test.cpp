@@ -18,7 +18,7 @@ struct StandingGame final : IGameTypeController, IPerformanceService, IRatingQue
     StandingGame() { levels.totalLevelIndex = 11; }
 
     GameType CurrentType() const override { return GameType::Default; }
-    float Score() const override { return 7.5F; }
+    float Score() const override { return 7.5f; }
     const ObservableBool& IsActive() const override { return isQuestActive; }
     RatingQuestRemoteData RemoteConfigData() const override { return {}; }
     std::optional<ProgressBarValues> Values() const override { return bar; }

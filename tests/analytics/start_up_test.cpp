@@ -54,7 +54,7 @@ TEST_F(StartUp, APauseDuringTheStartUpIsNotHeldAgainstALaterFocus) {
 
 TEST_F(StartUp, TheAttributionIdIsIssuedOnceAndPublishedWhenEachServiceIsReady) {
     const TempFolder folder;
-    const auto launch = [&](std::uint64_t seed) {
+    const auto launch = [&](uint64_t seed) {
         LocalAttributionService service(scheduler, analytics.journal, folder.path, seed);
         auto config = IdConfig();
         const AdjustConfigurator configurator(scheduler, service, config, "abcdefgh1234");

@@ -127,7 +127,7 @@ TEST_F(Tracker, MilestonesFireOnTheirCountWithinTheirDays) {
     }
     EXPECT_EQ(analytics.Take(), (Lines{"complete_level_05", "complete_level_150", "five", "five"}));
     EXPECT_TRUE(data.GetAdRevenuePerDaysEvent(1, 6));
-    EXPECT_FALSE(data.GetAdRevenuePerDaysEvent(0.99F, 0) || data.GetAdRevenuePerDaysEvent(1, 7));
+    EXPECT_FALSE(data.GetAdRevenuePerDaysEvent(0.99f, 0) || data.GetAdRevenuePerDaysEvent(1, 7));
 }
 
 TEST_F(Tracker, AnAdThatWasNotShownIsReportedToBoth) {
@@ -190,7 +190,7 @@ TEST_F(Tracker, TheAnalyticsServiceGetsTypedValues) {
     impression.additionalParameters = WaterfallParameters{waterfall}.GetWaterfallParameters();
     backEnd.TrackRevenue(impression);
     EXPECT_EQ(std::get<double>(service.last["value"]), 0.25);
-    EXPECT_EQ(std::get<std::int64_t>(service.last["waterfall_latency"]), 40);
+    EXPECT_EQ(std::get<int64_t>(service.last["waterfall_latency"]), 40);
     backEnd.TrackAdNotShown({.waterfallInfo = waterfall});
     EXPECT_EQ(std::get<std::string>(service.last["waterfall_latency"]), "40");
 }

@@ -99,7 +99,7 @@ TEST_F(LayoutTest, EveryShippedLevelFitsAndFillsEveryScreen) {
                 const Rect bounds = BoardBounds(level, layout, gameplay.columnSettings);
                 const BoardFraming framing = FrameBoard(bounds, screen, {{0, 0}, screen}, gameplay.camera);
                 const auto onScreen = [&](Vec2 p) {
-                    return (p - framing.center) * framing.pixelsPerUnit + screen / 2.f;
+                    return (p - framing.center) * framing.pixelsPerUnit + screen / 2.0f;
                 };
                 const Rect free{{0, 200}, screen - Vec2(0, 100)};
                 for (const Rect& column : columns) {

@@ -83,7 +83,7 @@ TEST_F(SceneTest, AScaledBackgroundStandsWhereItsReferenceSizeSpansTheFieldOfVie
             .contentViewSettings = {.position = Vec3(9), .scale = Vec3(2), .localPosition = {0, 1, 0}}},
         BackgroundView::Services{camera, backgroundSkins, assetProvider, levels, performance});
     // The reference is ten units tall.
-    for (const auto [fieldOfView, distance] : {std::pair{90.f, 5.f}, {60.f, 8.660f}}) {
+    for (const auto [fieldOfView, distance] : {std::pair{90.f, 5.0f}, {60.f, 8.660f}}) {
         camera.fieldOfView = fieldOfView;
         Step();
         const Transform picture = Shown<BackgroundPicture>(view).at(0)->WorldTransform();

@@ -178,7 +178,7 @@ TEST_F(CameraAndEffectsTest, TheLoadingIconChangesAtEveryLanding) {
 }
 
 TEST_F(CameraAndEffectsTest, TheAspectSwitcherGoesByTheSizeAtTheStart) {
-    for (const float height : {100.f, 101.f}) {
+    for (const float height : {100.f, 101.0f}) {
         auto& image = stage.canvas.Add<Image>({.size = {100, 50}});
         image.Add<UISpriteAspectSwitcher>(image, "ui/coin", "ui/star");
         image.size.y = height;

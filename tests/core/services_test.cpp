@@ -131,7 +131,7 @@ TEST_F(Core, ScoresCompareTheDeviceWithTheReference) {
         {[](auto&) {}, 100},
         {[](auto& user) { user.deviceType = DeviceType::Handheld; }, 70},
         {[](auto& user) { user.processorCount = 64; }, 100},
-        {[](auto& user) { user.processorCount = 2; }, 250.f / 3},
+        {[](auto& user) { user.processorCount = 2; }, 250.0f / 3},
         {[](auto& user) { user.gpuMemory *= 4; }, 200},
         {[](auto& user) { user.supportsShadows = false; }, 10}};
     for (const auto& [change, score] : cases) {

@@ -73,7 +73,7 @@ TEST(SceneComponents, AFadeOutTakesOverFromAFadeIn) {
 TEST(SceneComponents, ABallRollsAsFarAsItsTargetSlidesAndAHitEndsWhereItBegan) {
     Stage stage;
     auto& target = stage.World().Add<Node>({.at = {5, 1, 0}});
-    auto& ball = stage.World().Add<BallRotateBehaviour>(target, 2.f);
+    auto& ball = stage.World().Add<BallRotateBehaviour>(target, 2.0f);
     target.position.x += pi;
     DOLocalTopHit(target, 0.1f, 0.5f, Ease::OutBack);
     stage.RunFor(0.5);

@@ -8,7 +8,7 @@ namespace {
 struct Shim : ServiceFixture {
     Shim() { device.dataDirectory = folder.path; }
 
-    std::string Ids(std::uint64_t seed) {
+    std::string Ids(uint64_t seed) {
         ShimLinux shim(device, files, seed);
         std::string ids = shim.RawAndroidId().value();
         shim.AdvertisingIdentifierAsync([&ids](std::optional<std::string> id) { ids += " " + id.value(); });

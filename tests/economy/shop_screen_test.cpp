@@ -280,10 +280,10 @@ TEST_F(ShopScreenTest, TapToContinueWaitsOutItsDelay) {
     int clicks = 0;
     button.Listen(button.buttonClicked, [&] { ++clicks; });
 
-    button.Show(0.2F);
+    button.Show(0.2f);
     button.Hide();
     RunFor(0.3);
-    button.Show(0.7F);
+    button.Show(0.7f);
     Tap({100, 400});
     EXPECT_EQ(clicks, 0);
 

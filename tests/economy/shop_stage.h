@@ -66,7 +66,7 @@ struct ShopStage : Stage {
     }
 
     void Swipe(float pixels) {
-        const Vec2 start = display.Size() * Vec2(0.5F, 0.3F);
+        const Vec2 start = display.Size() * Vec2(0.5f, 0.3f);
         Press(start);
         MoveTo(start + Vec2(pixels, 0));
         Release();

@@ -28,7 +28,7 @@ protected:
 
     void Swipe(Vec2 from, Vec2 by) {
         Press(from);
-        MoveTo(from + by / 2.0F);
+        MoveTo(from + by / 2.0f);
         MoveTo(from + by);
         Release();
         RunFor(0.4);
@@ -176,7 +176,7 @@ TEST_F(CanvasTest, ASwipeTurnsOnePageAndClicksNothing) {
     EXPECT_EQ(Reachable(), Texts{"one"});
     Swipe(middle, {-100, 0});
     EXPECT_EQ(Reachable(), Texts{"two"});
-    EXPECT_FLOAT_EQ(view.NormalizedPosition(), 0.5F);
+    EXPECT_FLOAT_EQ(view.NormalizedPosition(), 0.5f);
     Swipe(middle, {-30, 0});
     EXPECT_EQ(view.CurrentPage(), 1);
     EXPECT_EQ(clicks, Texts());

@@ -14,7 +14,7 @@ protected:
     /// The middle of the first thing drawn.
     Vec2 DrawnAt() {
         const Quad& quad = stage.BuildDrawList().Quads().front();
-        return (quad[0].position + quad[2].position) / 2.f;
+        return (quad[0].position + quad[2].position) / 2.0f;
     }
 
     Stage stage;

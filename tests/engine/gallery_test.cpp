@@ -43,7 +43,7 @@ void AddDialog(Widget& screen) {
     row.Add<Image>({.image = "ui/star_empty"});
     row.Add<Panel>({.size = {130, 130}, .style = PanelStyle::Card})
         .Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Frame});
-    column.Add<Slider>({.value = 0.6F, .hasHandle = true});
+    column.Add<Slider>({.value = 0.6f, .hasHandle = true});
     auto& input = column.Add<TextInput>({.placeholder = "Tell us more"});
     input.SetText("Typed <u>text");
     input.SetFocus(true);
@@ -52,7 +52,7 @@ void AddDialog(Widget& screen) {
 void AddButtons(Widget& screen) {
     screen.Add<Image>({.image = "ui/rays", .at = {-330, -460}, .size = {420, 420}, .color = Theme::gold});
     screen.Add<Label>({.text = "+20", .at = {-330, -460}, .style = TextStyle::Reward});
-    screen.Add<Button>({.name = "claim", .at = {180, -450}, .size = {520, 160}, .text = "Claim"}).face.shine = 0.3F;
+    screen.Add<Button>({.name = "claim", .at = {180, -450}, .size = {520, 160}, .text = "Claim"}).face.shine = 0.3f;
     screen.Add<Button>({.at = {-260, -660},
                         .color = ButtonColor::Orange,
                         .icon = "ui/icon_play",

@@ -146,7 +146,7 @@ TEST_F(RenderTest, ASecondCameraDrawsItsLayerUprightIntoATexture) {
 
 TEST_F(RenderTest, BatchesMergeAcrossOthersOnlyWhereNothingOverlaps) {
     const Picture frame = FramePicture();
-    for (const float x : {50.f, 100.f, 150.f}) {
+    for (const float x : {50.f, 100.0f, 150.0f}) {
         Square({x, 50, 0}, white);
         stage.World().Add<Sprite>({.image = frame, .at = {x, 50, 0}});
     }

@@ -219,7 +219,7 @@ TEST_F(SceneTest, ARayThroughAPointOnScreenHitsTheNearestBoxThere) {
 }
 
 TEST_F(SceneTest, TwoTapsWithinAFrameAreBothSeenByPolling) {
-    for (const float x : {10.f, 20.f}) {
+    for (const float x : {10.f, 20.0f}) {
         stage.input.Post(PointerEvent{PointerPhase::Down, {x, 0}});
         stage.input.Post(PointerEvent{PointerPhase::Up, {x, 0}});
     }

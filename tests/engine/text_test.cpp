@@ -64,13 +64,13 @@ TEST_F(TextLayoutTest, WrapsThenShrinksThenOwnsUpToOverflowing) {
     EXPECT_FALSE(shrunk.overflows);
 
     EXPECT_TRUE(LayOut(text, {.size = {width, 60}, .minFontSize = 44}).overflows);
-    EXPECT_EQ(LayOut("unbreakable", {.size = {width * 0.8F, 0}, .minFontSize = 10}).lineCount, 1);
-    EXPECT_TRUE(LayOut("unbreakable", {.size = {width * 0.8F, 0}}).overflows);
+    EXPECT_EQ(LayOut("unbreakable", {.size = {width * 0.8f, 0}, .minFontSize = 10}).lineCount, 1);
+    EXPECT_TRUE(LayOut("unbreakable", {.size = {width * 0.8f, 0}}).overflows);
 }
 
 TEST_F(TextLayoutTest, EveryCharacterHasACaretHoweverTheLinesBreak) {
     for (const std::string_view text : {"", " ", "\n\n", "a  b ", "long words\nbreak", "   lead"}) {
-        for (const float width : {0.0F, 1.0F, 90.0F}) {
+        for (const float width : {0.0f, 1.0f, 90.0f}) {
             EXPECT_EQ(LayOut(text, {.size = {width, 0}}).carets.size(), text.size() + 1) << text << " in " << width;
         }
     }

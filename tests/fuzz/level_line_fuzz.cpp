@@ -1,7 +1,7 @@
 #include "fuzz/play_level.h"
 #include "puzzle/rules/level_file.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Mutated Base64 rarely stays Base64, so input that starts like a record skips that step.
     const bool isRecord = size > 0 && data[0] < ' ';
     PL::LevelData level;

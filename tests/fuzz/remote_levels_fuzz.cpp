@@ -1,7 +1,7 @@
 #include "fuzz/play_level.h"
 #include "puzzle/levels/remote_levels.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PL::RemoteLevelsData remote;
     try {
         remote = PL::FromJson<PL::RemoteLevelsData>({reinterpret_cast<const char*>(data), size});

@@ -1,6 +1,6 @@
 #include "fuzz/play_level.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PL::LevelState state;
     try {
         state = PL::FromJson<PL::LevelState>({reinterpret_cast<const char*>(data), size});

@@ -11,12 +11,12 @@
 namespace PL {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = std::vector<uint8_t>;
 
 Bytes FromHex(std::string_view text) {
     const std::string digits = ReplaceAll(text, " ", "");
     Bytes bytes;
-    for (std::size_t at = 0; at < digits.size(); at += 2) {
+    for (size_t at = 0; at < digits.size(); at += 2) {
         bytes.push_back(std::stoi(digits.substr(at, 2), nullptr, 16));
     }
     return bytes;
@@ -79,7 +79,7 @@ TEST(LevelLine, MembersThatAShortRecordLacksAreZero) {
 
 TEST(LevelLine, SaysWhatIsWrongWithABadOne) {
     const Bytes whole = FromHex(knownRecord);
-    for (std::size_t size = 0; size < whole.size(); ++size) {
+    for (size_t size = 0; size < whole.size(); ++size) {
         EXPECT_TRUE(ErrorOf([&] { ReadLevelRecord(std::span(whole).first(size)); }).starts_with("Insufficient"))
             << size;
     }

@@ -18,7 +18,7 @@ double DifficultyOf(const SolvedLevel& solved) {
 }
 
 TEST(ShippedLevels, AreAllDifferentAndWonByTheirSolutions) {
-    const std::tuple<const char*, std::size_t, bool, int> lists[] = {
+    const std::tuple<const char*, size_t, bool, int> lists[] = {
         {"tutorial", 3, false, 0},        {"standard", 1000, false, 0},         {"question", 200, true, 0},
         {"special_custom", 40, false, 3}, {"special_horizontal", 40, false, 4}, {"limit_moves", 90, false, 0},
         {"extra_hard", 90, false, 0},     {"kitty_question", 90, true, 0},
@@ -59,7 +59,7 @@ TEST(ShippedLevels, RiseInWavesAndStayBelowTheExtraHardOnes) {
         hardestCrest = std::max(hardestCrest, DifficultyOf(at(crest)));
     }
     const std::vector<SolvedLevel> extraHard = Shipped().ReadSolved("extra_hard");
-    for (std::size_t index = 0; index < extraHard.size(); index += 6) {
+    for (size_t index = 0; index < extraHard.size(); index += 6) {
         EXPECT_GT(DifficultyOf(extraHard[index]), hardestCrest) << index;
     }
 }

@@ -44,7 +44,7 @@ protected:
         return received;
     }
 
-    httplib::Request AwaitRequest(std::size_t index) {
+    httplib::Request AwaitRequest(size_t index) {
         RunUntil([&] { return Received().size() > index; });
         return Received()[index];
     }

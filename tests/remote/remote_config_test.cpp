@@ -18,7 +18,7 @@ TEST(ShippedDefaults, CoverEveryDeclaredKeyInItsType) {
     const TestRemoteConfig remote;
     const auto keys = ReadFile(SourceDir() + "/src/remote/keys.h").value();
     const std::regex declaration(R"re(constexpr RemoteConfigKey(\w*)[^;"]*"([^"]+)")re");
-    std::size_t count = 0;
+    size_t count = 0;
     for (std::sregex_iterator key(keys.begin(), keys.end(), declaration), end; key != end; ++key, ++count) {
         const std::string type = (*key)[1];
         const RemoteValue* value = remote.values.FindDefault(key->str(2));
@@ -28,7 +28,7 @@ TEST(ShippedDefaults, CoverEveryDeclaredKeyInItsType) {
                                      : !type.empty() || (value->json && value->json->is_structured()))
             << key->str(2);
     }
-    constexpr std::size_t ratingQuestKeys = 12;
+    constexpr size_t ratingQuestKeys = 12;
     EXPECT_EQ(remote.values.defaults.size(), count + ratingQuestKeys);
     EXPECT_GT(remote[RemoteConfigKeyInt{"leaderboard_first_show"}], 0);
 }
@@ -44,7 +44,7 @@ TEST(TypedReads, ConvertScalarsAndFallBackWhenTheyCannot) {
         EXPECT_EQ(remote[Keys::undoSteps], expected) << text;
     }
     remote.Set(Keys::undoSteps, 0.1);
-    EXPECT_EQ(remote[RemoteConfigKeyFloat{"undo_steps"}], 0.1F);
+    EXPECT_EQ(remote[RemoteConfigKeyFloat{"undo_steps"}], 0.1f);
     EXPECT_EQ(remote[RemoteConfigKeyString{"undo_steps"}], "0.1");
 
     remote.Set(Keys::isInterstitialFromBackgroundEnabled, "TRUE");
@@ -161,7 +161,7 @@ TEST_F(BoundSource, FetchesAUrlAndGivesUpOnASilentOne) {
         reply.set_content(R"({"undo_steps": 1})", "application/json");
     });
     server.Get("/cut", [](const auto&, httplib::Response& reply) {
-        reply.set_content_provider(100, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+        reply.set_content_provider(100, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
             sink.os << R"({"undo_steps": 2})";
             return false;
         });

@@ -79,7 +79,7 @@ TEST_F(Saves, ValuesTravelAsTextAndComeBack) {
     };
     expectText(std::string("a \"b\""), "a \"b\"");
     expectText(-12, "-12");
-    expectText(0.1F, "0.1");
+    expectText(0.1f, "0.1");
     expectText(true, "True");
     expectText(clock.Now(), "2026-06-10T07:30:00.0000000+02:00");
     expectText(std::vector{1, 2}, "[1,2]");

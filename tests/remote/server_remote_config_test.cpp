@@ -19,7 +19,7 @@ struct ServerConfig : BackendFixture {
         ReplyWith(200, R"([{"key": "steps", "value": 8}])");
     }
 
-    RemoteConfig& Start(std::uint64_t schemaVersion = 0, QuibNetworking::Server server = {}) {
+    RemoteConfig& Start(uint64_t schemaVersion = 0, QuibNetworking::Server server = {}) {
         client.reset();
         const auto sent = Received().size();
         auto& remote = LaunchOnline();
@@ -83,7 +83,7 @@ TEST_F(ServerConfig, TakesOnlyValuesOfTheTypeAskedFor) {
     EXPECT_EQ(remote[steps], 2147483647);
     EXPECT_EQ(remote[RemoteConfigKeyInt{"low"}], -2147483648);
     EXPECT_TRUE(remote[RemoteConfigKeyBool{"flag"}]);
-    EXPECT_EQ(remote[RemoteConfigKeyFloat{"half"}], 0.5F);
+    EXPECT_EQ(remote[RemoteConfigKeyFloat{"half"}], 0.5f);
     EXPECT_EQ(DumpJson(remote[RemoteConfigKeyList{"list"}]), R"(["x"])");
     EXPECT_EQ(remote.GetValue(RemoteConfigKey<std::vector<int>>{"list"}), std::vector{1});
     EXPECT_EQ(DumpJson(remote[RemoteConfigKeyDictionary{"list"}]), "{}");

@@ -13,7 +13,7 @@ namespace {
 TEST(Journal, AppendsOneLineOfJsonWhateverTheText) {
     const TempFolder folder;
     const auto path = folder / "journal.jsonl";
-    Journal(path).WriteTyped("analytics", "start", {{"position", "1"}, {"count", std::int64_t{1}}, {"score", 0.5}});
+    Journal(path).WriteTyped("analytics", "start", {{"position", "1"}, {"count", int64_t{1}}, {"score", 0.5}});
     Journal journal(path);
     journal.Write("crash", "log", {{"message", "two\nlines \xff"}});
 

@@ -106,14 +106,14 @@ TEST_F(UITest, AHaloTurnsOnFromWhereItWasHidden) {
 TEST_F(UITest, AShineCrossesOnceInFiveSeconds) {
     auto& image = screen->Add<Image>({.image = "ui/coin"});
     auto& shine = image.Add<UIShineAnimation>(image);
-    EXPECT_EQ(shine.Location(), -2.5F);
+    EXPECT_EQ(shine.Location(), -2.5f);
     RunFor(2.5);
     EXPECT_NEAR(image.shine.value(), 0.5, 0.02);
     RunFor(2.6);
     EXPECT_NEAR(shine.Location(), -2.4, 0.05);
     shine.SetIsEnabled(false);
     RunFor(1);
-    EXPECT_EQ(shine.Location(), -2.5F);
+    EXPECT_EQ(shine.Location(), -2.5f);
 }
 
 TEST_F(UITest, ACircleThatIsCutOffStillStopsItsAnimation) {

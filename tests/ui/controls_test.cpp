@@ -118,7 +118,7 @@ TEST_F(ControlsTest, TheUndoButtonOffersAnAdOnceItsStepsAreSpentAndCatchesUpWhen
     EXPECT_EQ(canvas.VisibleTexts(), Texts{"2"});
 
     button.SetInteractable(false);
-    EXPECT_EQ(button.icon.color.a, 0.5F);
+    EXPECT_EQ(button.icon.color.a, 0.5f);
     EXPECT_EQ(button.face.ShownImage(), assets.GetPicture("ui/button_grey"));
 }
 

@@ -12,7 +12,6 @@
 #include "drive/state.h"
 
 namespace PL {
-
 namespace {
 
 constexpr double defaultPatience = 30;

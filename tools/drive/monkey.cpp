@@ -8,7 +8,6 @@
 #include "puzzle/rules/level_model.h"
 
 namespace PL {
-
 namespace {
 
 constexpr int actionsBetweenBoardChecks = 250;
@@ -56,7 +55,7 @@ void Monkey::Act() {
 
 Vec2 Monkey::AnyPoint() {
     const Vec2 size = session.GetEngine().display.Size();
-    return {random.Range(0.f, size.x), random.Range(0.f, size.y)};
+    return {random.Range(0.0f, size.x), random.Range(0.0f, size.y)};
 }
 
 void Monkey::TapControl() {
@@ -83,7 +82,7 @@ void Monkey::Drag() {
     const Vec2 from = AnyPoint();
     const Vec2 to = AnyPoint();
     session.Press(from);
-    for (const float share : {0.2f, 0.6f, 1.f}) {
+    for (const float share : {0.2f, 0.6f, 1.0f}) {
         session.Move(Lerp(from, to, share));
     }
     session.Release();
@@ -94,7 +93,7 @@ void Monkey::Type() {
 }
 
 void Monkey::Wait() {
-    session.Wait(random.Chance(0.9) ? random.Range(0.f, 0.6f) : random.Range(1.f, 7.f));
+    session.Wait(random.Chance(0.9) ? random.Range(0.0f, 0.6f) : random.Range(1.0f, 7.0f));
 }
 
 void Monkey::SolveBoard() {
@@ -112,7 +111,7 @@ void Monkey::Pause() {
 }
 
 void Monkey::JumpClock() {
-    session.JumpClock(random.Range(-30.f, 60.f) * 3600);
+    session.JumpClock(random.Range(-30.0f, 60.0f) * 3600);
 }
 
 void Monkey::SwitchNetwork() {

@@ -9,7 +9,6 @@
 #include "puzzle/rules/level_model.h"
 
 namespace PL {
-
 namespace {
 
 /// Longer than any lock takes to open.

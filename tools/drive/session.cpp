@@ -13,7 +13,6 @@
 #include "engine/platform/instance_lock.h"
 
 namespace PL {
-
 namespace {
 
 long FramesIn(double seconds) {

@@ -6,7 +6,6 @@
 #include "puzzle/rules/level_model.h"
 
 namespace PL {
-
 namespace {
 
 Json DescribePreferences(const PreferenceStore& store) {

@@ -12,11 +12,11 @@ struct Options {
     std::string root = ".";
     Workers workers{.showsProgress = true};
     SolveOptions solve{.budget = 1'500'000};
-    std::uint64_t seed = 1;
+    uint64_t seed = 1;
     std::vector<std::string> lists;
     std::string plot;
     std::string list;
-    std::size_t index = 0;
+    size_t index = 0;
 };
 
 void PrintProven(std::string_view name, const GeneratedList& list) {
@@ -57,7 +57,7 @@ void Verify(const Options& options) {
     int problemCount = 0;
     for (const std::string& list : store.ListNames()) {
         const std::vector<SolvedLevel> levels = store.ReadSolved(list);
-        for (std::size_t index = 0; index < levels.size(); ++index) {
+        for (size_t index = 0; index < levels.size(); ++index) {
             const std::string name = fmt::format("{} {}", list, index);
             for (const std::string& problem : verifier.Check(name, levels[index])) {
                 fmt::print(stderr, "{}: {}\n", name, problem);

@@ -173,7 +173,7 @@ std::string DrawBoard(const LevelData& level) {
         text += '\n';
     }
     std::string notes;
-    for (std::size_t index = 0; index < level.columns.size(); ++index) {
+    for (size_t index = 0; index < level.columns.size(); ++index) {
         text += fmt::format("{:>3}", index);
         if (const std::string mechanics = Mechanics(level.columns[index]); !mechanics.empty()) {
             notes += fmt::format("column {}:{}\n", index, mechanics);

@@ -39,7 +39,7 @@ void Replay(const SolvedLevel& solved, std::vector<std::string>& problems) {
         problems.emplace_back("a column starts solved");
     }
     const auto isColumn = [&](int index) { return index >= 0 && index < std::ssize(columns); };
-    for (std::size_t made = 0; const Move move : solved.moves) {
+    for (size_t made = 0; const Move move : solved.moves) {
         if (isColumn(move.from) && isColumn(move.to) && !model.IsCompleted()) {
             columns[move.from]->Touch();
             columns[move.to]->Touch();

@@ -18,7 +18,7 @@ public:
 
 private:
     std::map<std::string, std::string> namesByHash;
-    std::map<std::uint64_t, std::string> namesByShape;
+    std::map<uint64_t, std::string> namesByShape;
 };
 
 }  // namespace PL

@@ -38,7 +38,7 @@ std::vector<Slot> SlotsOf(AdUnitsConfig& set) {
 
 }  // namespace
 
-const AdUnitsConfig& RetentionDayAdUnits::GetConfigByDate(std::uint32_t day) const {
+const AdUnitsConfig& RetentionDayAdUnits::GetConfigByDate(uint32_t day) const {
     if (day < 8) {
         return from0To7;
     }

@@ -12,7 +12,7 @@ class IRetentionDayService;
 
 /// Further units by how long the player has stayed with the game. Only the three lists of each set are used.
 struct RetentionDayAdUnits {
-    const AdUnitsConfig& GetConfigByDate(std::uint32_t day) const;
+    const AdUnitsConfig& GetConfigByDate(uint32_t day) const;
 
     void MapJson(JsonFields& f);
 

@@ -80,7 +80,7 @@ ShowEveryAdCondition::ShowEveryAdCondition(SkipEveryAdConditionConfig config, co
 }
 
 bool ShowEveryAdCondition::IsMet(const std::string& /*placement*/) const {
-    const auto attemptsLeft = std::int64_t{showEvery} - sessionValues.TotalConsecutiveSkips() - 1;
+    const auto attemptsLeft = int64_t{showEvery} - sessionValues.TotalConsecutiveSkips() - 1;
     const bool isMet = showEvery > 0 && (attemptsLeft <= 0 || sessionValues.TriggerCount() < 2);
     AdsDebug::Log("[SkipEveryAdCondition] => {} | attemptsTillNextShow={}", isMet, attemptsLeft);
     return isMet;
@@ -240,7 +240,7 @@ void AdsConfig::MapJson(JsonFields& f) {
     f("placementConfigs", placementConfigs);
 }
 
-float RetentionBasedCooldownConfig::SelectCooldown(std::uint32_t retentionDay, Ad adType) const {
+float RetentionBasedCooldownConfig::SelectCooldown(uint32_t retentionDay, Ad adType) const {
     const auto fits = std::ranges::find_if(overrides, [&](const CooldownOverride& entry) {
         return retentionDay >= entry.minRetentionDay.value_or(0) &&
                retentionDay <= entry.maxRetentionDay.value_or(retentionDay) && entry.adType.value_or(adType) == adType;
@@ -248,7 +248,7 @@ float RetentionBasedCooldownConfig::SelectCooldown(std::uint32_t retentionDay, A
     return fits == overrides.end() ? defaultCooldown : fits->cooldown;
 }
 
-CooldownAdConditionConfig RetentionBasedCooldownConfig::MakeCooldownConditionConfig(std::uint32_t retentionDay,
+CooldownAdConditionConfig RetentionBasedCooldownConfig::MakeCooldownConditionConfig(uint32_t retentionDay,
                                                                                     Ad adType) const {
     return {SelectCooldown(retentionDay, adType), adType};
 }

@@ -185,14 +185,14 @@ public:
 struct RetentionBasedCooldownConfig {
     struct CooldownOverride {
         float cooldown = 0;
-        std::optional<std::uint32_t> minRetentionDay{};  ///< Both bounds are inclusive.
-        std::optional<std::uint32_t> maxRetentionDay{};
+        std::optional<uint32_t> minRetentionDay{};  ///< Both bounds are inclusive.
+        std::optional<uint32_t> maxRetentionDay{};
         std::optional<Ad> adType{};
     };
 
     bool IsDynamicCooldownActive() const { return overrides.size() > 1; }
-    float SelectCooldown(std::uint32_t retentionDay, Ad adType) const;
-    CooldownAdConditionConfig MakeCooldownConditionConfig(std::uint32_t retentionDay, Ad adType) const;
+    float SelectCooldown(uint32_t retentionDay, Ad adType) const;
+    CooldownAdConditionConfig MakeCooldownConditionConfig(uint32_t retentionDay, Ad adType) const;
 
     float defaultCooldown = 0;
     std::vector<CooldownOverride> overrides;

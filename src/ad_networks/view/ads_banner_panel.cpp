@@ -14,7 +14,7 @@ constexpr float baselineDpi = 160;
 }  // namespace
 
 AdsBannerPanel::AdsBannerPanel(Node& parent, const IMediation& mediation, float additionalHeight)
-    : Widget(parent, {.anchor = Anchor::alongBottom, .pivot = {0.5F, 0}}) {
+    : Widget(parent, {.anchor = Anchor::alongBottom, .pivot = {0.5f, 0}}) {
     const float scaleFactor = parent.FindInParents<Canvas>()->ScaleFactor();
     size.y = ReservedHeight(mediation.AdaptiveBannerHeight(), baselineDpi, scaleFactor) + additionalHeight;
 }

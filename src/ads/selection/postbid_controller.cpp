@@ -20,7 +20,7 @@ bool Differ(std::optional<double> oldFloor, std::optional<double> newFloor) {
     const auto a = static_cast<float>(oldFloor.value_or(0));
     const auto b = static_cast<float>(newFloor.value_or(0));
     const float tolerance =
-        std::max(1e-6F * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+        std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
     return std::abs(a - b) >= tolerance;
 }
 
@@ -79,7 +79,7 @@ std::optional<double> PostbidPriceFloorState::CurrentValue() const {
     if (!baseValue || *baseValue <= reductionLimit) {
         return baseValue;
     }
-    return std::max(*baseValue * std::clamp(1 - discount, 0.0F, 1.0F), reductionLimit);
+    return std::max(*baseValue * std::clamp(1 - discount, 0.0f, 1.0f), reductionLimit);
 }
 
 PostbidController::PostbidController(const AdUnits& adUnits, IAdsSessionValues& sessionValues,

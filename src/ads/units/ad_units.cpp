@@ -18,9 +18,9 @@ constexpr std::pair<Ad, AdChannel> allLists[] = {
     {Ad::Rewarded, AdChannel::Postbid},  {Ad::Interstitial, AdChannel::SecondInter},
 };
 
-template <class List, std::size_t count>
+template <class List, size_t count>
 List& ListOf(List (&lists)[count], AdChannel channel) {
-    const auto index = static_cast<std::size_t>(channel) - 1;
+    const auto index = static_cast<size_t>(channel) - 1;
     if (index >= count) {
         throw std::out_of_range("channel");
     }

@@ -60,7 +60,7 @@ std::string_view ToLogString(AdFailureReason reason) {
     // The reports know only the first seven reasons by name.
     static constexpr std::array names{"not_initialized", "no_connection",     "not_ready", "not_ready_failed",
                                       "failed_to_load",  "failed_to_display", "timeout"};
-    const auto index = static_cast<std::size_t>(reason);
+    const auto index = static_cast<size_t>(reason);
     return index < names.size() ? names[index] : "Unknown";
 }
 

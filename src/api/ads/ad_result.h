@@ -54,9 +54,9 @@ inline constexpr int applovinBidfloorPrecision = 2;
 struct RevenueWaterfallInfo {
     std::string name;
     std::string testName;
-    std::int64_t latency = 0;
+    int64_t latency = 0;
     std::string networkName;
-    std::int64_t networkLatency = 0;
+    int64_t networkLatency = 0;
 
     static RevenueWaterfallInfo FromAdInfo(const MediationAdInfo& adInfo);
     static RevenueWaterfallInfo FromErrorInfo(const MediationErrorInfo& errorInfo);

@@ -18,9 +18,9 @@ struct WaterfallInfo {
 
     std::string name{};
     std::string testName{};
-    std::int64_t latency = 0;
+    int64_t latency = 0;
     std::string networkName{};
-    std::int64_t networkLatency = 0;
+    int64_t networkLatency = 0;
 };
 
 /// A waterfall as a revenue report carries it.

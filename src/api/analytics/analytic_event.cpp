@@ -21,7 +21,7 @@ void AnalyticEvent::MapJson(JsonFields& f) {
 
 AnalyticParameter::AnalyticParameter(std::string_view name, std::string_view value) : name(name), stringValue(value) {}
 
-AnalyticParameter::AnalyticParameter(std::string_view name, std::int64_t value)
+AnalyticParameter::AnalyticParameter(std::string_view name, int64_t value)
     : type(ParameterType::Long), name(name), stringValue(std::to_string(value)), longValue(value) {}
 
 AnalyticParameter::AnalyticParameter(std::string_view name, double value)

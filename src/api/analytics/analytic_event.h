@@ -11,7 +11,7 @@ namespace PL {
 class JsonFields;
 
 /// The back ends that an event goes to. Only the first two exist; the other bits may be set and are ignored.
-enum class AffectedAnalytics : std::uint32_t {
+enum class AffectedAnalytics : uint32_t {
     None = 0,
     Firebase = 1,
     Adjust = 2,
@@ -21,11 +21,11 @@ enum class AffectedAnalytics : std::uint32_t {
 };
 
 constexpr AffectedAnalytics operator|(AffectedAnalytics left, AffectedAnalytics right) {
-    return static_cast<AffectedAnalytics>(static_cast<std::uint32_t>(left) | static_cast<std::uint32_t>(right));
+    return static_cast<AffectedAnalytics>(static_cast<uint32_t>(left) | static_cast<uint32_t>(right));
 }
 
 constexpr bool Includes(AffectedAnalytics flags, AffectedAnalytics target) {
-    return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(target)) != 0;
+    return (static_cast<uint32_t>(flags) & static_cast<uint32_t>(target)) != 0;
 }
 
 constexpr bool IncludesFirebase(AffectedAnalytics flags) {
@@ -56,8 +56,8 @@ enum class ParameterType { String, Long, Double };
 /// One named value of an event. `stringValue` is always filled, for the back ends that take nothing but text.
 struct AnalyticParameter {
     AnalyticParameter(std::string_view name, std::string_view value);
-    AnalyticParameter(std::string_view name, std::int64_t value);
-    AnalyticParameter(std::string_view name, int value) : AnalyticParameter(name, std::int64_t{value}) {}
+    AnalyticParameter(std::string_view name, int64_t value);
+    AnalyticParameter(std::string_view name, int value) : AnalyticParameter(name, int64_t{value}) {}
     AnalyticParameter(std::string_view name, double value);
     AnalyticParameter(std::string_view name, std::same_as<bool> auto value) = delete;
     AnalyticParameter(std::string_view name, std::nullptr_t) = delete;
@@ -67,7 +67,7 @@ struct AnalyticParameter {
     ParameterType type = ParameterType::String;
     std::string name;
     std::string stringValue;
-    std::int64_t longValue = 0;
+    int64_t longValue = 0;
     double doubleValue = 0;
 };
 

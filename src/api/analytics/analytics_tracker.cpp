@@ -4,7 +4,7 @@
 
 namespace PL {
 
-TrackEventBuilder::TrackEventBuilder(std::size_t capacity, IAnalyticsEventBaseTracker& tracker) : tracker(tracker) {
+TrackEventBuilder::TrackEventBuilder(size_t capacity, IAnalyticsEventBaseTracker& tracker) : tracker(tracker) {
     paramsToTrack.reserve(capacity);
 }
 

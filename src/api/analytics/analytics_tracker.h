@@ -33,11 +33,11 @@ public:
 /// before anything else can start an event.
 class TrackEventBuilder {
 public:
-    TrackEventBuilder(std::size_t capacity, IAnalyticsEventBaseTracker& tracker);
+    TrackEventBuilder(size_t capacity, IAnalyticsEventBaseTracker& tracker);
 
     TrackEventBuilder& SetEvent(const AnalyticEvent& event);
     TrackEventBuilder& Add(std::string_view name, ParameterText value);
-    TrackEventBuilder& Add(std::string_view name, std::int64_t value) { return Add(AnalyticParameter(name, value)); }
+    TrackEventBuilder& Add(std::string_view name, int64_t value) { return Add(AnalyticParameter(name, value)); }
     TrackEventBuilder& Add(std::string_view name, int value) { return Add(AnalyticParameter(name, value)); }
     TrackEventBuilder& Add(std::string_view name, double value) { return Add(AnalyticParameter(name, value)); }
     TrackEventBuilder& Add(std::string_view name, std::same_as<bool> auto value) = delete;

@@ -22,7 +22,7 @@ public:
     virtual void LogDeviceInfo() = 0;
 
     /// Seconds of real time after a vibration in which further requests are dropped.
-    float vibrationInterval = 0.17F;
+    float vibrationInterval = 0.17f;
     FeedbackType defaultFeedback = FeedbackType::LightImpact;
 };
 

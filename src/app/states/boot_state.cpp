@@ -17,7 +17,6 @@
 #include "remote/remote_config.h"
 
 namespace PL {
-
 namespace {
 
 /// Runs a step, to its end if it is a task. The step is started in here, so that a throw before its first wait is

@@ -8,7 +8,6 @@
 #include "sdk/crash_reporter.h"
 
 namespace PL {
-
 namespace {
 
 constexpr LogCategory migrationCategory{"migration"};

@@ -61,14 +61,14 @@ BoardFraming FrameBoard(const Rect& bounds, Vec2 screenSize, const Rect& safeAre
     const float scale = PixelsPerDesignUnit(screenSize);
     const Rect area = BoardArea(screenSize, safeArea, settings);
     const Vec2 fit = area.Size() / bounds.Size();
-    const float zoom = std::max(std::min({fit.x, fit.y, settings.largestUnit * scale}), 1.f);
+    const float zoom = std::max(std::min({fit.x, fit.y, settings.largestUnit * scale}), 1.0f);
 
     // Spare height goes to the second row of controls first. Beyond that the board stands a little low, because
     // the controls below take more of the screen than those above.
     const float spare = area.Height() - bounds.Height() * zoom;
     const float above = std::max(std::min(spare, settings.secondaryControls * scale), spare * 0.54f);
     const Vec2 middle(area.Center().x, area.max.y - above - bounds.Height() * zoom / 2);
-    return {.center = bounds.Center() + (screenSize / 2.f - middle) / zoom, .pixelsPerUnit = zoom};
+    return {.center = bounds.Center() + (screenSize / 2.0f - middle) / zoom, .pixelsPerUnit = zoom};
 }
 
 }  // namespace PL

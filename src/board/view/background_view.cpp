@@ -58,7 +58,7 @@ void PlaceLayer(Node& holder, const BackgroundLayer& layer, Vec2 screen) {
     if (layer.stretch) {
         holder.scale = Vec3(screen / layer.picture.size, 1);
     } else if (layer.anchor != BackgroundAnchor::Center) {
-        holder.position.y = screen.y / 2 * (layer.anchor == BackgroundAnchor::Top ? 1.f : -1.f);
+        holder.position.y = screen.y / 2 * (layer.anchor == BackgroundAnchor::Top ? 1.0f : -1.0f);
     }
 }
 

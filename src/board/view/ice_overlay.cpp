@@ -59,7 +59,7 @@ bool ItemBlockerView::BallBorderIsAvailable() const {
 void ItemBlockerView::Freeze() {
     SetDissolve(1);
     const Sequence sequence = NewSequence().Insert(
-        animationDelay, TweenValue(1.f, 0, animationDuration, [this](float amount) { SetDissolve(amount); }));
+        animationDelay, TweenValue(1.0f, 0, animationDuration, [this](float amount) { SetDissolve(amount); }));
     for (const Sprite* piece : {&ballBorder, &topCorner, &frontView}) {
         if (piece->IsActive()) {
             sequence.InsertCallback(animationDelay + additionalSoundDelay, [this] { soundService.PlayItemFreeze(); });
@@ -85,7 +85,7 @@ void EmptyColumnBlockerView::Activate() {
 
 void EmptyColumnBlockerView::Deactivate() {
     if (IsActive() && !dissolveTween.IsActive()) {
-        dissolveTween = TweenValue(0.f, 1, animationDuration, [this](float amount) {
+        dissolveTween = TweenValue(0.0f, 1, animationDuration, [this](float amount) {
                             SetDissolve(amount);
                         }).OnComplete([this] { SetActive(false); });
     }

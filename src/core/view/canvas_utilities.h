@@ -51,7 +51,7 @@ private:
 struct CanvasResolutionUpdater {
     void Apply(Canvas& canvas, const Device& device) const;
 
-    float tabletResolutionMultiplier = 1.5F;
+    float tabletResolutionMultiplier = 1.5f;
 };
 
 /// Ties a canvas to the first `CameraController` of the world, if there is one.

@@ -44,7 +44,7 @@ Vec3 SphericalCurvedPositionAttractor::GetCurvedPointToTarget(Vec3 from, Vec3 to
     const float length = glm::length(way);
     const Vec3 normal = length > tiny ? Vec3(-way.y, way.x, 0) / length : Vec3(0);
     const float side = lookMode == LookMode::LeftSide ? -1 : 1;
-    return VectorUtils::SlerpWithCustomCenter(from, to, (from + to) / 2.f + normal * (arcStraightness * side), t);
+    return VectorUtils::SlerpWithCustomCenter(from, to, (from + to) / 2.0f + normal * (arcStraightness * side), t);
 }
 
 Vec3 VectorUtils::SlerpWithCustomCenter(Vec3 a, Vec3 b, Vec3 center, float t) {

@@ -12,7 +12,7 @@
 namespace PL {
 namespace {
 
-constexpr float disabledAlpha = 0.4F;
+constexpr float disabledAlpha = 0.4f;
 
 void SetEnabled(Widget& group, bool value) {
     group.opacity = value ? 1 : 0;
@@ -40,7 +40,7 @@ UIShopCurrencyHandler::UIShopCurrencyHandler(Node& gameViewRoot, const Services&
     states.popupStateRoot.Add<Panel>({.at = plate.At(),
                                       .size = plate.size,
                                       .style = PanelStyle::Frame,
-                                      .color = Theme::lavender.WithAlpha(0.35F),
+                                      .color = Theme::lavender.WithAlpha(0.35f),
                                       .radius = plate.size.y / 2});
     plate.SetSiblingIndex(0);
     flyAnimationPlayer.SetSettings(flySettings);
@@ -101,8 +101,8 @@ void UIShopCurrencyHandler::ShowAmount(double amount) {
 
 void UIShopCurrencyHandler::Bounce() {
     bounce.Kill();
-    coin.scale = Vec3(1.18F);
-    bounce = coin.ScaleTo(1, 0.15F);
+    coin.scale = Vec3(1.18f);
+    bounce = coin.ScaleTo(1, 0.15f);
 }
 
 UIShopCurrencyHandlerStatesBehaviour::UIShopCurrencyHandlerStatesBehaviour(Node& counter, Widget& common,

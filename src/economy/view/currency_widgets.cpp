@@ -16,7 +16,7 @@ constexpr float particleLifeSeconds = 2;
 /// From 0 to 180.
 float DegreesBetween(Vec3 a, Vec3 b) {
     const float lengths = glm::length(a) * glm::length(b);
-    return lengths < 1e-15F ? 0 : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0F, 1.0F)) * 180 / pi;
+    return lengths < 1e-15f ? 0 : std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * 180 / pi;
 }
 
 CurrencyViewTemplate TemplateOf(const char* icon, const char* plate = "") {
@@ -30,7 +30,7 @@ void BoosterToPointMovement::PlayMoveRoutine(Node& mover, const Node& destinatio
     const Vec3 start = mover.WorldPosition();
     const Vec3 way = destination.WorldPosition() - start;
     const float angle = DegreesBetween(mover.ToWorld({0, 1, 0}) - start, way);
-    const Vec3 backOff = glm::length(way) > 1e-5F ? -glm::normalize(way) * backMoveCoefficient : Vec3(0);
+    const Vec3 backOff = glm::length(way) > 1e-5f ? -glm::normalize(way) * backMoveCoefficient : Vec3(0);
     mover.NewSequence()
         .Append(mover.RotateTo({0, 0, angle}, rotateDuration).SetEase(startEase))
         .Join(mover.MoveTo(mover.position + backOff, rotateDuration).SetEase(startEase))
@@ -96,9 +96,9 @@ void CurrenciesOverlayContainer::PlayCompleteParticleEffect() {
     }
     boosterParticle = destinationPoint.Add<ParticleSystem>({.images = {"ui/sparkle"},
                                                             .playOnEnable = true,
-                                                            .duration = 0.1F,
+                                                            .duration = 0.1f,
                                                             .burst = 18,
-                                                            .lifetime = {0.5F, 0.9F},
+                                                            .lifetime = {0.5f, 0.9f},
                                                             .speed = {300, 700},
                                                             .drag = 3,
                                                             .size = {34, 70},

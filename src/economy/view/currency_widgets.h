@@ -15,7 +15,7 @@ struct BoosterToPointMovement {
     void PlayMoveRoutine(Node& mover, const Node& destination, std::function<void()> onComplete) const;
 
     float duration = 1;
-    float rotateDuration = 0.3F;
+    float rotateDuration = 0.3f;
     Ease startEase = Ease::InSine;
     Ease moveEase = Ease::OutSine;
     /// How far it backs off.

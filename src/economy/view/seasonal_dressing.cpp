@@ -37,12 +37,12 @@ private:
             .speed = {55, 110},
             .size = {22, 46},
             .spin = {-50, 50},
-            .alphaOverLife = {{0, 0}, {0.15F, 0.75F}, {0.8F, 0.75F}, {1, 0}},
+            .alphaOverLife = {{0, 0}, {0.15f, 0.75f}, {0.8f, 0.75f}, {1, 0}},
         });
     }
 
     void AddGround() {
-        constexpr Vec2 foot{0.5F, 0};
+        constexpr Vec2 foot{0.5f, 0};
         Add<Image>({.image = "holiday/drift", .size = {0, 330}, .anchor = Anchor::alongBottom, .pivot = foot});
         Add<Image>({.image = "holiday/fir",
                     .at = {-196, 186},
@@ -60,7 +60,7 @@ private:
         constexpr Vec2 swag{300, 70};
         for (float x = (swag.x - span) / 2; x < span / 2; x += swag.x) {
             Add<Image>(
-                {.image = "holiday/garland", .at = {x, 4}, .size = swag, .anchor = Anchor::top, .pivot = {0.5F, 1}});
+                {.image = "holiday/garland", .at = {x, 4}, .size = swag, .anchor = Anchor::top, .pivot = {0.5f, 1}});
         }
     }
 };
@@ -83,20 +83,20 @@ private:
 
 void DressButton(Button& button, const IReskinService& reskinService) {
     // By anchors alone, so that it fits a button of any size.
-    AddTrimming(button.face, reskinService, "button.trim", {.size = {8, 0}, .anchor = {{0, 0.66F}, {1, 1.1F}}})
+    AddTrimming(button.face, reskinService, "button.trim", {.size = {8, 0}, .anchor = {{0, 0.66f}, {1, 1.1f}}})
         .SetSiblingIndex(0);
 }
 
 void DressDialog(Panel& dialog, const IReskinService& reskinService) {
     AddTrimming(dialog, reskinService, "dialog.trim",
-                {.at = {0, 22}, .size = {20, 132}, .anchor = Anchor::alongTop, .pivot = {0.5F, 1}})
+                {.at = {0, 22}, .size = {20, 132}, .anchor = Anchor::alongTop, .pivot = {0.5f, 1}})
         .SetSiblingIndex(0);
     AddTrimming(dialog, reskinService, "dialog.corner", {.at = {30, 26}, .anchor = Anchor::bottomLeft});
 }
 
 void DressRibbon(Ribbon& ribbon, const IReskinService& reskinService) {
     AddTrimming(ribbon, reskinService, "ribbon.trim",
-                {.anchor = {{0.05F, 0.74F}, {0.19F, 1.19F}}, .preserveAspect = true});
+                {.anchor = {{0.05f, 0.74f}, {0.19f, 1.19f}}, .preserveAspect = true});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace PL {
 namespace {
 
 constexpr int capacity = 4;
-constexpr float shareOfScreenHeight = 0.36F;
+constexpr float shareOfScreenHeight = 0.36f;
 /// Far from the board, whose taps must never hit the sample column.
 constexpr Vec3 studioPosition{0, -1000, 0};
 
@@ -25,9 +25,9 @@ std::shared_ptr<Texture> MakeTarget(const Display& display) {
 }  // namespace
 
 SkinPreviewCamera::SkinPreviewCamera(Node& parent)
-    : Camera(parent, {.at = {0, 0.73F, -10},
+    : Camera(parent, {.at = {0, 0.73f, -10},
                       .orthographic = true,
-                      .orthographicSize = 0.94F,
+                      .orthographicSize = 0.94f,
                       .background = {0, 0, 0, 0},
                       .visibleLayer = Layer::Preview,
                       .target = MakeTarget(parent.GetScene().display)}) {}

@@ -3,9 +3,9 @@
 namespace PL {
 namespace {
 
-constexpr float scaleAnimationTime = 0.25F;
-constexpr float pressedScale = 0.95F;
-constexpr float textFadeDuration = 0.1F;
+constexpr float scaleAnimationTime = 0.25f;
+constexpr float pressedScale = 0.95f;
+constexpr float textFadeDuration = 0.1f;
 
 }  // namespace
 

@@ -18,7 +18,7 @@ public:
     void Hide();
 
     Event<> buttonClicked;
-    float showTextAlpha = 0.25F;
+    float showTextAlpha = 0.25f;
     Label& textContainer;
 
 private:

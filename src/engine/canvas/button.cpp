@@ -7,27 +7,27 @@ namespace PL {
 namespace {
 
 // In heights of the face.
-constexpr float fontHeight = 0.47F;
-constexpr float tallestFontHeight = 0.57F;
-constexpr float loneIconHeight = 0.8F;
-constexpr float rowIconHeight = 0.64F;
-constexpr float gapWidth = 0.1F;
-constexpr float marginWidth = 0.22F;
-constexpr float cornerRadius = 52.0F / 150;
+constexpr float fontHeight = 0.47f;
+constexpr float tallestFontHeight = 0.57f;
+constexpr float loneIconHeight = 0.8f;
+constexpr float rowIconHeight = 0.64f;
+constexpr float gapWidth = 0.1f;
+constexpr float marginWidth = 0.22f;
+constexpr float cornerRadius = 52.0f / 150;
 
 constexpr float readableFontSize = 52;
 /// How far the blur of the shadow's picture reaches beyond its shape.
 constexpr float shadowMargin = 32;
 
 float SinkOf(ButtonState state) {
-    return state == ButtonState::Pressed ? 1 : (state == ButtonState::Highlighted ? -0.3F : 0);
+    return state == ButtonState::Pressed ? 1 : (state == ButtonState::Highlighted ? -0.3f : 0);
 }
 
 }  // namespace
 
 Button::Button(Node& parent, const Props& props)
     : Widget(parent, PlaceOf(props)),
-      shadow(Add<Image>({.image = "ui/shadow", .anchor = Anchor::fill, .color = Theme::white.WithAlpha(0.3F)})),
+      shadow(Add<Image>({.image = "ui/shadow", .anchor = Anchor::fill, .color = Theme::white.WithAlpha(0.3f)})),
       edge(Add<Image>({.image = "ui/rounded", .anchor = Anchor::fill})),
       face(Add<Image>({.anchor = Anchor::fill})),
       content(face.Add<Widget>({.anchor = Anchor::fill})),
@@ -39,7 +39,7 @@ Button::Button(Node& parent, const Props& props)
         size = icon.image && props.text.empty() ? Theme::iconButtonSize : Theme::textButtonSize;
     }
     raycastTarget = true;
-    label.minFontScale = 0.5F;
+    label.minFontScale = 0.5f;
     if (props.onClick) {
         Listen(clicked, props.onClick);
     }
@@ -69,9 +69,9 @@ void Button::SetColor(ButtonColor value) {
 
 void Button::Arrange() {
     arrangedFor = Size();
-    shadow.borderScale = std::min(arrangedFor.y / 140, 1.0F);
+    shadow.borderScale = std::min(arrangedFor.y / 140, 1.0f);
     shadow.size = Vec2(2 * shadowMargin * shadow.borderScale);
-    shadow.SetAt({0, -1.6F * Depth()});
+    shadow.SetAt({0, -1.6f * Depth()});
     edge.borderScale = cornerRadius * arrangedFor.y / edge.image.borders.top;
     edge.SetAt({0, -Depth()});
     ArrangeContent(arrangedFor);
@@ -88,7 +88,7 @@ void Button::DoStateTransition(ButtonState next, bool instant) {
         return;
     }
     const bool sinking = next == ButtonState::Pressed;
-    motion = TweenValue(sink, SinkOf(next), sinking ? 0.05F : 0.2F, [this](float value) { SetSink(value); })
+    motion = TweenValue(sink, SinkOf(next), sinking ? 0.05f : 0.2f, [this](float value) { SetSink(value); })
                  .SetEase(sinking ? Ease::OutQuad : Ease::OutBack, 3)
                  .SetUnscaled();
 }
@@ -168,7 +168,7 @@ void Button::ArrangeContent(Vec2 room) {
     const float after = trailingIcon.image ? side + gap : 0;
 
     label.fontSize = std::clamp(readableFontSize, room.y * fontHeight, room.y * tallestFontHeight);
-    label.size.x = std::max(room.x - 2 * room.y * marginWidth - before - after, 1.0F);
+    label.size.x = std::max(room.x - 2 * room.y * marginWidth - before - after, 1.0f);
     label.SetAt({(before - after) / 2, 0});
     const float half = (before + label.Layout().size.x + after) / 2;
     icon.size = trailingIcon.size = Vec2(side);
@@ -179,15 +179,15 @@ void Button::ArrangeContent(Vec2 room) {
 void Button::SetSink(float value) {
     sink = value;
     if (color == ButtonColor::None) {
-        face.scale = Vec3(1 - 0.05F * sink);
+        face.scale = Vec3(1 - 0.05f * sink);
     } else {
-        face.position.y = -0.8F * Depth() * sink;
+        face.position.y = -0.8f * Depth() * sink;
         face.color = Lerp(Theme::white, Color::Hex(0xe6e6ee), Clamp01(sink));
     }
 }
 
 float Button::Depth() const {
-    return std::min(Size().y * 0.11F, 13.0F);
+    return std::min(Size().y * 0.11f, 13.0f);
 }
 
 }  // namespace PL

@@ -21,7 +21,7 @@ public:
         /// Of the face. Without one, the theme's for a text or for an icon alone.
         Vec2 size{0};
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
         ButtonColor color = ButtonColor::Green;
         PictureRef icon;
         std::string text;

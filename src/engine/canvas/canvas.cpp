@@ -113,7 +113,7 @@ std::vector<std::string> Canvas::OverflowingTexts() {
 void Canvas::Fit() {
     const Vec2 screen = GetScene().display.Size();
     const float factor = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
-    SetAt(screen / 2.0F);
+    SetAt(screen / 2.0f);
     scale = {factor, factor, 1};
     size = screen / factor;
 }

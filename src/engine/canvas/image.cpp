@@ -7,7 +7,7 @@
 namespace PL {
 namespace {
 
-constexpr float shineStrength = 0.55F;
+constexpr float shineStrength = 0.55f;
 
 Rect FilledRegion(FillOrigin origin, float amount) {
     switch (origin) {

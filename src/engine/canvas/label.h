@@ -23,7 +23,7 @@ public:
         /// Short for a size without a height.
         float width = 0;
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
         TextStyle style = TextStyle::Body;
         /// These two replace the style's.
         std::optional<float> fontSize;
@@ -51,7 +51,7 @@ public:
     TextLook look;
     float fontSize;
     /// The share of `fontSize` that the text may shrink to.
-    float minFontScale = 0.6F;
+    float minFontScale = 0.6f;
     TextAlign align;
     VerticalAlign verticalAlign;
     bool wrap;

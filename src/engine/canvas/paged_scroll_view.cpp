@@ -7,9 +7,9 @@ namespace PL {
 namespace {
 
 /// The share of a page that a swipe must cover to turn it.
-constexpr float turningSwipe = 0.12F;
-constexpr float overscrollGive = 0.3F;
-constexpr float glideSeconds = 0.3F;
+constexpr float turningSwipe = 0.12f;
+constexpr float overscrollGive = 0.3f;
+constexpr float glideSeconds = 0.3f;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void PagedScrollView::OnPress(Vec2 point) {
 void PagedScrollView::OnDrag(Vec2 point, bool /*inside*/) {
     if (PageCount() > 1) {
         const float pulled = offsetAtPress + (pressX - point.x) / Size().x;
-        const float within = std::clamp(pulled, 0.0F, static_cast<float>(PageCount() - 1));
+        const float within = std::clamp(pulled, 0.0f, static_cast<float>(PageCount() - 1));
         SetOffset(Lerp(within, pulled, overscrollGive));
     }
 }

@@ -33,7 +33,7 @@ Panel::Panel(Node& parent, const Props& props)
 void Panel::Draw(Painter& painter) {
     const Rect bounds = Bounds();
     painter.DrawPicture(shadow, {bounds.min - Vec2(44, 66), bounds.max + Vec2(44, 22)},
-                        {.color = Theme::white.WithAlpha(0.4F * color.a)}, 1.4F);
+                        {.color = Theme::white.WithAlpha(0.4f * color.a)}, 1.4f);
     Image::Draw(painter);
 }
 

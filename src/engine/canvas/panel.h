@@ -17,7 +17,7 @@ public:
         Vec2 at{0};
         Vec2 size{0};
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
         PanelStyle style = PanelStyle::Dialog;
         /// These two replace the style's.
         std::optional<Color> color;

@@ -15,7 +15,7 @@ Slider::Slider(Node& parent, const Props& props)
       background(Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Pill})),
       fill(Add<Panel>({.at = {fillInset, 0},
                        .anchor = Anchor::left,
-                       .pivot = {0, 0.5F},
+                       .pivot = {0, 0.5f},
                        .style = PanelStyle::Pill,
                        .color = Theme::green})),
       handle(Add<Image>({.image = "ui/knob", .anchor = Anchor::left})),

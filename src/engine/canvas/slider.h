@@ -14,7 +14,7 @@ public:
         Vec2 at{0};
         Vec2 size{600, 44};
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
         float minValue = 0;
         float maxValue = 1;
         float value = 0;

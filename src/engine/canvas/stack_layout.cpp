@@ -13,7 +13,7 @@ StackLayout::StackLayout(Node& parent, const Props& props)
 
 Vec2 StackLayout::Size() const {
     const Vec2 given = Widget::Size();
-    const Vec2 needed = contentSize + 2.0F * padding;
+    const Vec2 needed = contentSize + 2.0f * padding;
     return {given.x > 0 ? given.x : needed.x, given.y > 0 ? given.y : needed.y};
 }
 
@@ -28,12 +28,12 @@ void StackLayout::ForEachItem(const auto& visit) {
 
 void StackLayout::Arrange() {
     Measure();
-    const Vec2 room = Size() - 2.0F * padding;
-    const Vec2 start = (room - contentSize) * align - room / 2.0F;
+    const Vec2 room = Size() - 2.0f * padding;
+    const Vec2 start = (room - contentSize) * align - room / 2.0f;
     float cursor = axis == StackAxis::Row ? start.x : start.y + contentSize.y;
     ForEachItem([&](Widget& item) {
         const Vec2 extent = item.Size();
-        Vec2 corner = (room - extent) * align - room / 2.0F;
+        Vec2 corner = (room - extent) * align - room / 2.0f;
         if (axis == StackAxis::Row) {
             corner.x = cursor;
             cursor += extent.x + spacing;

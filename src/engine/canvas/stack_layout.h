@@ -17,12 +17,12 @@ public:
         Vec2 at{0};
         Vec2 size{0};
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
         StackAxis axis = StackAxis::Row;
         float spacing = 24;
         Vec2 padding{0};
         /// Where the children gather when there is room to spare, in fractions from the bottom left.
-        Vec2 align{0.5F};
+        Vec2 align{0.5f};
     };
 
     explicit StackLayout(Node& parent) : StackLayout(parent, Props{}) {}

@@ -51,8 +51,8 @@ TextInput::TextInput(Node& parent, const Props& props)
                                .style = PanelStyle::Card,
                                .color = Theme::white,
                                .radius = cornerRadius - 5})
-                   .Add<Widget>({.size = -2.0F * padding, .anchor = Anchor::fill})),
-      placeholder(AddText(viewport, props.placeholder, Theme::mutedInk.WithAlpha(0.7F), multiline)),
+                   .Add<Widget>({.size = -2.0f * padding, .anchor = Anchor::fill})),
+      placeholder(AddText(viewport, props.placeholder, Theme::mutedInk.WithAlpha(0.7f), multiline)),
       label(AddText(viewport, "", Theme::ink, multiline)),
       caret(label.Add<Panel>(
           {.size = caretSize, .anchor = Anchor::topLeft, .style = PanelStyle::Pill, .color = Theme::violet})) {
@@ -165,8 +165,8 @@ void TextInput::Redraw() {
     const Vec2 room = viewport.Size();
     const Vec2 rest = RestingPlace(room, multiline);
     const Vec2 caretAt = rest + caret.At();
-    label.SetAt(rest + Vec2(std::min(room.x - caretSize.x - caretAt.x, 0.0F),
-                            std::max(caretSize.y / 2 - room.y - caretAt.y, 0.0F)));
+    label.SetAt(rest + Vec2(std::min(room.x - caretSize.x - caretAt.x, 0.0f),
+                            std::max(caretSize.y / 2 - room.y - caretAt.y, 0.0f)));
 }
 
 }  // namespace PL

@@ -17,7 +17,7 @@ public:
         Vec2 at{0};
         Vec2 size{720, 110};
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
         std::string placeholder;
         bool multiline = false;
         /// In characters.

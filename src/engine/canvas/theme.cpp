@@ -7,9 +7,9 @@ TextPreset PresetOf(TextStyle style) {
     case TextStyle::Heading:
         return {64, {.color = Theme::ink}};
     case TextStyle::Body:
-        return {50, {.color = Theme::ink, .weight = 0.008F}};
+        return {50, {.color = Theme::ink, .weight = 0.008f}};
     case TextStyle::Caption:
-        return {38, {.color = Theme::mutedInk, .weight = 0.008F}};
+        return {38, {.color = Theme::mutedInk, .weight = 0.008f}};
     case TextStyle::Light:
         break;
     case TextStyle::Title:
@@ -50,7 +50,7 @@ PanelPreset PresetOf(PanelStyle style) {
     case PanelStyle::Card:
         return {"ui/rounded", Theme::sand, 40, 64};
     case PanelStyle::Pill:
-        return {"ui/rounded", Theme::night.WithAlpha(0.45F), 200, 64};
+        return {"ui/rounded", Theme::night.WithAlpha(0.45f), 200, 64};
     case PanelStyle::Bubble:
         return {"ui/bubble", Theme::white, 42, 42};
     case PanelStyle::Tab:

@@ -25,7 +25,7 @@ inline constexpr Color orange = Color::Hex(0xff9d1c);
 inline constexpr Color red = Color::Hex(0xff4f5e);
 inline constexpr Color skyTop = Color::Hex(0x2a2470);
 inline constexpr Color skyBottom = Color::Hex(0x6f4cb0);
-inline constexpr Color backdrop = night.WithAlpha(0.82F);
+inline constexpr Color backdrop = night.WithAlpha(0.82f);
 
 inline constexpr Vec2 designSize{1080, 1920};
 inline constexpr Vec2 textButtonSize{440, 140};
@@ -104,7 +104,7 @@ RibbonPreset PresetOf(RibbonColor color);
 
 /// White letters that stand on an outline of `color`.
 constexpr TextLook OutlinedLook(Color color) {
-    return {.outlineColor = color, .outlineWidth = 0.1F, .outlineDrop = 0.045F};
+    return {.outlineColor = color, .outlineWidth = 0.1f, .outlineDrop = 0.045f};
 }
 
 }  // namespace PL

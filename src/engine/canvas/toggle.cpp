@@ -27,7 +27,7 @@ void Toggle::SetIsOn(bool value) {
     isOn = value;
     track.overrideImage = isOn ? Load("ui/toggle_on") : Picture();
     slide.Kill();
-    slide = knob.MoveTo(Vec2(isOn ? knobTravel : -knobTravel, -1), 0.16F).SetEase(Ease::OutBack);
+    slide = knob.MoveTo(Vec2(isOn ? knobTravel : -knobTravel, -1), 0.16f).SetEase(Ease::OutBack);
     if (!IsEnabled()) {
         slide.Complete();
     }

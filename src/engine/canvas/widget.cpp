@@ -21,7 +21,7 @@ Vec2 Widget::Size() const {
 
 Rect Widget::Bounds() const {
     const Vec2 extent = Size();
-    return {-pivot * extent, (1.0F - pivot) * extent};
+    return {-pivot * extent, (1.0f - pivot) * extent};
 }
 
 Rect Widget::ScreenBounds() const {
@@ -74,7 +74,7 @@ std::vector<TapTarget> Widget::TapTargets() const {
     const Rect bounds = Bounds();
     std::vector<TapTarget> targets;
     // The middle may lie under a badge or beyond a clip while the rest is in reach.
-    for (const Vec2 share : {Vec2(0.5F), Vec2(0.5F, 0.8F), Vec2(0.5F, 0.2F), Vec2(0.2F, 0.5F), Vec2(0.8F, 0.5F)}) {
+    for (const Vec2 share : {Vec2(0.5f), Vec2(0.5f, 0.8f), Vec2(0.5f, 0.2f), Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f)}) {
         targets.push_back({name, bounds.min + bounds.Size() * share});
     }
     return targets;
@@ -86,11 +86,11 @@ Rect Widget::ParentBounds() const {
 }
 
 Rect BoxAround(const Rect& rect, const Transform& transform) {
-    const Vec2 half = rect.Size() / 2.0F;
+    const Vec2 half = rect.Size() / 2.0f;
     const Vec3 x = transform.x * half.x;
     const Vec3 y = transform.y * half.y;
     return Rect::Around(transform.Point({rect.Center(), 0}),
-                        2.0F * Vec2(std::abs(x.x) + std::abs(y.x), std::abs(x.y) + std::abs(y.y)));
+                        2.0f * Vec2(std::abs(x.x) + std::abs(y.x), std::abs(x.y) + std::abs(y.y)));
 }
 
 }  // namespace PL

@@ -15,17 +15,17 @@ namespace PL {
 struct Anchors {
     bool operator==(const Anchors&) const = default;
 
-    Vec2 min{0.5F};
-    Vec2 max{0.5F};
+    Vec2 min{0.5f};
+    Vec2 max{0.5f};
 };
 
 namespace Anchor {
 
 inline constexpr Anchors center;
-inline constexpr Anchors top{{0.5F, 1}, {0.5F, 1}};
-inline constexpr Anchors bottom{{0.5F, 0}, {0.5F, 0}};
-inline constexpr Anchors left{{0, 0.5F}, {0, 0.5F}};
-inline constexpr Anchors right{{1, 0.5F}, {1, 0.5F}};
+inline constexpr Anchors top{{0.5f, 1}, {0.5f, 1}};
+inline constexpr Anchors bottom{{0.5f, 0}, {0.5f, 0}};
+inline constexpr Anchors left{{0, 0.5f}, {0, 0.5f}};
+inline constexpr Anchors right{{1, 0.5f}, {1, 0.5f}};
 inline constexpr Anchors topLeft{{0, 1}, {0, 1}};
 inline constexpr Anchors topRight{{1, 1}, {1, 1}};
 inline constexpr Anchors bottomLeft{{0, 0}, {0, 0}};
@@ -52,7 +52,7 @@ public:
         Vec2 at{0};
         Vec2 size{0};
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
     };
 
     explicit Widget(Node& parent) : Widget(parent, Props{}) {}

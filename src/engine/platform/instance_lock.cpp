@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 namespace PL {
-
 namespace {
 
 constexpr const char* socketName = "instance.socket";

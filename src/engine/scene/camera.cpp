@@ -31,7 +31,7 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 }
 
 Projection Camera::GetProjection() const {
-    const Vec2 center = TargetSize() / 2.f;
+    const Vec2 center = TargetSize() / 2.0f;
     const float halfHeight = orthographic ? orthographicSize : std::tan(Radians(fieldOfView) / 2);
     return {WorldTransform().Inverse(), center, center.y / halfHeight, !orthographic};
 }

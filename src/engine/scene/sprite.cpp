@@ -20,7 +20,7 @@ void Sprite::SetImage(const PictureRef& picture) {
 }
 
 Rect Sprite::Bounds() const {
-    return {-image.pivot * Size(), (1.f - image.pivot) * Size()};
+    return {-image.pivot * Size(), (1.0f - image.pivot) * Size()};
 }
 
 void Sprite::Draw(Painter& painter) {

@@ -121,7 +121,7 @@ bool HasNetworkInterface() {
 
 }  // namespace
 
-Device Device::Detect(const std::string& dataDirectory, std::uint64_t seed) {
+Device Device::Detect(const std::string& dataDirectory, uint64_t seed) {
     Device device;
     device.application.version = RINGLET_VERSION;
     device.system = DetectSystem();

@@ -46,7 +46,7 @@ struct GraphicsDescription {
 struct Device {
     /// Asks the system. The identifier is drawn from `seed` at the first start and then kept in the data folder, so it
     /// names an installation and tells nothing about the machine.
-    static Device Detect(const std::string& dataDirectory, std::uint64_t seed);
+    static Device Detect(const std::string& dataDirectory, uint64_t seed);
     /// The languages that the environment's locale asks for.
     static std::vector<std::string> SystemLanguages();
 
@@ -68,7 +68,7 @@ struct Device {
     /// When set, it answers `IsOnline` in place of the network interfaces.
     std::optional<bool> onlineOverride = true;
     /// The second in which the interfaces were last asked, and their answer.
-    mutable std::optional<std::pair<std::int64_t, bool>> lastProbe{};
+    mutable std::optional<std::pair<int64_t, bool>> lastProbe{};
 };
 
 }  // namespace PL

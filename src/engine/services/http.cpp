@@ -127,7 +127,7 @@ private:
         return message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
     }
 
-    static std::size_t Receive(const char* bytes, std::size_t, std::size_t count, void* target) {
+    static size_t Receive(const char* bytes, size_t, size_t count, void* target) {
         auto& transfer = *static_cast<Transfer*>(target);
         if (transfer.reply.size() + count > transfer.request.maxReplyBytes) {
             return CURL_WRITEFUNC_ERROR;

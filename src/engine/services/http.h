@@ -22,7 +22,7 @@ struct WebRequest {
     /// Zero waits without limit.
     double timeoutSeconds = 0;
     /// Counted after unpacking.
-    std::size_t maxReplyBytes = std::size_t{4} << 20;
+    size_t maxReplyBytes = size_t{4} << 20;
 };
 
 enum class WebResult {

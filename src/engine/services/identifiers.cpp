@@ -9,7 +9,7 @@
 namespace PL {
 namespace {
 
-constexpr std::size_t identifierLength = 32;
+constexpr size_t identifierLength = 32;
 
 std::string PathOf(const std::string& folder, std::string_view name) {
     return fmt::format("{}/{}", folder, name);
@@ -24,7 +24,7 @@ std::optional<std::string> LoadIdentifier(const std::string& folder, std::string
     return isSound ? std::optional(text) : std::nullopt;
 }
 
-std::string LoadOrCreateIdentifier(const std::string& folder, std::string_view name, std::uint64_t seed) {
+std::string LoadOrCreateIdentifier(const std::string& folder, std::string_view name, uint64_t seed) {
     if (const auto kept = LoadIdentifier(folder, name)) {
         return *kept;
     }

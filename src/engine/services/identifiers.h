@@ -12,6 +12,6 @@ inline constexpr std::string_view installationIdFile = "installation_id";
 
 std::optional<std::string> LoadIdentifier(const std::string& folder, std::string_view name);
 /// A missing or damaged id is drawn from `seed`. Throws std::system_error if it can't be kept.
-std::string LoadOrCreateIdentifier(const std::string& folder, std::string_view name, std::uint64_t seed);
+std::string LoadOrCreateIdentifier(const std::string& folder, std::string_view name, uint64_t seed);
 
 }  // namespace PL

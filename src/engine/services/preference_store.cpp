@@ -28,13 +28,13 @@ using Statement = std::unique_ptr<sqlite3_stmt, SqliteDeleter>;
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
 PreferenceStore::Value ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER:
-        return static_cast<std::int64_t>(sqlite3_column_int64(row, column));
+        return static_cast<int64_t>(sqlite3_column_int64(row, column));
     case SQLITE_FLOAT:
         return sqlite3_column_double(row, column);
     case SQLITE_TEXT:
@@ -49,7 +49,7 @@ int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }
 
 int BindValue(sqlite3_stmt* statement, int index, const PreferenceStore::Value& value) {
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    if (const auto* integer = std::get_if<int64_t>(&value)) {
         return sqlite3_bind_int64(statement, index, *integer);
     }
     if (const auto* real = std::get_if<double>(&value)) {
@@ -215,7 +215,7 @@ const T* PreferenceStore::Find(std::string_view key) const {
 }
 
 std::optional<int> PreferenceStore::FindInt(std::string_view key) const {
-    const auto* value = Find<std::int64_t>(key);
+    const auto* value = Find<int64_t>(key);
     return value && std::in_range<int>(*value) ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
@@ -230,7 +230,7 @@ std::optional<std::string> PreferenceStore::GetString(std::string_view key) cons
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Set(key, std::int64_t{value});
+    Set(key, int64_t{value});
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {

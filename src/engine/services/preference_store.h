@@ -23,7 +23,7 @@ struct StoreError : std::runtime_error {
 class PreferenceStore {
 public:
     /// The empty alternative stands for a row that some other program filled with a blob or a null.
-    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    using Value = std::variant<std::monostate, int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// Holds writes back until it ends, so that a crash keeps all of them or none. Transactions may nest.

@@ -7,7 +7,7 @@
 namespace PL {
 namespace {
 
-constexpr float far = 1e9F;
+constexpr float far = 1e9f;
 
 /// The squared distance transform of rows and columns, by the lower envelope of the parabolas rooted at their cells.
 class Envelope {
@@ -56,7 +56,7 @@ std::vector<float> SquaredDistances(const GreyImage& coverage, bool toShape) {
     std::ranges::transform(coverage.pixels, grid.begin(), [toShape](uint8_t pixel) {
         const int covered = toShape ? pixel : 255 - pixel;
         // A partly covered pixel tells how far the edge lies from its middle.
-        const float gap = covered > 127 ? 0 : 0.5F - static_cast<float>(covered) / 255;
+        const float gap = covered > 127 ? 0 : 0.5f - static_cast<float>(covered) / 255;
         return covered == 0 ? far : gap * gap;
     });
     Envelope envelope(static_cast<size_t>(std::max(coverage.width, coverage.height)));
@@ -82,7 +82,7 @@ GreyImage MakeDistanceField(const GreyImage& coverage, float spread) {
     for (size_t row = 0; row < coverage.pixels.size(); row += 2 * width) {
         for (size_t i = row; i < row + width; i += 2) {
             const float depth = (depthAt(i) + depthAt(i + 1) + depthAt(i + width) + depthAt(i + width + 1)) / 8;
-            field.pixels.push_back(static_cast<uint8_t>(std::clamp(128 + 127.5F * depth / spread, 0.0F, 255.0F)));
+            field.pixels.push_back(static_cast<uint8_t>(std::clamp(128 + 127.5f * depth / spread, 0.0f, 255.0f)));
         }
     }
     return field;

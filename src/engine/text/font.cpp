@@ -16,7 +16,7 @@ namespace {
 constexpr int atlasSize = 1024;
 constexpr int atlasPixelsPerEm = 48;
 constexpr int rasterPixelsPerEm = 2 * atlasPixelsPerEm;
-constexpr int rasterMargin = static_cast<int>(Font::reach * rasterPixelsPerEm + 0.5F);
+constexpr int rasterMargin = static_cast<int>(Font::reach * rasterPixelsPerEm + 0.5f);
 /// The library measures in whole pixels, so measures are taken at a size where that is exact enough.
 constexpr int metricUnitsPerEm = 1000;
 constexpr char32_t fallback = U'?';
@@ -132,7 +132,7 @@ const Glyph& Font::GetGlyph(char32_t code) {
 }
 
 float Font::Kerning(char32_t first, char32_t second) {
-    const auto [entry, isNew] = kernings.try_emplace(uint64_t{first} << 32 | second, 0.0F);
+    const auto [entry, isNew] = kernings.try_emplace(uint64_t{first} << 32 | second, 0.0f);
     if (isNew && !IsInvisible(first) && !IsInvisible(second) && face->Has(first) && face->Has(second)) {
         entry->second = face->Kerning(first, second);
     }

@@ -25,10 +25,10 @@ struct Glyph {
 /// each stays sharp at every size and gives outlines of any width.
 class Font {
 public:
-    static constexpr float capHeight = 0.7F;
-    static constexpr float lineHeight = 1.25F;
+    static constexpr float capHeight = 0.7f;
+    static constexpr float lineHeight = 1.25f;
     /// How far the atlas knows the distance on either side of an edge, in ems.
-    static constexpr float reach = 1.0F / 6;
+    static constexpr float reach = 1.0f / 6;
 
     /// From the content of a font file. Throws if that is no font.
     explicit Font(std::string file);

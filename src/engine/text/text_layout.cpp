@@ -5,9 +5,9 @@
 namespace PL {
 namespace {
 
-constexpr float shrinkStep = 0.96F;
+constexpr float shrinkStep = 0.96f;
 /// Keeps a text from wrapping in a box that was sized from its own measure.
-constexpr float slack = 1.0005F;
+constexpr float slack = 1.0005f;
 
 /// The characters from `begin` up to `end`. Widths are in ems until the font size is settled.
 struct TextLine {
@@ -122,7 +122,7 @@ bool Fits(const TextLines& lines, Vec2 room, float fontSize) {
 /// Narrows a centred paragraph for as long as that adds no line, so that no word is left alone on the last one.
 TextLines Balance(const Typesetter& typesetter, TextLines lines) {
     while (lines.lines.size() > 1 && lines.width > 0) {
-        TextLines narrower = typesetter.Break(lines.width * 0.99F);
+        TextLines narrower = typesetter.Break(lines.width * 0.99f);
         if (narrower.cutsWord || narrower.lines.size() > lines.lines.size() || narrower.width >= lines.width) {
             break;
         }

@@ -5,11 +5,11 @@
 namespace PL {
 namespace {
 
-constexpr float underlineTop = -0.12F;
-constexpr float underlineBottom = -0.19F;
+constexpr float underlineTop = -0.12f;
+constexpr float underlineBottom = -0.19f;
 
 Brush GlyphBrush(Color color, float growth) {
-    return {.color = color, .shading = Shading::DistanceField, .effect = {0.5F - 0.5F * growth / Font::reach, 0}};
+    return {.color = color, .shading = Shading::DistanceField, .effect = {0.5f - 0.5f * growth / Font::reach, 0}};
 }
 
 /// A tag changes the hue, but a text fades as a whole.

@@ -16,7 +16,7 @@ struct TextLook {
     /// How far the outline lies below the letters, which makes them stand out.
     float outlineDrop = 0;
     /// Added to every stroke on both sides.
-    float weight = 0.017F;
+    float weight = 0.017f;
 };
 
 void DrawText(Painter& painter, const Font& font, const TextLayout& layout, Vec2 topLeft, const TextLook& look);

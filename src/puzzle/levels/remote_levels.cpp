@@ -61,7 +61,7 @@ void RemoteLevelsData::MapJson(JsonFields& f) {
 }
 
 LevelLayoutType SpecialModeConfig::GetLevelLayoutType(int place) const {
-    const std::size_t at = std::max(place, 0);
+    const size_t at = std::max(place, 0);
     auto layout = LevelLayoutType::Horizontal;
     if (at < initialLevelOrder.size()) {
         layout = initialLevelOrder[at];

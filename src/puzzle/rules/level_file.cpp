@@ -17,14 +17,14 @@ constexpr int absentList = -1;
 /// No list of a playable level comes near this, and it keeps a few bytes from describing megabytes of records.
 constexpr int longestList = 4096;
 
-std::vector<std::uint8_t> DecodeBase64(std::string_view line) {
-    std::vector<std::uint8_t> text(line.begin(), line.end());
-    std::erase_if(text, [](std::uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+std::vector<uint8_t> DecodeBase64(std::string_view line) {
+    std::vector<uint8_t> text(line.begin(), line.end());
+    std::erase_if(text, [](uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
     // The library takes "=" for a zero digit wherever it stands, and trims dashes off the end.
     const auto firstPad = std::ranges::find(text, '=');
     const auto padding = text.end() - firstPad;
     const bool isWellPadded = text.size() % 4 == 0 && padding <= 2 && std::count(firstPad, text.end(), '=') == padding;
-    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
+    std::vector<uint8_t> bytes(text.size() / 4 * 3);
     if (text.empty() || !isWellPadded ||
         EVP_DecodeBlock(bytes.data(), text.data(), static_cast<int>(text.size())) != std::ssize(bytes)) {
         throw LevelFormatError("The level line is not Base64");
@@ -42,12 +42,10 @@ void AppendUtf8(std::string& text, char32_t code) {
     }
 }
 
-std::string FromUtf16(std::span<const std::uint8_t> bytes) {
-    const auto unitAt = [&](std::size_t at) -> char32_t {
-        return at < bytes.size() ? bytes[at] | bytes[at + 1] << 8 : 0;
-    };
+std::string FromUtf16(std::span<const uint8_t> bytes) {
+    const auto unitAt = [&](size_t at) -> char32_t { return at < bytes.size() ? bytes[at] | bytes[at + 1] << 8 : 0; };
     std::string text;
-    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+    for (size_t at = 0; at < bytes.size(); at += 2) {
         char32_t code = unitAt(at);
         if ((code & 0xFC00) == 0xD800 && (unitAt(at + 2) & 0xFC00) == 0xDC00) {
             at += 2;
@@ -61,7 +59,7 @@ std::string FromUtf16(std::span<const std::uint8_t> bytes) {
 /// Reads the records of a level, checking every count against the bytes that are left before believing it.
 class RecordReader {
 public:
-    explicit RecordReader(std::span<const std::uint8_t> bytes) : rest(bytes) {}
+    explicit RecordReader(std::span<const uint8_t> bytes) : rest(bytes) {}
 
     void Read(LevelSegmentedData& level) {
         ReadRecord("LevelSegmentedData", level.columns, level.hash, level.firstMovesHint, level.difficultyCategory,
@@ -106,7 +104,7 @@ private:
     void Read(std::string& text) {
         const int header = ReadInt();
         if (header >= 0) {
-            text = FromUtf16(Take(2 * static_cast<std::size_t>(header)));
+            text = FromUtf16(Take(2 * static_cast<size_t>(header)));
         } else if (header != absentList) {
             ReadInt();  // The length in UTF-16 units, which UTF-8 text has no use for.
             const auto bytes = Take(~header);
@@ -138,23 +136,23 @@ private:
 
     int ReadInt() {
         const auto bytes = Take(4);
-        return static_cast<int>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24);
+        return static_cast<int>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24);
     }
 
-    void Expect(std::size_t size) const {
+    void Expect(size_t size) const {
         if (size > rest.size()) {
             throw LevelFormatError(fmt::format("Insufficient data: {} bytes needed, {} left", size, rest.size()));
         }
     }
 
-    std::span<const std::uint8_t> Take(std::size_t size) {
+    std::span<const uint8_t> Take(size_t size) {
         Expect(size);
         const auto taken = rest.first(size);
         rest = rest.subspan(size);
         return taken;
     }
 
-    std::span<const std::uint8_t> rest;
+    std::span<const uint8_t> rest;
 };
 
 }  // namespace
@@ -207,7 +205,7 @@ void LevelSegmentedData::MapJson(JsonFields& f) {
     f("MaxExtraColumnsCount", maxExtraColumnsCount);
 }
 
-LevelSegmentedData ReadLevelRecord(std::span<const std::uint8_t> bytes) {
+LevelSegmentedData ReadLevelRecord(std::span<const uint8_t> bytes) {
     LevelSegmentedData level;
     RecordReader(bytes).Read(level);
     return level;

@@ -48,7 +48,7 @@ struct LevelSegmentedData {
 };
 
 /// Reads the record at the start of `bytes`. Throws `LevelFormatError`.
-LevelSegmentedData ReadLevelRecord(std::span<const std::uint8_t> bytes);
+LevelSegmentedData ReadLevelRecord(std::span<const uint8_t> bytes);
 
 /// Turns one line of a level file into a playable level. Throws `LevelFormatError`.
 LevelData DecodeLevelLine(std::string_view line);

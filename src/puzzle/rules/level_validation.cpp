@@ -23,7 +23,7 @@ bool IsColor(int colorId) {
     return colorId >= 0 && colorId < paletteSize;
 }
 
-void ValidateColumn(const Column& column, std::size_t index, int leastCapacity, int mostCapacity) {
+void ValidateColumn(const Column& column, size_t index, int leastCapacity, int mostCapacity) {
     Require(column.maxItemsCount >= leastCapacity && column.maxItemsCount <= mostCapacity,
             "Column {} has capacity {}, outside {} to {}", index, column.maxItemsCount, leastCapacity, mostCapacity);
     Require(std::ssize(column.items) <= column.maxItemsCount, "Column {} holds more rings than fit", index);
@@ -65,7 +65,7 @@ void ValidateSavedColumns(const LevelData& level, const std::vector<Column>& col
     const auto extras = std::ssize(columns) - std::ssize(level.columns);
     Require(extras >= 0 && extras <= level.maxExtraColumnsCount, "{} columns are saved for a level of {}",
             columns.size(), level.columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    for (size_t i = 0; i < columns.size(); ++i) {
         if (i < level.columns.size()) {
             ValidateColumn(columns[i], i, level.columns[i].maxItemsCount, level.columns[i].maxItemsCount);
         } else {
@@ -116,7 +116,7 @@ void Validate(const LevelData& level) {
     Require(level.movesLimitCount >= -maxMovesLimit && level.movesLimitCount <= maxMovesLimit,
             "A move limit of {} is absurd", level.movesLimitCount);
     ValidateSlots(level);
-    for (std::size_t i = 0; i < level.columns.size(); ++i) {
+    for (size_t i = 0; i < level.columns.size(); ++i) {
         ValidateColumn(level.columns[i], i, 1, maxColumnCapacity);
     }
     Require(CountRings(level.columns) != CountRings({}), "The level has no rings");

@@ -14,7 +14,7 @@ namespace PL {
 namespace {
 
 int AddCapped(int held, int count) {
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{held} + count, maxBoosterCount));
+    return static_cast<int>(std::min<int64_t>(int64_t{held} + count, maxBoosterCount));
 }
 
 }  // namespace

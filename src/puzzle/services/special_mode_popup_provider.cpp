@@ -35,7 +35,7 @@ bool SpecialModePopupProvider::IsDue(int position) const {
     if (position == preferences.SpecialEnterPopupLastShowedLevel() || position == config.popupFirstShow) {
         return !specialMode.IsCurrentLevelCompleted();
     }
-    const std::int64_t distance = std::int64_t{position} - config.popupFirstShow;
+    const int64_t distance = int64_t{position} - config.popupFirstShow;
     return config.popupFrequency != 0 && distance % config.popupFrequency == 0;
 }
 

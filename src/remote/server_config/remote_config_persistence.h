@@ -22,9 +22,9 @@ struct RemoteConfigMeta {
 
     FetchStatus lastFetchStatus = FetchStatus::NoFetchYet;
     /// Ticks of 100 ns since 1601-01-01 UTC; 0 for none.
-    std::int64_t lastFetchTime = 0;
+    int64_t lastFetchTime = 0;
     RemoteConfigSource source = RemoteConfigSource::Default;
-    std::uint64_t schemaVersion = 0;
+    uint64_t schemaVersion = 0;
     /// The last update failed.
     bool isEmergencyStateActive = false;
 };

@@ -45,8 +45,7 @@ void LogStoreFailure(const std::exception& error) {
 }
 
 bool IsLong(const Json& value) {
-    return value.is_number_integer() &&
-           (!value.is_number_unsigned() || std::in_range<std::int64_t>(value.get<std::uint64_t>()));
+    return value.is_number_integer() && (!value.is_number_unsigned() || std::in_range<int64_t>(value.get<uint64_t>()));
 }
 
 std::optional<double> AsNumber(const Json& value) {
@@ -158,7 +157,7 @@ bool RemoteConfig::IsPossibleUpdateAtThisTime() const {
         meta.source != RemoteConfigSource::Remote) {
         return true;
     }
-    const TimeSpan sinceEpoch{std::clamp<std::int64_t>(meta.lastFetchTime, 0, DateTime::maxTicks)};
+    const TimeSpan sinceEpoch{std::clamp<int64_t>(meta.lastFetchTime, 0, DateTime::maxTicks)};
     return platform.clock.zone.ToLocal(FileTimeEpoch() + sinceEpoch).Date() != platform.clock.Today();
 }
 
@@ -272,12 +271,12 @@ double RemoteConfig::ReadNumber(std::string_view key, std::string_view type) con
 int RemoteConfig::operator[](RemoteConfigKeyInt key) const {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(
-        std::clamp<std::int64_t>((*this)[RemoteConfigKeyLong{key.rawValue}], Limits::min(), Limits::max()));
+        std::clamp<int64_t>((*this)[RemoteConfigKeyLong{key.rawValue}], Limits::min(), Limits::max()));
 }
 
-std::int64_t RemoteConfig::operator[](RemoteConfigKeyLong key) const {
+int64_t RemoteConfig::operator[](RemoteConfigKeyLong key) const {
     const Json* value = Find(key.rawValue, "long", IsLong);
-    return value ? value->get<std::int64_t>() : 0;
+    return value ? value->get<int64_t>() : 0;
 }
 
 bool RemoteConfig::operator[](RemoteConfigKeyBool key) const {

@@ -25,11 +25,11 @@ public:
         /// When false, the minimum interval applies instead.
         bool isUpdateOncePerDay = true;
         ParameterMap customParameters{};
-        std::uint64_t minimumFetchIntervalInSeconds = 1800;
+        uint64_t minimumFetchIntervalInSeconds = 1800;
     };
 
     struct Configuration {
-        std::uint64_t schemaVersion = 0;
+        uint64_t schemaVersion = 0;
         /// A shipped file that holds an array of {"key", "value"} objects, like the back end's reply.
         std::optional<std::string> defaults{};
         bool deleteRemoteConfigIfMigrationNeeded = true;
@@ -50,7 +50,7 @@ public:
     void UpdateSettings(Settings value) { settings = std::move(value); }
 
     int operator[](RemoteConfigKeyInt key) const override;
-    std::int64_t operator[](RemoteConfigKeyLong key) const override;
+    int64_t operator[](RemoteConfigKeyLong key) const override;
     bool operator[](RemoteConfigKeyBool key) const override;
     float operator[](RemoteConfigKeyFloat key) const override;
     double operator[](RemoteConfigKeyDouble key) const override;

@@ -26,7 +26,7 @@ Widget& UIDefaultFinishView::AddLayout() {
 
     auto& light = slot(60).Add<Widget>();
     light.Add<UIHaloLightAnimation>({.size = Vec2(1500), .autoPlay = true});
-    light.Add<Image>({.image = "ui/glow", .size = Vec2(760), .color = Theme::gold.WithAlpha(0.5F)});
+    light.Add<Image>({.image = "ui/glow", .size = Vec2(760), .color = Theme::gold.WithAlpha(0.5f)});
 
     auto& title = slot(520).Add<Ribbon>({.text = Localize("finish.title")});
 
@@ -72,7 +72,7 @@ void UIDefaultFinishView::HideRewardContainer() {
 
 void UIDefaultFinishView::OnDefaultClaimClick() {
     defaultClaimButton->SetInteractable(false);
-    defaultClaimButton->Parent()->FadeTo(0, 0.2F);
+    defaultClaimButton->Parent()->FadeTo(0, 0.2f);
     onClaimCoinsAnimation.Raise();
 }
 

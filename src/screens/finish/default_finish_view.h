@@ -32,7 +32,7 @@ public:
     void OnCompleteCoinsAnimation() override { onHideView.Raise(); }
     void HideRewardContainer() override;
 
-    float delayToHideRewardContainer = 0.1F;
+    float delayToHideRewardContainer = 0.1f;
 
 private:
     /// Returns the room for the goals.

@@ -14,7 +14,7 @@ namespace PL {
 
 UIFinishView::UIFinishView(Node& parent, const Services& services, Templates gameTypeMap)
     : UIPopupView(parent, UIPopup::Finish), services(services), gameTypeMap(std::move(gameTypeMap)) {
-    Add<Backdrop>(Theme::night.WithAlpha(0.9F));
+    Add<Backdrop>(Theme::night.WithAlpha(0.9f));
     viewSpawnPos = &Add<Widget>({.anchor = Anchor::fill});
     coinsSpawnPositionTransform = &Add<Widget>({.at = {0, 60}});
 }

@@ -63,7 +63,7 @@ public:
 
     FinishScreenType SelectFinishScreenTypeByGameType(GameType gameType) const;
 
-    float hideDelay = 0.1F;
+    float hideDelay = 0.1f;
     bool isAnimatedHide = true;
 
 private:

@@ -6,8 +6,8 @@ namespace PL {
 namespace {
 
 constexpr float springDuration = 1;
-constexpr float springPeriod = 0.5F;
-constexpr float fadeDuration = 0.25F;
+constexpr float springPeriod = 0.5f;
+constexpr float fadeDuration = 0.25f;
 
 void Drop(Widget& part, float height, float amplitude) {
     part.SetAt({0, height});
@@ -28,18 +28,18 @@ void FadeIn(Widget& part) {
 
 void UIFinishViewAnimation::OnEnable() {
     rendering.StartAnimation();
-    Grow(parts.background, 0.1F);
-    Drop(parts.background, 30, 0.7F);
-    Drop(parts.title, 90, 0.7F);
-    Drop(parts.button, 90, 0.7F);
-    Drop(parts.reward, 60, 0.7F);
+    Grow(parts.background, 0.1f);
+    Drop(parts.background, 30, 0.7f);
+    Drop(parts.title, 90, 0.7f);
+    Drop(parts.button, 90, 0.7f);
+    Drop(parts.reward, 60, 0.7f);
     FadeIn(parts.title);
     FadeIn(parts.button);
     for (Widget* element : parts.animateMoveElements) {
-        Drop(*element, 90, 0.6F);
+        Drop(*element, 90, 0.6f);
     }
     for (Widget* element : parts.animateScaleElements) {
-        Grow(*element, 0.7F);
+        Grow(*element, 0.7f);
     }
     demandTween = DelayedCall(springDuration, [this] { rendering.StopAnimation(); }).SetUnscaled();
 }

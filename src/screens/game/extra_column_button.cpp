@@ -52,7 +52,7 @@ UIExtraColumnButton::UIExtraColumnButton(Node& parent, const IExtraColumnService
       camera(camera),
       columnSettings(columnSettings),
       appearAnimation(button.Add<UIButtonAppearAnimation>(button)) {
-    button.badge.scale = Vec3(0.7F);
+    button.badge.scale = Vec3(0.7f);
     for (int slots = 0; slots <= tallestColumn; ++slots) {
         iconSprites.push_back(Load(fmt::format("ui/icon_slots_{}", slots)));
     }
@@ -78,7 +78,7 @@ void UIExtraColumnButton::MakeWayForLiftedRing() {
     const bool isClear = !selected || selected != level->Columns().back().get();
     if (std::exchange(blocksRaycasts, isClear) != isClear) {
         fade.Kill();
-        fade = isClear ? FadeTo(1, 0.15F).SetDelay(0.15F) : FadeTo(0, 0.06F);
+        fade = isClear ? FadeTo(1, 0.15f).SetDelay(0.15f) : FadeTo(0, 0.06f);
     }
 }
 

@@ -28,7 +28,7 @@ UIExtraColumnButtonHint::UIExtraColumnButtonHint(Node& parent, Widget& buttonAni
       levelsWithHintShow(services.preferences.ExtraColumnButtonHintLevelsShown()) {
     auto& bubble = hintView.Add<Panel>({.size = bubbleSize, .style = PanelStyle::Bubble});
     bubble.Add<Image>({.image = "ui/bubble_arrow_down", .at = {0, -12}, .anchor = Anchor::bottom});
-    bubble.Add<Label>({.text = Localize("gameplay.extra_column_hint"), .size = bubbleSize - 40.0F, .fontSize = 44});
+    bubble.Add<Label>({.text = Localize("gameplay.extra_column_hint"), .size = bubbleSize - 40.0f, .fontSize = 44});
     hintView.Add<Button>(
         {.name = "hint.close", .size = bubbleSize, .color = ButtonColor::None, .onClick = [this] { HideHint(); }});
     hintView.Hide();

@@ -24,13 +24,13 @@ public:
     /// The shake of the button, in degrees and seconds.
     struct AnimationSettings {
         float idleAngle = 6;
-        float idleInDuration = 0.08F;
-        float idleOutDuration = 0.08F;
-        float idleLoopDuration = 0.12F;
+        float idleInDuration = 0.08f;
+        float idleOutDuration = 0.08f;
+        float idleLoopDuration = 0.12f;
         int idleLoopsCount = 3;
         Ease idleEase = Ease::InOutSine;
-        float idleDelay = 0.7F;
-        float idleStepDelay = 0.48F;
+        float idleDelay = 0.7f;
+        float idleStepDelay = 0.48f;
         int fullLoopsCount = 3;
     };
 

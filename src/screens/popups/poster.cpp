@@ -16,12 +16,12 @@ UIPoster::UIPoster(Node& parent, const Props& props)
 void UIPoster::OnEnable() {
     UIDialogFrame::OnEnable();
     entrance.Kill();
-    picture.scale = Vec3(0.5F);
+    picture.scale = Vec3(0.5f);
     picture.opacity = 0;
     entrance = NewSequence()
-                   .AppendInterval(0.1F)
-                   .Append(picture.ScaleTo(1, 0.35F).SetEase(Ease::OutBack))
-                   .Join(picture.FadeTo(1, 0.15F));
+                   .AppendInterval(0.1f)
+                   .Append(picture.ScaleTo(1, 0.35f).SetEase(Ease::OutBack))
+                   .Join(picture.FadeTo(1, 0.15f));
 }
 
 }  // namespace PL

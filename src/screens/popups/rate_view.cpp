@@ -102,7 +102,7 @@ void UIRateView::LightStars(int count) {
     for (int index = 0; UISpriteOverrider * star : starButtons) {
         star->SetIsOn(index < count);
         if (star->IsOn()) {
-            star->Punch(star->scale, Vec3(0.3F), 0.3F, 4).SetDelay(0.05F * static_cast<float>(index));
+            star->Punch(star->scale, Vec3(0.3f), 0.3f, 4).SetDelay(0.05f * static_cast<float>(index));
         }
         ++index;
     }

@@ -23,7 +23,7 @@ public:
     /// `index` counts from 0.
     void OnStarButtonClick(int index);
 
-    float delayToSwitchView = 0.7F;
+    float delayToSwitchView = 0.7f;
 
 private:
     Widget& AddRatePage();

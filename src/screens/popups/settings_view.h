@@ -22,7 +22,7 @@ public:
     void AnimatedShowPanel();
     void AnimatedHidePanel();
 
-    float duration = 0.25F;
+    float duration = 0.25f;
     Vec2 fromPosition{0, 30};
 
 private:

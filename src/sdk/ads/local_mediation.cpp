@@ -30,7 +30,7 @@ std::string Flag(bool value) {
 }
 
 MediationWaterfall HouseWaterfall(float seconds) {
-    const std::int64_t latency = RoundToInt(seconds * 1000);
+    const int64_t latency = RoundToInt(seconds * 1000);
     return {.name = "Default", .latency = latency, .responses = {{houseNetwork, latency}}};
 }
 

@@ -41,12 +41,12 @@ inline constexpr const char* bannerRefreshSeconds = "ad_refresh_seconds";
 struct MediationWaterfall {
     struct Response {
         std::string networkName;
-        std::int64_t latency = 0;
+        int64_t latency = 0;
     };
 
     std::string name;
     std::string testName;
-    std::int64_t latency = 0;
+    int64_t latency = 0;
     std::vector<Response> responses;
 };
 

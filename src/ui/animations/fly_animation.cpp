@@ -15,7 +15,7 @@ namespace {
 /// A point within a ball, seen from the front: they gather towards the middle, as a heap would.
 Vec3 ScatterWithin(float radius, Random& random) {
     while (true) {
-        const Vec3 point{random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)};
+        const Vec3 point{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
         if (std::hypot(point.x, point.y, point.z) <= 1) {
             return {point.x * radius, point.y * radius, 0};
         }
@@ -153,7 +153,7 @@ Tween UIFlyAnimationPlayer::FlyTo(Node& icon, Vec3 from, Vec3 to, float seconds)
     const auto& arc = settings.sphericalMovementAttractor;
     const SphericalCurvedPositionAttractor attractor(arc.arcStraightness, arc.lookMode,
                                                      [ease = arc.ease](float t) { return Evaluate(ease, t); });
-    return icon.TweenValue(0.0F, seconds, seconds, [&icon, attractor, from, to, seconds](float time) {
+    return icon.TweenValue(0.0f, seconds, seconds, [&icon, attractor, from, to, seconds](float time) {
         icon.position = attractor.CalculatePosition(from, icon.position, to, seconds, time);
     });
 }

@@ -37,22 +37,22 @@ struct UIFlyAnimationSettingsSO {
     int defaultCapacity = 45;
     int maxPoolSize = 45;
     float spawnRadius = 450;
-    float sequentialSpawnDelay = 0.08F;
+    float sequentialSpawnDelay = 0.08f;
     FlyMoveType movementType = FlyMoveType::Linear;
 
-    float moveRandomPositionTime = 0.2F;
+    float moveRandomPositionTime = 0.2f;
     Ease moveRandomPositionEasing = Ease::OutCubic;
-    float moveRandomScaleMin = 1.1F;
-    float moveRandomScaleMax = 1.1F;
-    Curve moveRandomScaleEasing = {{0, 0, 0, 3}, {0.65F, 1.12F}, {1, 1}};
-    float moveRandomScaleTime = 0.1F;
-    float delayToMoveFromRandomPosition = 0.1F;
+    float moveRandomScaleMin = 1.1f;
+    float moveRandomScaleMax = 1.1f;
+    Curve moveRandomScaleEasing = {{0, 0, 0, 3}, {0.65f, 1.12f}, {1, 1}};
+    float moveRandomScaleTime = 0.1f;
+    float delayToMoveFromRandomPosition = 0.1f;
 
     DelayMode delayModeEndMove = DelayMode::Random;
-    Vec2 additionRandomDelay{0, 0.1F};
-    float sequentialDelayEndMove = 0.08F;
-    Vec2 additionRandomMoveDuration{0, 0.2F};
-    float moveToEndPositionTime = 0.5F;
+    Vec2 additionRandomDelay{0, 0.1f};
+    float sequentialDelayEndMove = 0.08f;
+    Vec2 additionRandomMoveDuration{0, 0.2f};
+    float moveToEndPositionTime = 0.5f;
     Ease moveToEndPositionEasing = Ease::InOutCubic;
     Ease moveToEndScaleEasing = Ease::InExpo;
     Vec3 moveToEndScale{0};

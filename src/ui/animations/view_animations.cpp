@@ -10,15 +10,15 @@ namespace {
 
 ParticleSystem::Props ConfettiCannon(float direction) {
     return {.images = {"ui/confetti"},
-            .duration = 0.3F,
+            .duration = 0.3f,
             .burst = 30,
             .rate = 110,
             .direction = direction,
             .spread = 40,
-            .lifetime = {2.0F, 3.0F},
+            .lifetime = {2.0f, 3.0f},
             .speed = {1300, 3700},
             .gravity = 1150,
-            .drag = 2.3F,
+            .drag = 2.3f,
             .size = {26, 42},
             .angle = {0, 360},
             .spin = {-260, 260},

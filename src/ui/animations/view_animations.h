@@ -17,7 +17,7 @@ public:
     void Show();
     void Hide();
 
-    float duration = 0.25F;
+    float duration = 0.25f;
 
 private:
     Widget& group;
@@ -32,15 +32,15 @@ public:
         Vec2 at{0};
         Vec2 size{1300};
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
         Color color = Theme::gold;
         /// Shows and plays whenever it is enabled.
         bool autoPlay = false;
         /// Seconds for half a turn.
         float lightRotationTime = 50;
         float lightScaleChangeInterval = 1;
-        float lightPulseScaleMin = 0.7F;
-        float lightPulseScaleMax = 0.9F;
+        float lightPulseScaleMin = 0.7f;
+        float lightPulseScaleMax = 0.9f;
     };
 
     UIHaloLightAnimation(Node& parent, const Props& props);
@@ -97,8 +97,8 @@ public:
         Ease ease = Ease::OutElastic;
         float duration = 1;
         float anchoredYPosition = 0;
-        float elastixAmplitude = 0.1F;
-        float elastixPeriod = 0.5F;
+        float elastixAmplitude = 0.1f;
+        float elastixPeriod = 0.5f;
     };
 
     /// `backgroundImage` must live as long as this node: it is usually its parent.
@@ -110,8 +110,8 @@ public:
     void PlayAnimation(const Settings& settings, Callback onComplete = {});
 
     float duration = 1;
-    float elastixAmplitude = 0.1F;
-    float elastixPeriod = 0.5F;
+    float elastixAmplitude = 0.1f;
+    float elastixPeriod = 0.5f;
 
 protected:
     void OnDestroy() override { CutOff(); }

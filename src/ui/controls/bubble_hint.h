@@ -16,7 +16,7 @@ public:
         Vec2 at{0};
         Vec2 size{560, 150};
         Anchors anchor;
-        Vec2 pivot{0.5F};
+        Vec2 pivot{0.5f};
         bool isUpArrow = false;
         /// From the middle of the bubble.
         float arrowOffset = 0;

@@ -10,7 +10,7 @@ namespace {
 Button::Props Centred(Button::Props props) {
     props.at = Vec2(0);
     props.anchor = Anchor::center;
-    props.pivot = Vec2(0.5F);
+    props.pivot = Vec2(0.5f);
     return props;
 }
 
@@ -20,7 +20,7 @@ void UIIconButton::DoStateTransition(ButtonState next, bool instant) {
     const bool disabled = next == ButtonState::Disabled;
     face.overrideImage = disabled ? disabledSprite : Picture();
     shadow.overrideImage = disabled ? disabledShadowSprite : Picture();
-    icon.color.a = disabled ? 0.5F : 1;
+    icon.color.a = disabled ? 0.5f : 1;
     Button::DoStateTransition(next, instant);
 }
 

@@ -52,7 +52,7 @@ UICooldownableButton::UICooldownableButton(Node& parent, const Props& props, std
     : Button(parent, props),
       contentToHide{&content},
       countdownDateTimeText(face.Add<UICountdownDateTimeText>(
-          Label::Props{.at = {-0.9F * label.fontSize, 0}, .pivot = {0, 0.5F}, .fontSize = label.fontSize}, timeSource)),
+          Label::Props{.at = {-0.9f * label.fontSize, 0}, .pivot = {0, 0.5f}, .fontSize = label.fontSize}, timeSource)),
       cooldownStarted(countdownDateTimeText.onCooldownStarted),
       cooldownFinished(countdownDateTimeText.onCooldownFinished),
       identifier(std::move(identifier)),
@@ -62,7 +62,7 @@ UICooldownableButton::UICooldownableButton(Node& parent, const Props& props, std
       zone(zone) {
     countdownDateTimeText.cooldownText.look = OutlinedLook(PresetOf(ButtonColor::Grey).textOutline);
     countdownDateTimeText.Add<Image>(
-        {.image = "ui/icon_clock", .at = {-1.65F * label.fontSize, 0}, .size = Vec2(1.2F * label.fontSize)});
+        {.image = "ui/icon_clock", .at = {-1.65f * label.fontSize, 0}, .size = Vec2(1.2f * label.fontSize)});
     countdownDateTimeText.Hide();
 }
 

@@ -40,9 +40,9 @@ public:
     int dangerMovesCount = 5;
     Color normalColor = Theme::white;
     Color dangerColor = Color::Hex(0xff727e);
-    Vec3 textScale{1.18F};
+    Vec3 textScale{1.18f};
     Ease textScaleEase = Ease::InOutSine;
-    float textScaleDuration = 0.4F;
+    float textScaleDuration = 0.4f;
     Panel& plate;
     Label& text;
 

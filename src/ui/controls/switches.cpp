@@ -15,7 +15,7 @@ UIToggleContainer::UIToggleContainer(Node& parent, const Props& props)
                                  .at = {148, 0},
                                  .width = props.size.x - 370,
                                  .anchor = Anchor::left,
-                                 .pivot = {0, 0.5F},
+                                 .pivot = {0, 0.5f},
                                  .style = TextStyle::Heading,
                                  .fontSize = 54,
                                  .align = TextAlign::Left,

@@ -16,7 +16,7 @@ public:
     void Setup(std::function<TimeSpan()> getValue, bool playAccentAnimation);
 
     /// The width of every digit in ems, so that the text doesn't jitter.
-    float monospace = 0.57F;
+    float monospace = 0.57f;
     /// Optional: shown while the time deserves attention.
     Handle<Node> accentBadge;
     Event<> onTick;

@@ -132,8 +132,8 @@ private:
     std::vector<Column> columns;
 };
 
-std::uint64_t DescribeColumn(const Column& column, const std::array<std::uint64_t, paletteSize>& colors) {
-    std::uint64_t description = column.maxItemsCount;
+uint64_t DescribeColumn(const Column& column, const std::array<uint64_t, paletteSize>& colors) {
+    uint64_t description = column.maxItemsCount;
     for (const Item item : column.items) {
         const auto firstOfItsColor = std::ranges::find(column.items, item) - column.items.begin();
         description = Scramble(description, colors[item.colorId] + firstOfItsColor);
@@ -153,7 +153,7 @@ void Recolor(LevelData& level, Random& random) {
     std::vector pairs(lookAlikes.begin(), lookAlikes.end());
     random.Shuffle(pairs);
     std::array<int, paletteSize> palette{};
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
+    for (size_t i = 0; i < pairs.size(); ++i) {
         const int first = random.Chance(0.25) ? 1 : 0;
         palette[i] = pairs[i][first];
         palette[i + pairs.size()] = pairs[i][1 - first];
@@ -170,15 +170,15 @@ void Recolor(LevelData& level, Random& random) {
 
 // Colours are described by the columns they stand in and columns by their colours, in turns, so that neither a colour's
 // number nor a column's place enters the result. Locks and hiding are left out: they don't make a deal a new one.
-std::uint64_t ShapeOf(const LevelData& level) {
-    std::array<std::uint64_t, paletteSize> colors{};
-    std::uint64_t shape = 0;
+uint64_t ShapeOf(const LevelData& level) {
+    std::array<uint64_t, paletteSize> colors{};
+    uint64_t shape = 0;
     for (int round = 0; round < 4; ++round) {
-        std::array<std::uint64_t, paletteSize> refined{};
+        std::array<uint64_t, paletteSize> refined{};
         for (const Column& column : level.columns) {
-            const std::uint64_t description = DescribeColumn(column, colors);
+            const uint64_t description = DescribeColumn(column, colors);
             shape += Scramble(description, round);
-            for (std::size_t height = 0; height < column.items.size(); ++height) {
+            for (size_t height = 0; height < column.items.size(); ++height) {
                 refined[column.items[height].colorId] += Scramble(description, height);
             }
         }

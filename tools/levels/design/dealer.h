@@ -35,6 +35,6 @@ LevelData Deal(const Recipe& recipe, Random& random);
 void Recolor(LevelData& level, Random& random);
 
 /// Equal for levels that are the same up to recolouring and reordering columns.
-std::uint64_t ShapeOf(const LevelData& level);
+uint64_t ShapeOf(const LevelData& level);
 
 }  // namespace PL

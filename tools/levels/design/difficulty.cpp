@@ -30,10 +30,10 @@ private:
     bool MakeMove() {
         WeighMoves();
         for (int total = std::accumulate(weights.begin(), weights.end(), 0); total > 0;) {
-            const std::size_t choice = Pick(total);
+            const size_t choice = Pick(total);
             BoardState next = state;
             rules.Apply(next, moves[choice]);
-            if (const std::uint64_t key = rules.Key(next); std::ranges::find(seen, key) == seen.end()) {
+            if (const uint64_t key = rules.Key(next); std::ranges::find(seen, key) == seen.end()) {
                 seen.push_back(key);
                 state = next;
                 return true;
@@ -43,8 +43,8 @@ private:
         return false;
     }
 
-    std::size_t Pick(int total) {
-        std::size_t choice = 0;
+    size_t Pick(int total) {
+        size_t choice = 0;
         for (int ticket = random.Range(0, total); ticket >= weights[choice]; ++choice) {
             ticket -= weights[choice];
         }
@@ -86,7 +86,7 @@ private:
     Random& random;
     BoardState state;
     std::array<int, paletteSize> topsOfColor{};
-    std::vector<std::uint64_t> seen;
+    std::vector<uint64_t> seen;
     std::vector<Move> moves;
     std::vector<int> weights;
 };

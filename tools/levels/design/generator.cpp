@@ -103,7 +103,7 @@ GeneratedList Generator::Adopt(std::string_view name, std::vector<LevelData> lev
 }
 
 Random Generator::SourceFor(const LevelList& list, int index) const {
-    std::uint64_t mixed = Scramble(seed, index);
+    uint64_t mixed = Scramble(seed, index);
     for (const char c : list.name) {
         mixed = Scramble(mixed, c);
     }

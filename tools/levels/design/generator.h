@@ -21,7 +21,7 @@ struct GeneratedList {
 /// lists are asked for, but not on the number of threads.
 class Generator {
 public:
-    Generator(std::uint64_t seed, SolveOptions solveOptions, Workers workers)
+    Generator(uint64_t seed, SolveOptions solveOptions, Workers workers)
         : seed(seed), solveOptions(solveOptions), workers(workers) {}
 
     GeneratedList Generate(const LevelList& list);
@@ -31,10 +31,10 @@ public:
 private:
     Random SourceFor(const LevelList& list, int index) const;
 
-    std::uint64_t seed;
+    uint64_t seed;
     SolveOptions solveOptions;
     Workers workers;
-    std::set<std::uint64_t> shapes;
+    std::set<uint64_t> shapes;
 };
 
 /// Finds the best solution of each level. Throws if one has none.

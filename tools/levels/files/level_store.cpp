@@ -18,13 +18,13 @@ constexpr std::string_view levelsFolder = "assets/levels";
 
 /// Calls `read(line, index)` for each line and returns their number.
 template <typename Read>
-std::size_t ForEachLine(const std::string& path, Read read) {
+size_t ForEachLine(const std::string& path, Read read) {
     const std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::runtime_error(fmt::format("Can't read {}", path));
     }
     const auto lines = SplitLevelLines((std::ostringstream() << file.rdbuf()).str());
-    for (std::size_t index = 0; index < lines.size(); ++index) {
+    for (size_t index = 0; index < lines.size(); ++index) {
         try {
             read(lines[index], index);
         } catch (const std::exception& error) {
@@ -69,14 +69,14 @@ std::vector<std::string> LevelStore::ListNames() const {
 
 std::vector<LevelData> LevelStore::ReadLevels(std::string_view list) const {
     std::vector<LevelData> levels;
-    ForEachLine(LevelsPath(list), [&](std::string_view line, std::size_t) { levels.push_back(DecodeLevelLine(line)); });
+    ForEachLine(LevelsPath(list), [&](std::string_view line, size_t) { levels.push_back(DecodeLevelLine(line)); });
     return levels;
 }
 
 std::vector<SolvedLevel> LevelStore::ReadSolved(std::string_view list) const {
     const std::vector<LevelData> levels = ReadLevels(list);
     std::vector<SolvedLevel> solved;
-    const std::size_t count = ForEachLine(SolutionsPath(list), [&](std::string_view line, std::size_t index) {
+    const size_t count = ForEachLine(SolutionsPath(list), [&](std::string_view line, size_t index) {
         if (index >= levels.size() || !line.starts_with(levels[index].hash + ' ')) {
             throw std::runtime_error("The solution is for another level");
         }

@@ -31,7 +31,7 @@ public:
                     static_cast<int>(level.columnSolveMethod), level.movesLimitCount, level.maxExtraColumnsCount);
     }
 
-    std::vector<std::uint8_t> bytes;
+    std::vector<uint8_t> bytes;
 
 private:
     void Write(const Column& column) {
@@ -60,7 +60,7 @@ private:
     void Write(const std::string& text) {
         Write(static_cast<int>(text.size()));
         for (const char c : text) {
-            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0});
+            bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});
         }
     }
 
@@ -68,21 +68,21 @@ private:
 
     void Write(int value) {
         for (int shift = 0; shift < 32; shift += 8) {
-            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+            bytes.push_back(static_cast<uint8_t>(value >> shift));
         }
     }
 };
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteLevelRecord(const LevelData& level) {
+std::vector<uint8_t> WriteLevelRecord(const LevelData& level) {
     RecordWriter writer;
     writer.Write(level);
     return std::move(writer.bytes);
 }
 
-std::string EncodeBase64(std::span<const std::uint8_t> bytes) {
-    std::vector<std::uint8_t> text((bytes.size() + 2) / 3 * 4 + 1);
+std::string EncodeBase64(std::span<const uint8_t> bytes) {
+    std::vector<uint8_t> text((bytes.size() + 2) / 3 * 4 + 1);
     const int length = EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size()));
     return {text.begin(), text.begin() + length};
 }
@@ -92,7 +92,7 @@ std::string HashOf(const LevelData& level) {
                                          .levelDisplayType = level.levelDisplayType,
                                          .layoutType = level.layoutType,
                                          .columnSolveMethod = level.columnSolveMethod});
-    std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest{};
+    std::array<uint8_t, SHA256_DIGEST_LENGTH> digest{};
     SHA256(bytes.data(), bytes.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + hashBytes, ""));
 }

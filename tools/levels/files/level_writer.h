@@ -10,9 +10,9 @@
 namespace PL {
 
 /// The record that `ReadLevelRecord` reads. The hash must be ASCII.
-std::vector<std::uint8_t> WriteLevelRecord(const LevelData& level);
+std::vector<uint8_t> WriteLevelRecord(const LevelData& level);
 
-std::string EncodeBase64(std::span<const std::uint8_t> bytes);
+std::string EncodeBase64(std::span<const uint8_t> bytes);
 
 inline std::string EncodeLevelLine(const LevelData& level) {
     return EncodeBase64(WriteLevelRecord(level));

@@ -6,11 +6,11 @@
 namespace PL {
 namespace {
 
-std::uint32_t Bit(int column) {
-    return std::uint32_t{1} << column;
+uint32_t Bit(int column) {
+    return uint32_t{1} << column;
 }
 
-std::uint32_t Neighborhood(int column) {
+uint32_t Neighborhood(int column) {
     return Bit(column) | Bit(column) << 1 | Bit(column) >> 1;
 }
 
@@ -28,7 +28,7 @@ int RingStack::Breaks() const {
     if (Size() < 2) {
         return 0;
     }
-    std::uint64_t differs = (bits ^ bits >> colorBits) & ((std::uint64_t{1} << colorBits * (Size() - 1)) - 1);
+    uint64_t differs = (bits ^ bits >> colorBits) & ((uint64_t{1} << colorBits * (Size() - 1)) - 1);
     differs |= differs >> 2;
     differs |= differs >> 1;
     return std::popcount(differs & 0x1111'1111'1111);
@@ -36,15 +36,15 @@ int RingStack::Breaks() const {
 
 void RingStack::Push(int color, int count) {
     for (; count > 0; --count) {
-        bits |= static_cast<std::uint64_t>(color) << colorBits * Size();
-        bits += std::uint64_t{1} << sizeShift;
+        bits |= static_cast<uint64_t>(color) << colorBits * Size();
+        bits += uint64_t{1} << sizeShift;
     }
 }
 
 void RingStack::Pop(int count) {
     for (; count > 0; --count) {
-        bits -= std::uint64_t{1} << sizeShift;
-        bits &= ~(std::uint64_t{colorMask} << colorBits * Size());
+        bits -= uint64_t{1} << sizeShift;
+        bits &= ~(uint64_t{colorMask} << colorBits * Size());
     }
 }
 
@@ -114,9 +114,9 @@ bool BoardRules::IsWon(const BoardState& state) const {
 }
 
 void BoardRules::ListMoves(const BoardState& state, std::vector<Move>& moves) const {
-    const std::uint32_t locked = state.colorLocked | state.neighborLocked;
-    std::array<std::uint32_t, paletteSize> takesColor{};
-    std::uint32_t takesAny = 0;
+    const uint32_t locked = state.colorLocked | state.neighborLocked;
+    std::array<uint32_t, paletteSize> takesColor{};
+    uint32_t takesAny = 0;
     for (int to = 0; to < ColumnCount(); ++to) {
         if (!(locked & Bit(to)) && Room(state, to) > 0) {
             (state.stacks[to].Size() == 0 ? takesAny : takesColor[state.stacks[to].TopColor()]) |= Bit(to);
@@ -127,7 +127,7 @@ void BoardRules::ListMoves(const BoardState& state, std::vector<Move>& moves) co
         if ((locked & Bit(from)) || slots[from].receiveOnly || state.stacks[from].Size() == 0) {
             continue;
         }
-        std::uint32_t targets = (takesAny | takesColor[state.stacks[from].TopColor()]) & ~Bit(from);
+        uint32_t targets = (takesAny | takesColor[state.stacks[from].TopColor()]) & ~Bit(from);
         if (targets != 0 && !IsSolved(state, from)) {
             for (; targets != 0; targets &= targets - 1) {
                 moves.push_back({from, std::countr_zero(targets)});
@@ -171,8 +171,8 @@ int BoardRules::LowerBound(const BoardState& state) const {
     return bound;
 }
 
-std::uint64_t BoardRules::Key(const BoardState& state) const {
-    std::uint64_t key = Scramble(state.colorLocked, state.neighborLocked);
+uint64_t BoardRules::Key(const BoardState& state) const {
+    uint64_t key = Scramble(state.colorLocked, state.neighborLocked);
     for (int column = 0; column < ColumnCount(); ++column) {
         key += Scramble(state.stacks[column].Bits() + slots[column].role);
     }

@@ -29,7 +29,7 @@ public:
     int TopRun() const;
     /// How often the colour changes from one ring to the next.
     int Breaks() const;
-    std::uint64_t Bits() const { return bits; }
+    uint64_t Bits() const { return bits; }
 
     void Push(int color, int count);
     void Pop(int count);
@@ -43,16 +43,16 @@ private:
     static constexpr int sizeShift = hiddenShift + maxColumnCapacity;
     static_assert(paletteSize <= colorMask + 1 && sizeShift + 4 <= 64);
 
-    static std::uint64_t HiddenBit(int index) { return std::uint64_t{1} << (hiddenShift + index); }
+    static uint64_t HiddenBit(int index) { return uint64_t{1} << (hiddenShift + index); }
 
-    std::uint64_t bits = 0;
+    uint64_t bits = 0;
 };
 
 /// Everything that moves change. The lock masks have one bit for each column.
 struct BoardState {
     std::array<RingStack, maxColumnSlots> stacks{};
-    std::uint32_t colorLocked = 0;
-    std::uint32_t neighborLocked = 0;
+    uint32_t colorLocked = 0;
+    uint32_t neighborLocked = 0;
 };
 
 /// The game's rules once more, as pure functions of a `BoardState`. The models raise events and allocate, which is
@@ -76,7 +76,7 @@ public:
     /// Never more than the moves needed to win, and never falls by more than one a move.
     int LowerBound(const BoardState& state) const;
     /// Equal for states that differ only by swapping columns which play the same part.
-    std::uint64_t Key(const BoardState& state) const;
+    uint64_t Key(const BoardState& state) const;
 
 private:
     struct Slot {
@@ -84,7 +84,7 @@ private:
         int capacity = 0;
         int lockColor = noColorLock;
         bool receiveOnly = false;
-        std::uint64_t role = 0;
+        uint64_t role = 0;
     };
 
     void AddColumn(const Column& column, int capacity, bool mayHide);
@@ -101,13 +101,13 @@ private:
 };
 
 /// Scatters the bits of a word, so that sums of such words make good hashes.
-constexpr std::uint64_t Scramble(std::uint64_t value) {
+constexpr uint64_t Scramble(uint64_t value) {
     value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
     value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
     return value ^ (value >> 31);
 }
 
-constexpr std::uint64_t Scramble(std::uint64_t first, std::uint64_t second) {
+constexpr uint64_t Scramble(uint64_t first, uint64_t second) {
     return Scramble(Scramble(first + 0x9e3779b97f4a7c15) + second);
 }
 

@@ -21,7 +21,7 @@ constexpr Weights compromises[] = {{4, 5}, {2, 3}, {1, 2}, hasty};
 class DepthTable {
 public:
     /// False if the board has been reached as quickly before.
-    bool Improve(std::uint64_t key, int depth) {
+    bool Improve(uint64_t key, int depth) {
         if (2 * used >= entries.size()) {
             Grow();
         }
@@ -34,17 +34,17 @@ public:
         return true;
     }
 
-    int Depth(std::uint64_t key) { return Find(key).depth; }
+    int Depth(uint64_t key) { return Find(key).depth; }
 
 private:
     struct Entry {
-        std::uint64_t key = 0;
+        uint64_t key = 0;
         int depth = -1;
     };
 
-    Entry& Find(std::uint64_t key) {
-        const std::size_t mask = entries.size() - 1;
-        std::size_t at = key & mask;
+    Entry& Find(uint64_t key) {
+        const size_t mask = entries.size() - 1;
+        size_t at = key & mask;
         while (entries[at].depth >= 0 && entries[at].key != key) {
             at = (at + 1) & mask;
         }
@@ -62,7 +62,7 @@ private:
     }
 
     std::vector<Entry> entries = std::vector<Entry>(1024);
-    std::size_t used = 0;
+    size_t used = 0;
 };
 
 /// One weighted A* search. Priorities are small integers, so the frontier is a bucket for each; taking the newest
@@ -110,7 +110,7 @@ private:
         if (!depths.Improve(rules.Key(step.state), step.depth)) {
             return;
         }
-        const std::size_t priority = weights.made * step.depth + weights.left * rules.LowerBound(step.state);
+        const size_t priority = weights.made * step.depth + weights.left * rules.LowerBound(step.state);
         frontier.resize(std::max(frontier.size(), priority + 1));
         frontier[priority].push_back(static_cast<int>(steps.size()));
         best = std::min(best, priority);
@@ -142,7 +142,7 @@ private:
     Weights weights;
     std::deque<Step> steps;
     std::vector<std::vector<int>> frontier;
-    std::size_t best = 0;
+    size_t best = 0;
     DepthTable depths;
     std::vector<Move> moves;
 };

@@ -17,7 +17,7 @@ void PopIn(Node& node, float from, float seconds) {
 
 UIShopHintsView::UIShopHintsView(Node& parent, const Props& props) : Widget(parent, props), view(Add<UIView>()) {
     auto& container = view.Add<StackLayout>({.padding = {56, 34}});
-    container.Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Pill, .color = Theme::ink.WithAlpha(0.96F)});
+    container.Add<Panel>({.anchor = Anchor::fill, .style = PanelStyle::Pill, .color = Theme::ink.WithAlpha(0.96f)});
     text = &container.Add<Label>({.style = TextStyle::Light, .wrap = false});
     blocksRaycasts = false;
     view.Hide();
@@ -37,13 +37,13 @@ void UIShopHintsView::ForceHide() {
 Task<> UIShopHintsView::ShowRoutine(float showTime) {
     co_await NextFrame();
     view.Show();
-    PopIn(view, 0.8F, 0.2F);
+    PopIn(view, 0.8f, 0.2f);
     co_await Delay(showTime);
     view.Hide();
 }
 
 UIShopUnlockedItemPopup::UIShopUnlockedItemPopup(Node& parent) : UIView(parent) {
-    Add<Backdrop>(Theme::night.WithAlpha(0.93F));
+    Add<Backdrop>(Theme::night.WithAlpha(0.93f));
     haloLightAnimation = &Add<UIHaloLightAnimation>({.at = {0, 60}, .size = Vec2(1500)});
     title = &Add<Ribbon>({.at = {0, 530}});
     prize = &Add<Widget>({.at = {0, 60}});
@@ -69,7 +69,7 @@ void UIShopUnlockedItemPopup::Show() {
     UIView::Show();
     haloLightAnimation->Show();
     haloLightAnimation->Play();
-    PopIn(*prize, 0.3F, 0.35F);
+    PopIn(*prize, 0.3f, 0.35f);
 }
 
 void UIShopUnlockedItemPopup::Hide() {

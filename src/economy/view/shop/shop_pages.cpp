@@ -14,7 +14,7 @@ constexpr float dotsHeight = 50;
 constexpr std::string_view noItemsMessage = "You must set item's before use adapter";
 
 Anchors CellOf(int index, const PageSettings& grid) {
-    const Vec2 cell = 1.0F / Vec2(grid.columns, grid.rows);
+    const Vec2 cell = 1.0f / Vec2(grid.columns, grid.rows);
     const Vec2 corner = cell * Vec2(index % grid.columns, grid.rows - 1 - index / grid.columns);
     return {corner, corner + cell};
 }
@@ -51,7 +51,7 @@ UIShopPageView::UIShopPageView(Node& parent, const ShopPageModel& model, Event<c
         Add<Panel>({.size = Vec2(-cardGap),
                     .anchor = CellOf(cell, model.settings),
                     .style = PanelStyle::Card,
-                    .color = Theme::sand.WithAlpha(0.4F)});
+                    .color = Theme::sand.WithAlpha(0.4f)});
     }
 }
 

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Vec2 tabSize{292, 124};
 constexpr Vec2 disabledPosition{0, -25};
-constexpr float disabledScale = 0.9F;
+constexpr float disabledScale = 0.9f;
 constexpr float activeFontSize = 48;
 constexpr float disabledFontSize = 50;
-constexpr Color disabledMainColor = Theme::ink.WithAlpha(0.85F);
+constexpr Color disabledMainColor = Theme::ink.WithAlpha(0.85f);
 
 }  // namespace
 
@@ -17,7 +17,7 @@ UIShopCategoryView::UIShopCategoryView(Node& parent, const TabSettings& tab)
       category(tab.tabCategory),
       // Longer than the row, which cuts it off, so that no gap opens under a tab that shrinks.
       background(face.Add<Panel>(
-          {.size = {tabSize.x, 170}, .anchor = Anchor::top, .pivot = {0.5F, 1}, .style = PanelStyle::Tab})),
+          {.size = {tabSize.x, 170}, .anchor = Anchor::top, .pivot = {0.5f, 1}, .style = PanelStyle::Tab})),
       shade(background.Add<Image>(
           {.image = "shop/tab_shade", .at = {0, -88}, .size = {0, 40}, .anchor = Anchor::alongTop})),
       caption(background.Add<StackLayout>({.at = {0, -53}, .anchor = Anchor::top, .spacing = 12})),
@@ -37,7 +37,7 @@ void UIShopCategoryView::UpdateTitle() {
 }
 
 UIShopCategories::UIShopCategories(Node& parent, std::span<const TabSettings> tabs)
-    : StackLayout(parent, {.at = {0, -2}, .anchor = Anchor::top, .pivot = {0.5F, 0}, .spacing = 0}) {
+    : StackLayout(parent, {.at = {0, -2}, .anchor = Anchor::top, .pivot = {0.5f, 0}, .spacing = 0}) {
     clipsChildren = true;
     for (const TabSettings& tab : tabs) {
         auto& view = Add<UIShopCategoryView>(tab);

@@ -47,7 +47,7 @@ struct Edge {
 Widget& AddBand(Widget& area, float width, Edge bottom, Edge top) {
     return area.Add<Widget>({.at = {0, (bottom.Offset() + top.Offset()) / 2},
                              .size = {width, top.Offset() - bottom.Offset()},
-                             .anchor = {{0.5F, bottom.share}, {0.5F, top.share}}});
+                             .anchor = {{0.5f, bottom.share}, {0.5f, top.share}}});
 }
 
 void TrackTabTap(IAnalyticsTracker& tracker, StorageCategory category) {
@@ -91,7 +91,7 @@ void UIShopView::BuildHeader(Widget& area) {
 }
 
 void UIShopView::BuildPreview(Widget& area) {
-    auto& stage = AddBand(area, 900, {1205, 0.45F}, {1765, 0.8F});
+    auto& stage = AddBand(area, 900, {1205, 0.45f}, {1765, 0.8f});
     auto& glow =
         stage.Add<Image>({.image = "ui/glow", .size = Vec2(200), .anchor = Anchor::fill, .preserveAspect = true});
     glow.Add<StyleColorObserver>(glow.color, services.styleColors.previewGlow, services.background);
@@ -104,14 +104,14 @@ void UIShopView::BuildPreview(Widget& area) {
                                .rate = 2,
                                .radius = {190, 250},
                                .spread = 230,
-                               .lifetime = {1.2F, 1.8F},
+                               .lifetime = {1.2f, 1.8f},
                                .size = {36, 66},
                                .color = Color::Hex(0xfff6c8),
-                               .sizeOverLife = {{0, 0}, {0.4F, 1}, {1, 0}}});
+                               .sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0}}});
 }
 
 void UIShopView::BuildShelves(Widget& area) {
-    auto& panel = AddBand(area, 1000, {330, 0.08F}, {1090, 0.3F}).Add<Panel>({.anchor = Anchor::fill});
+    auto& panel = AddBand(area, 1000, {330, 0.08f}, {1090, 0.3f}).Add<Panel>({.anchor = Anchor::fill});
     shopCategories = &panel.Add<UIShopCategories>(Tabs());
     shopAdapter = &panel.Add<UIShopAdapter>();
     // Under the cards, where it hides no price and leads the eye to the free coins.
@@ -130,7 +130,7 @@ void UIShopView::BuildEarnButton(Widget& area) {
                               .icon = "ui/icon_play",
                               .trailingIcon = "ui/coin",
                               .onClick = [this] { OnEarnCurrencyClick(); }};
-    earnCurrencyButton = &AddBand(area, 460, {180, 0.04F}, {300, 0.04F})
+    earnCurrencyButton = &AddBand(area, 460, {180, 0.04f}, {300, 0.04f})
                               .Add<UICooldownableButton>(props, earnCooldownKey, services.timeSource,
                                                          services.engine.store, services.engine.clock.zone);
 }

@@ -11,8 +11,8 @@ constexpr int fallbackQuestionsFrequency = 3;
 /// The first tutorial levels teach the taps alone.
 constexpr int firstIndexWithExtraColumn = 2;
 
-std::int64_t QuestionsStartShowingIndex(const IRemoteConfigValues& remote) {
-    return std::int64_t{remote[Keys::questionModeStartShowing]} - 1;
+int64_t QuestionsStartShowingIndex(const IRemoteConfigValues& remote) {
+    return int64_t{remote[Keys::questionModeStartShowing]} - 1;
 }
 
 int QuestionsFrequency(const IRemoteConfigValues& remote) {
@@ -78,7 +78,7 @@ LevelData DefaultLevelsController::GetShippedLevel(int index) const {
 }
 
 std::optional<int> DefaultLevelsController::QuestionSlotAt(int index) const {
-    const std::int64_t distance = index - QuestionsStartShowingIndex(services.remote);
+    const int64_t distance = index - QuestionsStartShowingIndex(services.remote);
     const int frequency = QuestionsFrequency(services.remote);
     if (distance < 0 || distance % frequency != 0) {
         return std::nullopt;

@@ -19,7 +19,7 @@ constexpr Color skyBottom = Color::Hex(0x5b42ad);
 constexpr Color strip = Color::Hex(0x1d1748);
 constexpr float topBarY = -110;
 constexpr Vec2 progressSize{740, 24};
-constexpr float fadeSeconds = 0.15F;
+constexpr float fadeSeconds = 0.15f;
 
 std::string TipOf(int serial) {
     return tips.at(static_cast<size_t>(serial) % tips.size());
@@ -27,10 +27,10 @@ std::string TipOf(int serial) {
 
 /// The golden tag that says that this is an ad. It grows with its word.
 Label& AddMark(Widget& parent, StackLayout::Props place, float fontSize) {
-    place.padding = {fontSize * 0.6F, fontSize * 0.2F};
+    place.padding = {fontSize * 0.6f, fontSize * 0.2f};
     auto& tag = parent.Add<StackLayout>(place);
     tag.Add<Panel>(
-        {.anchor = Anchor::fill, .style = PanelStyle::Card, .color = Theme::gold, .radius = fontSize * 0.45F});
+        {.anchor = Anchor::fill, .style = PanelStyle::Card, .color = Theme::gold, .radius = fontSize * 0.45f});
     return tag.Add<Label>(
         {.text = parent.Localize("house_ad.mark"), .style = TextStyle::Heading, .fontSize = fontSize});
 }
@@ -51,13 +51,13 @@ FullscreenHouseAdView::FullscreenHouseAdView(Node& parent, FullscreenHouseAd sho
 void FullscreenHouseAdView::AddPicture(const std::string& tip) {
     constexpr Vec2 at{0, 270};
     auto& rays =
-        Add<Image>({.image = "ui/rays", .at = at, .size = {1400, 1400}, .color = Theme::lavender.WithAlpha(0.3F)});
+        Add<Image>({.image = "ui/rays", .at = at, .size = {1400, 1400}, .color = Theme::lavender.WithAlpha(0.3f)});
     rays.RotateTo({0, 0, -20}, 8).SetEase(Ease::OutSine);
     auto& picture = Add<Button>(
         {.name = "ad.picture", .at = at, .size = {950, 775}, .color = ButtonColor::None, .onClick = ad.onClicked});
     picture.face.Add<Image>({.image = "ads/tip_" + tip});
-    picture.scale = Vec3(0.85F);
-    picture.ScaleTo(1, 0.4F).SetEase(Ease::OutBack);
+    picture.scale = Vec3(0.85f);
+    picture.ScaleTo(1, 0.4f).SetEase(Ease::OutBack);
 }
 
 void FullscreenHouseAdView::AddCard(const std::string& tip) {
@@ -79,20 +79,20 @@ void FullscreenHouseAdView::AddCard(const std::string& tip) {
         card.Add<Panel>({.at = {0, -172}, .size = progressSize, .style = PanelStyle::Pill, .color = Theme::sand});
     progress = &track.Add<Panel>({.size = progressSize,
                                   .anchor = Anchor::left,
-                                  .pivot = {0, 0.5F},
+                                  .pivot = {0, 0.5f},
                                   .style = PanelStyle::Pill,
                                   .color = Theme::green});
 }
 
 void FullscreenHouseAdView::AddTopBar() {
-    AddMark(*this, {.at = {52, topBarY}, .anchor = Anchor::topLeft, .pivot = {0, 0.5F}}, 44);
+    AddMark(*this, {.at = {52, topBarY}, .anchor = Anchor::topLeft, .pivot = {0, 0.5f}}, 44);
     // An interstitial counts down in the place where its button will be.
     status =
         ad.isRewarded
             ? &Add<Panel>({.at = {-196, topBarY},
                            .size = {470, 92},
                            .anchor = Anchor::topRight,
-                           .pivot = {1, 0.5F},
+                           .pivot = {1, 0.5f},
                            .style = PanelStyle::Pill})
             : &Add<Panel>(
                   {.at = {-110, topBarY}, .size = {108, 108}, .anchor = Anchor::topRight, .style = PanelStyle::Pill});
@@ -114,7 +114,7 @@ void FullscreenHouseAdView::OnUpdate() {
     elapsed += scheduler.UnscaledDeltaTime();
     ShowTimeLeft();
     // The sum of the frames falls a hair short of a round number.
-    if (elapsed + 1e-3F >= ad.secondsToWatch) {
+    if (elapsed + 1e-3f >= ad.secondsToWatch) {
         OnWatched();
     }
 }
@@ -132,11 +132,11 @@ void FullscreenHouseAdView::OnWatched() {
     if (ad.isRewarded) {
         status->color = Theme::green;
         statusText->SetText(Localize("house_ad.reward_earned"));
-        status->Punch(status->scale, Vec3(0.08F), 0.35F, 6);
+        status->Punch(status->scale, Vec3(0.08f), 0.35f, 6);
     } else {
         status->SetActive(false);
         close->SetActive(true);
-        close->Punch(close->scale, Vec3(0.15F), 0.35F, 6);
+        close->Punch(close->scale, Vec3(0.15f), 0.35f, 6);
     }
     ad.onWatched();
 }
@@ -151,7 +151,7 @@ void FullscreenHouseAdView::Close() {
 
 BannerHouseAdView::BannerHouseAdView(Node& parent)
     : Widget(parent,
-             {.name = "banner", .size = {0, Theme::bannerHeight}, .anchor = Anchor::alongBottom, .pivot = {0.5F, 0}}),
+             {.name = "banner", .size = {0, Theme::bannerHeight}, .anchor = Anchor::alongBottom, .pivot = {0.5f, 0}}),
       behind(Add<Backdrop>()) {
     Add<Backdrop>(strip);
     auto& row = Add<StackLayout>({.spacing = 22});
