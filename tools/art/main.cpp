@@ -39,8 +39,8 @@ Bundles ReadBundles(const fs::path& root) {
 }
 
 std::string Fingerprint(const std::vector<Drawing>& drawings) {
-    // A rebuilt tool may pack differently.
-    std::string all = std::to_string(fs::last_write_time("/proc/self/exe").time_since_epoch().count());
+    // A changed tool may pack differently.
+    std::string all = RINGLET_ART_TOOL_DIGEST;
     for (const Drawing& drawing : drawings) {
         all += drawing.name + drawing.svg;
     }
@@ -80,14 +80,17 @@ bool Build(const fs::path& root, const fs::path& output) {
 
     IMG_Init(IMG_INIT_PNG);
     std::atomic<bool> succeeded = true;
-    std::vector<std::jthread> workers;
-    for (const auto& bundle : bundles) {
-        workers.emplace_back([&] {
-            if (!Update(bundle.second, output / bundle.first)) {
+    std::atomic<ptrdiff_t> taken = 0;
+    const auto work = [&] {
+        for (ptrdiff_t index = taken++; index < std::ssize(bundles); index = taken++) {
+            const auto& [folder, drawings] = *std::next(bundles.begin(), index);
+            if (!Update(drawings, output / folder)) {
                 succeeded = false;
             }
-        });
-    }
+        }
+    };
+    std::vector<std::jthread> workers(std::max(std::thread::hardware_concurrency(), 1U));
+    std::ranges::generate(workers, [&] { return std::jthread(work); });
     workers.clear();
     return succeeded;
 }
