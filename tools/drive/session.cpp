@@ -236,7 +236,7 @@ void Session::Start() {
 }
 
 void Session::Step() {
-    GetEngine().Step();
+    runFrame(GetEngine());
     game->ThrowIfBroken();
 }
 

@@ -80,6 +80,9 @@ public:
 
     uint64_t Seed() const { return options.seed; }
 
+    /// Can be replaced to time the frames, or to pace them.
+    std::function<void(Engine&)> runFrame = [](Engine& engine) { engine.Step(); };
+
 private:
     struct TemporaryFolder;
 

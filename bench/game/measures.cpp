@@ -1,0 +1,137 @@
+#include "measures.h"
+
+#include <atomic>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "drive/player.h"
+#include "levels/solver/solver.h"
+#include "probes.h"
+#include "puzzle/rules/level_model.h"
+
+namespace PL {
+namespace {
+
+constexpr double framePeriod = 1.0 / 60;
+
+/// Plays the game's own loop, in real time, until the condition holds at one of its turns.
+void RunUntil(Session& session, const std::function<bool()>& condition) {
+    Engine& engine = session.GetEngine();
+    const Connection watch = engine.polled.Connect([&] {
+        if (condition()) {
+            engine.Quit();
+        }
+    });
+    session.GetGame().Run();
+}
+
+/// Long enough for all that a new board sets off, snow included, to come to rest.
+void Settle(Session& session) {
+    ReachBoard(session);
+    session.Wait(30);
+}
+
+void WinAtAHumanPace(Session& session) {
+    for (const Move& move : FindSolution(session.Level()->State()).moves) {
+        for (const int column : {move.from, move.to}) {
+            session.TapColumn(column);
+            session.Wait(0.2);
+        }
+    }
+}
+
+void TapAfterALook(Session& session, const std::string& control) {
+    ReachControl(session, control);
+    session.Wait(1);
+    session.TapControl(control);
+}
+
+}  // namespace
+
+nlohmann::json MeasureStart(Session& session) {
+    std::optional<double> shownAt;
+    const Connection watch = FrameShown().Connect([&] {
+        if (!shownAt && session.IsBoardReady()) {
+            shownAt = Now();
+        }
+    });
+    RunUntil(session, [&] { return shownAt.has_value(); });
+    return {{"shown_at", shownAt.value_or(0)}};
+}
+
+nlohmann::json MeasureStillBoard(Session& session) {
+    Settle(session);
+    TapAfterALook(session, "hud.menu");
+    TapAfterALook(session, "settings.sound");
+    Settle(session);
+
+    const double used = ProcessorSeconds();
+    const double start = Now();
+    nlohmann::json result;
+    // The loop's first turn learns that the window was uncovered, and repairs it.
+    long repaired = 0;
+    RunUntil(session, [&] {
+        const long sent = session.GetEngine().FramesSent();
+        repaired = Now() - start < 0.1 ? sent : repaired;
+        result = {{"core_share", (ProcessorSeconds() - used) / (Now() - start)}, {"frames", sent - repaired}};
+        return Now() - start > 5;
+    });
+    return result;
+}
+
+nlohmann::json MeasurePresses(Session& session) {
+    constexpr size_t presses = 12;
+    // The ring comes to rest and the loop dozes off in between, and no two presses fall alike within a frame.
+    constexpr double interval = 1.2 + framePeriod / 3.7;
+
+    Settle(session);
+    Vec2 point = session.ColumnPoint(0).value();
+    point.y = session.GetEngine().display.Size().y - point.y;
+
+    std::atomic<double> pressedAt = 0;
+    std::vector<double> delays;
+    const Connection watch = FrameShown().Connect([&] {
+        if (const double time = pressedAt.exchange(0); time > 0) {
+            delays.push_back(Now() - time);
+        }
+    });
+    const std::jthread finger([&](const std::stop_token& stop) {
+        for (double next = Now() + interval; !stop.stop_requested(); next += interval) {
+            SleepUntil(next);
+            pressedAt = Now();
+            PushMouseButton(point, true);
+            SleepUntil(next + 0.1);
+            PushMouseButton(point, false);
+        }
+    });
+    RunUntil(session, [&] { return delays.size() >= presses; });
+    return {{"delays", delays}};
+}
+
+nlohmann::json MeasureFrames(Session& session, bool hasWindow) {
+    std::vector<double> frames;
+    // At the real rate, since a frame that follows a sleep finds the caches cold.
+    session.runFrame = [&](Engine& engine) {
+        const double start = Now();
+        engine.Step();
+        if (!hasWindow) {
+            engine.BuildDrawList();
+        }
+        frames.push_back(Now() - start);
+        SleepUntil(start + framePeriod);
+    };
+    ReachBoard(session);
+    session.Wait(1);
+    frames.clear();
+
+    WinAtAHumanPace(session);
+    TapAfterALook(session, "finish.claim");
+    TapAfterALook(session, "hud.shop");
+    TapAfterALook(session, "shop.close");
+    session.Wait(1);
+    return {{"frames", frames}};
+}
+
+}  // namespace PL
