@@ -18,3 +18,6 @@ endif()
 if(RINGLET_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# A library that a program never calls would still be loaded at each of its starts.
+add_link_options(LINKER:--as-needed)

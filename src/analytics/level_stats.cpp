@@ -98,6 +98,8 @@ void LevelStats::Update(float frameSeconds) {
     autoSaveTime += frameSeconds;
     if (autoSaveTime >= autoSavePeriod) {
         autoSaveTime = 0;
+        // Waiting for the disk would stall a frame every second.
+        const PreferenceStore::Transaction transaction(store, PreferenceStore::Survives::Kill);
         SaveLevelTime();
     }
     if (!std::exchange(returnFromBackground, false)) {

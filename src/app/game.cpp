@@ -55,10 +55,20 @@ PreloadGameDataState::Services PreloadServices(ProjectContext& project) {
     };
 }
 
+/// A start-up that needs neither the player nor the network only waits from one frame to the next. Run unpaced and
+/// unseen, it is over sooner than its loading screen could be drawn.
+void HurryStartUp(Game& game) {
+    constexpr int mostFrames = 16;
+    for (int frame = 0; frame < mostFrames && game.UI() == nullptr; ++frame) {
+        game.engine.scheduler.FinishWork();
+        game.engine.scene.Step(0);
+    }
+}
+
 }  // namespace
 
 Game::Game(EngineOptions options, std::string launchUrl)
-    : engine(std::move(options)), journal(OpenJournal(engine.device.dataDirectory)) {
+    : engine(options), journal(OpenJournal(engine.device.dataDirectory)) {
     connections += engine.scheduler.errorCaught.Connect([this](const std::exception_ptr& error) { OnError(error); });
     CheckSceneSettings(engine.settings, engine.files);
     // Each write would otherwise wait for the disk, and the start-up makes many.
@@ -68,12 +78,15 @@ Game::Game(EngineOptions options, std::string launchUrl)
     CreateStates(std::move(launchUrl));
     scenes.LoadScene(SceneIdentifiers::boot, LoadSceneMode::Single);
     stateMachine.Enter<BootState>();
+    if (!options.headless) {
+        HurryStartUp(*this);
+    }
 }
 
 Game::~Game() = default;
 
 void Game::Run() {
-    engine.SetIcon(engine.assets.GetPicture("splash/logo"));
+    engine.SetIcon(engine.assets.GetPicture("window/icon"));
     engine.Run();
     ThrowIfBroken();
 }

@@ -17,15 +17,17 @@ std::unique_ptr<IShopStorageDataProvider> ChooseItemSource(const PackagedFiles& 
     return std::make_unique<ShopRemoteConfigStorageDataProvider>(remote);
 }
 
-/// An icon is the picture named after its skin's file.
+/// An icon lies under its folder as its skin's file lies under its own, so a shelf of the shop loads only its own
+/// icons.
 void AddIconsToCatalogue(AssetCatalogue& catalogue, const PackagedFiles& files, Assets& assets) {
+    constexpr std::string_view folder = "skins/";
     constexpr std::string_view extension = ".json";
-    for (const std::string& file : files.List("skins", extension)) {
-        const size_t start = file.rfind('/') + 1;
-        const std::string address =
-            Constants::iconAddressPrefix + file.substr(start, file.size() - start - extension.size());
-        if (assets.FindPicture(address)) {
-            catalogue.Add(address, [&assets, address] { return assets.GetPicture(address); });
+    for (const std::string& file : files.List(folder, extension)) {
+        const std::string skin = file.substr(folder.size(), file.size() - folder.size() - extension.size());
+        const std::string picture = Constants::iconAddressPrefix + skin;
+        if (assets.FindPicture(picture)) {
+            catalogue.Add(Constants::iconAddressPrefix + skin.substr(skin.rfind('/') + 1),
+                          [&assets, picture] { return assets.GetPicture(picture); });
         }
     }
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <thread>
 
+#include "engine/platform/huge_pages.h"
 #include "engine/platform/screen.h"
 #include "engine/services/engine_log.h"
 #include "engine/services/identifiers.h"
@@ -17,17 +19,20 @@ using SteadyClock = std::chrono::steady_clock;
 /// After a stall, animations go on from where they were instead of jumping ahead.
 constexpr double longestFrame = 0.1;
 
-// On a still screen, waking up costs far more than the frame that follows. So the loop then wakes
-// less often and runs its frames in a row; the game sees the same frames as ever.
+// On a still screen, waking up costs far more than the frame that follows. So the loop then wakes only
+// for input or after a doze, and runs the frames it missed in a row; the game sees the same frames as ever.
 constexpr int framesUntilDozing = 30;
-constexpr int framesPerDozingTurn = 2;
-constexpr int framesPerPausedTurn = 6;
+constexpr double dozeSeconds = 5.0 / 60;
 
 /// Unlike the steady clock this one goes on while the machine sleeps, which is time away from the game like any other.
 double SecondsSinceBoot() {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+int FramesIn(double seconds, int rate) {
+    return std::max(static_cast<int>(std::lround(std::min(seconds, longestFrame) * rate)), 1);
 }
 
 PreferenceStore OpenStore(const std::string& dataDirectory) {
@@ -96,8 +101,8 @@ void Engine::Step(double seconds) {
     }
     scene.Step(seconds);
     stillFrames = input.WasJustUsed() ? 0 : std::min(stillFrames + 1, framesUntilDozing);
-    // What a press causes is shown at once, even on a frame that would have been left out.
-    if ((display.EndFrame() || input.WasJustUsed()) && !options.headless) {
+    // What a press or a doze has brought about is shown at once, even on a frame that would have been left out.
+    if ((display.EndFrame() || input.WasJustUsed() || stillFrames == framesUntilDozing) && !options.headless) {
         scheduler.Guard([this] { Show(); });
     }
 }
@@ -105,23 +110,29 @@ void Engine::Step(double seconds) {
 void Engine::Run() {
     double lastTurn = SecondsSinceBoot();
     auto nextTurn = SteadyClock::now();
-    for (int frames = 1; !quit;) {
+    for (bool dozed = false; !quit;) {
         const double now = SecondsSinceBoot();
-        RunTurn(now - std::exchange(lastTurn, now), frames);
+        const double elapsed = now - std::exchange(lastTurn, now);
+        const int rate = std::max(display.targetFrameRate, 1);
+        RunTurn(elapsed, dozed ? FramesIn(elapsed, rate) : 1);
 
-        frames = paused ? framesPerPausedTurn : (stillFrames >= framesUntilDozing ? framesPerDozingTurn : 1);
-        const auto period =
-            std::chrono::nanoseconds(std::chrono::seconds(frames)) / std::max(display.targetFrameRate, 1);
-        nextTurn = std::max(nextTurn + period, SteadyClock::now());
-        std::this_thread::sleep_until(nextTurn);
+        dozed = paused || stillFrames == framesUntilDozing;
+        if (!dozed) {
+            nextTurn =
+                std::max(nextTurn + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, SteadyClock::now());
+            std::this_thread::sleep_until(nextTurn);
+        } else if (!quit) {
+            Window::WaitForEvent(dozeSeconds);
+            nextTurn = SteadyClock::now();
+        }
     }
 }
 
 void Engine::RunTurn(double elapsed, int frames) {
     const double counted = paused ? 0 : std::min(elapsed, longestFrame);
     Skip(elapsed - counted);
-    for (int frame = 1; frame < frames; ++frame) {
-        Step(counted / frames);
+    for (int frame = 1; frame < frames && !paused; ++frame) {
+        scene.Step(counted / frames);
     }
     screen->window.PollEvents(input);
     scheduler.Guard([this] { polled.Raise(); });
@@ -195,6 +206,7 @@ Bitmap Engine::Capture() {
 }
 
 void Engine::OpenWindow() {
+    GrowHeapInHugePages();
     screen = Screen::Open({device.application.productName, options.size});
     device.graphics = Renderer::DescribeGraphics();
     const Window& window = screen->window;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,35 @@ TEST_F(StartUp, PlaysWithGarbageUnderEveryStoredKey) {
         Play(session, 1);
         EXPECT_EQ(session.ErrorCount(), 0);
     }
+}
+
+TEST_F(StartUp, InAWindowAReturningPlayerSkipsTheLoadingScreenAndTheSnowLetsAWaitingBoardRest) {
+    EngineOptions options = Options();
+    options.clock = WallClock(DateTime::Of(2026, 12, 26, 12, 0));
+    {
+        Session first(options);
+        Play(first, 3);
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    options.headless = false;
+    options.size = {180, 320};
+    Session session(options);
+    Engine& engine = session.GetEngine();
+    EXPECT_NE(session.Level(), nullptr);
+
+    const auto isStillAfter = [&](int seconds) {
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            engine.scene.Step(0.1);
+        }
+        session.Wait(0.1);
+        const long sent = engine.FramesSent();
+        session.Wait(0.1);
+        return engine.FramesSent() == sent;
+    };
+    EXPECT_FALSE(isStillAfter(5));
+    EXPECT_TRUE(isStillAfter(30));
+    session.Move({1, 160});
+    EXPECT_FALSE(isStillAfter(5));
 }
 
 class Migrations : public ServiceFixture {

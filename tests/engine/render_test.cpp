@@ -184,6 +184,23 @@ TEST_F(RenderTest, PackedArtKeepsItsColoursAndMarginsAtEverySize) {
     }
 }
 
+TEST_F(RenderTest, ArtThatWasFirstDrawnSmallIsJustAsSharpWhenItGrows) {
+    const auto drawnAt = [&](std::initializer_list<float> sizes) {
+        auto& coin = stage.Overlay().Add<Sprite>({.image = "ui/coin", .at = {150, 200, 0}});
+        Bitmap shot;
+        for (const float size : sizes) {
+            coin.scale = Vec3(size);
+            shot = stage.Capture();
+        }
+        coin.Destroy();
+        stage.Step();
+        stage.Capture();
+        return shot.pixels;
+    };
+    const float whole = stage.assets.GetPicture("ui/coin").pixelsPerUnit;
+    EXPECT_TRUE(drawnAt({whole / 4, whole}) == drawnAt({whole}));
+}
+
 TEST_F(RenderTest, ABundleStaysLoadedOnlyWhileItsPicturesAreHeld) {
     Picture ring = stage.assets.GetPicture("rings/balls_02/ring_0");
     EXPECT_EQ(ring, stage.assets.GetPicture("rings/balls_02/ring_0"));

@@ -41,7 +41,7 @@ ColumnViewBase::ColumnViewBase(Node& parent, const BoardServices& services)
       settings(services.settings.columnSettings),
       stick(Add<StickView>(settings)),
       elementsRoot(Add()),
-      halo(Add<Sprite>({.image = "board/glow", .order = BoardArt::columnGlow})),
+      halo(Add<Sprite>({.image = "board/soft/glow", .order = BoardArt::columnGlow})),
       confettiEffect(AddEffect(*this, services, ColumnConfetti())),
       starsEffect(AddEffect(*this, services, ColumnStars())) {
     halo.opacity = 0;

@@ -110,7 +110,8 @@ void ColumnLockByColorOverlayView::PullCloth() {
 BushItemView::BushItemView(Node& parent, Vec3 at, Vec3 size)
     : Node(parent, {.at = at, .scale = size}),
       bush(Add<Sprite>({.image = "board/bush"})),
-      glow(Add<Sprite>({.image = "board/glow", .scale = Vec3(0), .color = Color::Hex(0xd8ffa8, 0.55f), .order = 1})),
+      glow(Add<Sprite>(
+          {.image = "board/soft/glow", .scale = Vec3(0), .color = Color::Hex(0xd8ffa8, 0.55f), .order = 1})),
       unlockEffect(Add<ParticleSystem>(FallingLeaves(16, 3))),
       accentEffect(Add<ParticleSystem>(FallingLeaves(3, 1.4f))) {
     glow.opacity = 0;

@@ -4,7 +4,9 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
 #include "engine/effects/particle_system.h"
+#include "engine/platform/input.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
 
 namespace PL {
 namespace {
@@ -12,8 +14,7 @@ namespace {
 /// Snow on the ground and in the air, under a string of lights.
 class WinterScenery final : public Widget {
 public:
-    explicit WinterScenery(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {
-        AddSnowfall();
+    explicit WinterScenery(Node& parent) : Widget(parent, {.anchor = Anchor::fill}), snowfall(AddSnowfall()) {
         AddGround();
         AddGarland();
     }
@@ -22,9 +23,22 @@ private:
     /// Enough for the widest screen.
     static constexpr float span = 1500;
 
-    void AddSnowfall() {
+    static constexpr float snowingSeconds = 20;
+
+    void OnEnable() override { untouchedSeconds = 0; }
+
+    // The snow lets up while nobody plays, since every flake in the air keeps the whole screen being drawn.
+    void OnUpdate() override {
+        const bool wasSnowing = untouchedSeconds < snowingSeconds;
+        untouchedSeconds = GetScene().input.WasJustUsed() ? 0 : untouchedSeconds + scheduler.UnscaledDeltaTime();
+        if (const bool snows = untouchedSeconds < snowingSeconds; snows != wasSnowing) {
+            snows ? snowfall.Play() : snowfall.Stop();
+        }
+    }
+
+    ParticleSystem& AddSnowfall() {
         // Flakes appear all over the screen and fade again, so that it is snowing from the first second.
-        Add<Widget>().Add<ParticleSystem>({
+        return Add<Widget>().Add<ParticleSystem>({
             .images = {"holiday/flake", "holiday/snowdrop", "holiday/snowdrop"},
             .at = {0, 300, 0},
             .playOnEnable = true,
@@ -63,6 +77,9 @@ private:
                 {.image = "holiday/garland", .at = {x, 4}, .size = swag, .anchor = Anchor::top, .pivot = {0.5f, 1}});
         }
     }
+
+    ParticleSystem& snowfall;
+    float untouchedSeconds = 0;
 };
 
 /// A sheet in the world that always covers the screen, and is laid out in the canvas's units.

@@ -2,21 +2,23 @@
 
 #include <stdexcept>
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/qoi.h"
+#include "engine/platform/huge_pages.h"
 #include "engine/services/files.h"
 
 namespace PL {
 namespace {
 
 std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, int width, int height) {
-    const std::shared_ptr<SDL_Surface> image(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!image || image->w != width || image->h != height || image->format->format != SDL_PIXELFORMAT_RGBA32) {
+    const auto size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    auto pixels = AllocateHugePages(size);
+    if (!DecodeQoi(ReadFile(path).value_or(""), {pixels.get(), size})) {
         throw std::runtime_error(fmt::format("The art in {} is damaged", path));
     }
-    return {image, static_cast<uint8_t*>(image->pixels)};
+    return pixels;
 }
 
 Picture ReadPicture(const nlohmann::json& entry, Vec2 atlasSize) {

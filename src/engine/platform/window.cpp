@@ -120,6 +120,9 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With a game pad plugged in, a wait for events would wake every millisecond. Once a frame is enough to end a
+    // rumble.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display to open a window on");
     }
@@ -175,9 +178,14 @@ void Window::BringToFront() {
 
 void Window::PollEvents(Input& input) {
     SwitchTextInput(input.wantsText);
+    SDL_JoystickUpdate();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         Handle(event, input);
     }
+}
+
+void Window::WaitForEvent(double seconds) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
 void Window::Present() {

@@ -45,6 +45,8 @@ public:
 
     /// Posts all input and raises the events below.
     void PollEvents(Input& input);
+    /// Sleeps until there is something to poll, or for that long.
+    static void WaitForEvent(double seconds);
     void Present();
 
     Event<bool> focusChanged;

@@ -1,11 +1,13 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
+#include <glm/geometric.hpp>
 
 #include "engine/render/shaders.h"
 #include "engine/services/device.h"
@@ -15,6 +17,9 @@ namespace {
 
 /// As many as the margins between the pictures of an atlas allow.
 constexpr int atlasLevels = 3;
+
+/// With fewer texels than this to a pixel, the first reduced copy of an atlas would look soft.
+constexpr float fewestTexelsForHalfSize = 1.75f;
 
 constexpr Color barColor = {0.05f, 0.04f, 0.12f, 1};
 
@@ -52,10 +57,19 @@ GLuint LinkProgram(Shading shading, bool textured) {
     return program;
 }
 
-void AllocateBoundTexture(const Texture& texture) {
+bool NeedsFullSize(const Texture& atlas, const Quad& quad) {
+    const auto isEnlarged = [&](const Vertex& from, const Vertex& to) {
+        return glm::length((to.uv - from.uv) * atlas.Size()) <
+               glm::length(to.position - from.position) * fewestTexelsForHalfSize;
+    };
+    // The sampler goes by the direction in which the picture shrinks most.
+    return isEnlarged(quad[0], quad[1]) && isEnlarged(quad[0], quad[3]);
+}
+
+void AllocateBoundTexture(const Texture& texture, int firstLevel) {
     const bool alphaOnly = texture.format == PixelFormat::Alpha;
-    glTexStorage2D(GL_TEXTURE_2D, texture.decoder ? atlasLevels : 1, alphaOnly ? GL_R8 : GL_RGBA8, texture.width,
-                   texture.height);
+    glTexStorage2D(GL_TEXTURE_2D, texture.decoder ? atlasLevels - firstLevel : 1, alphaOnly ? GL_R8 : GL_RGBA8,
+                   texture.width >> firstLevel, texture.height >> firstLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.decoder ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -88,11 +102,13 @@ void Halve(uint8_t* pixels, size_t width, size_t height) {
 }
 
 // A software driver would compile shaders of its own to make the reduced copies, which takes longer.
-void UploadAtlas(const Texture& texture, uint8_t* pixels) {
+void UploadAtlas(const Texture& texture, uint8_t* pixels, int firstLevel) {
     for (int level = 0; level < atlasLevels; ++level) {
         const int width = texture.width >> level;
         const int height = texture.height >> level;
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (level >= firstLevel) {
+            glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        }
         Halve(pixels, static_cast<size_t>(width), static_cast<size_t>(height));
     }
 }
@@ -182,8 +198,8 @@ void Renderer::Prepare(const DrawList& list) {
     DropDeadTextures();
     // All at once, so that new atlases are decoded side by side while the driver makes room for them.
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.material.texture != nullptr) {
-            Register(*batch.material.texture);
+        if (batch.material.texture != nullptr && batch.material.texture->decoder) {
+            Request(*batch.material.texture, list.Quads().subspan(batch.firstQuad, batch.quadCount));
         }
     }
     UploadQuads(list.Quads());
@@ -230,11 +246,24 @@ void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool t
             glUseProgram(program.name);
             glUniform4f(program.toClip, 2 / pass.size.x, up * 2 / pass.size.y, -1, -up);
         }
-        if (batch.material.texture != nullptr) {
-            Bind(*batch.material.texture);
+        if (const Texture* texture = batch.material.texture) {
+            Bind(*texture);
+            glUniform2f(current->imageSize, texture->Size().x, texture->Size().y);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        BufferOffset(sizeof(uint32_t) * 6 * batch.firstQuad));
+    }
+}
+
+void Renderer::Request(const Texture& texture, std::span<const Quad> quads) {
+    GpuTexture& gpu = Register(texture);
+    if (!gpu.fullSize && std::ranges::any_of(quads, std::bind_front(NeedsFullSize, std::cref(texture)))) {
+        gpu.fullSize = true;
+        glDeleteTextures(1, &gpu.name);
+        gpu.name = 0;
+    }
+    if (gpu.name == 0 && !gpu.decoded.valid()) {
+        gpu.decoded = std::async(std::launch::async, texture.decoder);
     }
 }
 
@@ -242,9 +271,6 @@ Renderer::GpuTexture& Renderer::Register(const Texture& texture) {
     const auto [entry, isNew] = textures.try_emplace(&texture);
     if (isNew) {
         entry->second.source = texture.weak_from_this();
-        if (texture.decoder) {
-            entry->second.decoded = std::async(std::launch::async, texture.decoder);
-        }
     }
     return entry->second;
 }
@@ -252,15 +278,16 @@ Renderer::GpuTexture& Renderer::Register(const Texture& texture) {
 Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
     GpuTexture& gpu = Register(texture);
     const bool isNew = gpu.name == 0;
+    const int firstLevel = texture.decoder && !gpu.fullSize ? 1 : 0;
     if (isNew) {
         glGenTextures(1, &gpu.name);
     }
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (isNew) {
-        AllocateBoundTexture(texture);
+        AllocateBoundTexture(texture, firstLevel);
     }
     if (gpu.decoded.valid()) {
-        UploadAtlas(texture, gpu.decoded.get().get());
+        UploadAtlas(texture, gpu.decoded.get().get(), firstLevel);
     } else if (gpu.version != texture.Version()) {
         gpu.version = texture.Version();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height,
@@ -276,6 +303,7 @@ const Renderer::Program& Renderer::ProgramFor(const Material& material) {
     if (program.name == 0) {
         program.name = LinkProgram(material.shading, textured);
         program.toClip = glGetUniformLocation(program.name, "toClip");
+        program.imageSize = glGetUniformLocation(program.name, "imageSize");
     }
     return program;
 }

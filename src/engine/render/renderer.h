@@ -32,11 +32,14 @@ private:
         unsigned name = 0;
         unsigned framebuffer = 0;
         std::future<std::shared_ptr<uint8_t>> decoded;
+        /// An atlas is kept at half its size until something is drawn large enough to need more.
+        bool fullSize = false;
     };
 
     struct Program {
         unsigned name = 0;
         int toClip = 0;
+        int imageSize = 0;
     };
 
     /// Does all that comes before the pass to the screen, which is the last.
@@ -44,6 +47,7 @@ private:
     void UploadQuads(std::span<const Quad> quads);
     void DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target);
     void DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst);
+    void Request(const Texture& texture, std::span<const Quad> quads);
     GpuTexture& Register(const Texture& texture);
     GpuTexture& Bind(const Texture& texture);
     const Program& ProgramFor(const Material& material);

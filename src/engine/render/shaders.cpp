@@ -16,7 +16,7 @@ const char* ShadingSource(Shading shading) {
     case Shading::Dissolve:
         // Crossed waves make soft blotches that stay put on the picture, with a bright rim as they melt.
         return R"(
-    vec2 p = uv * vec2(textureSize(image, 0)) * 0.11;
+    vec2 p = uv * imageSize * 0.11;
     float noise = 0.5 + 0.25 * (sin(p.x + 1.6 * sin(p.y * 0.7)) + sin(p.y * 1.2 + 1.4 * sin(p.x * 0.6)));
     float left = noise + 0.25 - effect.x * 1.25;
     result.rgb = mix(vec3(result.a), result.rgb, smoothstep(0.08, 0.25, left));
@@ -53,6 +53,7 @@ std::string FragmentShaderSource(Shading shading, bool textured) {
     std::string source = R"(#version 300 es
 precision highp float;
 uniform sampler2D image;
+uniform vec2 imageSize;
 in vec2 uv;
 in vec2 effect;
 in vec4 color;

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "base/text.h"
 
@@ -19,17 +21,64 @@ using namespace std::chrono_literals;
 constexpr long firstErrorStatus = 400;
 constexpr double longestTimeoutSeconds = 24 * 3600;
 
+/// The library's functions. It brings thirty others with it, which would slow every start of a game that, as shipped,
+/// never goes online; so it is loaded when it is first needed.
+class CurlLibrary {
+    void* library = dlopen("libcurl.so.4", RTLD_LAZY);
+
+    struct Symbol {
+        template <class Function>
+        operator Function*() const {
+            return reinterpret_cast<Function*>(address);
+        }
+
+        void* address;
+    };
+
+    Symbol Find(const char* name) const {
+        void* address = library != nullptr ? dlsym(library, name) : nullptr;
+        return address != nullptr ? Symbol{address} : throw std::runtime_error("libcurl can't be loaded");
+    }
+
+public:
+    decltype(&curl_easy_cleanup) easyCleanup = Find("curl_easy_cleanup");
+    decltype(&curl_easy_getinfo) easyGetinfo = Find("curl_easy_getinfo");
+    decltype(&curl_easy_init) easyInit = Find("curl_easy_init");
+    decltype(&curl_easy_setopt) easySetopt = Find("curl_easy_setopt");
+    decltype(&curl_easy_strerror) easyStrerror = Find("curl_easy_strerror");
+    decltype(&curl_free) free = Find("curl_free");
+    decltype(&curl_multi_add_handle) multiAddHandle = Find("curl_multi_add_handle");
+    decltype(&curl_multi_cleanup) multiCleanup = Find("curl_multi_cleanup");
+    decltype(&curl_multi_info_read) multiInfoRead = Find("curl_multi_info_read");
+    decltype(&curl_multi_init) multiInit = Find("curl_multi_init");
+    decltype(&curl_multi_perform) multiPerform = Find("curl_multi_perform");
+    decltype(&curl_multi_poll) multiPoll = Find("curl_multi_poll");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = Find("curl_multi_remove_handle");
+    decltype(&curl_multi_wakeup) multiWakeup = Find("curl_multi_wakeup");
+    decltype(&curl_slist_append) slistAppend = Find("curl_slist_append");
+    decltype(&curl_slist_free_all) slistFreeAll = Find("curl_slist_free_all");
+    decltype(&curl_url) url = Find("curl_url");
+    decltype(&curl_url_cleanup) urlCleanup = Find("curl_url_cleanup");
+    decltype(&curl_url_get) urlGet = Find("curl_url_get");
+    decltype(&curl_url_set) urlSet = Find("curl_url_set");
+};
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
+
 struct CurlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-    void operator()(char* text) const { curl_free(text); }
+    void operator()(CURLU* url) const { Curl().urlCleanup(url); }
+    void operator()(curl_slist* list) const { Curl().slistFreeAll(list); }
+    void operator()(char* text) const { Curl().free(text); }
 };
 
 std::string UrlPart(const std::string& text, CURLUPart part) {
-    const std::unique_ptr<CURLU, CurlDeleter> url(curl_url());
+    const std::unique_ptr<CURLU, CurlDeleter> url(Curl().url());
     char* found = nullptr;
-    if (text.find('\0') == std::string::npos && curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
-        curl_url_get(url.get(), part, &found, 0);
+    if (text.find('\0') == std::string::npos && Curl().urlSet(url.get(), CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
+        Curl().urlGet(url.get(), part, &found, 0);
     }
     const std::unique_ptr<char, CurlDeleter> owned(found);
     return found ? ToLower(found) : "";
@@ -71,59 +120,59 @@ public:
 
 private:
     WebResponse Perform(const std::stop_token& stop) {
-        const std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
-        const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
+        const std::unique_ptr<CURL, void (*)(CURL*)> easy(Curl().easyInit(), Curl().easyCleanup);
+        const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(Curl().multiInit(), Curl().multiCleanup);
         if (!easy || !multi) {
-            return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
+            return {.error = Curl().easyStrerror(CURLE_FAILED_INIT)};
         }
         SetConnection(easy.get());
         SetMessage(easy.get());
-        curl_multi_add_handle(multi.get(), easy.get());
+        Curl().multiAddHandle(multi.get(), easy.get());
         const CURLcode code = Drive(multi.get(), stop);
-        curl_multi_remove_handle(multi.get(), easy.get());
+        Curl().multiRemoveHandle(multi.get(), easy.get());
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return Conclude(code, status);
     }
 
     void SetConnection(CURL* easy) const {
         const double timeout = std::clamp(request.timeoutSeconds, 0.0, longestTimeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000)));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easySetopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000)));
+        Curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         // An abort must not wait for a name lookup that hangs.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        Curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
         if (IsLoopback(request.url)) {
             // Plain text is allowed because it stays on this machine, which through a proxy it would not.
-            curl_easy_setopt(easy, CURLOPT_PROXY, "");
+            Curl().easySetopt(easy, CURLOPT_PROXY, "");
         }
     }
 
     void SetMessage(CURL* easy) {
         if (request.body || request.method == "POST") {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body ? request.body->size() : 0));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body ? request.body->data() : "");
+            Curl().easySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body ? request.body->size() : 0));
+            Curl().easySetopt(easy, CURLOPT_POSTFIELDS, request.body ? request.body->data() : "");
         }
         for (const auto& [name, value] : request.headers) {
             // "Name:" alone would tell the library to drop the header.
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            headers.reset(curl_slist_append(headers.release(), line.c_str()));
+            headers.reset(Curl().slistAppend(headers.release(), line.c_str()));
         }
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        Curl().easySetopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        Curl().easySetopt(easy, CURLOPT_HTTPHEADER, headers.get());
+        Curl().easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+        Curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
     }
 
     static CURLcode Drive(CURLM* multi, const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+        const std::stop_callback wake(stop, [multi] { Curl().multiWakeup(multi); });
         int running = 0;
-        while (curl_multi_perform(multi, &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        while (Curl().multiPerform(multi, &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
+            Curl().multiPoll(multi, nullptr, 0, 1000, nullptr);
         }
         int left = 0;
-        const CURLMsg* message = curl_multi_info_read(multi, &left);
+        const CURLMsg* message = Curl().multiInfoRead(multi, &left);
         return message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
     }
 
@@ -141,7 +190,7 @@ private:
             return {WebResult::DataProcessingError, status, "", "The reply is too large or can't be unpacked"};
         }
         if (code != CURLE_OK) {
-            return {WebResult::ConnectionError, status, "", curl_easy_strerror(code)};
+            return {WebResult::ConnectionError, status, "", Curl().easyStrerror(code)};
         }
         if (status >= firstErrorStatus) {
             return {WebResult::ProtocolError, status, std::move(reply), "HTTP status " + std::to_string(status)};

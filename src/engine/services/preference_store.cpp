@@ -92,8 +92,9 @@ public:
         SetCheckpointOnClose(true);
     }
 
-    void Write(const std::set<std::string, std::less<>>& keys, const Values& contents) {
+    void Write(const std::set<std::string, std::less<>>& keys, const Values& contents, Survives survives) {
         try {
+            Execute(survives == Survives::PowerCut ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
             Execute("BEGIN IMMEDIATE");
             for (const auto& key : keys) {
                 const auto entry = contents.find(key);
@@ -182,13 +183,14 @@ private:
     Statement remove;
 };
 
-PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store(store) {
+PreferenceStore::Transaction::Transaction(PreferenceStore& store, Survives survives)
+    : store(store), survives(survives) {
     ++store.openTransactions;
 }
 
 PreferenceStore::Transaction::~Transaction() {
     --store.openTransactions;
-    store.Flush();
+    store.Flush(survives);
 }
 
 PreferenceStore::PreferenceStore() = default;
@@ -262,12 +264,12 @@ void PreferenceStore::Touch(std::string_view key) {
     }
 }
 
-bool PreferenceStore::Flush() {
+bool PreferenceStore::Flush(Survives survives) {
     if (unsaved.empty() || openTransactions > 0) {
         return unsaved.empty();
     }
     try {
-        database->Write(unsaved, values);
+        database->Write(unsaved, values, survives);
         unsaved.clear();
     } catch (const StoreError& error) {
         const StoreError failure(fmt::format("progress was not saved: {}", error.what()));

@@ -26,16 +26,22 @@ public:
     using Value = std::variant<std::monostate, int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// Holds writes back until it ends, so that a crash keeps all of them or none. Transactions may nest.
+    /// The worst that a write is sure to survive. Not waiting for the disk suits what is written often and matters
+    /// little.
+    enum class Survives { PowerCut, Kill };
+
+    /// Holds writes back until it ends, so that a crash keeps all of them or none. Transactions may nest, and the
+    /// outermost decides what they survive.
     class [[nodiscard]] Transaction {
     public:
-        explicit Transaction(PreferenceStore& store);
+        explicit Transaction(PreferenceStore& store, Survives survives = Survives::PowerCut);
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
         ~Transaction();
 
     private:
         PreferenceStore& store;
+        Survives survives;
     };
 
     /// A store that lives in memory only.
@@ -57,7 +63,7 @@ public:
     void DeleteKey(std::string_view key);
 
     /// Writes what an earlier failure left unsaved. True when the disk holds everything.
-    bool Flush();
+    bool Flush(Survives survives = Survives::PowerCut);
 
     /// Told of every failed write. Until it is set, failures go to standard error.
     std::function<void(const StoreError&)> onWriteFailed;

@@ -55,7 +55,7 @@ void FullscreenHouseAdView::AddPicture(const std::string& tip) {
     rays.RotateTo({0, 0, -20}, 8).SetEase(Ease::OutSine);
     auto& picture = Add<Button>(
         {.name = "ad.picture", .at = at, .size = {950, 775}, .color = ButtonColor::None, .onClick = ad.onClicked});
-    picture.face.Add<Image>({.image = "ads/tip_" + tip});
+    picture.face.Add<Image>({.image = "ads/" + tip + "/tip"});
     picture.scale = Vec3(0.85f);
     picture.ScaleTo(1, 0.4f).SetEase(Ease::OutBack);
 }

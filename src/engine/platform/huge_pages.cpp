@@ -1,0 +1,51 @@
+#include "engine/platform/huge_pages.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+namespace PL {
+namespace {
+
+constexpr size_t hugePage = size_t{2} << 20;
+
+/// Advises the whole huge pages within a block, and returns the first of them.
+void* Advise(void* block, size_t bytes) {
+    if (std::align(hugePage, hugePage, block, bytes) != nullptr) {
+        madvise(block, bytes / hugePage * hugePage, MADV_HUGEPAGE);
+    }
+    return block;
+}
+
+}  // namespace
+
+std::shared_ptr<uint8_t> AllocateHugePages(size_t bytes) {
+    const size_t mapped = bytes + 2 * hugePage;
+    void* block = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    return {static_cast<uint8_t*>(Advise(block, mapped)), [block, mapped](uint8_t*) { munmap(block, mapped); }};
+}
+
+void GrowHeapInHugePages() {
+    // The largest that the allocator can be told to take from its heap. Untouched, the blocks cost addresses only.
+    constexpr int blockSize = 31 << 20;
+    std::array<void*, 3> blocks{};
+    if (mallopt(M_MMAP_THRESHOLD, blockSize + 1024) == 0 || mallopt(M_TRIM_THRESHOLD, 4 * blockSize) == 0) {
+        return;
+    }
+    // A heap for each thread would keep what a decoder has freed from everyone else.
+    mallopt(M_ARENA_MAX, 1);
+    for (void*& block : blocks) {
+        block = std::malloc(blockSize);
+        Advise(block, blockSize);
+    }
+    std::ranges::for_each(blocks, std::free);
+}
+
+}  // namespace PL

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// Fresh memory costs a page fault for every 4 KiB, which is most of what loading a picture costs. Huge pages take one
+// for every 2 MiB. Where the system has none, both of these work as ordinary memory does.
+namespace PL {
+
+/// Goes back to the system as soon as it is dropped.
+std::shared_ptr<uint8_t> AllocateHugePages(size_t bytes);
+
+/// Has the next allocations come from huge pages, the graphics driver's above all.
+void GrowHeapInHugePages();
+
+}  // namespace PL
