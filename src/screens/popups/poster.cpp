@@ -6,7 +6,7 @@ namespace PL {
 
 UIPoster::UIPoster(Node& parent, const Props& props)
     : UIDialogFrame(parent, {{860, 1080}, props.title, props.ribbon, props.closeName, props.onClose}),
-      picture(panel.Add<Image>({.image = "ui/stage", .at = {0, 186}, .size = {740, 460}})
+      picture(panel.Add<Image>({.image = "poster/stage", .at = {0, 186}, .size = {740, 460}})
                   .Add<Image>({.image = props.picture, .size = {740, 460}})),
       message(panel.Add<Label>({.text = props.message, .at = {0, -176}, .size = {740, 210}})),
       actions(panel.Add<Widget>({.at = {0, -388}})) {
