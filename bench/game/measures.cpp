@@ -31,6 +31,7 @@ void RunUntil(Session& session, const std::function<bool()>& condition) {
 void Settle(Session& session) {
     ReachBoard(session);
     session.Wait(30);
+    DiscardEvents();
 }
 
 void WinAtAHumanPace(Session& session) {
@@ -70,12 +71,10 @@ nlohmann::json MeasureStillBoard(Session& session) {
     const double used = ProcessorSeconds();
     const double start = Now();
     nlohmann::json result;
-    // The loop's first turn learns that the window was uncovered, and repairs it.
-    long repaired = 0;
+    const long sent = session.GetEngine().FramesSent();
     RunUntil(session, [&] {
-        const long sent = session.GetEngine().FramesSent();
-        repaired = Now() - start < 0.1 ? sent : repaired;
-        result = {{"core_share", (ProcessorSeconds() - used) / (Now() - start)}, {"frames", sent - repaired}};
+        result = {{"core_share", (ProcessorSeconds() - used) / (Now() - start)},
+                  {"frames", session.GetEngine().FramesSent() - sent}};
         return Now() - start > 5;
     });
     return result;

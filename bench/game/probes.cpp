@@ -36,6 +36,11 @@ Event<>& FrameShown() {
     return event;
 }
 
+void DiscardEvents() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 void PushMouseButton(Vec2 point, bool down) {
     SDL_Event event = {.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
                                   .button = SDL_BUTTON_LEFT,

@@ -15,6 +15,9 @@ void SleepUntil(double time);
 /// Raised when a frame has gone to the window.
 Event<>& FrameShown();
 
+/// Drops what the window system has sent so far, such as the pointer entering the new window.
+void DiscardEvents();
+
 /// Queues the mouse button's event as the window system would, from any thread. The point is from the top left.
 void PushMouseButton(Vec2 point, bool down);
 
