@@ -57,7 +57,7 @@ private:
 
     void AddGround() {
         constexpr Vec2 foot{0.5f, 0};
-        Add<Image>({.image = "holiday/drift", .size = {0, 330}, .anchor = Anchor::alongBottom, .pivot = foot});
+        Add<Image>({.image = "holiday/ground/drift", .size = {0, 330}, .anchor = Anchor::alongBottom, .pivot = foot});
         Add<Image>({.image = "holiday/fir",
                     .at = {-196, 186},
                     .size = {129, 190},
