@@ -5,7 +5,7 @@
 namespace PL {
 
 /// A place in the main progression and nothing else, for the tests of folders that come before the puzzle.
-class FakeLevelsController final : public ILevelsController {
+class FakeLevelsController : public ILevelsController {
 public:
     bool IsTutorial() const override { return false; }
     GameType Type() const override { return GameType::Default; }

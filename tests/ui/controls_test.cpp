@@ -1,6 +1,6 @@
 #include "api/puzzle/boosters.h"
-#include "api/puzzle/levels_controller.h"
 #include "core/time/time_source.h"
+#include "support/fake_levels_controller.h"
 #include "support/test_analytics.h"
 #include "ui/controls/bubble_hint.h"
 #include "ui/controls/cooldown.h"
@@ -33,22 +33,12 @@ struct FakeBoosters final : IUndoService, ILimitMovesService {
     int left = 6;
 };
 
-struct FakeLevels final : ILevelsController, IGameTypeController {
+struct FakeLevels final : FakeLevelsController, IGameTypeController {
+    FakeLevels() { totalLevelIndex = 11; }
+
     bool IsTutorial() const override { return tutorial; }
     GameType Type() const override { return type; }
-    std::shared_ptr<ILevelModel> CurrentLevel() const override { return nullptr; }
-    LevelIndex CurrentLevelIndex() const override { return {"id", 12}; }
-    int TotalLevelIndex() const override { return 11; }
-    int LevelCompleteReward() const override { return 0; }
-    void SaveLevelState() override {}
-    void LoadLevel() override {}
-    void ReloadLevel() override {}
-    void CompleteLevel() override {}
-    void FinishLevel() override {}
-    void ResetLevelState() override {}
     void SkipTutorial() override { tutorial = false; }
-    void MoveLevelsBy(int /*count*/) override {}
-    void LoadLevelWithIndex(int /*index*/) override {}
     GameType CurrentType() const override { return type; }
     ILevelsController& LevelsController() const override { throw std::logic_error("not needed"); }
     void SetGameType(GameType value) override { type = value; }
