@@ -4,6 +4,13 @@
 
 namespace PL {
 
+namespace {
+
+// Set only for the length of a call that installed it, so it holds nothing between two games.
+thread_local ErrorSink* installedSink = nullptr;
+
+}  // namespace
+
 namespace Detail {
 
 void SlotList::Add(std::shared_ptr<Slot> slot) {
@@ -40,7 +47,21 @@ RaiseGuard::~RaiseGuard() {
     list->Sweep();
 }
 
+void ReportHandlerError(std::exception_ptr error, std::exception_ptr& unreported) noexcept {
+    if (installedSink) {
+        installedSink->Report(error);
+    } else if (!unreported) {
+        unreported = std::move(error);
+    }
+}
+
 }  // namespace Detail
+
+ErrorSinkScope::ErrorSinkScope(ErrorSink& sink) : previous(std::exchange(installedSink, &sink)) {}
+
+ErrorSinkScope::~ErrorSinkScope() {
+    installedSink = previous;
+}
 
 Connection& Connection::operator=(Connection&& other) noexcept {
     if (this != &other) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -37,7 +38,34 @@ public:
     const std::shared_ptr<SlotList> list;
 };
 
+/// Hands a handler's exception to the installed sink, or keeps the first one for the raise to throw.
+void ReportHandlerError(std::exception_ptr error, std::exception_ptr& unreported) noexcept;
+
 }  // namespace Detail
+
+/// Takes the exceptions that event handlers throw, so that one failing handler keeps neither the others nor the code
+/// that raised from going on.
+class ErrorSink {
+public:
+    virtual void Report(const std::exception_ptr& error) noexcept = 0;
+
+protected:
+    ~ErrorSink() = default;
+};
+
+/// Makes a sink the one that raises on this thread report to, for as long as this object lives. Whoever runs a piece
+/// of the game's work installs one around that piece alone, so a sink never outlives its game and two games in one
+/// process never see each other's errors.
+class [[nodiscard]] ErrorSinkScope {
+public:
+    explicit ErrorSinkScope(ErrorSink& sink);
+    ErrorSinkScope(const ErrorSinkScope&) = delete;
+    ErrorSinkScope& operator=(const ErrorSinkScope&) = delete;
+    ~ErrorSinkScope();
+
+private:
+    ErrorSink* const previous;
+};
 
 /// A subscription or a timer, which ends when this object dies. It may outlive what it is connected to.
 class [[nodiscard]] Connection {
@@ -66,8 +94,9 @@ private:
 };
 
 /// A multicast event. Handlers run in subscription order; one added during a raise waits for the next, and one
-/// removed is skipped. The event may die during its own raise, which removes the handlers not yet called. An
-/// exception leaves through `Raise`.
+/// removed is skipped. The event may die during its own raise, which removes the handlers not yet called. Every
+/// handler is called even if one throws: each exception goes to the installed `ErrorSink`, and without one the first
+/// leaves through `Raise` once all handlers have run.
 template <class... Args>
 class Event {
 public:
@@ -98,12 +127,23 @@ public:
         if (!list) {
             return;
         }
-        const Detail::RaiseGuard guard(list);
-        for (size_t i = 0, count = guard.list->slots.size(); i < count; ++i) {
-            auto& slot = static_cast<HandlerSlot&>(*guard.list->slots[i]);
-            if (slot.connected) {
-                slot.handler(args...);
+        std::exception_ptr unreported;
+        {
+            const Detail::RaiseGuard guard(list);
+            for (size_t i = 0, count = guard.list->slots.size(); i < count; ++i) {
+                auto& slot = static_cast<HandlerSlot&>(*guard.list->slots[i]);
+                if (!slot.connected) {
+                    continue;
+                }
+                try {
+                    slot.handler(args...);
+                } catch (...) {
+                    Detail::ReportHandlerError(std::current_exception(), unreported);
+                }
             }
+        }
+        if (unreported) {
+            std::rethrow_exception(unreported);
         }
     }
 

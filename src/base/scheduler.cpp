@@ -161,8 +161,15 @@ void Scheduler::Report(const std::exception_ptr& error) noexcept {
             std::fprintf(stderr, "Unexpected error: %s\n", Describe(error).c_str());
             std::abort();
         }
+        // A listener that fails on the error it was given would be handed its own failure without end.
+        if (reporting) {
+            std::fprintf(stderr, "Error while reporting an error: %s\n", Describe(error).c_str());
+            return;
+        }
     }
+    reporting = true;
     errorCaught.Raise(error);
+    reporting = false;
 }
 
 void Scheduler::Play(std::shared_ptr<Detail::Animation> animation) {
@@ -198,6 +205,7 @@ void Scheduler::RunTimers(std::vector<std::shared_ptr<Timer>>& list) {
 }
 
 void Scheduler::RunTweens() {
+    const ErrorSinkScope sink(*this);
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         Detail::Animation& tween = *tweens[i];
         tween.Advance(frameSeconds * (tween.unscaled ? 1 : timeScale));

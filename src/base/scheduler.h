@@ -21,7 +21,7 @@ enum class Clock {
 
 /// The game's frame clocks and all that waits on them: timers, tweens, the main-thread queue and the workers.
 /// Features reach it through a `Scope`, which ties what they start to their own life.
-class Scheduler {
+class Scheduler final : public ErrorSink {
 public:
     using Callback = std::function<void()>;
 
@@ -58,9 +58,11 @@ public:
     /// Blocks until the workers are idle.
     void FinishWork();
 
-    /// Calls `action`; an exception ends only that call, and is reported.
+    /// Calls `action`; an exception ends only that call, and is reported, as is each one that an event handler throws
+    /// within it.
     template <class F>
     void Guard(F&& action) noexcept {
+        const ErrorSinkScope sink(*this);
         try {
             action();
         } catch (...) {
@@ -69,7 +71,7 @@ public:
     }
 
     /// Raises `errorCaught`. With nobody listening, as in a test that expects no error, it ends the process.
-    void Report(const std::exception_ptr& error) noexcept;
+    void Report(const std::exception_ptr& error) noexcept override;
 
     void Play(std::shared_ptr<Detail::Animation> animation);
 
@@ -91,6 +93,7 @@ private:
     double realTime = 0;
     double frameSeconds = 0;
     long frameCount = 0;
+    bool reporting = false;
     std::vector<std::shared_ptr<Timer>> timers;
     std::vector<std::shared_ptr<Timer>> endOfFrame;
     std::vector<std::shared_ptr<Detail::Animation>> tweens;

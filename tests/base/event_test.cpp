@@ -1,9 +1,13 @@
 #include "base/event.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "base/scheduler.h"
+#include "base/task.h"
 
 namespace PL {
 namespace {
@@ -46,13 +50,46 @@ TEST(Event, HandlerMayDestroyTheEmitterOrItsOwnConnection) {
     EXPECT_FALSE(skipped.IsConnected());
 }
 
-TEST(Event, StillWorksAfterAHandlerThrew) {
+TEST(Event, EveryHandlerRunsAndEachErrorIsReportedWhereTheWorkRuns) {
+    Scheduler scheduler;
+    std::string notes;
+    const Connection onError =
+        scheduler.errorCaught.Connect([&](const std::exception_ptr& error) { notes += Describe(error) + ";"; });
+    Event<int> event;
+    const Connection first =
+        event.Connect([&](int value) { throw std::runtime_error("first " + std::to_string(value)); });
+    const Connection middle = event.Connect([&] { notes += "middle;"; });
+    const Connection last = event.Connect([&] { throw std::logic_error("last"); });
+
+    scheduler.Guard([&] {
+        event.Raise(1);
+        notes += "raiser;";
+    });
+    EXPECT_EQ(notes, "first 1;middle;last;raiser;");
+
+    // Outside the work of a loop nobody takes the errors, so the first leaves once every handler has run.
+    notes.clear();
+    EXPECT_THROW(event.Raise(2), std::runtime_error);
+    EXPECT_EQ(notes, "middle;");
+}
+
+TEST(Event, ReportsToTheInnermostWorkOnly) {
+    std::string notes;
+    auto outer = std::make_unique<Scheduler>();
+    const Connection outerErrors = outer->errorCaught.Connect([&] { notes += "outer;"; });
     Event<> event;
-    Connection thrower = event.Connect([] { throw std::runtime_error("no"); });
+    const Connection thrower = event.Connect([] { throw std::runtime_error("no"); });
+
+    outer->Guard([&] {
+        Scheduler inner;
+        const Connection innerErrors = inner.errorCaught.Connect([&] { notes += "inner;"; });
+        inner.Guard([&] { event.Raise(); });
+        event.Raise();
+    });
+    // A game that has gone leaves nothing behind for the next one.
+    outer.reset();
     EXPECT_THROW(event.Raise(), std::runtime_error);
-    thrower.Disconnect();
-    EXPECT_FALSE(event.HasHandlers());
-    EXPECT_NO_THROW(event.Raise());
+    EXPECT_EQ(notes, "inner;outer;");
 }
 
 }  // namespace
