@@ -23,10 +23,6 @@ class NoWorkshop final : public Interface {
     void Configure() override {}
 };
 
-class NoGifts final : public IGiftSettingsProvider {
-    const GiftConfiguration* GetBoxSettings(std::string_view /*boxId*/) const override { return nullptr; }
-};
-
 class NoRatingQuest final : public IRatingQuestModel {
     const ObservableBool& IsActive() const override { return isActive; }
     RatingQuestRemoteData RemoteConfigData() const override { return {}; }
@@ -98,7 +94,6 @@ InactiveFeatures::InactiveFeatures()
       workshopInventory(std::make_unique<NoWorkshop<IWorkshopInventoryService>>()),
       workshop(std::make_unique<NoWorkshop<IWorkshopService>>()),
       workshopStatistic(std::make_unique<NoWorkshop<IWorkshopStatistic>>()),
-      giftSettings(std::make_unique<NoGifts>()),
       ratingQuest(std::make_unique<NoRatingQuest>()),
       starsBar(std::make_unique<NoStarsBar>()),
       rating(std::make_unique<NoRating>()),

@@ -6,6 +6,7 @@
 
 #include "board/gameplay_settings.h"
 #include "board/view/background_view.h"
+#include "economy/gifts/gift_settings.h"
 #include "economy/reskin/game_theme.h"
 #include "engine/services/files.h"
 #include "engine/services/settings.h"
@@ -45,6 +46,7 @@ void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
     settings.Get<UIFlyAnimationSettingsSO>("fly_animation");
     settings.Get<StyleColorSettings>("style_colors");
     settings.Get<UIViewsSettings>("views");
+    settings.Get<GiftSettingsProvider::Data>("gifts");
 }
 
 }  // namespace PL

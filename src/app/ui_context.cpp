@@ -78,7 +78,6 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .sound = project.audio.sound,
           .feedback = project.audio.feedback,
           .rendering = gameplay.onDemandRendering,
-          .giftSettings = *project.inactive.giftSettings,
           .serviceMenu = *project.inactive.serviceMenu,
           .debugOptions = *project.inactive.debugOptions,
       }),

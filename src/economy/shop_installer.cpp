@@ -64,20 +64,23 @@ ShopInstaller::ShopInstaller(const Services& outer)
       reminder(outer.remote, outer.preferences, outer.levels, currencyMigration,
                [&popups = outer.popups.manager] { popups.Create(UIPopup::ShopReminder); }),
       defaultSkinPackMarker(outer.persistence),
+      currenciesOverlay(outer.popups.factory.root.Add<CurrenciesOverlayContainer>()),
+      giftSettings(outer.engine.settings.Get<GiftSettingsProvider::Data>("gifts"), currencyPrefabs, *currenciesOverlay),
       rewards(
-          outer.giftSettings, service, outer.undo, outer.extraColumn,
+          giftSettings, service, outer.undo, outer.extraColumn,
           [this](double balance) { coinCounter->SetAmount(balance); }, outer.levelSignals),
       scenery(
           AddSeasonalSceneryBehindBoard(outer.board.background, outer.board.camera, outer.engine.canvas, outer.reskin)),
       preview(
           outer.board.root->Add<SkinPreviewRenderer>(outer.board.columnFactory, std::vector<int>(4, previewColorId))),
-      coinCounter(AddCoinCounter(outer, styleColors.counterPlate)),
-      currenciesOverlay(outer.popups.factory.root.Add<CurrenciesOverlayContainer>()) {
+      coinCounter(AddCoinCounter(outer, styleColors.counterPlate)) {
     coinCounter->SetAmount(service.GoldBalance());
     outer.popups.factory.BindSingle(UIPopup::Shop,
                                     [services = ShopViewServices(outer, *this)](Node& root) -> UIPopupView& {
                                         return root.Add<UIShopView>(services);
                                     });
+    outer.popups.factory.BindNew(
+        UIPopup::GiftPopup, PopupTemplate<GiftsDistributionPopup>(giftScreenPresenter, outer.sound, outer.feedback));
 }
 
 }  // namespace PL

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/gifts/gift_popup.h"
+#include "economy/gifts/gift_settings.h"
 #include "economy/reskin/game_theme.h"
 #include "economy/rewards/reward_service.h"
 #include "economy/shop/shop_service.h"
@@ -18,7 +20,8 @@ struct BoardInstaller;
 struct PopupInstaller;
 struct SkinsInstaller;
 
-/// Coins, the shop with its screen, the coin counter and the seasonal scenery, for the UI-scene context.
+/// Coins, the shop with its screen, the coin counter, the gift boxes and the seasonal scenery, for the UI-scene
+/// context.
 struct ShopInstaller {
     struct Services {
         Engine& engine;
@@ -43,7 +46,6 @@ struct ShopInstaller {
         ISoundService& sound;
         IFeedbackService& feedback;
         IOnDemandRendering& rendering;
-        const IGiftSettingsProvider& giftSettings;
         const IServiceMenu& serviceMenu;
         IDebugOptionsPanel& debugOptions;
     };
@@ -61,14 +63,18 @@ struct ShopInstaller {
     ShopAnalytics analytics;
     ShopReminderPopupProvider reminder;
     AbTestDefaultSkinPackTracker defaultSkinPackMarker;
-    RewardService rewards;
     CurrencyViewPrefabsProvider currencyPrefabs;
     CurrencyWidgetsFactory currencyWidgets{currencyPrefabs};
+    /// Before the gifts, whose boxes fly their content to it.
+    OwnedNode<CurrenciesOverlayContainer> currenciesOverlay;
+    const GiftSettingsProvider giftSettings;
+    RewardService rewards;
+    const GiftAwardInfoFactory giftAwards{currencyWidgets};
+    GiftScreenPresenter giftScreenPresenter;
 
     OwnedNode<Widget> scenery;
     OwnedNode<SkinPreviewRenderer> preview;
     OwnedNode<UIShopCurrencyHandler> coinCounter;
-    OwnedNode<CurrenciesOverlayContainer> currenciesOverlay;
 };
 
 }  // namespace PL

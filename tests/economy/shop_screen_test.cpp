@@ -249,9 +249,11 @@ TEST_F(ShopScreenTest, CreditsEveryLineOfAGift) {
         {Currency::Coins, 100}, {Currency::None, 5}, {Currency::BoosterUndoStep, 2}, {Currency::BoosterExtraFlask, 3}};
     int refreshes = 0;
     const Connection onRefresh = levelSignals.refreshGameHud.Connect([&] { ++refreshes; });
+    RewardService rewards{
+        gifts, shop.service, undo, extraColumn, [&](double balance) { counter.SetAmount(balance); }, levelSignals};
 
-    shop.rewards.ApplyGiftReward("unknown");
-    shop.rewards.ApplyGiftReward("box");
+    rewards.ApplyGiftReward("unknown");
+    rewards.ApplyGiftReward("box");
     EXPECT_EQ(counter.CurrentAmount(), 100);
     EXPECT_EQ(undo.count, 2);
     EXPECT_EQ(extraColumn.count, 3);

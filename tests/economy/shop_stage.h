@@ -120,7 +120,7 @@ struct ShopStage : Stage {
     ShopInstaller shop{{*this,  Screens(),    safeArea,    popups,      skins,         reskin.service,
                         board,  persistence,  preferences, remote,      assetProvider, timeSource,
                         levels, levelSignals, undo,        extraColumn, ads,           analytics.tracker,
-                        sounds, haptics,      animations,  gifts,       menu,          menu}};
+                        sounds, haptics,      animations,  menu,        menu}};
     OwnedNode<Widget> popupsGoFirst{popupsRoot};
 };
 

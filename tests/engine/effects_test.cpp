@@ -114,5 +114,22 @@ TEST_F(EffectsTest, AMarkerMayStartAnotherClipWhichBlendsInAndHoldsItsLastPose) 
     EXPECT_FALSE(animator.IsPlaying());
 }
 
+TEST_F(EffectsTest, SkippingAClipReachesItsLastPoseAndEveryMarkerLeftInOrder) {
+    auto& animator = root.Add<Animator>();
+    animator.AddClip("open").Track(root.position.x, {{0, 0}, {1, 50}}).Marker(0.2f, "out").Marker(0.8f, "rest");
+    std::string heard;
+    root.Listen(animator.markerReached, [&](const std::string& marker) { heard += marker + ' '; });
+    root.Listen(animator.finished, [&](const std::string& clip) { heard += clip + ' '; });
+
+    animator.Play("open");
+    stage.RunFor(0.3);
+    animator.SkipToEnd();
+    EXPECT_EQ(heard, "out rest open ");
+    EXPECT_EQ(root.position.x, 50);
+    EXPECT_FALSE(animator.IsPlaying());
+    animator.SkipToEnd();
+    EXPECT_EQ(heard, "out rest open ");
+}
+
 }  // namespace
 }  // namespace PL

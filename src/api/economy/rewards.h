@@ -34,6 +34,12 @@ enum class GiftVisualType { SmallBox = 1, MediumBox = 2, LargeBox = 3 };
 
 /// What one kind of gift box looks like and holds.
 struct GiftConfiguration {
+    void MapJson(JsonFields& f) {
+        f("id", id);
+        f("giftVisual", giftVisual);
+        f("content", content);
+    }
+
     std::string id;
     GiftVisualType giftVisual = GiftVisualType::SmallBox;
     std::vector<CurrencyInfo> content;

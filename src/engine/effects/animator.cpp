@@ -49,12 +49,22 @@ void Animator::Stop() {
     ++run;
 }
 
-void Animator::OnUpdate() {
-    if (clip == nullptr) {
-        return;
+void Animator::SkipToEnd() {
+    if (clip != nullptr) {
+        blendTime = blendLength;
+        Advance(std::max(clip->length - time, 0.0f));
     }
-    time += scheduler.DeltaTime() * speed;
-    blendTime += scheduler.DeltaTime();
+}
+
+void Animator::OnUpdate() {
+    if (clip != nullptr) {
+        blendTime += scheduler.DeltaTime();
+        Advance(scheduler.DeltaTime() * speed);
+    }
+}
+
+void Animator::Advance(float seconds) {
+    time += seconds;
     const bool ended = time >= clip->length;
     const bool blending = blendTime < blendLength && (clip->loops || !ended);
     const float shown = ended && clip->loops && clip->length > 0 ? std::fmod(time, clip->length) : time;

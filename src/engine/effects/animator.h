@@ -81,6 +81,9 @@ public:
     void Pose(std::string_view clipName, float at = 0);
     /// Leaves the pose as it is.
     void Stop();
+    /// Ends the playing clip at once, as if its time had run out: its last pose, then every marker that it had yet to
+    /// reach, in order, then `finished`. A loop goes on from its start.
+    void SkipToEnd();
 
     bool IsPlaying() const { return clip != nullptr; }
     /// The clip that was played last.
@@ -95,6 +98,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void Advance(float seconds);
     /// False if a handler has played or stopped a clip.
     bool RaiseMarkers();
 

@@ -1,0 +1,112 @@
+#include "economy/gifts/gift_popup.h"
+
+#include "api/device/feedback_service.h"
+#include "api/device/sound_service.h"
+#include "economy/view/tap_to_continue_button.h"
+#include "engine/canvas/panel.h"
+
+namespace PL {
+
+void GiftScreenPresenter::Setup(GiftInfo gift, GiftsDistributionPopup& giftPopup) {
+    giftToOpen = std::move(gift);
+    popup = giftPopup;
+}
+
+void GiftScreenPresenter::OpenGift() {
+    if (!giftToOpen || !popup) {
+        return;
+    }
+    if (giftToOpen->gatherGiftOutput) {
+        giftToOpen->gatherGiftOutput();
+    }
+    // Every gift comes in the popup's one box, whatever its type.
+    popup->PlayOpenGiftAnimation(
+        {.getInstance = [](Node& parent) -> Gift& { return parent.Add<Gift>(GiftVisualType::LargeBox); },
+         .configuration = {.rewards = giftToOpen->giftOutput, .hideWithLast = false}});
+}
+
+GiftsDistributionPopup::GiftsDistributionPopup(Node& parent, IGiftScreenPresenter& giftScreenPresenter,
+                                               ISoundService& soundService, IFeedbackService& feedbackService)
+    : UIPopupView(parent, UIPopup::GiftPopup),
+      giftScreenPresenter(giftScreenPresenter),
+      soundService(soundService),
+      feedbackService(feedbackService),
+      giftContainer((Add<Backdrop>(), Add<Widget>({.at = {0, -160}}))),
+      tapToContinueButton(Add<TapToContinueButton>("gift.continue")) {}
+
+void GiftsDistributionPopup::OnEnable() {
+    WhileEnabled().Listen(tapToContinueButton.buttonClicked, [this] { OnContinueClicked(); });
+}
+
+void GiftsDistributionPopup::Setup(GiftInfo giftToOpen) {
+    giftScreenPresenter.Setup(std::move(giftToOpen), *this);
+    giftScreenPresenter.OpenGift();
+    tapToContinueButton.Show(interactableDelay);
+}
+
+void GiftsDistributionPopup::PlayOpenGiftAnimation(PlayedGift giftInfo) {
+    Handle<Gift> previous = std::exchange(currentGift, {});
+    soundService.Play(Sound::OpenGift, true);
+    feedbackService.CustomVibrate(FeedbackType::SoftImpact);
+    if (!previous) {
+        OpenGift(std::move(giftInfo));
+        return;
+    }
+    previous->Fade([this, previous, giftInfo = std::move(giftInfo)]() mutable {
+        previous->Destroy();
+        OpenGift(std::move(giftInfo));
+    });
+}
+
+void GiftsDistributionPopup::OpenGift(PlayedGift giftInfo) {
+    Gift& gift = giftInfo.getInstance(giftContainer);
+    gift.SetParent(giftContainer, false);
+    gift.position = Vec3(0);
+    gift.rotation = Vec3(0);
+    gift.scale = Vec3(1);
+    gift.Open(std::move(giftInfo.configuration));
+    currentGift = gift;
+}
+
+void GiftsDistributionPopup::Hide() {
+    UIPopupView::Hide();
+    if (Gift* gift = currentGift.Get()) {
+        // The box is read once more after hiding, for where the coins start, so it goes only after its fade.
+        gift->Fade([gift] { gift->Destroy(); });
+        currentGift = {};
+    }
+}
+
+const Node& GiftsDistributionPopup::CoinsTransformPoint() const {
+    return currentGift ? currentGift->AwardTransform() : static_cast<const Node&>(giftContainer);
+}
+
+void GiftsDistributionPopup::OnContinueClicked() {
+    soundService.Play(Sound::SystemTap, true);
+    feedbackService.CustomVibrate(FeedbackType::LightImpact);
+    Gift* gift = currentGift.Get();
+    if (gift == nullptr) {
+        return;
+    }
+    switch (gift->State()) {
+    case Gift::OpenState::Opened:
+        onNextButtonClickedWhenGiftOpened.Raise();
+        return;
+    case Gift::OpenState::InOpeningProcess:
+        gift->MoveNext();
+        return;
+    case Gift::OpenState::NotOpened:
+        return;
+    }
+}
+
+std::optional<GiftInfo> FinishScreenGiftsDistributor::TryOpenDailyEventGift() {
+    if (!dailyGiftSource.IsReadyToClaim()) {
+        return std::nullopt;
+    }
+    return GiftInfo{.type = dailyGiftSource.GiftType(),
+                    .gatherGiftOutput = [this] { dailyGiftSource.GatherGiftOutput(); },
+                    .giftOutput = dailyGiftSource.GiftOutput()};
+}
+
+}  // namespace PL

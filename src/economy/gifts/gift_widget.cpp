@@ -1,0 +1,113 @@
+#include "economy/gifts/gift_widget.h"
+
+#include "economy/gifts/gift_animation.h"
+#include "economy/view/currency_widgets.h"
+
+namespace PL {
+
+GiftContent::GiftContent(Node& parent, const ICurrencyViewPrefabsProvider& currencyViewPrefabsProvider,
+                         CurrenciesOverlayContainer& currenciesContainer)
+    : Widget(parent),
+      prefabs(currencyViewPrefabsProvider),
+      currenciesContainer(currenciesContainer),
+      boosterContainer(Add<Widget>()) {}
+
+void GiftContent::ShowInnerContent(const std::vector<CurrencyInfo>& filling) {
+    Clear();
+    for (const CurrencyInfo& line : filling) {
+        if (const CurrencyViewTemplate build = prefabs.GetCurrencyPrefab(line.currency)) {
+            UICurrencyView& view = build(boosterContainer);
+            view.Refresh(line.amount);
+            showedViews.emplace_back(view);
+        }
+    }
+    const float left = -spacing * static_cast<float>(showedViews.size() - 1) / 2;
+    for (size_t i = 0; i < showedViews.size(); ++i) {
+        showedViews[i]->SetAt({left + spacing * static_cast<float>(i), 0});
+    }
+    if (showedViews.size() >= 3) {
+        for (auto* side : {showedViews.front().Get(), showedViews.back().Get()}) {
+            const float sign = side == showedViews.front().Get() ? 1 : -1;
+            side->dummy.rotation.z = sign * degreesToRotateBooster;
+            side->dummy.position.y -= sideBoosterIndent;
+            side->dummy.position.z = 0;
+        }
+    }
+}
+
+void GiftContent::Clear() {
+    for (const Handle<UICurrencyView>& view : showedViews) {
+        if (view) {
+            view->Destroy();
+        }
+    }
+    showedViews.clear();
+}
+
+void GiftContent::FlyToPointWithEffect() {
+    // The list is emptied by the first arrival, so each flight keeps to its own copy.
+    for (const Handle<UICurrencyView>& view : std::vector(showedViews)) {
+        if (!view) {
+            continue;
+        }
+        view->SetParent(currenciesContainer);
+        view->MoveToPoint(currenciesContainer.destinationPoint, [this] {
+            currenciesContainer.PlayCompleteParticleEffect();
+            Clear();
+        });
+    }
+}
+
+GiftWidget::GiftWidget(Node& parent, GiftVisualType giftVisualType, const ICurrencyViewPrefabsProvider& prefabs,
+                       CurrenciesOverlayContainer& currenciesContainer)
+    : Widget(parent),
+      giftVisualType(giftVisualType),
+      giftAnimations(Add<GiftAnimation>(giftVisualType)),
+      giftContent(Add<GiftContent>(prefabs, currenciesContainer)) {
+    giftContent.SetAt({0, 430});
+}
+
+void GiftWidget::Appear() {
+    SetActive(true);
+    giftAnimations.SetActive(true);
+}
+
+void GiftWidget::Open() {
+    SetActive(true);
+    giftAnimations.PlayOpenAnimation({});
+    giftContent.ShowInnerContent(giftConfiguration.content);
+}
+
+void GiftWidget::Hide() {
+    giftContent.FlyToPointWithEffect();
+    giftAnimations.SetActive(false);
+}
+
+UIColorFillEffect::UIColorFillEffect(Node& parent, Image& target, const PictureRef& silhouette,
+                                     const PictureRef& gradient)
+    : Node(parent),
+      target(target),
+      fill(target.Parent()->Add<Image>({.size = target.size})),
+      silhouette(target.Load(silhouette)),
+      gradient(target.Load(gradient)) {
+    fill.SetSiblingIndex(target.SiblingIndex() + 1);
+}
+
+void UIColorFillEffect::OnLateUpdate() {
+    fill.image = gradientEnabled ? gradient : silhouette;
+    fill.color = gradientEnabled ? target.color.WithAlpha(1) : target.color;
+    fill.SetAt(target.At());
+    fill.scale = target.scale;
+    fill.opacity = colorFactor;
+    // What is poured over the picture takes its place, rather than lying on top of it.
+    target.opacity = 1 - colorFactor;
+}
+
+GiftPreview::GiftPreview(Node& parent)
+    : Widget(parent, {.size = {200, 200}}),
+      containerTransform(Add<Widget>({.size = {200, 200}})),
+      shadowImage(containerTransform.Add<Image>({.image = "gifts/shadow", .at = {0, -88}, .size = {180, 44}})),
+      previewImage(containerTransform.Add<Image>({.image = "gifts/preview", .size = {200, 200}})),
+      effect(Add<UIColorFillEffect>(previewImage, "gifts/preview_fill", "gifts/preview_claimed")) {}
+
+}  // namespace PL
