@@ -1,6 +1,7 @@
 #include "core/persistence/preference_keys.h"
 #include "remote/keys.h"
 #include "screens/game_fixture.h"
+#include "screens/popups/poster.h"
 #include "ui/dialog_frame.h"
 
 namespace PL {
@@ -172,6 +173,38 @@ TEST_F(Popups, ALowRatingAsksForFeedbackAndTakesOneAnswer) {
     ASSERT_TRUE(Appears("feedback.close"));
     EXPECT_FALSE(Shows("Too hard"));
     EXPECT_EQ(Sent("review"), Names{});
+}
+
+TEST_F(Popups, APosterShowsItsPictureFromTheFirstFrame) {
+    StartAt(5);
+    for (const UIPopup popup : {UIPopup::RateUs, UIPopup::ShopReminder}) {
+        UIPopupView& view = UI().popups.manager.Create(popup);
+        for (int frame = 0; frame < 12; ++frame) {
+            session->Wait(1.0 / 60);
+            view.ForEach<UIPoster>([&](const UIPoster& poster) {
+                if (!poster.IsEnabled()) {
+                    return;
+                }
+                float opacity = 1;
+                for (const Node* node = &poster.picture; node != &poster; node = node->Parent()) {
+                    opacity *= node->opacity;
+                }
+                EXPECT_EQ(opacity, 1) << EnumName(popup) << " at frame " << frame;
+                EXPECT_GE(poster.picture.scale.x, 0.75f) << EnumName(popup) << " at frame " << frame;
+            });
+        }
+        view.Hide();
+        session->Wait(1);
+    }
+}
+
+TEST_F(Popups, APageTakesATapFromItsFirstFrameWhileItSpringsUp) {
+    StartAt(5, R"({"rate_us_show_levels": [4]})");
+    Tap("rate.star.1");
+    ASSERT_TRUE(Appears("feedback.close", 2));
+    session->TapControl("feedback.close");
+    session->Wait(0.5);
+    EXPECT_EQ(session->Popups(), Names{});
 }
 
 TEST_F(Popups, AHighRatingGoesToTheReviewAndThenThanks) {

@@ -108,7 +108,8 @@ void PointerRouter::Begin(const PointerEvent& event) {
     Widget* receiver = ReceiverAt(event.position);
     pressBegan.Raise(receiver);
     if (HitAt(event.position) != nullptr) {
-        press = Press{event.id, event.position, receiver};
+        press = Press{event.id, event.position, receiver,
+                      receiver != nullptr ? LocalPoint(*receiver, event.position) : Vec2(0)};
     }
     if (receiver != nullptr) {
         receiver->OnPress(LocalPoint(*receiver, event.position));
@@ -121,7 +122,7 @@ void PointerRouter::Drag(Vec2 point) {
         OfferDrag(offset);
     }
     if (Widget* receiver = press->receiver.Get()) {
-        receiver->OnDrag(LocalPoint(*receiver, point), ReceiverAt(point) == receiver);
+        receiver->OnDrag(LocalPoint(*receiver, point), IsOnReceiver(*press, point));
     }
 }
 
@@ -141,9 +142,21 @@ void PointerRouter::OfferDrag(Vec2 offset) {
 }
 
 void PointerRouter::End(Vec2 point, bool lifted) {
-    if (Widget* receiver = std::exchange(press, std::nullopt)->receiver.Get()) {
-        receiver->OnRelease(LocalPoint(*receiver, point), lifted && ReceiverAt(point) == receiver);
+    const Press ended = *std::exchange(press, std::nullopt);
+    if (Widget* receiver = ended.receiver.Get()) {
+        receiver->OnRelease(LocalPoint(*receiver, point), lifted && IsOnReceiver(ended, point));
     }
+}
+
+bool PointerRouter::IsOnReceiver(const Press& held, Vec2 point) const {
+    const Widget* receiver = held.receiver.Get();
+    if (ReceiverAt(point) == receiver) {
+        return true;
+    }
+    // A control that springs up or slides in moves under a finger that holds still, and the tap is still its own.
+    const Vec2 offset = LocalPoint(root, point) - LocalPoint(root, held.start);
+    return !held.dragging && std::hypot(offset.x, offset.y) <= dragThreshold &&
+           ReceiverAt(receiver->ToWorld({held.spot, 0})) == receiver;
 }
 
 void PointerRouter::Hover(Widget* widget) {

@@ -30,6 +30,8 @@ private:
         int pointerId = 0;
         Vec2 start{0};
         Handle<Widget> receiver;
+        /// Where the receiver was pressed, in its own space.
+        Vec2 spot{0};
         bool dragging = false;
     };
 
@@ -39,6 +41,8 @@ private:
     void Drag(Vec2 point);
     void OfferDrag(Vec2 offset);
     void End(Vec2 point, bool lifted);
+    /// Whether the pointer is still on the receiver, or on the spot of it that was pressed though the receiver moved.
+    bool IsOnReceiver(const Press& held, Vec2 point) const;
     void Hover(Widget* widget);
     void TurnWheel(Vec2 turns) const;
 

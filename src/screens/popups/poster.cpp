@@ -13,15 +13,13 @@ UIPoster::UIPoster(Node& parent, const Props& props)
     AddTwinkles(picture, {330, 200});
 }
 
+// The picture springs up a little further than its frame, but is there from the frame's first frame: a popup that
+// fades in with a hole in it looks broken.
 void UIPoster::OnEnable() {
     UIDialogFrame::OnEnable();
     entrance.Kill();
-    picture.scale = Vec3(0.5f);
-    picture.opacity = 0;
-    entrance = NewSequence()
-                   .AppendInterval(0.1f)
-                   .Append(picture.ScaleTo(1, 0.35f).SetEase(Ease::OutBack))
-                   .Join(picture.FadeTo(1, 0.15f));
+    picture.scale = Vec3(0.8f);
+    entrance = picture.ScaleTo(1, 0.4f).SetEase(Ease::OutBack);
 }
 
 }  // namespace PL
