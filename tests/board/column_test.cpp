@@ -1,4 +1,5 @@
 #include "board/view/item_view.h"
+#include "board/view/lock_overlays.h"
 #include "board/view/stick_view.h"
 #include "board_fixture.h"
 #include "engine/effects/line.h"
@@ -212,6 +213,33 @@ TEST_F(ColumnTest, BushesRustleOncePerAccentAndRefuseTapsWhileTheyBurst) {
     RunFor(2);
     EXPECT_EQ(TimesHeard("BushDestroy"), 1);
     ExpectViewsShowModel();
+}
+
+TEST_F(ColumnTest, BushesHideEveryRingOfAColumnOfAnySize) {
+    const auto top = [](Node& root) {
+        float highest = -1e9f;
+        root.ForEach<Sprite>([&](const Sprite& sprite) {
+            if (sprite.IsEnabled() && sprite.visible && sprite.opacity > 0) {
+                highest = std::max(highest, BoxAround(sprite.Bounds(), sprite.WorldTransform()).max.y);
+            }
+        });
+        return highest;
+    };
+    for (int capacity = 2; capacity <= 12; ++capacity) {
+        std::string mixed;
+        for (int ring = 0; ring < capacity; ++ring) {
+            mixed += ring % 2 == 0 ? 'A' : 'B';
+        }
+        Load(SketchLevel(mixed + "% " + mixed + " -", capacity));
+        RunFor(1);
+        float rings = -1e9f;
+        for (ItemViewBase* ring : View(0).ItemViews()) {
+            rings = std::max(rings, top(*ring));
+        }
+        float bushes = -1e9f;
+        View(0).ForEach<BushItemView>([&](BushItemView& bush) { bushes = std::max(bushes, top(bush)); });
+        EXPECT_GE(bushes, rings) << capacity << " rings";
+    }
 }
 
 TEST_F(ColumnTest, IceShakesFreezesRingByRingAndBreaksWhenSolved) {

@@ -20,7 +20,11 @@ constexpr float checkmarkScaleDuration = 0.5f;
 constexpr float delayToHideTag = 0.2f;
 constexpr float liftOffDuration = 0.8f;
 
-constexpr float bushSpacing = 0.31f;
+/// The most from one bush to the next.
+constexpr float bushSpacing = 0.38f;
+constexpr float lowestBush = 0.11f;
+/// From a bush's middle to the top of its leaves, at full size.
+constexpr float bushCrown = 0.29f;
 constexpr float delayBeforeHideShaking = 0.1f;
 constexpr float hideShakingDuration = 1;
 constexpr float delayBetweenParts = 0.5f;
@@ -40,6 +44,26 @@ constexpr float totalDuration = 2;
 
 Node::Props OverlayProps() {
     return {.at = {0, BoardArt::plateHeight, 0}, .order = BoardArt::lock, .active = false};
+}
+
+struct BushPlace {
+    float y;
+    float size;
+};
+
+/// From the foot up. The highest bush reaches over the top of the stick, so that no ring of a tall column peeks out,
+/// and the others share the way down evenly.
+std::vector<BushPlace> BushPlaces(float height) {
+    const int count = std::max(2, 1 + static_cast<int>(std::ceil((height - bushCrown - lowestBush) / bushSpacing)));
+    const auto sizeAt = [count](int level) {
+        return 0.97f - 0.05f * static_cast<float>(level) / static_cast<float>(count);
+    };
+    const float rise = (height - bushCrown * sizeAt(count - 1) - lowestBush) / static_cast<float>(count - 1);
+    std::vector<BushPlace> places;
+    for (int level = 0; level < count; ++level) {
+        places.push_back({lowestBush + rise * static_cast<float>(level), sizeAt(level)});
+    }
+    return places;
 }
 
 }  // namespace
@@ -136,12 +160,12 @@ void BushItemView::PlayAccentVfx() {
 ColumnLockedByNeighborsOverlayView::ColumnLockedByNeighborsOverlayView(Node& parent, float height,
                                                                        ISoundService& soundService)
     : Node(parent, OverlayProps()), soundService(soundService), shakeTarget(Add()) {
-    const int count = std::max(1, FloorToInt(height / bushSpacing));
-    for (int level = count - 1; level >= 0; --level) {
-        const float rise = static_cast<float>(level);
-        const float size = 0.97f - 0.14f * rise / static_cast<float>(count);
+    const std::vector<BushPlace> places = BushPlaces(height);
+    // From the top down, so that the lower bushes are drawn over the higher and the highest bursts first.
+    for (auto level = std::ssize(places) - 1; level >= 0; --level) {
+        const auto [y, size] = places[static_cast<size_t>(level)];
         const Vec3 mirrored(level % 2 == 0 ? size : -size, size, 1);
-        parts.push_back(&shakeTarget.Add<BushItemView>(Vec3(0, 0.11f + bushSpacing * rise, 0), mirrored));
+        parts.push_back(&shakeTarget.Add<BushItemView>(Vec3(0, y, 0), mirrored));
     }
     sign = &shakeTarget.Add<Sprite>({.image = "board/bush_sign", .at = {0, 0.36f, 0}, .angle = 4});
 }
