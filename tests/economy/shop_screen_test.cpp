@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/view/column_view.h"
+#include "economy/view/shop/shop_overlays.h"
 #include "economy/view/shop/shop_pages.h"
 #include "economy/view/tap_to_continue_button.h"
 #include "remote/keys.h"
@@ -10,6 +11,13 @@ namespace PL {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+template <class T>
+T& First(Node& root) {
+    T* found = nullptr;
+    root.ForEach<T>([&](T& node) { found = found != nullptr ? found : &node; });
+    return found != nullptr ? *found : throw std::out_of_range("none");
+}
 
 template <class T>
 int CountEnabled(Node& root) {
@@ -194,6 +202,34 @@ TEST(ShopLayout, FitsInBothLanguagesOnEveryShape) {
             stage.OpenShop();
             EXPECT_EQ(stage.canvas.OverflowingTexts(), Texts()) << locale << ' ' << size.x;
             EXPECT_TRUE(stage.CanTap("shop.free") && stage.TapControl("shop.close"));
+        }
+    }
+}
+
+TEST(ShopLayout, TheHintCoversNoControlPageDotOrEdgeOfTheShelves) {
+    const auto boundsOf = []<class T>(Node& root, std::type_identity<T>) {
+        std::optional<Rect> bounds;
+        root.ForEach<T>([&](const T& widget) {
+            if (widget.IsEnabled()) {
+                bounds = bounds ? bounds->Union(widget.ScreenBounds()) : widget.ScreenBounds();
+            }
+        });
+        return bounds.value_or(Rect{});
+    };
+    for (const Vec2 size : {Vec2(450, 1050), Vec2(540, 960), Vec2(720, 960)}) {
+        ShopStage stage({.size = size});
+        stage.OpenShop();
+        ASSERT_TRUE(stage.TapControl("shop.item.balls_01"));
+        stage.RunFor(0.5);
+        const Rect hint = boundsOf(First<UIShopHintsView>(stage.Popups()), std::type_identity<Panel>());
+        ASSERT_FALSE(hint.IsEmpty());
+
+        const Rect dots = boundsOf(stage.Popups(), std::type_identity<UIShopPageScroller>());
+        const Rect shelves = First<UIShopAdapter>(stage.Popups()).FindInParents<Panel>()->ScreenBounds();
+        EXPECT_FALSE(hint.Overlaps(dots)) << size.x;
+        EXPECT_TRUE(shelves.Intersection(hint) == hint || !shelves.Overlaps(hint)) << size.x;
+        for (const TapTarget& control : stage.canvas.ReachableControls()) {
+            EXPECT_FALSE(hint.Overlaps(stage.canvas.Find(control.name)->ScreenBounds())) << control.name;
         }
     }
 }

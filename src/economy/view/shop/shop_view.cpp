@@ -24,6 +24,8 @@ namespace PL {
 namespace {
 
 constexpr float hintShowTime = 2;
+/// From the panel's top to the hint's middle: past the tabs, and half the hint's height.
+constexpr float hintRise = 200;
 /// Of the safe area on the design screen.
 constexpr float designHeight = 1872;
 constexpr char earnCooldownKey[] = "shop_free_coins_cooldown";
@@ -111,11 +113,13 @@ void UIShopView::BuildPreview(Widget& area) {
 }
 
 void UIShopView::BuildShelves(Widget& area) {
-    auto& panel = AddBand(area, 1000, {330, 0.08f}, {1090, 0.3f}).Add<Panel>({.anchor = Anchor::fill});
+    const Edge top{1090, 0.3f};
+    auto& panel = AddBand(area, 1000, {330, 0.08f}, top).Add<Panel>({.anchor = Anchor::fill});
     shopCategories = &panel.Add<UIShopCategories>(Tabs());
     shopAdapter = &panel.Add<UIShopAdapter>();
-    // Under the cards, where it hides no price and leads the eye to the free coins.
-    hintsView = &panel.Add<UIShopHintsView>({.at = {0, 44}, .anchor = Anchor::bottom});
+    // Just over the tabs, rising with them: near the card that was tapped, yet over no price, page dot or edge.
+    hintsView = &area.Add<UIShopHintsView>(
+        {.at = {0, top.Offset() + hintRise}, .anchor = {{0.5f, top.share}, {0.5f, top.share}}});
     auto& tint = panel.Add<StyleColorObserver>(shopCategories->disabledBackgroundColor, services.styleColors.tabs,
                                                services.background);
     Listen(tint.colorChanged, [this] { shopCategories->UpdateView(); });
