@@ -147,7 +147,7 @@ private:
 
     template <class... Args>
     void Notify(Event<Args...>& event, std::type_identity_t<Args>... args) {
-        scheduler.Guard([&] { event.Raise(args...); });
+        event.Raise(args...);
     }
 
     Scheduler& scheduler;

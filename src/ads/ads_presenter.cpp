@@ -56,12 +56,7 @@ Task<> AdsPresenter::RunRewardedRequest(std::string placement, AdCallback adCall
     const auto timeLimit =
         static_cast<float>(std::min(remoteConfig[Keys::attemptLoadRewardedTimeLimit], longestLoadSeconds));
     const auto result = co_await PL::LoadAndShowRewardedAdAsync(adsController, std::move(placement), timeLimit);
-    scope.scheduler.Guard([&] {
-        // A listener that threw may have kept the end of the load from us, and a spinner left behind would refuse
-        // every later request.
-        OnRewardLoading(false);
-        ShowErrorFromResult(result);
-    });
+    ShowErrorFromResult(result);
     if (adCallback) {
         adCallback(result);
     }

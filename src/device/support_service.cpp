@@ -50,7 +50,7 @@ Task<> ZendeskService::AttachFields() {
 Task<> ZendeskService::ShowDesk() {
     setup.desk.OpenSupport("");
     isShowing = true;
-    setup.scheduler.Guard([this] { opened.Raise(); });
+    opened.Raise();
     co_await scope.WaitUntil([this] { return !setup.desk.IsOpen(); });
     isShowing = false;
     closed.Raise();

@@ -225,7 +225,8 @@ TEST_F(RewardedLoad, AnEarnedRewardSurvivesAThrowingListener) {
     units["mr"].ready = true;
     Start();
     scope.Listen(ads.rewardedDidShow, [] { throw std::runtime_error("listener"); });
-    ads.LoadAndShowRewardedAd("undo_add", 5, Answer());
+    // As a tap would, so that the loop takes the listener's error.
+    scheduler.Guard([&] { ads.LoadAndShowRewardedAd("undo_add", 5, Answer()); });
     EXPECT_EQ(TakeTrace(), "answer ok busy");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"listener"});
 }

@@ -11,8 +11,7 @@ template <class Record, class... Rest, class Handler>
 void ApplovinFullscreenUnit<Interface>::Follow(const Event<const Record&, Rest...>& event, Handler handler) {
     scope.Listen(event, [this, handler](const Record& record, Rest... rest) {
         if (record.adUnitId == this->adUnitId) {
-            // Other units listen after this one, and must hear the callback whatever happens here.
-            access.scheduler.Guard([&] { handler(record, rest...); });
+            handler(record, rest...);
         }
     });
 }
@@ -96,7 +95,7 @@ template <class Interface>
 void ApplovinFullscreenUnit<Interface>::OnLoadFailed(const MediationErrorInfo& error) {
     retryState.RecordFailedAttempt(error.code);
     const auto failure = OnAdMissed(error.code);
-    access.scheduler.Guard([&] { this->loadFailed.Raise(*this, failure); });
+    this->loadFailed.Raise(*this, failure);
     Reload(retryState.NextDelay());
 }
 
@@ -121,7 +120,7 @@ template <class Interface>
 void ApplovinFullscreenUnit<Interface>::FinishShow(ShowEvent& event, const AdCallbackResult& result) {
     const auto callback = std::exchange(cachedCallback, nullptr);
     const auto shownPlacement = std::exchange(placement, {});
-    access.scheduler.Guard([&] { event.Raise(*this, shownPlacement, result); });
+    event.Raise(*this, shownPlacement, result);
     if (callback) {
         access.scheduler.Guard([&] { callback(result); });
     }

@@ -25,9 +25,9 @@ Task<> DoubleInterstitialCommandBase::Execute() {
     } else if (first.result.success || second.result.success) {
         LogOnlyOneShown();
     }
-    scheduler.Guard([this] { listener.OnComplete(placement, first.result, second.result); });
+    listener.OnComplete(placement, first.result, second.result);
     Reply(second.result.success ? second.result : first.result);
-    scheduler.Guard([this] { listener.SetCurtain(false); });
+    listener.SetCurtain(false);
 }
 
 Task<> DoubleInterstitialCommandBase::RunSteps() {

@@ -15,7 +15,7 @@ Task<> InterstitialCommandBase::Execute() {
     if (result.success) {
         LogShown();
     }
-    scheduler.Guard([this] { listener.OnComplete(placement, resultUnit, result); });
+    listener.OnComplete(placement, resultUnit, result);
     Reply(result);
 }
 

@@ -18,7 +18,7 @@ RewardedCommandBase::RewardedCommandBase(ShowRequest request, IListener& listene
 Task<> RewardedCommandBase::Execute() {
     const MonetizationScope busy(monetizationAreaHandling);
     co_await Survive(RunSteps());
-    scheduler.Guard([this] { Report(); });
+    Report();
     Reply(result);
 }
 
@@ -49,7 +49,7 @@ Task<bool> RewardedCommandBase::LoadBehindSpinner() {
     } catch (...) {
         error = std::current_exception();
     }
-    scheduler.Guard([this] { listener.OnLoadEnded(); });
+    listener.OnLoadEnded();
     if (error) {
         std::rethrow_exception(error);
     }

@@ -79,7 +79,7 @@ private:
         if (loaded) {
             const std::string previousPath = std::exchange(activeItemPath, address);
             settings = loaded;
-            scope.scheduler.Guard([&] { this->skinChanged.Raise(loaded); });
+            this->skinChanged.Raise(loaded);
             ReleaseUnlessActive(previousPath);
         }
         loadEnded.Raise();

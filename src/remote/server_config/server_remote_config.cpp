@@ -186,7 +186,7 @@ Task<> RemoteConfig::Update(bool notify, bool force, Completion<> finished) {
         announce = co_await TryUpdate(notify, own.Token());
     }
     if (announce) {
-        platform.scheduler.Guard([this] { remoteConfigChanged.Raise(); });
+        remoteConfigChanged.Raise();
     }
     if (isDue) {
         DevLog::Debug(category, "finish updating");
