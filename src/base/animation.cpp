@@ -231,6 +231,7 @@ void Animation::Finish() {
 
 void Animation::End(bool resumeWaiters) {
     onStart = onUpdate = onLoop = onComplete = onKill = nullptr;
+    std::exchange(held, {});
     if (const auto waiters = std::exchange(ended, std::nullopt); waiters && resumeWaiters) {
         waiters->Set();
     }

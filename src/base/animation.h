@@ -61,6 +61,8 @@ public:
     Callback onLoop;
     Callback onComplete;
     Callback onKill;
+    /// What must live exactly as long as the animation runs; let go however it ends, but not by a restart.
+    std::vector<std::shared_ptr<void>> held;
 
     double duration;
     double delay = 0;

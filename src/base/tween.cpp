@@ -77,6 +77,10 @@ Tween Tween::OnKill(Callback callback) const {
     return Change(*this, Live(), [&](Animation& live) { live.onKill = std::move(callback); });
 }
 
+Tween Tween::Holding(std::shared_ptr<void> value) const {
+    return Change(*this, Live(), [&](Animation& live) { live.held.push_back(std::move(value)); });
+}
+
 void Tween::Complete() const {
     if (const auto live = Live()) {
         live->Complete();

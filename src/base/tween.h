@@ -40,6 +40,9 @@ public:
     Tween OnComplete(Callback callback) const;
     /// Runs however the tween ends, also after it completed, but not when its owner dies.
     Tween OnKill(Callback callback) const;
+    /// Keeps `value` until the tween is over, however it ends: killed, completed or gone with its owner. A tween that
+    /// is over already lets go at once.
+    Tween Holding(std::shared_ptr<void> value) const;
 
     /// Jumps to the end, with all callbacks on the way. An endless tween has no end, and goes on.
     void Complete() const;

@@ -9,6 +9,7 @@
 #include "core/time/time_extensions.h"
 #include "core/time/time_range.h"
 #include "engine/platform/display.h"
+#include "support/fake_device_services.h"
 #include "support/service_fixture.h"
 
 namespace PL {
@@ -173,6 +174,35 @@ TEST_F(Core, EverySecondFrameIsDrawnUnlessSomethingAnimates) {
     rendering.Reset();
     rendering.SetIsEnabled(false);
     EXPECT_EQ(drawnOfTen(), 10);
+}
+
+TEST_F(Core, AnAnimationCountsUntilItIsOverHoweverItEnds) {
+    FakeRendering rendering;
+    auto owner = std::make_unique<Scope>(scheduler);
+    float x = 0;
+    const std::pair<const char*, std::function<void(const Tween&)>> endings[] = {
+        {"played out", [&](const Tween&) { scheduler.RunFor(2); }},
+        {"killed", [](const Tween& tween) { tween.Kill(); }},
+        {"completed", [](const Tween& tween) { tween.Complete(); }},
+        {"with its owner", [&](const Tween&) { owner.reset(); }},
+    };
+    for (const auto& [how, end] : endings) {
+        const Tween tween = rendering.Track(owner->TweenTo(x, 1, 1).OnKill([] {}));
+        scheduler.Step();
+        // Neither a restart nor a new callback lets go of it.
+        tween.Restart().OnKill([] {});
+        EXPECT_EQ(rendering.running, 1) << how;
+        end(tween);
+        EXPECT_EQ(rendering.running, 0) << how;
+    }
+
+    AnimationToken token = rendering.Hold();
+    token = rendering.Hold();
+    EXPECT_EQ(rendering.running, 1);
+    {
+        const AnimationToken moved = std::move(token);
+    }
+    EXPECT_EQ(rendering.running, 0);
 }
 
 TEST_F(Core, ScenesUnloadInReverseAndAReloadReleasesResourcesOnce) {

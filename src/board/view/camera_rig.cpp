@@ -24,10 +24,7 @@ void GameCameraLevelTransitionProcessor::TryAnimatePosition() {
         position = target;
         return;
     }
-    pan = MoveTo(target, transition.duration)
-              .SetEase(transition.ease)
-              .OnStart([this] { onDemandRendering.StartAnimation(); })
-              .OnComplete([this] { onDemandRendering.StopAnimation(); });
+    pan = onDemandRendering.Track(MoveTo(target, transition.duration).SetEase(transition.ease));
 }
 
 BoardFramer::BoardFramer(CameraController& camera, const GameView& gameView, const GameView::Parts& parts,

@@ -185,8 +185,7 @@ Tween ItemViewBase::StartMotion(const Tween& tween) {
 }
 
 Tween ItemViewBase::AtFullRate(const Tween& tween) const {
-    services.onDemandRendering.StartAnimation();
-    return tween.OnKill([&rendering = services.onDemandRendering] { rendering.StopAnimation(); });
+    return services.onDemandRendering.Track(tween);
 }
 
 void ItemViewBase::Fly(Vec3 topPosition, Landing landing) {

@@ -32,7 +32,7 @@ VfxPlayerWithCallback::VfxPlayerWithCallback(Node& parent, IOnDemandRendering& o
       effectSystem(Add<ParticleSystem>(std::move(effect))),
       coloredParticleSystems{&effectSystem},
       onDemandRendering(onDemandRendering) {
-    Listen(effectSystem.stopped, [this] { this->onDemandRendering.StopAnimation(); });
+    Listen(effectSystem.stopped, [this] { playing.Release(); });
 }
 
 void VfxPlayerWithCallback::SetColor(Color color) {
@@ -44,7 +44,7 @@ void VfxPlayerWithCallback::SetColor(Color color) {
 void VfxPlayerWithCallback::Play() {
     // A disabled effect does not play, and so would never report that it has stopped.
     if (effectSystem.IsEnabled()) {
-        onDemandRendering.StartAnimation();
+        playing = onDemandRendering.Hold();
         effectSystem.Play();
     }
 }

@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "core/performance/on_demand_rendering.h"
 #include "engine/effects/particle_system.h"
 
 namespace PL {
-
-class IOnDemandRendering;
 
 /// Plays a particle effect on request. Further systems added under the first play along.
 class VfxPlayer : public Node {
@@ -58,6 +57,7 @@ public:
 
 private:
     IOnDemandRendering& onDemandRendering;
+    AnimationToken playing;
 };
 
 }  // namespace PL

@@ -27,7 +27,7 @@ void FadeIn(Widget& part) {
 }  // namespace
 
 void UIFinishViewAnimation::OnEnable() {
-    rendering.StartAnimation();
+    running = rendering.Hold();
     Grow(parts.background, 0.1f);
     Drop(parts.background, 30, 0.7f);
     Drop(parts.title, 90, 0.7f);
@@ -41,7 +41,7 @@ void UIFinishViewAnimation::OnEnable() {
     for (Widget* element : parts.animateScaleElements) {
         Grow(*element, 0.7f);
     }
-    demandTween = DelayedCall(springDuration, [this] { rendering.StopAnimation(); }).SetUnscaled();
+    demandTween = DelayedCall(springDuration, [this] { running.Release(); }).SetUnscaled();
 }
 
 }  // namespace PL

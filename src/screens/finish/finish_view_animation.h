@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "core/performance/on_demand_rendering.h"
 #include "engine/canvas/widget.h"
 
 namespace PL {
-
-class IOnDemandRendering;
 
 /// The entrance of a finish layout, played whenever it is enabled. Each part springs to the middle of its parent.
 class UIFinishViewAnimation final : public Node {
@@ -31,6 +30,7 @@ protected:
 private:
     const Parts parts;
     IOnDemandRendering& rendering;
+    AnimationToken running;
     Tween demandTween;
 };
 

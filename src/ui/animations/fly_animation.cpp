@@ -72,6 +72,7 @@ struct UIFlyAnimationPlayer::Burst {
     Callback onItemDestroy;
     Callback onFinished;
     Callback onFlyStarted;
+    AnimationToken running;
 };
 
 UIFlyAnimationPlayer::UIFlyAnimationPlayer(Node& parent, IOnDemandRendering& rendering, ISoundService& sound,
@@ -97,12 +98,10 @@ void UIFlyAnimationPlayer::Play(const Node& spawnPosition, const Node& destinati
     if (!IsEnumerator(settings.delayModeEndMove) || !IsEnumerator(settings.movementType)) {
         throw std::out_of_range("unknown delay mode or movement type of a fly animation");
     }
-    rendering.StartAnimation();
-    ++runningBursts;
     sound.Play(Sound::FlyingCoins, true);
-    const auto burst = std::make_shared<Burst>(
-        Burst{content.ToLocal(spawnPosition.WorldPosition()), content.ToLocal(destination.WorldPosition()),
-              SpawnCount(), std::move(onItemDestroy), std::move(onFinished), std::move(onFlyStarted)});
+    const auto burst = std::make_shared<Burst>(Burst{
+        content.ToLocal(spawnPosition.WorldPosition()), content.ToLocal(destination.WorldPosition()), SpawnCount(),
+        std::move(onItemDestroy), std::move(onFinished), std::move(onFlyStarted), rendering.Hold()});
     for (int index = 0; index < SpawnCount(); ++index) {
         Node& icon = TakeIcon();
         icon.SetParent(content, false);
@@ -115,9 +114,6 @@ void UIFlyAnimationPlayer::OnDestroy() {
         if (flight.icon) {
             flight.icon->Destroy();
         }
-    }
-    for (; runningBursts > 0; --runningBursts) {
-        rendering.StopAnimation();
     }
 }
 
@@ -166,8 +162,7 @@ void UIFlyAnimationPlayer::Land(const Handle<Node>& icon, Burst& burst) {
     }
     CallIfSet(burst.onItemDestroy);
     if (isLast) {
-        --runningBursts;
-        rendering.StopAnimation();
+        burst.running.Release();
         CallIfSet(burst.onFinished);
     }
 }

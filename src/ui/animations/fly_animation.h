@@ -96,7 +96,6 @@ private:
     UIFlyAnimationSettingsSO settings;
     std::vector<Node*> pool;
     std::vector<Flight> flights;
-    int runningBursts = 0;
 };
 
 }  // namespace PL

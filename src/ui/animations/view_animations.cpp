@@ -102,28 +102,19 @@ void UIBackCircleAnimator::PlayAnimation(float anchoredYPosition, Callback onCom
 }
 
 void UIBackCircleAnimator::PlayAnimation(const Settings& settings, Callback onComplete) {
-    rendering.StartAnimation();
-    CutOff();
+    sequence.Kill();
     const auto eased = [&settings](const Tween& tween) {
         return tween.SetEase(settings.ease, settings.elastixAmplitude, settings.elastixPeriod);
     };
-    sequence = NewSequence()
-                   .Append(eased(backgroundImage.MoveTo(Vec2(0, settings.anchoredYPosition), settings.duration)))
-                   .Join(eased(backgroundImage.ScaleTo(1, settings.duration)))
-                   .OnComplete([this, done = std::move(onComplete)] {
-                       sequence = {};
-                       rendering.StopAnimation();
-                       if (done) {
-                           done();
-                       }
-                   });
-}
-
-void UIBackCircleAnimator::CutOff() {
-    if (sequence.IsActive()) {
-        sequence.Kill();
-        rendering.StopAnimation();
-    }
+    sequence = rendering.Track(
+        NewSequence()
+            .Append(eased(backgroundImage.MoveTo(Vec2(0, settings.anchoredYPosition), settings.duration)))
+            .Join(eased(backgroundImage.ScaleTo(1, settings.duration)))
+            .OnComplete([done = std::move(onComplete)] {
+                if (done) {
+                    done();
+                }
+            }));
 }
 
 UIFinishLevelParticles::UIFinishLevelParticles(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {

@@ -113,12 +113,7 @@ public:
     float elastixAmplitude = 0.1f;
     float elastixPeriod = 0.5f;
 
-protected:
-    void OnDestroy() override { CutOff(); }
-
 private:
-    void CutOff();
-
     Widget& backgroundImage;
     IOnDemandRendering& rendering;
     Tween sequence;
