@@ -53,8 +53,8 @@ void UIConfirmationView::Configure(std::function<void(bool)> answered, std::stri
     ConfigureButton(*declineButton, std::move(declineText));
 }
 
-void UIConfirmationView::Hide() {
-    UIPopupView::Hide();
+void UIConfirmationView::Dismiss() {
+    FadeOut();
     Destroy(animationDuration);
 }
 
@@ -96,8 +96,8 @@ void UIAdsHudView::Show() {
     hudImage->RotateTo({0, 0, -360}, rotationTime).SetEase(Ease::Linear).SetLoops(endless);
 }
 
-void UIAdsHudView::Hide() {
-    UIPopupView::Hide();
+void UIAdsHudView::Dismiss() {
+    FadeOut();
     hudImage->KillTweens();
     Destroy();
 }

@@ -22,8 +22,9 @@ public:
     /// Before it is shown. A button without a text is left out, and `answered` may be empty.
     void Configure(std::function<void(bool)> answered, std::string message, std::optional<std::string> acceptText,
                    std::optional<std::string> declineText);
-    using UIPopupView::Hide;
-    void Hide() override;
+
+protected:
+    void Dismiss() override;
 
 private:
     void Answer(bool accepted);
@@ -52,12 +53,13 @@ public:
 
     explicit UIAdsHudView(Node& parent);
 
-    using UIPopupView::Hide;
     using UIPopupView::Show;
     void Show() override;
-    void Hide() override;
 
     float rotationTime = 2;
+
+protected:
+    void Dismiss() override;
 
 private:
     Image* hudImage;

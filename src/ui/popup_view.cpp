@@ -9,6 +9,7 @@ UIPopupView::UIPopupView(Node& parent, UIPopup popupId) : UIView(parent), popupI
 
 void UIPopupView::Show() {
     isVisible = true;
+    isHiding = false;
     UIView::Show();
     opacity = 0;
     fade.Kill();
@@ -17,19 +18,32 @@ void UIPopupView::Show() {
 }
 
 void UIPopupView::Hide() {
+    if (!std::exchange(isHiding, true)) {
+        Dismiss();
+    }
+}
+
+void UIPopupView::FadeOut(bool animated) {
+    isHiding = true;
     isVisible = false;
     fade.Kill();
-    fade = FadeTo(0, animationDuration).OnComplete([this] {
+    if (animated) {
+        fade = FadeTo(0, animationDuration).OnComplete([this] {
+            OnHideAnimationFinished();
+            SetActive(isVisible);
+        });
+        // Deaf but still in the way: a tap must not pick up a ring or spend a booster through a popup that can be seen.
+        SetInteractable(false);
+    } else {
+        UIView::Hide();
         OnHideAnimationFinished();
-        SetActive(isVisible);
-    });
-    // Deaf but still in the way: a tap must not pick up a ring or spend a booster through a popup that can be seen.
-    SetInteractable(false);
+    }
     onHide.Raise(*this);
 }
 
 void UIPopupView::Show(bool animated) {
     isVisible = true;
+    isHiding = false;
     if (animated) {
         Show();
         return;
@@ -40,14 +54,13 @@ void UIPopupView::Show(bool animated) {
 }
 
 void UIPopupView::Hide(bool animated) {
-    isVisible = false;
     if (animated) {
         Hide();
-        return;
+    } else if (!std::exchange(isHiding, true)) {
+        FadeOut(false);
+    } else {
+        fade.Complete();
     }
-    UIView::Hide();
-    OnHideAnimationFinished();
-    onHide.Raise(*this);
 }
 
 void UIPopupView::OnDisable() {

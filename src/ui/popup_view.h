@@ -28,15 +28,18 @@ enum class UIPopup {
 };
 
 /// A view as large as the screen that fades in over the game and out again. It starts hidden. `IsVisible` changes, and
-/// the events are raised, at the start of a fade.
+/// the events are raised, at the start of a fade. A hide after another, with no show in between, does nothing, so
+/// that a popup closes once however many taps or events ask it to.
 class UIPopupView : public UIView {
 public:
     UIPopupView(Node& parent, UIPopup popupId);
 
-    /// These two fade. An override calls them by their full name, since `Hide(true)` would lead back to it.
+    /// These two fade. An override calls them by their full name, since `Show(true)` would lead back to it. A popup
+    /// with a way of its own to close overrides `Dismiss` instead of `Hide`, which a second hide then never reaches.
     void Show() override;
     void Hide() override;
     void Show(bool animated);
+    /// At once, without the popup's own way of closing; during a fade-out, it ends the fade.
     void Hide(bool animated);
 
     UIPopup PopupId() const { return popupId; }
@@ -47,6 +50,10 @@ public:
     Event<UIPopupView&> onHide;
 
 protected:
+    /// How the popup goes once a hide has begun, at most once for each show. This one fades out.
+    virtual void Dismiss() { FadeOut(); }
+    /// The hide itself, which an override of `Dismiss` calls when it is ready.
+    void FadeOut(bool animated = true);
     /// Stops the fade.
     void OnDisable() override;
     virtual void OnShowAnimationFinished() {}
@@ -55,6 +62,7 @@ protected:
 private:
     UIPopup popupId;
     bool isVisible = false;
+    bool isHiding = false;
     Tween fade;
 };
 

@@ -14,8 +14,13 @@ class NumberPopup final : public UIPopupView, public IPopupViewWithParameters<Nu
 public:
     NumberPopup(Node& parent, UIPopup id) : UIPopupView(parent, id) {}
     void SetParams(NumberParams params) override { number = IsVisible() ? -1 : params.number; }
+    void Dismiss() override {
+        ++dismissals;
+        FadeOut();
+    }
 
     int number = 0;
+    int dismissals = 0;
 };
 
 class PopupsTest : public UITest {
@@ -73,6 +78,25 @@ TEST_F(PopupsTest, EventsComeAtTheStartOfAFadeAndTheViewGoesAtItsEnd) {
     RunFor(0.1);
     EXPECT_FALSE(view.IsActive());
     EXPECT_EQ(&popups.Create(UIPopup::Shop), &view);
+}
+
+TEST_F(PopupsTest, APopupClosesOnceUntilItIsShownAgain) {
+    auto& view = *popups.Create<NumberPopup>(UIPopup::Shop);
+    RunFor(0.3);
+    view.Hide();
+    view.Hide();
+    view.Hide(true);
+    RunFor(0.1);
+    EXPECT_TRUE(view.IsActive());
+    // One at once ends the fade, without telling of a second hide.
+    view.Hide(false);
+    EXPECT_FALSE(view.IsActive());
+    EXPECT_EQ(events, (Texts{"show 1", "hide 0"}));
+    EXPECT_EQ(view.dismissals, 1);
+
+    view.Show();
+    view.Hide();
+    EXPECT_EQ(view.dismissals, 2);
 }
 
 TEST_F(PopupsTest, AShowDuringTheFadeOutKeepsThePopupButOnlyACreateListsIt) {

@@ -68,8 +68,8 @@ void GiftsDistributionPopup::OpenGift(PlayedGift giftInfo) {
     currentGift = gift;
 }
 
-void GiftsDistributionPopup::Hide() {
-    UIPopupView::Hide();
+void GiftsDistributionPopup::Dismiss() {
+    FadeOut();
     if (Gift* gift = currentGift.Get()) {
         // The box is read once more after hiding, for where the coins start, so it goes only after its fade.
         gift->Fade([gift] { gift->Destroy(); });

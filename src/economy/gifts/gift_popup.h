@@ -73,9 +73,6 @@ public:
     void Setup(GiftInfo giftToOpen);
     void PlayOpenGiftAnimation(PlayedGift giftInfo);
 
-    using UIPopupView::Hide;
-    void Hide() override;
-
     Widget& GiftContainer() const { return giftContainer; }
     /// Where the awards rest, for the coins to fly from; the popup itself once the box has gone.
     const Node& CoinsTransformPoint() const;
@@ -86,6 +83,7 @@ public:
     Event<> onNextButtonClickedWhenGiftOpened;
 
 protected:
+    void Dismiss() override;
     void OnEnable() override;
 
 private:

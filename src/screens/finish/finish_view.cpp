@@ -20,7 +20,6 @@ UIFinishView::UIFinishView(Node& parent, const Services& services, Templates gam
 }
 
 void UIFinishView::Show() {
-    isClosing = false;
     UIPopupView::Show();
     services.currencyHandler.SetPopupState();
     services.currencyHandler.SetAmount(services.shop.GoldBalance());
@@ -34,11 +33,9 @@ void UIFinishView::Show() {
     currentView->Enter();
 }
 
-void UIFinishView::Hide() {
-    if (!std::exchange(isClosing, true)) {
-        Run(Close());
-        services.currencyHandler.SetMenuState();
-    }
+void UIFinishView::Dismiss() {
+    Run(Leave());
+    services.currencyHandler.SetMenuState();
 }
 
 UIFinishView::FinishScreenType UIFinishView::SelectFinishScreenTypeByGameType(GameType gameType) const {
@@ -73,10 +70,10 @@ void UIFinishView::SetActiveStateOnCoinsHandler(bool isActive) const {
     services.currencyHandler.SetActive(isActive);
 }
 
-Task<> UIFinishView::Close() {
+Task<> UIFinishView::Leave() {
     services.adsAppValues.isLevelRestarted = false;
     co_await ShowInterstitialAsync(services.ads, AdPlacements::continueLevel);
-    isAnimatedHide ? UIPopupView::Hide() : UIPopupView::Hide(false);
+    FadeOut(isAnimatedHide);
     currentView->Exit();
     viewListeners.Clear();
     // It fades with the popup rather than vanishing from it.

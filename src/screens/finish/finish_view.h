@@ -55,22 +55,22 @@ public:
 
     UIFinishView(Node& parent, const Services& services, Templates gameTypeMap);
 
-    using UIPopupView::Hide;
     using UIPopupView::Show;
     void Show() override;
-    /// Does nothing while the popup is closing already.
-    void Hide() override;
 
     FinishScreenType SelectFinishScreenTypeByGameType(GameType gameType) const;
 
     float hideDelay = 0.1f;
     bool isAnimatedHide = true;
 
+protected:
+    void Dismiss() override;
+
 private:
     void AddCoinsToBalance(int coinReward) const;
     void ProcessCoinsAnimationRewardAndAnimation();
     void SetActiveStateOnCoinsHandler(bool isActive) const;
-    Task<> Close();
+    Task<> Leave();
 
     const Services services;
     const Templates gameTypeMap;
@@ -78,7 +78,6 @@ private:
     Widget* coinsSpawnPositionTransform;
     Handle<UIGameTypeFinishViewBase> currentView;
     Connections viewListeners;
-    bool isClosing = false;
 };
 
 }  // namespace PL

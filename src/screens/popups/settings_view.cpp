@@ -86,8 +86,8 @@ void UISettingsView::Show() {
     showPanelAnimation->AnimatedShowPanel();
 }
 
-void UISettingsView::Hide() {
-    UIPopupView::Hide();
+void UISettingsView::Dismiss() {
+    FadeOut();
     showPanelAnimation->AnimatedHidePanel();
 }
 

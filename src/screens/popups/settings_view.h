@@ -48,15 +48,16 @@ public:
 
     UISettingsView(Node& parent, const Services& services);
 
-    using UIPopupView::Hide;
     using UIPopupView::Show;
     void Show() override;
-    void Hide() override;
 
     void TapClose();
     void TapSound();
     void TapVibro();
     void TapSupport() const;
+
+protected:
+    void Dismiss() override;
 
 private:
     void AddToggles(Widget& panel);

@@ -154,8 +154,8 @@ void UIShopView::Show() {
     shopCategories->Select(StorageCategory::Rings, true, true);
 }
 
-void UIShopView::Hide() {
-    UIPopupView::Hide();
+void UIShopView::Dismiss() {
+    FadeOut();
     services.coinCounter.SetMenuState();
     hintsView->ForceHide();
 }

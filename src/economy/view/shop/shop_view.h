@@ -58,11 +58,9 @@ public:
 
     UIShopView(Node& parent, const Services& services);
 
-    using UIPopupView::Hide;
     using UIPopupView::Show;
     /// Always opens on the rings.
     void Show() override;
-    void Hide() override;
     /// Fills the shelves. Without `force`, the category that is on them already is left alone.
     void SelectCategory(StorageCategory category, bool force);
 
@@ -71,6 +69,7 @@ private:
     void BuildPreview(Widget& area);
     void BuildShelves(Widget& area);
     void BuildEarnButton(Widget& area);
+    void Dismiss() override;
     void OnHideAnimationFinished() override;
 
     void OnCategoryClick(StorageCategory category);
