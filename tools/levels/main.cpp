@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 
 #include "levels/design/generator.h"
+#include "levels/files/sheet_import.h"
+#include "levels/files/star_limits.h"
 #include "levels/report.h"
 #include "levels/verifier.h"
 
@@ -17,10 +19,36 @@ struct Options {
     std::string plot;
     std::string list;
     size_t index = 0;
+    std::string starsSheet;
+    std::string botsSheet;
+    size_t starsMode = 0;
 };
 
 void PrintProven(std::string_view name, const GeneratedList& list) {
     fmt::print("{}: {} levels, {} solutions proven shortest\n", name, list.levels.size(), list.proven);
+}
+
+void WriteStars(const Options& options) {
+    const StarLimitsFile file(options.root);
+    WriteStarLimits(LevelStore(options.root), file);
+    fmt::print("{}: star limits of {} levels\n", file.Path(), file.Read(0).size());
+}
+
+void ImportSheets(const Options& options) {
+    if (options.starsSheet.empty() && options.botsSheet.empty()) {
+        throw std::runtime_error("Give --stars or --bots");
+    }
+    if (!options.starsSheet.empty()) {
+        const std::vector<StarLimits> rows = ReadStarLimitsSheet(CsvGrid(LoadSheet(options.starsSheet)));
+        const StarLimitsFile file(options.root);
+        file.Write(options.starsMode, rows);
+        fmt::print("{}: star limits of {} levels in mode {}\n", file.Path(), rows.size(), options.starsMode);
+    }
+    if (!options.botsSheet.empty()) {
+        const std::vector<std::string> names = ReadBotNamesSheet(CsvGrid(LoadSheet(options.botsSheet)));
+        WriteBotNames(options.root, names);
+        fmt::print("{} opponents' names\n", names.size());
+    }
 }
 
 void Generate(const Options& options) {
@@ -35,6 +63,7 @@ void Generate(const Options& options) {
     for (const LevelList& list : GeneratedLists()) {
         save(list.name, generator.Generate(list));
     }
+    WriteStars(options);
 }
 
 void Solve(const Options& options) {
@@ -109,6 +138,16 @@ void Describe(CLI::App& app, Options& options) {
     auto* verify = app.add_subcommand("verify", "Check every level, replay its solution and measure it");
     verify->add_option("--plot", options.plot, "Also draw the difficulty curve into this SVG file");
     verify->callback([&] { Verify(options); });
+
+    auto* stars = app.add_subcommand("stars", "Write the leaderboard's star limits from the solutions");
+    stars->callback([&] { WriteStars(options); });
+
+    auto* sheets =
+        app.add_subcommand("import-sheets", "Take the star limits or the opponents from the designers' sheets");
+    sheets->add_option("--stars", options.starsSheet, "A CSV file or URL of the levels' limits");
+    sheets->add_option("--mode", options.starsMode, "The remote mode that the limits are for")->capture_default_str();
+    sheets->add_option("--bots", options.botsSheet, "A CSV file or URL of the opponents' names");
+    sheets->callback([&] { ImportSheets(options); });
 
     auto* show = app.add_subcommand("show", "Print one level with its solution");
     show->add_option("list", options.list, "Such as standard")->required();

@@ -1,0 +1,99 @@
+#include "levels/files/star_limits.h"
+
+#include <gtest/gtest.h>
+
+#include "levels/files/sheet_import.h"
+#include "support/loopback.h"
+#include "support/source_dir.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+std::vector<std::vector<std::string>> Cells(const CsvGrid& grid) {
+    std::vector<std::vector<std::string>> cells(grid.RowsCount());
+    for (size_t row = 0; row < grid.RowsCount(); ++row) {
+        for (size_t column = 0; column < grid.ColumnsCount(row); ++column) {
+            cells[row].push_back(grid(column, row));
+        }
+    }
+    return cells;
+}
+
+TEST(Sheets, SplitAtEveryCommaAndLineAndDropQuotes) {
+    using Grid = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Cells(CsvGrid("a,b\r\n\r\nc")), (Grid{{"a", "b"}, {"c"}}));
+    EXPECT_EQ(Cells(CsvGrid("\"x, y\",z\n")), (Grid{{"x", " y", "z"}}));
+    EXPECT_EQ(ReadBotNamesSheet(CsvGrid("Name\nPebble Otter\n,spare\n")),
+              (std::vector<std::string>{"Name", "Pebble Otter"}));
+}
+
+TEST(Sheets, ReadTheLevelsLimitsFromALoopbackAddress) {
+    httplib::Server server;
+    server.Get("/limits.csv", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(
+            "Position,Three,Two,One,Id,OldId,Hash\n"
+            "1,4,8,12,a1,a1,aaa\n"
+            "2,x,9,13,b2,b2,bbb\n"
+            "3,5,9,13,c3,c3,\n",
+            "text/csv");
+    });
+    server.Get("/moved.csv", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("header\n1,4,8,12,a1,old,aaa\n", "text/csv");
+    });
+    const Listening listening(server);
+
+    EXPECT_EQ(ReadStarLimitsSheet(CsvGrid(LoadSheet(listening.Url("/limits.csv")))),
+              (std::vector<StarLimits>{{"aaa", 12, 8, 4}, {"bbb", 13, 9, 0}}));
+    EXPECT_THROW(ReadStarLimitsSheet(CsvGrid(LoadSheet(listening.Url("/moved.csv")))), std::runtime_error);
+    EXPECT_EQ(LoadSheet(listening.Url("/missing.csv")), "");
+    EXPECT_EQ(LoadSheet("http://example.invalid/limits.csv"), "");
+}
+
+TEST(Sheets, WriteOneModeOfTheShippedTableAndKeepTheOthers) {
+    const TempFolder folder;
+    const StarLimitsFile file(folder.path);
+    file.Write(1, std::vector<StarLimits>{{"aaa", 12, 8, 4}});
+    file.Write(0, std::vector<StarLimits>{{"bbb", 13, 9, 5}});
+    EXPECT_EQ(file.Read(1), (std::vector<StarLimits>{{"aaa", 12, 8, 4}}));
+    EXPECT_EQ(file.Read(0), (std::vector<StarLimits>{{"bbb", 13, 9, 5}}));
+    EXPECT_TRUE(file.Read(2).empty());
+}
+
+TEST(ShippedStarLimits, LetEveryMainLevelEarnThreeStarsByItsSolution) {
+    const LevelStore store(SourceDir());
+    const StarLimitsFile file(SourceDir());
+    for (const size_t mode : {0u, 1u}) {
+        std::map<std::string, StarLimits> table;
+        for (const StarLimits& row : file.Read(mode)) {
+            table.emplace(row.levelHash, row);
+        }
+        for (const std::string_view list : StarredListNames()) {
+            for (const SolvedLevel& solved : store.ReadSolved(list)) {
+                const auto found = table.find(solved.level.hash);
+                ASSERT_NE(found, table.end()) << list << " " << solved.level.hash;
+                const StarLimits& limits = found->second;
+                EXPECT_EQ(limits, StarLimitsOf(solved, static_cast<int>(mode))) << solved.level.hash;
+                EXPECT_GE(limits.threeStars, std::ssize(solved.moves)) << solved.level.hash;
+                EXPECT_LT(limits.threeStars, limits.twoStars) << solved.level.hash;
+                EXPECT_LT(limits.twoStars, limits.oneStar) << solved.level.hash;
+            }
+        }
+    }
+}
+
+TEST(ShippedStarLimits, GrowWithTheLengthOfALevel) {
+    const auto limitsOf = [](int moves, LevelDisplayType type) {
+        return StarLimitsOf({.level = {.hash = "h", .levelDisplayType = type}, .moves = std::vector<Move>(moves)}, 0);
+    };
+    for (int moves = 2; moves < 45; ++moves) {
+        const StarLimits shorter = limitsOf(moves - 1, LevelDisplayType::Default);
+        const StarLimits limits = limitsOf(moves, LevelDisplayType::Default);
+        EXPECT_LE(shorter.oneStar, limits.oneStar) << moves;
+        EXPECT_LE(shorter.threeStars, limits.threeStars) << moves;
+        EXPECT_GT(limitsOf(moves, LevelDisplayType::Question).threeStars, limits.threeStars) << moves;
+    }
+}
+
+}  // namespace
+}  // namespace PL
