@@ -7,6 +7,7 @@ namespace PL {
 
 GameplayContext::GameplayContext(ProjectContext& project)
     : project(project),
+      ratingQuest(project.InstallRatingQuest()),
       gameStats(project.preferences),
       onDemandRendering(project.engine.scheduler, project.engine.display),
       fpsCounter(project.engine.scheduler),
@@ -35,8 +36,8 @@ GameplayContext::GameplayContext(ProjectContext& project)
           .gameContext = project.gameContext,
           .gameStats = gameStats,
           .performanceService = project.performance,
-          .ratingQuestModel = *project.inactive.ratingQuest,
-          .progressBarModel = *project.inactive.starsBar,
+          .ratingQuestModel = ratingQuest.model,
+          .progressBarModel = ratingQuest.progressBar,
           .fpsCounter = fpsCounter,
       }),
       board({

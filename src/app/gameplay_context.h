@@ -7,6 +7,7 @@
 #include "core/persistence/game_stats.h"
 #include "core/view/fps_counter.h"
 #include "puzzle/levels_installer.h"
+#include "rating_quest/rating_quest_installer.h"
 
 namespace PL {
 
@@ -17,6 +18,8 @@ struct GameplayContext {
     explicit GameplayContext(ProjectContext& project);
 
     ProjectContext& project;
+    /// Made here, as it must wait for the boot's remote values, and live on in the project context.
+    RatingQuestProjectInstaller& ratingQuest;
 
     GameStats gameStats;
     OnDemandRenderingService onDemandRendering;

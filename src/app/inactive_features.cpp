@@ -23,19 +23,9 @@ class NoWorkshop final : public Interface {
     void Configure() override {}
 };
 
-class NoRatingQuest final : public IRatingQuestModel {
-    const ObservableBool& IsActive() const override { return isActive; }
-    RatingQuestRemoteData RemoteConfigData() const override { return {}; }
-
-    ObservableBool isActive{false};
-};
-
-class NoStarsBar final : public ILeaderboardProgressBarModel {
-    std::optional<ProgressBarValues> Values() const override { return std::nullopt; }
-};
-
 class NoRating final : public IRatingService {
     bool TryToShowInfoPopup() override { return false; }
+    void AddCustomPointsToPlayer(int /*customPoints*/) override {}
     void FinishLevel() override {}
     void RequestFinishLevel() override {}
     void RestartLevel(int /*addProgressBarMoves*/) override {}
@@ -43,9 +33,13 @@ class NoRating final : public IRatingService {
 
 class NoRestartOffer final : public IRestartPopupService {
     bool TryToShow() override { return false; }
+    void SkipRestart() override {}
+    void Restart() override {}
 };
 
 class NoLeaderboardResults final : public ILeaderboardResultsService {
+    bool ContainReward() const override { return false; }
+    bool Available() const override { return false; }
     bool TryToShowResultsPopupOnAppStart() override { return false; }
 };
 
@@ -94,8 +88,6 @@ InactiveFeatures::InactiveFeatures()
       workshopInventory(std::make_unique<NoWorkshop<IWorkshopInventoryService>>()),
       workshop(std::make_unique<NoWorkshop<IWorkshopService>>()),
       workshopStatistic(std::make_unique<NoWorkshop<IWorkshopStatistic>>()),
-      ratingQuest(std::make_unique<NoRatingQuest>()),
-      starsBar(std::make_unique<NoStarsBar>()),
       rating(std::make_unique<NoRating>()),
       restartPopup(std::make_unique<NoRestartOffer>()),
       leaderboardResults(std::make_unique<NoLeaderboardResults>()),

@@ -25,8 +25,6 @@ struct InactiveFeatures {
     const std::unique_ptr<IWorkshopInventoryService> workshopInventory;
     const std::unique_ptr<IWorkshopService> workshop;
     const std::unique_ptr<IWorkshopStatistic> workshopStatistic;
-    const std::unique_ptr<IRatingQuestModel> ratingQuest;
-    const std::unique_ptr<ILeaderboardProgressBarModel> starsBar;
     const std::unique_ptr<IRatingService> rating;
     const std::unique_ptr<IRestartPopupService> restartPopup;
     const std::unique_ptr<ILeaderboardResultsService> leaderboardResults;

@@ -31,4 +31,11 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       consent({engine, persistence, preferences, analytics.tracker, ads.controller,
                [this] { remote.networking.UpdateDeviceInfo(); }}) {}
 
+RatingQuestProjectInstaller& ProjectContext::InstallRatingQuest() {
+    if (!ratingQuest) {
+        ratingQuest.emplace(engine, persistence, remote.remoteConfig, timeSource);
+    }
+    return *ratingQuest;
+}
+
 }  // namespace PL

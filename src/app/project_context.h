@@ -19,6 +19,7 @@
 #include "device/shim_linux.h"
 #include "economy/skins_installer.h"
 #include "puzzle/services/hidden_content_service.h"
+#include "rating_quest/rating_quest_installer.h"
 #include "remote/remote_installer.h"
 
 namespace PL {
@@ -59,6 +60,10 @@ struct ProjectContext {
     SkinsInstaller skins;
     ReskinInstaller reskin;
     ConsentInstaller consent;
+
+    /// Reads the remote values as it is made, so it waits for the boot's configuration; the game scene makes it.
+    std::optional<RatingQuestProjectInstaller> ratingQuest;
+    RatingQuestProjectInstaller& InstallRatingQuest();
 };
 
 }  // namespace PL

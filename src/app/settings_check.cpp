@@ -11,6 +11,7 @@
 #include "engine/services/files.h"
 #include "engine/services/settings.h"
 #include "puzzle/levels/level_assets.h"
+#include "rating_quest/rating_quest_installer.h"
 #include "ui/animations/fly_animation.h"
 #include "ui/views_settings.h"
 
@@ -47,6 +48,7 @@ void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
     settings.Get<StyleColorSettings>("style_colors");
     settings.Get<UIViewsSettings>("views");
     settings.Get<GiftSettingsProvider::Data>("gifts");
+    RatingQuestAssets::Load(settings);
 }
 
 }  // namespace PL

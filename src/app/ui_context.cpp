@@ -13,9 +13,10 @@ Widget& AddRoot(Engine& engine, CanvasLayer layer) {
     return engine.canvas.Root(layer).Add<Widget>({.anchor = Anchor::fill});
 }
 
-ScreensInstaller::Events EventsOf(const InactiveFeatures& features) {
+ScreensInstaller::Events EventsOf(ProjectContext& project) {
+    const InactiveFeatures& features = project.inactive;
     return {
-        .ratingQuest = *features.ratingQuest,
+        .ratingQuest = project.ratingQuest->model,
         .rating = *features.rating,
         .restartPopup = *features.restartPopup,
         .leaderboardResults = *features.leaderboardResults,
@@ -107,7 +108,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .legalPages = project.consent.legalPages,
           .device = project.engine.device,
           .shim = project.shim,
-          .events = EventsOf(project.inactive),
+          .events = EventsOf(project),
       }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager) {
     screensRoot->Add<UITutorialController>(

@@ -20,7 +20,7 @@ struct StandingGame final : IGameTypeController, IPerformanceService, IRatingQue
     GameType CurrentType() const override { return GameType::Default; }
     float Score() const override { return 7.5f; }
     const ObservableBool& IsActive() const override { return isQuestActive; }
-    RatingQuestRemoteData RemoteConfigData() const override { return {}; }
+    const RatingQuestRemoteData& RemoteConfigData() const override { return remoteData; }
     std::optional<ProgressBarValues> Values() const override { return bar; }
 
     ILevelsController& LevelsController() const override { throw std::logic_error("unused"); }
@@ -30,6 +30,7 @@ struct StandingGame final : IGameTypeController, IPerformanceService, IRatingQue
 
     FakeLevelsController levels;
     ObservableBool isQuestActive;
+    RatingQuestRemoteData remoteData;
     std::optional<ProgressBarValues> bar;
 };
 

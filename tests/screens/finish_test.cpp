@@ -83,14 +83,18 @@ protected:
     }
 
     const ObservableBool& IsActive() const override { return isActive; }
-    RatingQuestRemoteData RemoteConfigData() const override { return {.restartPopupExtraMoves = 7}; }
+    const RatingQuestRemoteData& RemoteConfigData() const override { return remoteData; }
     bool TryToShow() override { return offersRestart; }
+    void SkipRestart() override {}
+    void Restart() override {}
     bool TryToShowInfoPopup() override { return false; }
+    void AddCustomPointsToPlayer(int /*customPoints*/) override {}
     void RequestFinishLevel() override { calls.emplace_back("request"); }
     void FinishLevel() override { calls.push_back("finish " + std::to_string(Levels().Position())); }
     void RestartLevel(int moves) override { calls.push_back("restart " + std::to_string(moves)); }
 
     ObservableBool isActive{true};
+    RatingQuestRemoteData remoteData{.restartPopupExtraMoves = 7};
     RatingQuestSettings settings;
     bool offersRestart = true;
     Names calls;

@@ -11,7 +11,9 @@ public:
 
     /// True if it opened the quest's rules.
     virtual bool TryToShowInfoPopup() = 0;
-    /// Turns the level's stars into the player's points.
+    /// Adds stars to the player's points at once.
+    virtual void AddCustomPointsToPlayer(int customPoints) = 0;
+    /// Books the won level's stars, which wait to be added on the finish screen.
     virtual void FinishLevel() = 0;
     /// Has the stars bar play its level-complete animation.
     virtual void RequestFinishLevel() = 0;
@@ -25,6 +27,10 @@ public:
 
     /// True if it made the offer.
     virtual bool TryToShow() = 0;
+    /// The player declined.
+    virtual void SkipRestart() = 0;
+    /// The player chose to play again.
+    virtual void Restart() = 0;
 
     /// Carries whether the player chose the restart.
     Event<bool> restartPopupHide;
@@ -35,6 +41,10 @@ class ILeaderboardResultsService {
 public:
     virtual ~ILeaderboardResultsService() = default;
 
+    /// A result is stored and it pays a gift.
+    virtual bool ContainReward() const = 0;
+    /// A result is stored.
+    virtual bool Available() const = 0;
     /// True if it opened the results, which only the first call of a run can.
     virtual bool TryToShowResultsPopupOnAppStart() = 0;
 };

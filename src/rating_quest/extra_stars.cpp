@@ -1,0 +1,122 @@
+#include "rating_quest/extra_stars.h"
+
+#include <algorithm>
+
+#include "core/persistence/prefs_persistence.h"
+#include "core/time/time_source.h"
+#include "rating_quest/rating_constants.h"
+#include "rating_quest/rating_quest_model.h"
+#include "ui/popup_manager.h"
+
+namespace PL {
+
+using namespace RatingQuestConstants;
+
+StarsForRewardService::StarsForRewardService(const RatingQuestModel& model, IPrefsPersistence& persistence,
+                                             const ITimeSource& timeSource, IMonoUpdateService& updates)
+    : model(model), persistence(persistence), timeSource(timeSource), updates(updates) {}
+
+StarsForRewardService::~StarsForRewardService() {
+    if (IsInCooldown()) {
+        updates.UnregisterUpdatable(*this);
+    }
+}
+
+std::optional<DateTime> StarsForRewardService::CooldownEndTime() const {
+    if (!activeCooldownStartTime) {
+        return std::nullopt;
+    }
+    return activeCooldownStartTime->AddSeconds(starsForRewardCooldown);
+}
+
+int StarsForRewardService::GetStarsAmount() const {
+    const auto& amounts = model.RemoteConfigData().leaderboardRewardedStars;
+    const int taps = persistence.LoadInt(leaderboardStarsButtonTouchesAmount, 0);
+    return amounts.at(static_cast<size_t>(std::clamp(taps, 0, static_cast<int>(amounts.size()) - 1)));
+}
+
+void StarsForRewardService::IncreaseButtonTap() {
+    const int taps = persistence.LoadInt(leaderboardStarsButtonTouchesAmount, 0) + 1;
+    if (taps >= static_cast<int>(model.RemoteConfigData().leaderboardRewardedStars.size())) {
+        persistence.Save(leaderboardStarsButtonTouchesAmount, 0);
+        StartCooldown(timeSource.Now());
+    } else {
+        persistence.Save(leaderboardStarsButtonTouchesAmount, taps);
+    }
+    starsAmountChanged.Raise();
+}
+
+void StarsForRewardService::Initialize() {
+    if (!persistence.HasKey(leaderboardStarsButtonCooldownStartTime)) {
+        return;
+    }
+    const DateTime start = persistence.LoadDateTime(leaderboardStarsButtonCooldownStartTime, timeSource.Now());
+    if (start.AddSeconds(starsForRewardCooldown) <= timeSource.Now()) {
+        persistence.DeletePrefByKey(leaderboardStarsButtonCooldownStartTime);
+    } else {
+        StartCooldown(start);
+    }
+}
+
+void StarsForRewardService::Update(float /*deltaTime*/) {
+    if (const auto end = CooldownEndTime(); end && *end - timeSource.Now() < TimeSpan()) {
+        FinishCooldown();
+    }
+}
+
+void StarsForRewardService::StartCooldown(DateTime startTime) {
+    if (!IsInCooldown()) {
+        updates.RegisterUpdatable(*this);
+    }
+    activeCooldownStartTime = startTime;
+    persistence.Save(leaderboardStarsButtonCooldownStartTime, startTime);
+    cooldownStarted.Raise();
+}
+
+void StarsForRewardService::FinishCooldown() {
+    updates.UnregisterUpdatable(*this);
+    activeCooldownStartTime.reset();
+    persistence.DeletePrefByKey(leaderboardStarsButtonCooldownStartTime);
+    cooldownFinished.Raise();
+}
+
+RestartPopupService::RestartPopupService(UIPopupManager& popups, const ILeaderboardProgressBarModel& progressBar,
+                                         const RatingQuestModel& model)
+    : popups(popups), progressBar(progressBar), model(model) {}
+
+bool RestartPopupService::TryToShow() {
+    const auto values = progressBar.Values();
+    if (!model.RemoteConfigData().restartPopupEnabled || !model.IsActive().Value() || !values) {
+        return false;
+    }
+    if (values->currentStarState == ProgressBarStarState::ThreeStars) {
+        ResetCooldown();
+        return false;
+    }
+    if (popupCooldown > 0) {
+        --popupCooldown;
+        return false;
+    }
+    popups.Create(UIPopup::Restart);
+    return true;
+}
+
+void RestartPopupService::SkipRestart() {
+    if (++popupShowCount >= model.RemoteConfigData().restartPopupShowCountLimit) {
+        popupShowCount = 0;
+        popupCooldown = model.RemoteConfigData().restartPopupShowCooldown;
+    }
+    restartPopupHide.Raise(false);
+}
+
+void RestartPopupService::Restart() {
+    ResetCooldown();
+    restartPopupHide.Raise(true);
+}
+
+void RestartPopupService::ResetCooldown() {
+    popupShowCount = 0;
+    popupCooldown = 0;
+}
+
+}  // namespace PL

@@ -1,0 +1,81 @@
+#include "rating_quest/rating_quest_installer.h"
+
+#include "api/puzzle/level_signals.h"
+#include "engine/engine.h"
+#include "remote/remote_config.h"
+#include "ui/popup_installer.h"
+
+namespace PL {
+
+RatingQuestAssets RatingQuestAssets::Load(const Settings& settings) {
+    return {.main = settings.Get<Main>("rating_quest"),
+            .bots = settings.Get<RatingQuestBotsSettings>("rating_quest_bots"),
+            .starLimits = settings.Get<StarLimits>("rating_quest_stars")};
+}
+
+RatingQuestProjectInstaller::RatingQuestProjectInstaller(Engine& engine, IPrefsPersistence& persistence,
+                                                         IRemoteConfigService& remote, const ITimeSource& timeSource)
+    : assets(RatingQuestAssets::Load(engine.settings)),
+      model(persistence, remote, engine.strings, assets.main.model),
+      pushes(model, timeSource, assets.bots),
+      rewardsTable(assets.main.rewards) {}
+
+namespace {
+
+std::vector<ConfigStepsForLevelsToGetStars> StarLimitsOf(const RatingQuestAssets& assets, ICrashReporter& reporter) {
+    std::vector<ConfigStepsForLevelsToGetStars> modes;
+    for (const auto& rows : assets.starLimits.modes) {
+        modes.emplace_back(rows, &reporter);
+    }
+    if (modes.empty()) {
+        modes.emplace_back(std::vector<StepsForLevelsToGetStars>{}, &reporter);
+    }
+    return modes;
+}
+
+}  // namespace
+
+RatingQuestUIInstaller::RatingQuestUIInstaller(const Services& outer)
+    : analytics(outer.tracker, outer.levels, outer.project.model, outer.project.progressBar,
+                outer.project.assets.main.analytics),
+      hints(outer.popups.manager, outer.persistence, outer.project.progressBar),
+      factory(outer.engine.scheduler, outer.timeSource, outer.engine.random, outer.project.assets.bots,
+              outer.project.model),
+      counter(outer.persistence, outer.undo, outer.levels),
+      progressBar(outer.project.progressBar, StarLimitsOf(outer.project.assets, outer.crashReporter), counter,
+                  outer.project.model),
+      results(outer.project.model, outer.popups.manager, analytics, outer.rewards, outer.project.rewardsTable),
+      players(outer.project.model),
+      management({.factory = factory,
+                  .progressBarModel = outer.project.progressBar,
+                  .progressBarService = progressBar,
+                  .timeSource = outer.timeSource,
+                  .model = outer.project.model,
+                  .players = players,
+                  .results = results}),
+      events(outer.pauseChecker, management),
+      activation(outer.project.model, events, management, outer.gameTypes, outer.levels),
+      rating({.levels = outer.levels,
+              .gameTypes = outer.gameTypes,
+              .hints = hints,
+              .activation = activation,
+              .management = management,
+              .players = players,
+              .progressBar = progressBar,
+              .model = outer.project.model}),
+      starsForReward(outer.project.model, outer.persistence, outer.timeSource, outer.pauseChecker),
+      restartPopup(outer.popups.manager, outer.project.progressBar, outer.project.model),
+      debugger({.counter = counter,
+                .progressBar = outer.project.progressBar,
+                .management = management,
+                .rating = rating,
+                .timeSource = outer.timeSource,
+                .model = outer.project.model,
+                .pushes = outer.project.pushes,
+                .bots = outer.project.assets.bots}) {
+    starsForReward.Initialize();
+    signalHandlers +=
+        outer.signals.debugBeforeLoadNewLevel.Connect([this](int amount) { management.DebugCompleteLevels(amount); });
+}
+
+}  // namespace PL

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/rewards/rating_quest_rewards.h"
+#include "rating_quest/bots.h"
+#include "rating_quest/extra_stars.h"
+#include "rating_quest/hint_service.h"
+#include "rating_quest/leaderboard_results.h"
+#include "rating_quest/push_configurator.h"
+#include "rating_quest/quest_services.h"
+#include "rating_quest/rating_analytics.h"
+#include "rating_quest/rating_debug.h"
+#include "rating_quest/rating_quest_model.h"
+#include "rating_quest/rating_service.h"
+#include "rating_quest/stars_progress.h"
+
+namespace PL {
+
+class Engine;
+class Settings;
+class IAdsPresenter;
+class IAnalyticsTracker;
+class IFeedbackService;
+class IPrefsPersistence;
+class IRemoteConfigService;
+class IRewardService;
+class ISoundService;
+class IUndoService;
+class PauseChecker;
+struct LevelSignals;
+struct PopupInstaller;
+
+/// The designers' settings of the quest, shipped in three files: its timings and gift table, the opponents, and the
+/// star limits of every level by remote mode.
+struct RatingQuestAssets {
+    struct Main {
+        void MapJson(JsonFields& f) {
+            f("starsAnimationDelay", model.starsAnimationDelay);
+            f("rewards", rewards);
+            f("analytics", analytics);
+        }
+        RatingQuestSettings model;
+        RatingQuestRewardsProvider::Table rewards;
+        RatingQuestAnalytics::Settings analytics;
+    };
+    struct StarLimits {
+        void MapJson(JsonFields& f) { f("modes", modes); }
+        std::vector<std::vector<StepsForLevelsToGetStars>> modes;
+    };
+
+    static RatingQuestAssets Load(const Settings& settings);
+
+    Main main;
+    RatingQuestBotsSettings bots;
+    StarLimits starLimits;
+};
+
+/// The quest's state for the whole run. It reads the remote values, so the game makes it once they are configured,
+/// before the first level loads.
+struct RatingQuestProjectInstaller {
+    RatingQuestProjectInstaller(Engine& engine, IPrefsPersistence& persistence, IRemoteConfigService& remote,
+                                const ITimeSource& timeSource);
+
+    const RatingQuestAssets assets;
+    RatingQuestModel model;
+    LeaderboardPushConfigurator pushes;
+    LeaderboardProgressBarModel progressBar;
+    const RatingQuestRewardsProvider rewardsTable;
+};
+
+/// The quest's services beside the screens. It must be built before the screens, the level-start popups and the
+/// game view, so that the quest is decided before they read it on each level load.
+struct RatingQuestUIInstaller {
+    struct Services {
+        Engine& engine;
+        RatingQuestProjectInstaller& project;
+        PopupInstaller& popups;
+        ILevelsController& levels;
+        IGameTypeController& gameTypes;
+        IUndoService& undo;
+        IPrefsPersistence& persistence;
+        PauseChecker& pauseChecker;
+        const ITimeSource& timeSource;
+        IAnalyticsTracker& tracker;
+        IRewardService& rewards;
+        LevelSignals& signals;
+        ICrashReporter& crashReporter;
+    };
+
+    explicit RatingQuestUIInstaller(const Services& services);
+
+    RatingQuestAnalytics analytics;
+    RatingQuestHintService hints;
+    QuestModelFactory factory;
+    ProgressBarStepsCounter counter;
+    RatingQuestProgressBarService progressBar;
+    LeaderboardResultsService results;
+    PlayerManagementService players;
+    QuestManagementService management;
+    QuestEventService events;
+    QuestActivationService activation;
+    RatingService rating;
+    StarsForRewardService starsForReward;
+    RestartPopupService restartPopup;
+    RatingQuestDebugger debugger;
+    Connections signalHandlers;
+};
+
+}  // namespace PL

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "api/economy/rewards.h"
+#include "api/puzzle/boosters.h"
+#include "api/puzzle/level_signals.h"
+#include "core/persistence/prefs_persistence.h"
+#include "core/time/time_source.h"
+#include "rating_quest/rating_constants.h"
+#include "rating_quest/rating_quest_installer.h"
+#include "sdk/crash_reporter.h"
+#include "support/boards.h"
+#include "support/fake_device_services.h"
+#include "support/fake_levels_controller.h"
+#include "support/stage.h"
+#include "support/test_analytics.h"
+#include "support/test_remote_config.h"
+#include "ui/popup_installer.h"
+
+namespace PL {
+namespace {
+
+using namespace RatingQuestConstants;
+
+/// The main progression at a chosen place, with a level that may have moves to undo.
+struct QuestLevels final : FakeLevelsController, IGameTypeController {
+    std::shared_ptr<ILevelModel> CurrentLevel() const override { return level; }
+    GameType Type() const override { return type; }
+    GameType CurrentType() const override { return type; }
+    ILevelsController& LevelsController() const override { return const_cast<QuestLevels&>(*this); }
+    void SetGameType(GameType value) override {
+        type = value;
+        gameTypeChanged.Raise();
+    }
+    void Load(int position, bool resumed = false) {
+        totalLevelIndex = position - 1;
+        level = std::make_shared<LevelModel>(LevelState{.initialData = SketchLevel("AB BA -")}, false, 0);
+        if (resumed) {
+            level->History().Register({});
+        }
+        levelLoaded.Raise();
+    }
+
+    std::shared_ptr<LevelModel> level;
+    GameType type = GameType::Default;
+};
+
+struct NoUndo final : IUndoService {
+    bool IsUndoAvailable() const override { return false; }
+    int UndoLeft() override { return 0; }
+    int UndoCountForAd() const override { return 0; }
+    void Undo() override {}
+    void AddAvailableCount(int /*count*/) override {}
+    void MakeUndoOnLevelStart() override {}
+};
+
+struct GiftLog final : IRewardService {
+    void ApplyGiftReward(std::string_view giftId) override { gifts.emplace_back(giftId); }
+    std::vector<std::string> gifts;
+};
+
+class QuestServicesTest : public testing::Test {
+protected:
+    QuestServicesTest() {
+        remote.Set(RatingQuestRemoteKeys::leaderboardSize, 20);
+        remote.Set(RatingQuestRemoteKeys::leaderboardFirstShowLevel, 10);
+        for (const UIPopup popup : {UIPopup::RatingQuestInfo, UIPopup::Restart, UIPopup::LeaderboardResults}) {
+            popups.factory.BindSingle(popup,
+                                      [popup](Node& root) -> UIPopupView& { return root.Add<UIPopupView>(popup); });
+        }
+    }
+
+    /// A new run on the same store, as after the game was closed.
+    void Start() {
+        ui.reset();
+        project.emplace(stage, persistence, remote, timeSource);
+        ui.emplace(RatingQuestUIInstaller::Services{stage, *project, popups, levels, levels, undo, persistence,
+                                                    pauseChecker, timeSource, analytics.tracker, gifts, signals,
+                                                    crashReporter});
+    }
+    RatingQuestModel& Model() { return project->model; }
+    bool IsActive() { return Model().IsActive().Value(); }
+    int Points() { return Model().SelfInfo()->points; }
+    void Win(int moves) {
+        for (int i = 0; i < moves; ++i) {
+            levels.itemsMovedOnLevel.Raise();
+        }
+        ui->rating.RequestFinishLevel();
+        ui->rating.FinishLevel();
+    }
+    bool Shows(UIPopup popup) { return popups.manager.IsPopupActive(popup); }
+
+    Stage stage;
+    PlayerPrefsPersistence persistence{stage.store, stage.clock};
+    RealTimeSource timeSource{stage.clock};
+    PauseChecker pauseChecker{stage.scheduler, timeSource, stage.pauseChanged, stage.focusChanged};
+    TestRemoteConfig remote;
+    FakeSound sound;
+    FakeFeedback feedback;
+    PopupInstaller popups{stage.Popups(), feedback, sound};
+    QuestLevels levels;
+    NoUndo undo;
+    TestAnalytics analytics{stage};
+    GiftLog gifts;
+    LevelSignals signals;
+    Journal journal;
+    LocalCrashReporter crashReporter{journal};
+    std::optional<RatingQuestProjectInstaller> project;
+    std::optional<RatingQuestUIInstaller> ui;
+};
+
+TEST_F(QuestServicesTest, OpensTheRulesOnceAtTheFirstFreshLevelThatMayRunAQuest) {
+    Start();
+    levels.Load(9);
+    EXPECT_FALSE(ui->rating.TryToShowInfoPopup());
+    levels.Load(10, true);
+    EXPECT_FALSE(ui->rating.TryToShowInfoPopup());
+    EXPECT_FALSE(IsActive());
+
+    levels.Load(11);
+    EXPECT_TRUE(ui->rating.TryToShowInfoPopup());
+    EXPECT_TRUE(Shows(UIPopup::RatingQuestInfo));
+    EXPECT_TRUE(IsActive());
+    EXPECT_EQ(Model().ParticipantsCount(), 20);
+    EXPECT_FALSE(ui->rating.TryToShowInfoPopup());
+
+    // Another game type ends it, and the way back starts it again at once.
+    levels.SetGameType(GameType::LimitMoves);
+    EXPECT_FALSE(IsActive());
+    levels.SetGameType(GameType::Default);
+    EXPECT_TRUE(IsActive());
+}
+
+TEST_F(QuestServicesTest, KeepsTheWonStarsPendingUntilTheyAreAppliedAndTracksThePlace) {
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    const int placeBefore = Model().MainPlayerPosition();
+    Win(0);
+    EXPECT_EQ(Model().CurrentQuest()->SavedStarsAmount(), 3);
+    EXPECT_EQ(Points(), 0);
+
+    levels.Load(11);
+    Win(40);
+    EXPECT_EQ(Model().CurrentQuest()->SavedStarsAmount(), 1);
+    EXPECT_EQ(Model().CurrentQuest()->LevelsPerDay().back(), (LevelsPerDayData{1, 2}));
+
+    std::vector<bool> moves;
+    const Connection listener = ui->players.onPlayerChangedPosition.Connect([&](bool up) { moves.push_back(up); });
+    ui->players.TryToApplyPointsToPlayer();
+    ui->players.AddCustomPointsToPlayer(200);
+    EXPECT_EQ(Points(), 201);
+    EXPECT_EQ(Model().MainPlayerPosition(), 1);
+    EXPECT_LT(Model().MainPlayerPosition(), placeBefore);
+    EXPECT_EQ(moves, std::vector<bool>{true});
+
+    // The pending stars and the points outlive the run.
+    Start();
+    levels.Load(12);
+    EXPECT_TRUE(IsActive());
+    EXPECT_EQ(Points(), 201);
+    EXPECT_EQ(Model().CurrentQuest()->SavedStarsAmount(), 0);
+}
+
+TEST_F(QuestServicesTest, EndsAQuestThatRanOutWhileTheGameWasClosedAndStartsTheNext) {
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    ui->players.AddCustomPointsToPlayer(500);
+    stage.clock.Advance(TimeSpan::FromDays(8));
+
+    Start();
+    levels.Load(11);
+    EXPECT_TRUE(IsActive());
+    ASSERT_NE(Model().CurrentQuest(), nullptr);
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(Model().QuestTimeRange()->StartTime(), timeSource.Today());
+    EXPECT_EQ(Model().CurrentQuest()->LevelsPerDay().front().day, 0);
+    ASSERT_TRUE(ui->results.ContainReward());
+    EXPECT_EQ(ui->results.Results()->place, 1);
+
+    EXPECT_TRUE(ui->results.TryToShowResultsPopupOnAppStart());
+    EXPECT_FALSE(ui->results.TryToShowResultsPopupOnAppStart());
+    ui->results.ApplyRewardsAndClear();
+    EXPECT_EQ(gifts.gifts, std::vector<std::string>{firstPlaceGiftId});
+    EXPECT_FALSE(ui->results.Available());
+}
+
+TEST_F(QuestServicesTest, LetsTheLastQuestEndWhenNewOnesAreOffAndSurvivesALateFinish) {
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    remote.Set(RatingQuestRemoteKeys::leaderboardFirstShowLevel, 0);
+    levels.Load(11);
+    EXPECT_TRUE(IsActive());
+
+    // The end arrives during the finish of a level.
+    ui->rating.RequestFinishLevel();
+    stage.clock.Advance(TimeSpan::FromDays(7));
+    stage.RunFor(2);
+    EXPECT_FALSE(IsActive());
+    EXPECT_EQ(Model().CurrentQuest(), nullptr);
+    ui->rating.FinishLevel();
+    ui->rating.AddCustomPointsToPlayer(10);
+    EXPECT_TRUE(ui->results.Available());
+
+    levels.Load(12);
+    EXPECT_FALSE(IsActive());
+    EXPECT_FALSE(ui->rating.TryToShowInfoPopup());
+}
+
+TEST_F(QuestServicesTest, KeepsABetterResultThatWaitsOverAWorseOne) {
+    Start();
+    ui->results.SumUp(0, 5, 2, 40, 7);
+    int prepared = 0;
+    const Connection listener = ui->results.resultsPrepared.Connect([&] { ++prepared; });
+    ui->results.SumUp(0, 5, 5, 60, 7);
+    EXPECT_EQ(ui->results.Results()->place, 2);
+    EXPECT_EQ(prepared, 0);
+    ui->results.SumUp(0, 5, 2, 10, 7);
+    EXPECT_EQ(ui->results.Results()->points, 10);
+
+    ui->results.Clear();
+    ui->results.SumUp(0, 5, 10, 60, 7);
+    EXPECT_TRUE(ui->results.Available());
+    EXPECT_FALSE(ui->results.ContainReward());
+    EXPECT_THROW(ui->results.SumUp(3, 5, 1, 60, 7), std::out_of_range);
+}
+
+TEST_F(QuestServicesTest, RestsTheRestartOfferAfterFourDeclines) {
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    const auto offerAt = [&](int moves) {
+        levels.Load(11);
+        for (int i = 0; i < moves; ++i) {
+            levels.itemsMovedOnLevel.Raise();
+        }
+        const bool offered = ui->restartPopup.TryToShow();
+        if (offered) {
+            ui->restartPopup.SkipRestart();
+        }
+        return offered;
+    };
+    std::vector<bool> offers;
+    for (const int moves : {20, 20, 20, 20, 20, 40, 20, 20, 0, 20}) {
+        offers.push_back(offerAt(moves));
+    }
+    EXPECT_EQ(offers, (std::vector<bool>{true, true, true, true, false, false, false, true, false, true}));
+}
+
+TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
+    Start();
+    EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 9);
+    ui->starsForReward.IncreaseButtonTap();
+    EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 12);
+    ui->starsForReward.IncreaseButtonTap();
+    EXPECT_TRUE(ui->starsForReward.IsInCooldown());
+    EXPECT_EQ(ui->starsForReward.CooldownEndTime(), timeSource.Now().AddDays(1));
+
+    stage.clock.Advance(TimeSpan::FromHours(10));
+    Start();
+    EXPECT_TRUE(ui->starsForReward.IsInCooldown());
+    stage.clock.Advance(TimeSpan::FromHours(15));
+    stage.RunFor(0.1);
+    EXPECT_FALSE(ui->starsForReward.IsInCooldown());
+    EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 9);
+
+    // A list shortened remotely gives its last amount, and the next advertisement starts the rest.
+    persistence.Save(leaderboardStarsButtonTouchesAmount, 5);
+    EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 12);
+    ui->starsForReward.IncreaseButtonTap();
+    EXPECT_TRUE(ui->starsForReward.IsInCooldown());
+}
+
+}  // namespace
+}  // namespace PL
