@@ -47,37 +47,6 @@ class NoDailyHints final : public IDailyGameHintService {
     bool IsExtraHardGuidePopupWasShowed() const override { return false; }
 };
 
-class NoGoals final : public IDailyGoalsService {
-    GoalsPackType CurrentGoalsPackType() const override { return GoalsPackType::Default; }
-    void ChangeGoalsPackToHard() override {}
-};
-
-class NoGoalsAnalytics final : public IDailyGoalsAnalytics {
-    void TrackDailyGoalsGiftClaim() override {}
-};
-
-class NoGoalsViews final : public IDailyGoalsFinishViewsFactory,
-                           IDailyGoalsWidget,
-                           IGiftPopupProvider,
-                           IDailyGoalsFinishViewAnimation {
-    DailyGoalsFinishViews Create(Widget& /*layout*/, Widget& /*goalsSlot*/) override { return {*this, *this, *this}; }
-
-    void ShowIfActivated() override {}
-    void Hide() override {}
-    void ActivateBonusLabel(bool /*isActive*/) override {}
-    void RefreshContent() override {}
-    void PlayClaimAnimation() override {}
-    void PlayAccentScaleAnimation() override {}
-
-    bool IsDailyGiftPopupCanBeShown() override { return false; }
-    void AddCoinsToBalance() override {}
-    void ShowDailyEventGiftPopup() override {}
-
-    void PlayStartAnimation() override {}
-    void PlayHideElementsAnimation() override {}
-    void PlayShowElementsAnimation(std::function<void()> /*completeCallback*/) override {}
-};
-
 }  // namespace
 
 InactiveFeatures::InactiveFeatures()
@@ -91,9 +60,6 @@ InactiveFeatures::InactiveFeatures()
       rating(std::make_unique<NoRating>()),
       restartPopup(std::make_unique<NoRestartOffer>()),
       leaderboardResults(std::make_unique<NoLeaderboardResults>()),
-      dailyHints(std::make_unique<NoDailyHints>()),
-      dailyGoals(std::make_unique<NoGoals>()),
-      dailyGoalsAnalytics(std::make_unique<NoGoalsAnalytics>()),
-      dailyGoalsViews(std::make_unique<NoGoalsViews>()) {}
+      dailyHints(std::make_unique<NoDailyHints>()) {}
 
 }  // namespace PL

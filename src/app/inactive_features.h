@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "api/daily/daily_game_hints.h"
-#include "api/daily/daily_goals.h"
 #include "api/daily/workshop_service.h"
 #include "api/device/push_service.h"
 #include "api/device/service_menu.h"
@@ -13,8 +12,8 @@
 
 namespace PL {
 
-/// The features that the game calls but does not have yet, each in its resting state: no quest, no goals, no daily
-/// game, no notifications and a locked service menu.
+/// The features that the game calls but does not have yet, each in its resting state: no quest, no daily game,
+/// no notifications and a locked service menu.
 struct InactiveFeatures {
     InactiveFeatures();
 
@@ -29,9 +28,6 @@ struct InactiveFeatures {
     const std::unique_ptr<IRestartPopupService> restartPopup;
     const std::unique_ptr<ILeaderboardResultsService> leaderboardResults;
     const std::unique_ptr<IDailyGameHintService> dailyHints;
-    const std::unique_ptr<IDailyGoalsService> dailyGoals;
-    const std::unique_ptr<IDailyGoalsAnalytics> dailyGoalsAnalytics;
-    const std::unique_ptr<IDailyGoalsFinishViewsFactory> dailyGoalsViews;
 };
 
 }  // namespace PL

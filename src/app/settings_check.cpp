@@ -6,6 +6,8 @@
 
 #include "board/gameplay_settings.h"
 #include "board/view/background_view.h"
+#include "daily/goals/daily_goals_analytics.h"
+#include "daily/goals/daily_goals_gift_source.h"
 #include "economy/gifts/gift_settings.h"
 #include "economy/reskin/game_theme.h"
 #include "engine/services/files.h"
@@ -38,6 +40,15 @@ void CheckLevels(const Settings& settings, const PackagedFiles& files) {
     }
 }
 
+void CheckGoals(const Settings& settings) {
+    settings.Get<DailyGoalSettings>("daily_goals");
+    try {
+        ReadGoalsSource(settings.Get<GoalsPackList>("goals"));
+    } catch (const std::invalid_argument& error) {
+        settings.Reject("goals", error.what());
+    }
+}
+
 }  // namespace
 
 void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
@@ -49,6 +60,7 @@ void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
     settings.Get<UIViewsSettings>("views");
     settings.Get<GiftSettingsProvider::Data>("gifts");
     RatingQuestAssets::Load(settings);
+    CheckGoals(settings);
 }
 
 }  // namespace PL

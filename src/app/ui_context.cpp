@@ -13,7 +13,7 @@ Widget& AddRoot(Engine& engine, CanvasLayer layer) {
     return engine.canvas.Root(layer).Add<Widget>({.anchor = Anchor::fill});
 }
 
-ScreensInstaller::Events EventsOf(ProjectContext& project) {
+ScreensInstaller::Events EventsOf(ProjectContext& project, DailyGoalsInstaller& goals) {
     const InactiveFeatures& features = project.inactive;
     return {
         .ratingQuest = project.ratingQuest->model,
@@ -21,9 +21,9 @@ ScreensInstaller::Events EventsOf(ProjectContext& project) {
         .restartPopup = *features.restartPopup,
         .leaderboardResults = *features.leaderboardResults,
         .dailyHints = *features.dailyHints,
-        .dailyGoals = *features.dailyGoals,
-        .dailyGoalsAnalytics = *features.dailyGoalsAnalytics,
-        .dailyGoalsViews = *features.dailyGoalsViews,
+        .dailyGoals = goals.service,
+        .dailyGoalsAnalytics = goals.analytics,
+        .dailyGoalsViews = goals.views,
     };
 }
 
@@ -82,6 +82,22 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .serviceMenu = *project.inactive.serviceMenu,
           .debugOptions = *project.inactive.debugOptions,
       }),
+      goals({
+          .engine = project.engine,
+          .persistence = project.persistence,
+          .timeSource = project.timeSource,
+          .tracker = project.analytics.tracker,
+          .levels = gameplay.levels.facade,
+          .undo = boosters.undo,
+          .extraColumn = boosters.extraColumn,
+          .starsBar = &project.ratingQuest->progressBar,
+          .shop = shop,
+          .popups = popups.manager,
+          .signals = project.signals,
+          .sound = project.audio.sound,
+          .feedback = project.audio.feedback,
+          .rendering = gameplay.onDemandRendering,
+      }),
       specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode,
                         project.remote.remoteConfig, project.preferences),
       screens({
@@ -108,7 +124,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .legalPages = project.consent.legalPages,
           .device = project.engine.device,
           .shim = project.shim,
-          .events = EventsOf(project),
+          .events = EventsOf(project, goals),
       }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager) {
     screensRoot->Add<UITutorialController>(

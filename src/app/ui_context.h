@@ -3,6 +3,7 @@
 #include "ad_networks/ads_installer.h"
 #include "app/consent/gdpr_presenter.h"
 #include "core/view/canvas_utilities.h"
+#include "daily/goals/daily_goals_installer.h"
 #include "device/player_contact_installer.h"
 #include "economy/shop_installer.h"
 #include "puzzle/boosters_installer.h"
@@ -30,6 +31,7 @@ struct UIContext {
     AdsUIInstaller ads;
     BoostersInstaller boosters;
     ShopInstaller shop;
+    DailyGoalsInstaller goals;
     SpecialModePopupProvider specialModePopups;
     ScreensInstaller screens;
     NewMechanicsTutorService mechanicsTutor;

@@ -139,6 +139,7 @@ struct Goals final : IDailyGoalsService,
     void TrackDailyGoalsGiftClaim() override { calls += "track "; }
     DailyGoalsFinishViews Create(Widget&, Widget&) override { return {*this, *this, *this}; }
     void ShowIfActivated() override {}
+    bool IsShown() const override { return false; }
     void Hide() override {}
     void ActivateBonusLabel(bool) override { calls += "bonus "; }
     void RefreshContent() override { calls += "refresh "; }

@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "daily/goals/view/daily_goals_widget.h"
 #include "screens/game_fixture.h"
 
 namespace PL {
@@ -132,6 +134,24 @@ TEST_P(TextFit, InTheHintAtTheExtraColumn) {
     UI().screensRoot->ForEach<UIExtraColumnButtonHint>(
         [](Node& hint) { hint.ForEach<UIAnimationView>([](UIAnimationView& bubble) { bubble.Show(); }); });
     Inspect("hint.close");
+}
+
+TEST_P(TextFit, InTheDailyGoalsPanelWithEveryGoal) {
+    StartAt(9, "{}", GetParam());
+    ReachBoard(*session);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim"));
+    std::vector<GoalInfoWidget*> rows;
+    Screen().ForEach<GoalInfoWidget>([&](GoalInfoWidget& row) { rows.push_back(&row); });
+    ASSERT_EQ(rows.size(), 3U);
+    for (int type = 1; type <= 14; ++type) {
+        const std::string text = FillPlaceholders(Screen().Localize(DescriptionKeyOf(static_cast<GoalType>(type))),
+                                                  std::vector<std::string>{"999"});
+        rows[static_cast<size_t>(type) % 3]->Setup({.completedCount = 999, .targetCount = 999, .description = text});
+        if (type % 3 == 2 || type == 14) {
+            LookOver(text);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values("en", "es"));

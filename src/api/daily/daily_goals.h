@@ -10,6 +10,46 @@ class Widget;
 
 enum class GoalsPackType { Default = 1, Hard = 2 };
 
+/// What a goal counts. The values are stored.
+enum class GoalType {
+    None = 0,
+    FinishLevel = 1,
+    CompleteColumns = 2,
+    UseUndoBooster = 3,
+    UseExtraBooster = 4,
+    CollectCrimsonBalls = 5,
+    CollectYellowBalls = 6,
+    CollectOrangeBalls = 7,
+    CollectLightBlueBalls = 8,
+    CollectBeigeBalls = 9,
+    CollectRedBalls = 10,
+    CollectLightPinkBalls = 11,
+    CompleteLevelsWithTreeStars = 12,
+    CompleteSpecials = 13,
+    WinStreak = 14,
+};
+
+struct DebugUpdateDailyGoalProgressSignal {
+    GoalType goalType = GoalType::None;
+    int targetRetriesCount = 0;
+};
+
+struct DebugCompleteDailyGoalSignal {
+    GoalType goalType = GoalType::None;
+};
+
+/// The service menu's hands on today's goals. Each does nothing while the goals don't run on the current level.
+class IDailyGoalsDebug {
+public:
+    virtual ~IDailyGoalsDebug() = default;
+
+    /// Sets the progress of the first goal of the type; it may go down, unless the goal is reached.
+    virtual void GoalUpdate(DebugUpdateDailyGoalProgressSignal signal) = 0;
+    virtual void DebugCompleteDailyGoal(DebugCompleteDailyGoalSignal signal) = 0;
+    virtual void DebugCompleteAllGoals() = 0;
+    virtual void ActivateDebug(bool isActive) = 0;
+};
+
 /// Owns today's pack of goals.
 class IDailyGoalsService {
 public:
@@ -32,6 +72,8 @@ public:
     virtual ~IDailyGoalsWidget() = default;
 
     virtual void ShowIfActivated() = 0;
+    /// Whether the last `ShowIfActivated` showed it.
+    virtual bool IsShown() const = 0;
     virtual void Hide() = 0;
     virtual void ActivateBonusLabel(bool isActive) = 0;
     virtual void RefreshContent() = 0;

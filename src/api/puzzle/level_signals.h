@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/daily/daily_goals.h"
 #include "base/event.h"
 
 namespace PL {
@@ -22,6 +23,10 @@ struct LevelSignals {
     Event<int> debugMoveToLevel;
     /// Precedes each of the two above, with the same number.
     Event<int> debugBeforeLoadNewLevel;
+
+    Event<DebugUpdateDailyGoalProgressSignal> debugUpdateDailyGoalProgress;
+    Event<DebugCompleteDailyGoalSignal> debugCompleteDailyGoal;
+    Event<> debugCompleteAllDailyGoals;
 };
 
 }  // namespace PL

@@ -71,9 +71,8 @@ void GiftsDistributionPopup::OpenGift(PlayedGift giftInfo) {
 void GiftsDistributionPopup::Dismiss() {
     FadeOut();
     if (Gift* gift = currentGift.Get()) {
-        // The box is read once more after hiding, for where the coins start, so it goes only after its fade.
+        // Whoever hides the popup reads the box once more, for where the coins start, so it goes only after its fade.
         gift->Fade([gift] { gift->Destroy(); });
-        currentGift = {};
     }
 }
 

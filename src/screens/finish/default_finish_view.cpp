@@ -24,29 +24,48 @@ UIDefaultFinishView::UIDefaultFinishView(Node& parent, const Services& services)
 Widget& UIDefaultFinishView::AddLayout() {
     const auto slot = [this](float y) -> Widget& { return Add<Widget>({.at = {0, y}}); };
 
-    auto& light = slot(60).Add<Widget>();
+    lightSlot = &slot(0);
+    auto& light = lightSlot->Add<Widget>();
     light.Add<UIHaloLightAnimation>({.size = Vec2(1500), .autoPlay = true});
     light.Add<Image>({.image = "ui/glow", .size = Vec2(760), .color = Theme::gold.WithAlpha(0.5f)});
 
-    auto& title = slot(520).Add<Ribbon>({.text = Localize("finish.title")});
+    titleSlot = &slot(0);
+    auto& title = titleSlot->Add<Ribbon>({.text = Localize("finish.title")});
 
-    rewardContainer = &slot(60).Add<Widget>();
+    rewardSlot = &slot(0);
+    rewardContainer = &rewardSlot->Add<Widget>();
     auto& coins = rewardContainer->Add<Image>({.image = "ui/coins"});
     AddTwinkles(coins, {300, 210});
     rewardText = &rewardContainer->Add<Label>({.at = {0, -270}, .style = TextStyle::Reward});
 
+    buttonSlot = &slot(0);
     defaultClaimButton =
-        &slot(-480).Add<Button>({.name = "finish.claim", .size = {520, 160}, .text = Localize("finish.claim")});
+        &buttonSlot->Add<Button>({.name = "finish.claim", .size = {520, 160}, .text = Localize("finish.claim")});
     defaultClaimButton->Add<UIShineAnimation>(defaultClaimButton->face).delay = 1;
 
     Add<UIFinishViewAnimation>(
         UIFinishViewAnimation::Parts{light, title, *rewardContainer, *defaultClaimButton, {}, {&coins, rewardText}},
         services.rendering);
-    return Add<Widget>({.at = {0, 320}, .size = {900, 200}});
+    goalsSlot = &Add<Widget>({.size = {900, 470}});
+    ArrangeFor(false);
+    return *goalsSlot;
+}
+
+void UIDefaultFinishView::ArrangeFor(bool withGoals) {
+    // With the goals the coins make room for the panel between them and the title.
+    const float coinsScale = withGoals ? 0.8f : 1;
+    lightSlot->SetAt({0, withGoals ? -170 : 60});
+    lightSlot->scale = Vec3(coinsScale);
+    titleSlot->SetAt({0, withGoals ? 690 : 520});
+    rewardSlot->SetAt({0, withGoals ? -170 : 60});
+    rewardSlot->scale = Vec3(coinsScale);
+    buttonSlot->SetAt({0, withGoals ? -590 : -480});
+    goalsSlot->SetAt({0, 330});
 }
 
 void UIDefaultFinishView::Enter() {
     goals.dailyGoalsWidget.ShowIfActivated();
+    ArrangeFor(goals.dailyGoalsWidget.IsShown());
     if (goals.giftPopupProvider.IsDailyGiftPopupCanBeShown()) {
         goals.giftPopupProvider.AddCoinsToBalance();
         goals.giftPopupProvider.ShowDailyEventGiftPopup();
@@ -84,8 +103,9 @@ void UIDefaultFinishView::OnHideGift() const {
         goals.viewAnimation.PlayShowElementsAnimation([&widget] { widget.PlayClaimAnimation(); });
         return;
     case GoalsPackType::Default:
+        // Past midnight the gift was the day before's, and the new day keeps its first pack.
         services.dailyGoals.ChangeGoalsPackToHard();
-        widget.ActivateBonusLabel(true);
+        widget.ActivateBonusLabel(services.dailyGoals.CurrentGoalsPackType() == GoalsPackType::Hard);
         widget.RefreshContent();
         goals.viewAnimation.PlayShowElementsAnimation([&widget] { widget.PlayAccentScaleAnimation(); });
         return;

@@ -37,10 +37,16 @@ public:
 private:
     /// Returns the room for the goals.
     Widget& AddLayout();
+    void ArrangeFor(bool withGoals);
     void OnDefaultClaimClick();
     void OnHideGift() const;
 
     const Services services;
+    Widget* lightSlot = nullptr;
+    Widget* titleSlot = nullptr;
+    Widget* rewardSlot = nullptr;
+    Widget* buttonSlot = nullptr;
+    Widget* goalsSlot = nullptr;
     Widget* rewardContainer = nullptr;
     Label* rewardText = nullptr;
     Button* defaultClaimButton = nullptr;
