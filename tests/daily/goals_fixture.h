@@ -66,8 +66,11 @@ inline GoalsPackRoot Pack(std::string id, std::string quest1, int amount1, std::
 
 /// Three first packs and three bonus packs, with the goals as the game wires them, over an empty store.
 struct GoalsServices {
-    explicit GoalsServices(TestServices& host)
-        : host(host),
+    /// `host` is a `TestServices` or a view test's stage.
+    template <class Host>
+    explicit GoalsServices(Host& host)
+        : persistence(host.persistence),
+          timeSource(host.timeSource),
           analyticsHost(host),
           source(ReadGoalsSource(
               {.defaultPacks = {Pack("d0", "complete_levels", 2, "collect_balls_yellow", 10, "use_undo", 1, 50),
@@ -77,19 +80,20 @@ struct GoalsServices {
                              Pack("h1", "complete_levels", 4, "use_undo", 2, "use_extra", 2, 160),
                              Pack("h2", "complete_columns", 9, "win_streak", 4, "use_undo", 3, 170)}})) {}
 
-    TestServices& host;
+    IPrefsPersistence& persistence;
+    const ITimeSource& timeSource;
     TestAnalytics analyticsHost;
     GoalsSource source;
-    DailyGoalsPersistentState state{host.persistence};
-    GoalsProvider provider{source, host.persistence};
+    DailyGoalsPersistentState state{persistence};
+    GoalsProvider provider{source, persistence};
     DailyGoalsAnalytics analytics{analyticsHost.tracker, state};
-    DailyGoalsService service{provider, state, analytics, host.timeSource};
+    DailyGoalsService service{provider, state, analytics, timeSource};
     DailyGoalsDebug debug{service};
     CurrencyViewPrefabsProvider prefabs;
     CurrencyWidgetsFactory widgets{prefabs};
     GiftAwardInfoFactory awards{widgets};
     DailyGoalSettings settings;
-    DailyGoalsGiftSource gift{awards, state, settings, service, host.timeSource};
+    DailyGoalsGiftSource gift{awards, state, settings, service, timeSource};
 };
 
 class GoalsTest : public ServiceFixture {

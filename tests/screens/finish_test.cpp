@@ -169,5 +169,32 @@ TEST_F(Finish, CreditsAGoalsGiftFirstAndMovesOnToTheBonusPack) {
     EXPECT_EQ(goals.calls, "gift reward track bonus refresh accent track claimed ");
 }
 
+TEST_F(Finish, PaysTheDaysGiftOnceOpensItsBoxAndGoesOnWithTheBonusPack) {
+    StartAt(9);
+    ReachBoard(*session);
+    Project().signals.debugCompleteAllDailyGoals.Raise();
+    Solve(*session);
+    ASSERT_TRUE(Appears("gift.continue"));
+    EXPECT_EQ(Balance(), 80);
+    const UIShopCurrencyHandler& counter = *UI().shop.coinCounter;
+    const double before = counter.CurrentAmount();
+
+    Tap("gift.continue");
+    session->Wait(0.1);
+    Tap("gift.continue");
+    ASSERT_TRUE(Appears("finish.claim", 2));
+    EXPECT_TRUE(session->RunUntil([&] { return counter.CurrentAmount() == before + 60; }, 1.5));
+    EXPECT_EQ(UI().goals.service.CurrentGoalsPackType(), GoalsPackType::Hard);
+    EXPECT_TRUE(Shows("Bonus"));
+    EXPECT_EQ(Sent("analytics", "daily_goals_gift", "pack_type"), Names{"daily_goals_gift_claim default"});
+
+    session->Restart();
+    ReachBoard(*session);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim"));
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_FALSE(UI().popups.manager.IsPopupActive(UIPopup::GiftPopup));
+}
+
 }  // namespace
 }  // namespace PL
