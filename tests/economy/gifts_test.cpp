@@ -127,10 +127,15 @@ TEST_F(GiftsTest, ShippedGiftsOpenInTheirOwnBoxesAndTiltTheOuterOfThreeThumbnail
     EXPECT_EQ(views[0]->dummy.rotation.z, 0);
     RunFor(0.1);
 
+    // The thumbnails fly on after the box has gone, and the first to arrive ends them all.
     widget.Hide();
-    RunFor(1.5);
     EXPECT_TRUE(views.empty());
+    widget.Destroy();
+    RunFor(0.5);
+    EXPECT_TRUE(Shows("+ 200"));
+    RunFor(1);
     EXPECT_FALSE(Shows("+ 200"));
+    EXPECT_TRUE(shop.currenciesOverlay->destinationPoint.Children().size() == 1U);
 }
 
 class GiftPopupTest : public GiftsTest {

@@ -45,15 +45,22 @@ void GiftContent::Clear() {
 }
 
 void GiftContent::FlyToPointWithEffect() {
-    // The list is emptied by the first arrival, so each flight keeps to its own copy.
-    for (const Handle<UICurrencyView>& view : std::vector(showedViews)) {
+    // The thumbnails fly on the overlay, and may well outlive the box: the first arrival ends them all, so each flight
+    // knows the whole row rather than this content.
+    const std::vector<Handle<UICurrencyView>> flying = std::exchange(showedViews, {});
+    CurrenciesOverlayContainer& overlay = currenciesContainer;
+    for (const Handle<UICurrencyView>& view : flying) {
         if (!view) {
             continue;
         }
-        view->SetParent(currenciesContainer);
-        view->MoveToPoint(currenciesContainer.destinationPoint, [this] {
-            currenciesContainer.PlayCompleteParticleEffect();
-            Clear();
+        view->SetParent(overlay);
+        view->MoveToPoint(overlay.destinationPoint, [&overlay, flying] {
+            overlay.PlayCompleteParticleEffect();
+            for (const Handle<UICurrencyView>& arrived : flying) {
+                if (arrived) {
+                    arrived->Destroy();
+                }
+            }
         });
     }
 }
