@@ -28,7 +28,7 @@ BootState::Services BootServices(ProjectContext& project) {
         .engine = project.engine,
         .appVersionMigration = project.appVersionMigration,
         .serviceMenu = *project.inactive.serviceMenu,
-        .pushService = *project.inactive.pushService,
+        .pushService = project.pushes.service,
         .firebaseInit = project.analytics.firebaseInit,
         .performanceService = project.performance,
         .renderingSettings = project.rendering,
@@ -74,6 +74,7 @@ Game::Game(EngineOptions options, std::string launchUrl)
     // Each write would otherwise wait for the disk, and the start-up makes many.
     const PreferenceStore::Transaction writes(engine.store);
     project = std::make_unique<ProjectContext>(engine, journal, crashReporter);
+    project->pushes.OnLink(launchUrl);
     RegisterScenes();
     CreateStates(std::move(launchUrl));
     scenes.LoadScene(SceneIdentifiers::boot, LoadSceneMode::Single);

@@ -1,5 +1,6 @@
 #include "app/gameplay_context.h"
 
+#include "ads/monetization_area.h"
 #include "app/project_context.h"
 #include "engine/engine.h"
 
@@ -59,6 +60,20 @@ GameplayContext::GameplayContext(ProjectContext& project)
           .onDemandRendering = onDemandRendering,
           .renderingSettings = project.rendering,
           .performanceService = project.performance,
+      }),
+      pushScheduler({
+          .scheduler = project.engine.scheduler,
+          .pushService = project.pushes.service,
+          .preferences = project.preferences,
+          .timeSource = project.timeSource,
+          .strings = project.engine.strings,
+          .remoteConfig = project.remote.remoteConfig,
+          .levelsController = levels.facade,
+          .tracker = project.analytics.tracker,
+          .leaderboard = ratingQuest.pushes,
+          .focusChanged = project.engine.focusChanged,
+          .isInMonetizationArea = [&project] { return project.ads.controller.MonetizationAreaHandling().IsInArea(); },
+          .isKeyboardVisible = [&project] { return project.engine.input.wantsText; },
       }) {}
 
 }  // namespace PL

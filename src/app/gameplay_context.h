@@ -6,6 +6,7 @@
 #include "core/performance/on_demand_rendering.h"
 #include "core/persistence/game_stats.h"
 #include "core/view/fps_counter.h"
+#include "device/notifications/push_scheduler.h"
 #include "puzzle/levels_installer.h"
 #include "rating_quest/rating_quest_installer.h"
 
@@ -29,6 +30,7 @@ struct GameplayContext {
     ApplovinAdsController::GameLink adsLink;
     GameAnalytics analytics;
     BoardInstaller board;
+    BasicPushScheduler pushScheduler;
 };
 
 }  // namespace PL

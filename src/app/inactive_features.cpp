@@ -5,10 +5,6 @@
 namespace PL {
 namespace {
 
-class NoPushes final : public IPushService {
-    void Configure() override {}
-};
-
 class LockedServiceMenu final : public IServiceMenu {
     bool IsMenuEnabled() const override { return false; }
     bool Handle(std::string_view /*url*/) override { return false; }
@@ -50,8 +46,7 @@ class NoDailyHints final : public IDailyGameHintService {
 }  // namespace
 
 InactiveFeatures::InactiveFeatures()
-    : pushService(std::make_unique<NoPushes>()),
-      serviceMenu(std::make_unique<LockedServiceMenu>()),
+    : serviceMenu(std::make_unique<LockedServiceMenu>()),
       debugOptions(std::make_unique<HiddenOptionsPanel>()),
       workshopStorage(std::make_unique<NoWorkshop<IWorkshopStorageService>>()),
       workshopInventory(std::make_unique<NoWorkshop<IWorkshopInventoryService>>()),

@@ -4,7 +4,6 @@
 
 #include "api/daily/daily_game_hints.h"
 #include "api/daily/workshop_service.h"
-#include "api/device/push_service.h"
 #include "api/device/service_menu.h"
 #include "api/economy/rewards.h"
 #include "api/rating_quest/rating_quest_model.h"
@@ -12,12 +11,11 @@
 
 namespace PL {
 
-/// The features that the game calls but does not have yet, each in its resting state: no quest, no daily game,
-/// no notifications and a locked service menu.
+/// The features that the game calls but does not have yet, each in its resting state: no quest, no daily game
+/// and a locked service menu.
 struct InactiveFeatures {
     InactiveFeatures();
 
-    const std::unique_ptr<IPushService> pushService;
     const std::unique_ptr<IServiceMenu> serviceMenu;
     const std::unique_ptr<IDebugOptionsPanel> debugOptions;
     const std::unique_ptr<IWorkshopStorageService> workshopStorage;

@@ -26,6 +26,7 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       ads(engine, {journal, crashReporter, preferences, gameContext, remote.remoteConfig, analytics.tracker}),
       analyticsSession(engine, analytics, persistence, ads.sessionValues, ads.mediation),
       audio(engine, journal, persistence, preferences),
+      pushes({engine, journal, preferences, timeSource}),
       skins(engine, preferences, remote.remoteConfig, assetProvider, gameplaySettings.Settings()),
       reskin(engine, remote.remoteConfig, timeSource),
       consent({engine, persistence, preferences, analytics.tracker, ads.controller,

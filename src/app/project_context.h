@@ -16,6 +16,7 @@
 #include "core/time/pause_checker.h"
 #include "core/time/time_source.h"
 #include "device/audio_installer.h"
+#include "device/notifications/push_installer.h"
 #include "device/shim_linux.h"
 #include "economy/skins_installer.h"
 #include "puzzle/services/hidden_content_service.h"
@@ -57,6 +58,7 @@ struct ProjectContext {
     AdsInstaller ads;
     AnalyticsSessionInstaller analyticsSession;
     AudioInstaller audio;
+    PushInstaller pushes;
     SkinsInstaller skins;
     ReskinInstaller reskin;
     ConsentInstaller consent;

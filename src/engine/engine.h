@@ -72,6 +72,10 @@ public:
     void SetIcon(const Picture& picture);
 
     bool HasFocus() const { return focused; }
+    /// Without a window, on a virtual clock: nothing may reach the player's desktop.
+    bool IsHeadless() const { return options.headless; }
+    /// The player's settings file, or empty.
+    const std::string& SettingsFile() const { return options.settingsFile; }
     bool IsPaused() const { return paused; }
     bool HasQuit() const { return quit; }
 

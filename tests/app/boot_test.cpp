@@ -23,6 +23,17 @@ struct FailingSteps final : IMigration, IServiceMenu, IPushService, IServiceInit
     bool IsMenuEnabled() const override { return false; }
     bool Handle(std::string_view url) override { Fail(std::string(url)); }
     void Configure() override { Fail("pushes"); }
+    // Of the pushes, the boot calls only `Configure`.
+    bool IsAllowed() const override { return false; }
+    Event<>& NotificationPermissionShowed() override { return permissionShowed; }
+    Task<> TryRequestPermission() override { co_return; }
+    void SchedulePush(const PushNotification& /*notification*/) override {}
+    void CancelPush(const PushNotification& /*notification*/) override {}
+    void ReschedulePush(const PushNotification& /*notification*/) override {}
+    void CancelAllPushes() override {}
+    std::optional<PushNotification> GetLastRespondedPush() override { return std::nullopt; }
+    void LoadPendingPushes() override {}
+    void SavePendingPushes() override {}
     Task<> Initialize() override { Fail("analytics"); }
     Task<> ProcessTermsOfUsePopup() override { return FailLater("terms"); }
     ConsentStatus Status() const override { return ConsentStatus::OptedOut; }
@@ -44,6 +55,7 @@ struct FailingSteps final : IMigration, IServiceMenu, IPushService, IServiceInit
     }
 
     std::vector<std::string> calls;
+    Event<> permissionShowed;
     Scope scope;
 };
 

@@ -1,0 +1,41 @@
+#include "device/notifications/push_installer.h"
+
+#include "engine/engine.h"
+
+namespace PL {
+namespace {
+
+NotificationSettings LoadSettings(const Settings& settings) {
+    auto loaded = settings.Get<NotificationSettings>("notifications");
+    if (loaded.permission != "allow" && loaded.permission != "deny") {
+        settings.Reject("notifications.permission", "expected allow or deny");
+    }
+    return loaded;
+}
+
+DesktopPushProvider::Setup ProviderSetup(const PushInstaller::Setup& setup) {
+    Engine& engine = setup.engine;
+    DesktopAvailability desktop =
+        engine.IsHeadless() ? DesktopAvailability{.reason = "a run without a window keeps them off the desktop"}
+                            : OpenDesktopDelivery(engine.device.dataDirectory, engine.SettingsFile());
+    return {
+        .scheduler = engine.scheduler,
+        .clock = engine.clock,
+        .journal = setup.journal,
+        .store = engine.store,
+        .settings = LoadSettings(engine.settings),
+        .delivery = std::move(desktop.delivery),
+        .unavailableReason = std::move(desktop.reason),
+    };
+}
+
+}  // namespace
+
+PushInstaller::PushInstaller(const Setup& setup)
+    : provider(ProviderSetup(setup)),
+      service({setup.engine.scheduler, provider, setup.preferences, setup.timeSource, setup.engine.clock.zone}),
+      scope(setup.engine.scheduler) {
+    scope.Listen(setup.engine.deepLinkActivated, [this](const std::string& link) { OnLink(link); });
+}
+
+}  // namespace PL

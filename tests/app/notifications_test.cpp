@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "base/text.h"
+#include "drive/driver.h"
+#include "engine/services/files.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines JournalLines(const TempFolder& folder) {
+    const std::string journal = ReadFile(folder / "journal.jsonl").value_or("");
+    const auto lines = Split(Trim(journal), '\n');
+    return {lines.begin(), lines.end()};
+}
+
+/// The journal's lines to one service from the `from`th on, as "name kind" or "name reason".
+Lines Sent(const TempFolder& folder, std::string_view to, size_t from = 0) {
+    Lines sent;
+    const Lines lines = JournalLines(folder);
+    for (size_t at = from; at < lines.size(); ++at) {
+        const Json entry = ParseJson(lines[at]);
+        const Json& params = entry["params"];
+        const std::string detail = params.value("kind", params.value("reason", std::string()));
+        if (entry["to"] == to && (to != "analytics" || entry["name"] == "push_open")) {
+            sent.push_back(entry["name"].get<std::string>() + " " + detail);
+        }
+    }
+    return sent;
+}
+
+size_t JournalLength(const TempFolder& folder) {
+    return JournalLines(folder).size();
+}
+
+std::string IdOf(const TempFolder& folder, std::string_view kind) {
+    for (const std::string& line : JournalLines(folder)) {
+        const Json entry = ParseJson(line);
+        if (entry["name"] == "schedule" && entry["params"]["kind"] == kind) {
+            return std::to_string(entry["params"]["id"].get<int>());
+        }
+    }
+    return "";
+}
+
+void Play(Driver& driver, const Lines& lines) {
+    for (const std::string& line : lines) {
+        ASSERT_EQ(driver.Execute(line)["ok"], true) << line;
+    }
+}
+
+// Leaving plans the reminders, a click on one brings the player back and is counted, and coming back clears them.
+TEST(Notifications, BringThePlayerBackOnceAndAreGoneOnReturn) {
+    const TempFolder folder;
+    Driver driver({.dataDirectory = folder.path});
+    Play(driver, {"play 1", "focus 0"});
+    const Lines planned = {"schedule DayZeroRetention", "schedule DayOneRetention", "schedule DayThreeRetention",
+                           "schedule DaySevenRetention", "schedule DayFourteenRetention"};
+    EXPECT_EQ(Sent(folder, "notifications"), (Lines{"permission_request ", "permission ", planned[0], planned[1],
+                                                    planned[2], planned[3], planned[4]}));
+
+    const size_t before = JournalLength(folder);
+    Play(driver, {"link com.pellarin.ringlet://notification/" + IdOf(folder, "DayOneRetention"), "focus 1"});
+    const Lines back = Sent(folder, "notifications", before);
+    ASSERT_EQ(back.size(), 6U);
+    EXPECT_EQ(back[0], "opened DayOneRetention");
+    EXPECT_EQ(back[1], "cancel DayZeroRetention");
+    EXPECT_EQ(Sent(folder, "analytics", before), Lines{"push_open not_active_1_day"});
+
+    // Quitting plans as leaving does, and the next start clears it all again.
+    const size_t second = JournalLength(folder);
+    Play(driver, {"restart", "until board"});
+    EXPECT_EQ(Sent(folder, "notifications", second),
+              (Lines{planned[1], planned[2], planned[3], planned[4], "cancel DayOneRetention",
+                     "cancel DayThreeRetention", "cancel DaySevenRetention", "cancel DayFourteenRetention"}));
+}
+
+}  // namespace
+}  // namespace PL
