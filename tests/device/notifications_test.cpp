@@ -133,7 +133,7 @@ TEST_F(Pushes, AFreshInstallationIsRemindedOfEverythingAndFindsNothingLeftOnRetu
                                "LeaderboardMasterOfColor 2026-06-14T00:00:00+02:00",
                            }));
     EXPECT_EQ(Pending(PushType::DayOneRetention).push.body, "Wind down with level 42.");
-    EXPECT_EQ(Pending(PushType::LeaderboardReclaimLeadership).push.title, "Someone is taking your place!");
+    EXPECT_EQ(Pending(PushType::LeaderboardReclaimLeadership).push.title, "Your prize is slipping away!");
     EXPECT_EQ(Pending(PushType::LeaderboardMasterOfColor).push.iconData.androidLargeIcon, "push_master_color");
 
     Return();
