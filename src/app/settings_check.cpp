@@ -1,6 +1,7 @@
 #include "app/settings_check.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -40,6 +41,18 @@ void CheckLevels(const Settings& settings, const PackagedFiles& files) {
     }
 }
 
+void CheckGifts(const Settings& settings) {
+    std::set<std::string> ids;
+    for (const GiftConfiguration& gift : settings.Get<GiftSettingsProvider::Data>("gifts").giftsConfigurations) {
+        if (!ids.insert(gift.id).second) {
+            settings.Reject("gifts.giftsConfigurations", fmt::format("the gift {} is there twice", gift.id));
+        }
+        if (!IsEnumerator(gift.giftVisual)) {
+            settings.Reject("gifts.giftsConfigurations", fmt::format("the gift {} has no box of its look", gift.id));
+        }
+    }
+}
+
 void CheckGoals(const Settings& settings) {
     settings.Get<DailyGoalSettings>("daily_goals");
     try {
@@ -58,7 +71,7 @@ void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
     settings.Get<UIFlyAnimationSettingsSO>("fly_animation");
     settings.Get<StyleColorSettings>("style_colors");
     settings.Get<UIViewsSettings>("views");
-    settings.Get<GiftSettingsProvider::Data>("gifts");
+    CheckGifts(settings);
     RatingQuestAssets::Load(settings);
     CheckGoals(settings);
 }

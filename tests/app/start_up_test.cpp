@@ -88,6 +88,9 @@ TEST_F(StartUp, ABadValueInAnySettingStopsItAndIsNamed) {
         {{"fly_animation", {{"spawnCount", INT_MAX}}}},
         {{"levels", {{"overrideConfigs", {{{"levelAssets", {{{"textAsset", "levels/none.txt"}}}}}}}}}},
         {{"style_colors", {{"tabs", {{"colors", {{"Green", "greenish"}}}}}}}},
+        {{"gifts", {{"giftsConfigurations", Json::parse(R"([{"id": "a", "giftVisual": 1}, {"id": "a"}])")}}}},
+        {{"gifts", {{"giftsConfigurations", Json::parse(R"([{"id": "a", "giftVisual": 4}])")}}}},
+        {{"goals", {{"defaultPacks", Json::array()}}}},
     };
     const PackagedFiles files;
     for (const std::string& file : files.List("settings")) {

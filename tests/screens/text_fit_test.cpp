@@ -147,6 +147,7 @@ TEST_P(TextFit, InTheDailyGoalsPanelWithEveryGoal) {
     for (int type = 1; type <= 14; ++type) {
         const std::string text = FillPlaceholders(Screen().Localize(DescriptionKeyOf(static_cast<GoalType>(type))),
                                                   std::vector<std::string>{"999"});
+        EXPECT_NE(text.find("999"), std::string::npos) << text;
         rows[static_cast<size_t>(type) % 3]->Setup({.completedCount = 999, .targetCount = 999, .description = text});
         if (type % 3 == 2 || type == 14) {
             LookOver(text);

@@ -11,10 +11,8 @@ constexpr float fadeAmplitude = 0.1f;
 }  // namespace
 
 Sequence UIDailyGoalsFinishViewAnimation::Counted(Sequence sequence, float seconds) {
-    rendering.StartAnimation();
-    // Given back however the wait ends, even with this node, since a killed sequence calls nothing.
-    const std::shared_ptr<void> count(nullptr, [&counter = rendering](void*) { counter.StopAnimation(); });
-    DelayedCall(seconds, [count] {}).SetUnscaled();
+    // A wait of its own, since a killed sequence would hold the count for good.
+    rendering.Track(DelayedCall(seconds, [] {}).SetUnscaled());
     return sequence;
 }
 

@@ -25,7 +25,7 @@ public:
     float anchorPositionDuration = 1;
 
 private:
-    /// The animation is counted while it runs, whichever way the sequence ends.
+    /// The animation is counted for `seconds`, whichever way the sequence ends.
     Sequence Counted(Sequence sequence, float seconds);
     std::vector<Widget*> ActiveElements() const;
 
