@@ -47,10 +47,10 @@ PreloadGameDataState::Services PreloadServices(ProjectContext& project) {
         .crashReporter = project.crashReporter,
         .shopStorage = project.skins.storage,
         .shopInventory = project.skins.inventory,
-        .workshopStorage = *project.inactive.workshopStorage,
-        .workshopInventory = *project.inactive.workshopInventory,
-        .workshop = *project.inactive.workshop,
-        .workshopStatistic = *project.inactive.workshopStatistic,
+        .workshopStorage = project.workshop.storage,
+        .workshopInventory = project.workshop.inventory,
+        .workshop = project.workshop.service,
+        .workshopStatistic = project.workshop.statistic,
         .skinProviders = project.skins.Providers(),
     };
 }

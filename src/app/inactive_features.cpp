@@ -14,11 +14,6 @@ class HiddenOptionsPanel final : public IDebugOptionsPanel {
     void AddOption(DebugOption /*option*/) override {}
 };
 
-template <class Interface>
-class NoWorkshop final : public Interface {
-    void Configure() override {}
-};
-
 class NoRating final : public IRatingService {
     bool TryToShowInfoPopup() override { return false; }
     void AddCustomPointsToPlayer(int /*customPoints*/) override {}
@@ -39,22 +34,13 @@ class NoLeaderboardResults final : public ILeaderboardResultsService {
     bool TryToShowResultsPopupOnAppStart() override { return false; }
 };
 
-class NoDailyHints final : public IDailyGameHintService {
-    bool IsExtraHardGuidePopupWasShowed() const override { return false; }
-};
-
 }  // namespace
 
 InactiveFeatures::InactiveFeatures()
     : serviceMenu(std::make_unique<LockedServiceMenu>()),
       debugOptions(std::make_unique<HiddenOptionsPanel>()),
-      workshopStorage(std::make_unique<NoWorkshop<IWorkshopStorageService>>()),
-      workshopInventory(std::make_unique<NoWorkshop<IWorkshopInventoryService>>()),
-      workshop(std::make_unique<NoWorkshop<IWorkshopService>>()),
-      workshopStatistic(std::make_unique<NoWorkshop<IWorkshopStatistic>>()),
       rating(std::make_unique<NoRating>()),
       restartPopup(std::make_unique<NoRestartOffer>()),
-      leaderboardResults(std::make_unique<NoLeaderboardResults>()),
-      dailyHints(std::make_unique<NoDailyHints>()) {}
+      leaderboardResults(std::make_unique<NoLeaderboardResults>()) {}
 
 }  // namespace PL

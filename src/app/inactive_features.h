@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "api/daily/daily_game_hints.h"
-#include "api/daily/workshop_service.h"
 #include "api/device/service_menu.h"
 #include "api/economy/rewards.h"
 #include "api/rating_quest/rating_quest_model.h"
@@ -11,21 +9,16 @@
 
 namespace PL {
 
-/// The features that the game calls but does not have yet, each in its resting state: no quest, no daily game
-/// and a locked service menu.
+/// The features that the game calls but does not have yet, each in its resting state: no quest and a locked
+/// service menu.
 struct InactiveFeatures {
     InactiveFeatures();
 
     const std::unique_ptr<IServiceMenu> serviceMenu;
     const std::unique_ptr<IDebugOptionsPanel> debugOptions;
-    const std::unique_ptr<IWorkshopStorageService> workshopStorage;
-    const std::unique_ptr<IWorkshopInventoryService> workshopInventory;
-    const std::unique_ptr<IWorkshopService> workshop;
-    const std::unique_ptr<IWorkshopStatistic> workshopStatistic;
     const std::unique_ptr<IRatingService> rating;
     const std::unique_ptr<IRestartPopupService> restartPopup;
     const std::unique_ptr<ILeaderboardResultsService> leaderboardResults;
-    const std::unique_ptr<IDailyGameHintService> dailyHints;
 };
 
 }  // namespace PL

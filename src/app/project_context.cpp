@@ -30,7 +30,10 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       skins(engine, preferences, remote.remoteConfig, assetProvider, gameplaySettings.Settings()),
       reskin(engine, remote.remoteConfig, timeSource),
       consent({engine, persistence, preferences, analytics.tracker, ads.controller,
-               [this] { remote.networking.UpdateDeviceInfo(); }}) {}
+               [this] { remote.networking.UpdateDeviceInfo(); }}),
+      dailyCooldown(engine.scheduler, preferences, timeSource, engine.pauseChanged),
+      workshop(engine.scheduler, engine.settings.Get<WorkshopViewSettings>("workshop"), preferences, persistence,
+               remote.remoteConfig, assetProvider) {}
 
 RatingQuestProjectInstaller& ProjectContext::InstallRatingQuest() {
     if (!ratingQuest) {

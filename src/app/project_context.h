@@ -15,6 +15,8 @@
 #include "core/persistence/prefs_persistence.h"
 #include "core/time/pause_checker.h"
 #include "core/time/time_source.h"
+#include "daily/game/daily_cooldown.h"
+#include "daily/workshop/workshop_installer.h"
 #include "device/audio_installer.h"
 #include "device/notifications/push_installer.h"
 #include "device/shim_linux.h"
@@ -62,6 +64,8 @@ struct ProjectContext {
     SkinsInstaller skins;
     ReskinInstaller reskin;
     ConsentInstaller consent;
+    DailyCooldownHelper dailyCooldown;
+    WorkshopInstaller workshop;
 
     /// Reads the remote values as it is made, so it waits for the boot's configuration; the game scene makes it.
     std::optional<RatingQuestProjectInstaller> ratingQuest;

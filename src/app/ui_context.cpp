@@ -13,14 +13,15 @@ Widget& AddRoot(Engine& engine, CanvasLayer layer) {
     return engine.canvas.Root(layer).Add<Widget>({.anchor = Anchor::fill});
 }
 
-ScreensInstaller::Events EventsOf(ProjectContext& project, DailyGoalsInstaller& goals) {
+ScreensInstaller::Events EventsOf(ProjectContext& project, DailyGoalsInstaller& goals,
+                                  const DailyGameInstaller& daily) {
     const InactiveFeatures& features = project.inactive;
     return {
         .ratingQuest = project.ratingQuest->model,
         .rating = *features.rating,
         .restartPopup = *features.restartPopup,
         .leaderboardResults = *features.leaderboardResults,
-        .dailyHints = *features.dailyHints,
+        .dailyHints = daily.hints,
         .dailyGoals = goals.service,
         .dailyGoalsAnalytics = goals.analytics,
         .dailyGoalsViews = goals.views,
@@ -100,6 +101,23 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
       }),
       specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode,
                         project.remote.remoteConfig, project.preferences),
+      daily({
+          .scheduler = project.engine.scheduler,
+          .appSettings = project.appSettings,
+          .preferences = project.preferences,
+          .persistence = project.persistence,
+          .remote = project.remote.remoteConfig,
+          .levels = gameplay.levels,
+          .fieldOffset = gameplay.board.gameFieldOffset,
+          .gameSettings = gameplay.board.gameSettings,
+          .moves = boosters.limitMoves,
+          .popups = popups.manager,
+          .cooldown = project.dailyCooldown,
+          .ads = ads.presenter,
+          .timeSource = project.timeSource,
+          .gameContext = project.gameContext,
+          .tracker = project.analytics.tracker,
+      }),
       screens({
           .screensRoot = *screensRoot,
           .safeArea = safeArea,
@@ -124,7 +142,12 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .legalPages = project.consent.legalPages,
           .device = project.engine.device,
           .shim = project.shim,
-          .events = EventsOf(project, goals),
+          .daily = daily,
+          .workshop = project.workshop,
+          .dailyCooldown = project.dailyCooldown,
+          .appSettings = project.appSettings,
+          .timeSource = project.timeSource,
+          .events = EventsOf(project, goals, daily),
       }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager) {
     screensRoot->Add<UITutorialController>(

@@ -3,6 +3,7 @@
 #include "ad_networks/ads_installer.h"
 #include "app/consent/gdpr_presenter.h"
 #include "core/view/canvas_utilities.h"
+#include "daily/game/daily_game_installer.h"
 #include "daily/goals/daily_goals_installer.h"
 #include "device/player_contact_installer.h"
 #include "economy/shop_installer.h"
@@ -33,6 +34,7 @@ struct UIContext {
     ShopInstaller shop;
     DailyGoalsInstaller goals;
     SpecialModePopupProvider specialModePopups;
+    DailyGameInstaller daily;
     ScreensInstaller screens;
     NewMechanicsTutorService mechanicsTutor;
 };

@@ -8,7 +8,12 @@
 #include "economy/shop_installer.h"
 #include "puzzle/boosters_installer.h"
 #include "puzzle/levels_installer.h"
+#include "daily/game/daily_game_installer.h"
+#include "daily/game/view/daily_guide_popup.h"
+#include "daily/workshop/workshop_installer.h"
+#include "screens/finish/daily_finish_view.h"
 #include "screens/finish/default_finish_view.h"
+#include "screens/popups/daily_popups.h"
 #include "screens/popups/game_flow_popups.h"
 #include "screens/popups/rate_view.h"
 #include "screens/popups/settings_view.h"
@@ -44,7 +49,17 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
                                           .sound = outer.sound,
                                           .dailyGoals = outer.events.dailyGoals,
                                           .dailyGoalsAnalytics = outer.events.dailyGoalsAnalytics,
-                                          .dailyGoalsViews = outer.events.dailyGoalsViews})}};
+                                          .dailyGoalsViews = outer.events.dailyGoalsViews})},
+        {UIFinishView::FinishScreenType::Daily,
+         TemplateOf<UIDailyFinishView>({.appSettings = outer.appSettings,
+                                        .daily = outer.daily.service,
+                                        .presenter = outer.workshop.presenter,
+                                        .workshopSettings = outer.workshop.settings,
+                                        .analytics = outer.daily.analytics,
+                                        .workshopAnalytics = outer.daily.workshopAnalytics,
+                                        .feedback = outer.feedback,
+                                        .sound = outer.sound,
+                                        .rendering = outer.rendering})}};
     return [services, layouts](Node& root) -> UIPopupView& { return root.Add<UIFinishView>(services, layouts); };
 }
 
@@ -60,6 +75,21 @@ void BindPopups(const Services& outer) {
                        TemplateOf<UIEnterSpecialLevelView>(
                            {levels.specialMode, levels.specialLevels, levels.defaultLevels, outer.tracker}));
     factory.BindSingle(UIPopup::NewMechanicTutor, PopupTemplate<UINewMechanicsTutorView>());
+    factory.BindSingle(UIPopup::Lose,
+                       TemplateOf<UILoseView>({outer.adsPresenter, outer.daily.limitMoves, outer.sound}));
+    factory.BindSingle(UIPopup::DailyNotReady, TemplateOf<UIDailyNotReadyView>({
+                                                   .appSettings = outer.appSettings,
+                                                   .daily = outer.daily.service,
+                                                   .cooldown = outer.dailyCooldown,
+                                                   .presenter = outer.workshop.presenter,
+                                                   .workshopSettings = outer.workshop.settings,
+                                                   .analytics = outer.daily.analytics,
+                                                   .feedback = outer.feedback,
+                                                   .sound = outer.sound,
+                                                   .timeSource = outer.timeSource,
+                                               }));
+    factory.BindSingle(UIPopup::DailyEventGuide,
+                       TemplateOf<UIDailyGameGuidePopup>({outer.sound, outer.feedback, outer.daily.analytics}));
     factory.BindSingle(UIPopup::ShopReminder,
                        TemplateOf<UIShopReminderView>({outer.sound, outer.feedback, outer.popups.manager, levels.facade,
                                                        outer.tracker, *outer.shop.coinCounter}));
@@ -88,6 +118,20 @@ UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, Lev
         .backButton = {outer.levels.specialMode, outer.levels.specialLevels, outer.popups.manager, outer.ads.controller,
                        outer.tracker, outer.feedback, outer.sound},
         .hint = {outer.preferences, outer.levels.facade, outer.boosters.extraColumn, outer.events.dailyHints},
+        .daily = {.button = {.appSettings = outer.appSettings,
+                             .preferences = outer.preferences,
+                             .persistence = outer.persistence,
+                             .daily = outer.daily.service,
+                             .cooldown = outer.dailyCooldown,
+                             .activator = outer.daily.activator,
+                             .analytics = outer.daily.analytics,
+                             .hints = outer.daily.hints,
+                             .timeSource = outer.timeSource},
+                  .backButton = {outer.daily.service, outer.daily.hints, outer.feedback, outer.sound},
+                  .extraHard = outer.daily.extraHard,
+                  .kittyQuestion = outer.daily.kittyQuestion,
+                  .limitMovesLevels = outer.levels.limitMovesLevels,
+                  .moves = outer.boosters.limitMoves},
     });
 }
 

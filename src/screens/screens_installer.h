@@ -8,6 +8,7 @@
 
 namespace PL {
 
+class DailyCooldownHelper;
 class IAdsPresenter;
 class IDailyGoalsAnalytics;
 class IDailyGoalsFinishViewsFactory;
@@ -15,14 +16,17 @@ class IDailyGoalsService;
 class ILegalPages;
 class INativeShim;
 class IOnDemandRendering;
+class ITimeSource;
 struct AdsInstaller;
 struct BoardInstaller;
 struct BoostersInstaller;
+struct DailyGameInstaller;
 struct Device;
 struct LevelsInstaller;
 struct PlayerContactInstaller;
 struct PopupInstaller;
 struct ShopInstaller;
+struct WorkshopInstaller;
 
 /// The game screen and the popups of the game's flow, for the UI-scene context. It must be there before the first level
 /// loads.
@@ -64,6 +68,11 @@ struct ScreensInstaller {
         ILegalPages& legalPages;
         const Device& device;
         const INativeShim& shim;
+        DailyGameInstaller& daily;
+        WorkshopInstaller& workshop;
+        const DailyCooldownHelper& dailyCooldown;
+        const AppSettings& appSettings;
+        const ITimeSource& timeSource;
         Events events;
     };
 

@@ -148,6 +148,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"wait", [](Call& call) { call.session.Wait(call.Number()); }},
     {"until", Until},
     {"tap", Tap},
+    {"hold", [](Call& call) { call.session.HoldControl(call.Word(), call.Number()); }},
     {"column", [](Call& call) { call.session.TapColumn(call.Count()); }},
     {"press", [](Call& call) { call.session.Press(call.Point()); }},
     {"move", [](Call& call) { call.session.Move(call.Point()); }},

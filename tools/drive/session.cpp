@@ -112,6 +112,14 @@ void Session::TapControl(const std::string& name) {
     Step();
 }
 
+void Session::HoldControl(const std::string& name, double seconds) {
+    const auto point = GetEngine().canvas.ReachablePoint(name);
+    Press(point ? *point : throw DriveError(name + " is absent, disabled or covered"));
+    Wait(seconds);
+    Release();
+    Step();
+}
+
 void Session::TapColumn(int index) {
     const auto point = ColumnPoint(index);
     Tap(point ? *point : throw DriveError(fmt::format("column {} is absent or covered", index)));

@@ -49,6 +49,8 @@ public:
     void Tap(Vec2 point);
     /// These throw for what is absent, disabled or covered.
     void TapControl(const std::string& name);
+    /// Presses a control, keeps it pressed for that long on the virtual clock, and lets go.
+    void HoldControl(const std::string& name, double seconds);
     void TapColumn(int index);
 
     bool CanTap(const std::string& name) const;

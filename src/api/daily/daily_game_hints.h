@@ -11,6 +11,8 @@ public:
 
     virtual bool IsExtraHardGuidePopupWasShowed() const = 0;
 
+    /// Shows or hides the finger at the daily button.
+    Event<bool> onMainButtonFingerHintActive;
     /// The extra-hard guide has been closed.
     Event<> hideGuidePopup;
 };

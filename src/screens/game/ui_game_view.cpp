@@ -11,7 +11,9 @@
 #include "economy/shop/shop_service.h"
 #include "economy/view/coin_counter.h"
 #include "puzzle/rules/level_model.h"
+#include "screens/game/daily_game_type_views.h"
 #include "screens/game/extra_column_button.h"
+#include "screens/game/win_streak_bar.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game/game_view_presenter.h"
 #include "screens/game/level_complete_flow.h"
@@ -45,11 +47,36 @@ UIGameView::UIGameView(Node& parent, const Services& services)
 
     auto& area = Add<SafeArea>(services.safeArea);
     UIView& menuButton = AddTopRow(area);
-    Widget& shopButton = AddBottomRow(area.Add<AdsBannerPanel>(services.mediation));
+    auto& bottomArea = area.Add<AdsBannerPanel>(services.mediation);
+    Widget& shopButton = AddBottomRow(bottomArea);
     auto& backButton = area.Add<UISpecialModeBackButton>(InTopRow(110), services.backButton);
     const UISpecialGameTypeView::Parts specialParts{{&shopButton}, menuButton, backButton};
     gameTypeViews = {&area.Add<UIDefaultGameTypeView>(services.gameSettings),
                      &area.Add<UISpecialGameTypeView>(services.gameSettings, specialParts)};
+    AddDailyViews(area, bottomArea, menuButton, shopButton);
+}
+
+void UIGameView::AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton, Widget& shopButton) {
+    const Services::Daily& daily = services.daily;
+    bottomArea.Add<UIEnterDailyGameButton>(Widget::Props{.at = {-118, bottomRow}, .size = {150, 144},
+                                                   .anchor = Anchor::topRight},
+                                     daily.button);
+    auto& backButton = area.Add<UIDailyBackButton>(InTopRow(110), daily.backButton);
+    backButton.Hide();
+    auto& movesBadge = area.Add<UILimitMovesBadge>(
+        Widget::Props{.at = {0, -200}, .anchor = Anchor::top}, daily.moves);
+    area.Add<UIWinStreakProgressBar>(Widget::Props{.at = {0, -330}, .anchor = Anchor::top},
+                                     services.gameTypeController, services.sound);
+    const UIDailyGameTypeViewBase::Parts limitParts{{&shopButton}, menuButton, backButton};
+    const UIDailyGameTypeViewBase::Parts stepsParts{{&shopButton, levelText}, menuButton, backButton};
+    gameTypeViews.push_back(&area.Add<UILimitMovesGameTypeView>(services.gameSettings, limitParts, movesBadge,
+                                                               daily.limitMovesLevels, services.analytics));
+    for (const auto& [type, rule] : {std::pair<GameType, const StepsLevelsDailyRule*>{GameType::ExtraHard, &daily.extraHard},
+                                     {GameType::KittyQuestion, &daily.kittyQuestion}}) {
+        gameTypeViews.push_back(&area.Add<UIStepsGameTypeView>(
+            type, services.gameSettings, stepsParts,
+            UIStepsGameTypeView::Services{*rule, services.levels, services.undo}));
+    }
 }
 
 UIView& UIGameView::AddTopRow(Widget& area) {

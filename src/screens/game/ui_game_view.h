@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "screens/game/daily_buttons.h"
 #include "screens/game/extra_column_button_hint.h"
 #include "screens/game/special_mode_back_button.h"
 
@@ -11,6 +12,9 @@ class Camera;
 class GameViewPresenter;
 class IGameAnalytics;
 class IGameTypeController;
+class ILimitMovesService;
+class IWinStreakLevelsController;
+class StepsLevelsDailyRule;
 class IMediation;
 class IShopService;
 class IUndoService;
@@ -48,6 +52,14 @@ public:
         LevelCompleteFlow& completeFlow;
         UISpecialModeBackButton::Services backButton;
         UIExtraColumnButtonHint::Services hint;
+        struct Daily {
+            UIEnterDailyGameButton::Services button;
+            UIDailyBackButton::Services backButton;
+            const StepsLevelsDailyRule& extraHard;
+            const StepsLevelsDailyRule& kittyQuestion;
+            IWinStreakLevelsController& limitMovesLevels;
+            const ILimitMovesService& moves;
+        } daily;
     };
 
     UIGameView(Node& parent, const Services& services);
@@ -68,6 +80,8 @@ private:
     UIView& AddTopRow(Widget& area);
     /// Returns the shop button.
     Widget& AddBottomRow(Widget& area);
+    /// The views of the three daily modes, which share the way back.
+    void AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton, Widget& shopButton);
     void OnLevelLoaded();
     void OpenMenu() const;
     void PlayTap() const;

@@ -1,0 +1,88 @@
+#include "daily/game/daily_cooldown.h"
+
+#include <algorithm>
+
+#include "core/persistence/preferences.h"
+#include "core/time/time_source.h"
+
+namespace PL {
+
+DailyCooldownHelper::DailyCooldownHelper(Scheduler& scheduler, IPreferences& preferences,
+                                         const ITimeSource& timeSource, const Event<bool>& pauseChanged)
+    : preferences(preferences),
+      timeSource(timeSource),
+      readyTime(preferences.DailyReadyToPlayDateTime()),
+      extraLaunchDate(preferences.ExtraDailyLaunchDate()),
+      resumed(pauseChanged.Connect([this](bool paused) {
+          if (!paused) {
+              CheckStatus();
+          }
+      })),
+      polling(scheduler),
+      scope(scheduler) {}
+
+bool DailyCooldownHelper::IsTodayCompleted() const {
+    return timeSource.Now() < readyTime;
+}
+
+TimeSpan DailyCooldownHelper::CooldownTime() const {
+    return readyTime - timeSource.Now();
+}
+
+std::optional<DateTime> DailyCooldownHelper::StartDailyDate() const {
+    return preferences.StartDailyDate();
+}
+
+bool DailyCooldownHelper::IsNewDay() const {
+    const std::optional<DateTime> start = StartDailyDate();
+    return start && start->Date() != timeSource.Today();
+}
+
+bool DailyCooldownHelper::IsExtraDailyLaunchedToday() const {
+    return extraLaunchDate && extraLaunchDate->Date() == timeSource.Today();
+}
+
+void DailyCooldownHelper::StartDaily() {
+    preferences.SetStartDailyDate(timeSource.Today());
+}
+
+void DailyCooldownHelper::SetReadyTime(DateTime readyToPlayTime) {
+    readyTime = readyToPlayTime;
+    preferences.SetDailyReadyToPlayDateTime(readyToPlayTime);
+    if (!IsReadyToPlay()) {
+        polling.EndAll();
+        polling.Run(Poll());
+    }
+}
+
+void DailyCooldownHelper::SetExtraDailyLaunchDate(DateTime date) {
+    extraLaunchDate = date;
+    preferences.SetExtraDailyLaunchDate(date);
+}
+
+void DailyCooldownHelper::SetCompletedYesterday() {
+    const DateTime yesterday = timeSource.Today().AddDays(-1);
+    preferences.SetStartDailyDate(yesterday);
+    SetExtraDailyLaunchDate(yesterday);
+    readyTime = timeSource.Now();
+    preferences.SetDailyReadyToPlayDateTime(readyTime);
+}
+
+void DailyCooldownHelper::CheckStatus() {
+    if (!IsTodayCompleted() && IsReadyToPlay()) {
+        polling.EndAll();
+        readyToPlay.Raise();
+    }
+}
+
+Task<> DailyCooldownHelper::Poll() {
+    while (IsTodayCompleted()) {
+        // The wait is game time while the end is on the wall clock, which may jump meanwhile: look again in a while.
+        co_await scope.Delay(std::clamp(CooldownTime().TotalSeconds(), 0.0, autoUpdateStatusSeconds));
+    }
+    if (IsReadyToPlay()) {
+        readyToPlay.Raise();
+    }
+}
+
+}  // namespace PL

@@ -1,0 +1,30 @@
+#include "daily/game/daily_game_installer.h"
+
+#include "puzzle/levels_installer.h"
+
+namespace PL {
+namespace {
+
+DailyRuleServices RuleServices(const DailyGameInstaller::Services& outer) {
+    return {outer.scheduler,  outer.appSettings,
+            outer.preferences, outer.persistence,
+            outer.levels.gameTypeController, outer.popups};
+}
+
+}  // namespace
+
+DailyGameInstaller::DailyGameInstaller(const Services& outer)
+    : activator(outer.remote, outer.levels.facade),
+      extraHard(RuleServices(outer), outer.levels.extraHardLevels),
+      kittyQuestion(RuleServices(outer), outer.levels.kittyQuestionLevels),
+      limitMoves({RuleServices(outer), outer.levels.limitMovesLevels, outer.moves, outer.fieldOffset,
+                  outer.gameSettings}),
+      service({outer.scheduler, outer.preferences, {&limitMoves, &extraHard, &kittyQuestion}, outer.cooldown,
+               outer.ads, outer.timeSource}),
+      popupProvider(outer.scheduler, service, outer.popups),
+      hints(outer.levels.facade, activator, service),
+      analytics({outer.appSettings, outer.levels.defaultLevels, service, outer.gameContext, outer.tracker}),
+      workshopAnalytics(outer.tracker, analytics),
+      debug(outer.cooldown, outer.moves) {}
+
+}  // namespace PL

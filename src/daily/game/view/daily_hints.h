@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/scope.h"
+#include "ui/controls/bubble_hint.h"
+#include "ui/view.h"
+
+namespace PL {
+
+class IDailyGameHintService;
+class IPrefsPersistence;
+
+/// A finger that taps at what it points to. With a hint service it follows that service's finger at the daily button,
+/// and goes away by itself after a few taps.
+class UIAnimatedFingerHint final : public Widget {
+public:
+    UIAnimatedFingerHint(Node& parent, const Props& place, const IDailyGameHintService* hints = nullptr);
+
+    bool IsActive() const { return isActive; }
+    void ActivateHint(bool value);
+
+    /// Seconds of one tap of the finger.
+    float clipLength = 0.8f;
+    int amountToPlayFingerAnimation = 3;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Widget& container;
+    const IDailyGameHintService* hints;
+    bool isActive = false;
+    Tween tapping;
+    Tween pendingHide;
+};
+
+/// The bubbles at the daily button: where it opens, and what it offers the first times.
+class UIDailyButtonHints final : public Node {
+public:
+    UIDailyButtonHints(Node& parent, UIBubbleHint& bubble, IPrefsPersistence& persistence)
+        : Node(parent), bubble(bubble), persistence(persistence) {}
+
+    void ShowDisableDailyHint(int availableLevel);
+    void ShowFirstTimeDailyHint();
+    void ShowFirstTimeGarageHint();
+
+private:
+    void ShowOnce(const char* key, const char* text);
+    void Show(std::string text);
+
+    UIBubbleHint& bubble;
+    IPrefsPersistence& persistence;
+};
+
+}  // namespace PL

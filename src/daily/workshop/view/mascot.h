@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "daily/workshop/workshop_installer.h"
+#include "engine/canvas/image.h"
+
+namespace PL {
+
+/// Raises what it is given on a tall screen, and says how much larger the mascot may be there.
+class UIMascotScaler final : public Node {
+public:
+    UIMascotScaler(Node& parent, std::vector<Widget*> transformsToShift, float screenHeight);
+
+    float MascotScaleFactor() const { return mascotScaleFactor; }
+
+    static constexpr float defaultScreenHeight = 1920;
+    static constexpr float maxYPosition = 200;
+    static constexpr float maxMascotScale = 1.2f;
+
+private:
+    float mascotScaleFactor = 1;
+};
+
+/// The mascot of the daily final view, who springs up and then cheers on and on.
+class UIMascotAnimator final : public Widget {
+public:
+    explicit UIMascotAnimator(Node& parent, const Props& place);
+
+    void PlayAnimation(float scaleFactor);
+
+    float amplitude = 0.1f;
+    float period = 0.5f;
+    float duration = 1;
+
+private:
+    /// The cheer that loops once the mascot is up, named as its pose in the art.
+    void PlayWinAnimation();
+
+    Image& backImage;
+    Image& backOrnament;
+    Widget& mascot;
+    Image& body;
+    Image& leftArm;
+    Image& rightArm;
+    Tween sequence;
+    Tween cheering;
+};
+
+/// Swaps the day's title for the one that welcomes the next car.
+class FinishTitleAnimator final : public Node {
+public:
+    FinishTitleAnimator(Node& parent, Widget& mainTitle, Widget& newCarTitle, const CarAnimatorSettings& settings)
+        : Node(parent), mainTitle(mainTitle), newCarTitle(newCarTitle), settings(settings) {}
+
+    void ChangeTitles();
+
+private:
+    Widget& mainTitle;
+    Widget& newCarTitle;
+    const CarAnimatorSettings settings;
+    Tween sequence;
+};
+
+}  // namespace PL

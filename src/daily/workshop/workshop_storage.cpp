@@ -1,0 +1,44 @@
+#include "daily/workshop/workshop_storage.h"
+
+#include "core/persistence/preferences.h"
+#include "remote/keys.h"
+
+namespace PL {
+
+WorkshopItem::List WorkshopRemoteConfigStorageDataProvider::Get() const {
+    std::optional<WorkshopConfig> config = remote.GetValue(Keys::workshopConfig);
+    if (!config) {
+        DevLog::Error("[Workshop] No car in \"{}\"", Keys::workshopConfig.rawValue);
+        return {};
+    }
+    std::erase_if(config->storageItems, [](const WorkshopItemPtr& item) { return !item || item->id.empty(); });
+    return config->storageItems;
+}
+
+std::string WorkshopInventoryService::InventoryJson() const {
+    return preferences.WorkshopInventoryJson();
+}
+
+void WorkshopInventoryService::SetInventoryJson(const std::string& json) {
+    preferences.SetWorkshopInventoryJson(json);
+}
+
+WorkshopUnlockProgressService::WorkshopUnlockProgressService(IPreferences& preferences,
+                                                             IInventoryService<WorkshopItem>& inventory)
+    : UnlockStorageItemProgressServiceBase(inventory), preferences(preferences) {
+    Configure();
+}
+
+std::string WorkshopUnlockProgressService::ProgressDataJson() const {
+    return preferences.UnlockWorkshopItemProgressJson();
+}
+
+void WorkshopUnlockProgressService::SetProgressDataJson(const std::string& json) {
+    preferences.SetUnlockWorkshopItemProgressJson(json);
+}
+
+bool WorkshopUnlockProgressService::IsUnlocked(const WorkshopItemPtr& item) const {
+    return GetUnlockProgress(item) >= item->content.amount;
+}
+
+}  // namespace PL

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ui/view.h"
+
+namespace PL {
+
+class Button;
+class DailyCooldownHelper;
+class DailyGameAnalyticsTracker;
+class IDailyGameHintService;
+class IDailyGameService;
+class IEnterDailyGameButtonActivator;
+class IFeedbackService;
+class IPreferences;
+class IPrefsPersistence;
+class ISoundService;
+class ITimeSource;
+class Image;
+class UIBubbleHint;
+class UICountdownDateTimeText;
+class UIDailyButtonHints;
+struct AppSettings;
+
+/// The way into the daily game from the main screen. It shows the mascot while today's run waits and the car with a
+/// countdown while it doesn't, a lock before the level from which the daily game opens, and nothing in other modes.
+class UIEnterDailyGameButton final : public Widget {
+public:
+    struct Services {
+        const AppSettings& appSettings;
+        IPreferences& preferences;
+        IPrefsPersistence& persistence;
+        IDailyGameService& daily;
+        const DailyCooldownHelper& cooldown;
+        const IEnterDailyGameButtonActivator& activator;
+        const DailyGameAnalyticsTracker& analytics;
+        const IDailyGameHintService& hints;
+        const ITimeSource& timeSource;
+    };
+
+    UIEnterDailyGameButton(Node& parent, const Props& place, const Services& services);
+
+    bool IsInteractableButton() const { return isButtonInteractable; }
+
+    float buttonScaleFactor = 1.2f;
+    float bouncingDuration = 3;
+    int bouncingTimes = 6;
+    float changeButtonDuration = 1;
+    float showTimerAnimationDuration = 0.6f;
+    float timerAnimationAmplitude = 0.7f;
+    float timerAnimationPeriod = 0.6f;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Redraw();
+    void DrawCar();
+    void DrawNubi();
+    void PlayPicture(Image& shown, Image& hidden);
+    void ShowCountdown();
+    void OnCountdownFinished();
+    void CheckActivation();
+    void StartBounce();
+    void OnClick();
+
+    const Services services;
+    Widget& buttonContainer;
+    Button& button;
+    Widget& skeletonGraphicContainer;
+    Image& nubi;
+    Image& car;
+    Image& disabledIcon;
+    Widget& countdownTransform;
+    UICountdownDateTimeText& countdownDateTimeText;
+    UIBubbleHint& bubble;
+    UIDailyButtonHints& dailyButtonHints;
+    bool isButtonInteractable = false;
+    bool animateShow = true;
+    Tween bounce;
+    Tween pictureTween;
+    Tween change;
+};
+
+/// Leaves the daily game at once, back to the main level.
+class UIDailyBackButton final : public UIView {
+public:
+    struct Services {
+        IDailyGameService& daily;
+        const IDailyGameHintService& hints;
+        IFeedbackService& feedback;
+        ISoundService& sound;
+    };
+
+    UIDailyBackButton(Node& parent, const Props& place, const Services& services);
+
+    float delayToShow = 0.5f;
+
+protected:
+    void OnEnable() override;
+
+private:
+    const Services services;
+    UIBubbleHint& bubble;
+    bool wasGuideShowed;
+};
+
+}  // namespace PL

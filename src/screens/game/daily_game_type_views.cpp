@@ -1,0 +1,117 @@
+#include "screens/game/daily_game_type_views.h"
+
+#include <fmt/format.h>
+
+#include "api/analytics/game_analytics.h"
+#include "api/puzzle/boosters.h"
+#include "api/puzzle/levels_controller.h"
+#include "core/view/currency_counter.h"
+#include "daily/game/daily_rules.h"
+#include "engine/canvas/label.h"
+#include "engine/scene/scene.h"
+#include "engine/services/strings.h"
+#include "puzzle/rules/level_model.h"
+
+namespace PL {
+
+UIDailyGameTypeViewBase::UIDailyGameTypeViewBase(Node& parent, GameType gameType, const GameSettings& gameSettings,
+                                                 Parts parts)
+    : UIGameTypeViewBase(parent, gameType, gameSettings), parts(std::move(parts)) {}
+
+void UIDailyGameTypeViewBase::Show() {
+    UIGameTypeViewBase::Show();
+    parts.menuButton.Hide();
+    parts.backButton.Show();
+    for (Widget* object : parts.hideObjects) {
+        object->SetActive(false);
+    }
+}
+
+void UIDailyGameTypeViewBase::Hide() {
+    for (Widget* object : parts.hideObjects) {
+        object->SetActive(true);
+    }
+    parts.backButton.Hide();
+    parts.menuButton.Show();
+    UIGameTypeViewBase::Hide();
+}
+
+UILimitMovesGameTypeView::UILimitMovesGameTypeView(Node& parent, const GameSettings& gameSettings, Parts parts,
+                                                   UIView& limitMovesBadge, IWinStreakLevelsController& levels,
+                                                   IGameAnalytics& analytics)
+    : UIDailyGameTypeViewBase(parent, GameType::LimitMoves, gameSettings, std::move(parts)),
+      limitMovesBadge(limitMovesBadge),
+      levels(levels),
+      analytics(analytics) {
+    limitMovesBadge.Hide();
+}
+
+void UILimitMovesGameTypeView::Show() {
+    UIDailyGameTypeViewBase::Show();
+    limitMovesBadge.Show();
+}
+
+void UILimitMovesGameTypeView::Hide() {
+    UIDailyGameTypeViewBase::Hide();
+    limitMovesBadge.Hide();
+}
+
+void UILimitMovesGameTypeView::OnEnter() {
+    stepCompleted = levels.stepCompleted.Connect([this] { analytics.TrackLevelFinish(); });
+}
+
+UIStepsGameTypeView::UIStepsGameTypeView(Node& parent, GameType gameType, const GameSettings& gameSettings,
+                                         Parts parts, const Services& services)
+    : UIDailyGameTypeViewBase(parent, gameType, gameSettings, std::move(parts)),
+      services(services),
+      levelText(Add<Label>({.at = {0, -62}, .size = {420, 100}, .anchor = Anchor::top, .style = TextStyle::Title,
+                            .wrap = false})),
+      currencyCounter(Add<UIDailyCurrencyCounter>({.icon = "workshop/counter_ring", .at = {0, -176},
+                                                   .anchor = Anchor::top})) {}
+
+void UIStepsGameTypeView::Show() {
+    UIDailyGameTypeViewBase::Show();
+    levelText.SetActive(true);
+}
+
+void UIStepsGameTypeView::Hide() {
+    levelText.SetActive(false);
+    UIDailyGameTypeViewBase::Hide();
+}
+
+void UIStepsGameTypeView::OnEnter() {
+    modeListeners += services.levels.levelLoaded.Connect([this] { OnLevelLoaded(); });
+    modeListeners += services.undo.undoUsed.Connect([this] { UpdateCounter(false); });
+    if (services.levels.CurrentLevel() && services.levels.Type() == gameType) {
+        OnLevelLoaded();
+    }
+}
+
+void UIStepsGameTypeView::OnLevelLoaded() {
+    const auto level = services.levels.CurrentLevel();
+    columnSolved = level ? level->columnSolved.Connect([this](ColumnModelBase&) { UpdateCounter(true); })
+                         : Connection();
+    UpdateText();
+    UpdateCounter(false);
+}
+
+void UIStepsGameTypeView::UpdateText() {
+    const std::string steps =
+        fmt::format("{}/{}", services.rule.CurrentStepProgress() + 1, services.rule.LevelsCountToComplete());
+    // The kitty run names its levels in words of its own, the same in every language.
+    levelText.SetText(gameType == GameType::ExtraHard
+                          ? GetScene().strings.Format("gameplay.level_label.default", steps)
+                          : fmt::format("{} Level", steps));
+}
+
+void UIStepsGameTypeView::UpdateCounter(bool animated) {
+    const auto level = services.levels.CurrentLevel();
+    const int solved = level ? level->SolvedItemsCount() : 0;
+    if (animated) {
+        currencyCounter.SetValueAnimated(solved);
+    } else {
+        currencyCounter.SetValue(solved, true);
+    }
+}
+
+}  // namespace PL
