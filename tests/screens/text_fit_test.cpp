@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "core/persistence/preference_keys.h"
 #include "daily/goals/view/daily_goals_widget.h"
 #include "screens/game_fixture.h"
 
@@ -153,6 +154,30 @@ TEST_P(TextFit, InTheDailyGoalsPanelWithEveryGoal) {
             LookOver(text);
         }
     }
+}
+
+TEST_P(TextFit, InTheDailyGame) {
+    Launch(R"({"remote_config": {"defaults": {"start_of_the_days_event": 2, "workshop_config": {"StorageItems": [
+               {"Id": "car_06", "Category": 0, "Content": {"Rarity": 3, "UnlockType": 0, "Amount": 1}}]}}},
+               "app": {"dailyGameType": "ExtraHard", "extraHardLevelsCountToComplete": 1}})",
+           GetParam());
+    session->GetEngine().store.SetInt(PreferenceKeys::gameTotalLevelIndexKey, 4);
+    Tap("terms.agree");
+    ReachBoard(*session);
+    Tap("hud.daily");
+    InspectAndTap("guide.close");
+    ReachBoard(*session);
+    Solve(*session);
+    Inspect("workshop.hold");
+    session->HoldControl("workshop.hold", 6);
+    InspectAndTap("finish.claim");
+    Tap("finish.skip");
+    InspectAndTap("finish.claim");
+    ReachBoard(*session);
+    Tap("hud.daily");
+    InspectAndTap("notready.close");
+    UI().popups.manager.Create(UIPopup::Lose);
+    Inspect("lose.start_over");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values("en", "es"));

@@ -39,8 +39,7 @@ Task<> DailyGamePopupProvider::ShowNotReady() {
 }
 
 DailyGameHintsService::DailyGameHintsService(const ILevelsController& levels,
-                                             const IEnterDailyGameButtonActivator& activator,
-                                             IDailyGameService& daily)
+                                             const IEnterDailyGameButtonActivator& activator, IDailyGameService& daily)
     : levels(levels), activator(activator), daily(daily) {
     fingerListeners += levels.levelLoaded.Connect([this] { OnLevelLoaded(); });
     fingerListeners += levels.levelCompleted.Connect([this] { OnLevelCompleted(); });

@@ -7,8 +7,8 @@
 
 namespace PL {
 
-DailyCooldownHelper::DailyCooldownHelper(Scheduler& scheduler, IPreferences& preferences,
-                                         const ITimeSource& timeSource, const Event<bool>& pauseChanged)
+DailyCooldownHelper::DailyCooldownHelper(Scheduler& scheduler, IPreferences& preferences, const ITimeSource& timeSource,
+                                         const Event<bool>& pauseChanged)
     : preferences(preferences),
       timeSource(timeSource),
       readyTime(preferences.DailyReadyToPlayDateTime()),

@@ -6,9 +6,8 @@ namespace PL {
 namespace {
 
 DailyRuleServices RuleServices(const DailyGameInstaller::Services& outer) {
-    return {outer.scheduler,  outer.appSettings,
-            outer.preferences, outer.persistence,
-            outer.levels.gameTypeController, outer.popups};
+    return {outer.scheduler, outer.appSettings, outer.preferences, outer.persistence, outer.levels.gameTypeController,
+            outer.popups};
 }
 
 }  // namespace
@@ -17,10 +16,14 @@ DailyGameInstaller::DailyGameInstaller(const Services& outer)
     : activator(outer.remote, outer.levels.facade),
       extraHard(RuleServices(outer), outer.levels.extraHardLevels),
       kittyQuestion(RuleServices(outer), outer.levels.kittyQuestionLevels),
-      limitMoves({RuleServices(outer), outer.levels.limitMovesLevels, outer.moves, outer.fieldOffset,
-                  outer.gameSettings}),
-      service({outer.scheduler, outer.preferences, {&limitMoves, &extraHard, &kittyQuestion}, outer.cooldown,
-               outer.ads, outer.timeSource}),
+      limitMoves(
+          {RuleServices(outer), outer.levels.limitMovesLevels, outer.moves, outer.fieldOffset, outer.gameSettings}),
+      service({outer.scheduler,
+               outer.preferences,
+               {&limitMoves, &extraHard, &kittyQuestion},
+               outer.cooldown,
+               outer.ads,
+               outer.timeSource}),
       popupProvider(outer.scheduler, service, outer.popups),
       hints(outer.levels.facade, activator, service),
       analytics({outer.appSettings, outer.levels.defaultLevels, service, outer.gameContext, outer.tracker}),

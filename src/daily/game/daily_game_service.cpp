@@ -104,7 +104,8 @@ void DailyGameService::StartNewDay() {
     const std::optional<ExtraDailyState> extra = PendingExtra();
     for (const auto& [type, rule] : rules) {
         const DailyGameState state = State(type);
-        if ((state == DailyGameState::InProgress || state == DailyGameState::Failed) && !(extra && extra->type == type)) {
+        if ((state == DailyGameState::InProgress || state == DailyGameState::Failed) &&
+            !(extra && extra->type == type)) {
             DevLog::Info("StartNewDay for daily game type: {}", EnumName(type));
             rule->StartNewDay();
             SetState(type, DailyGameState::ReadyToPlay);

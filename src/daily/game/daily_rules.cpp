@@ -160,8 +160,8 @@ void LimitMovesDailyRule::OnStepCompleted() {
     services.rule.preferences.SetLimitMovesCurrentStepProgress(services.levels.CurrentStepsProgress());
     services.fieldOffset.IncreaseOffset();
     stepCompleted.Raise();
-    nextStep.After(services.gameSettings.levelStepCompleteDelay, [this] { services.levels.LoadLevel(); },
-                   Clock::Unscaled);
+    nextStep.After(
+        services.gameSettings.levelStepCompleteDelay, [this] { services.levels.LoadLevel(); }, Clock::Unscaled);
 }
 
 void LimitMovesDailyRule::OnMovesEnded() {

@@ -5,11 +5,14 @@
 
 namespace PL {
 
-WorkshopInstaller::WorkshopInstaller(Scheduler& scheduler, WorkshopViewSettings viewSettings,
-                                     IPreferences& preferences, IPrefsPersistence& persistence,
-                                     const IRemoteConfigValues& remote, AssetProvider& assets)
+WorkshopInstaller::WorkshopInstaller(Scheduler& scheduler, WorkshopViewSettings viewSettings, IPreferences& preferences,
+                                     IPrefsPersistence& persistence, const IRemoteConfigValues& remote,
+                                     AssetProvider& assets)
     : settings(std::move(viewSettings)),
-      remoteItems(remote),
+      remoteItems(remote,
+                  [&assets](const std::string& id) {
+                      return assets.catalogue.Contains(Constants::workshopViewSettingsAddressPrefix + id);
+                  }),
       storage(remoteItems),
       inventory(preferences, storage),
       unlockProgress(preferences, inventory),

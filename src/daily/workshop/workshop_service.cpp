@@ -95,8 +95,7 @@ void WorkshopItemProviderFacade::SelectProvider() {
     }
 }
 
-WorkshopService::WorkshopService(IWorkshopItemProvider& provider,
-                                 IUnlockProgressService<WorkshopItem>& unlockProgress)
+WorkshopService::WorkshopService(IWorkshopItemProvider& provider, IUnlockProgressService<WorkshopItem>& unlockProgress)
     : provider(provider),
       unlockProgress(unlockProgress),
       itemUnlocked(unlockProgress.itemUnlocked.Connect([this](const WorkshopItemPtr& item) {

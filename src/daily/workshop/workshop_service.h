@@ -42,7 +42,8 @@ public:
 class WorkshopItemProvider final : public IWorkshopItemProvider {
 public:
     WorkshopItemProvider(WorkshopItemCategory category, IPrefsPersistence& persistence,
-                         const IStorageService<WorkshopItem>& storage, const IInventoryService<WorkshopItem>& inventory);
+                         const IStorageService<WorkshopItem>& storage,
+                         const IInventoryService<WorkshopItem>& inventory);
 
     WorkshopItemCategory Category() const override { return category; }
     int CurrentIndex() const override;

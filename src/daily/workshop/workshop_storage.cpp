@@ -11,7 +11,13 @@ WorkshopItem::List WorkshopRemoteConfigStorageDataProvider::Get() const {
         DevLog::Error("[Workshop] No car in \"{}\"", Keys::workshopConfig.rawValue);
         return {};
     }
-    std::erase_if(config->storageItems, [](const WorkshopItemPtr& item) { return !item || item->id.empty(); });
+    std::erase_if(config->storageItems, [this](const WorkshopItemPtr& item) {
+        if (item && hasLooks(item->id)) {
+            return false;
+        }
+        DevLog::Error("[Workshop] A car without looks is left out: {}", item ? item->id : "");
+        return true;
+    });
     return config->storageItems;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,20 @@ struct WorkshopConfig {
     WorkshopItem::List storageItems;
 };
 
-/// The cars of the remote value, as it is when asked. Entries without an id are left out.
+/// The cars of the remote value, as it is when asked. A car that the game has no looks for is left out, since
+/// nothing could show its repair.
 class WorkshopRemoteConfigStorageDataProvider final : public IStorageDataProvider<WorkshopItem> {
 public:
-    explicit WorkshopRemoteConfigStorageDataProvider(const IRemoteConfigValues& remote) : remote(remote) {}
+    using LooksCheck = std::function<bool(const std::string& id)>;
+
+    WorkshopRemoteConfigStorageDataProvider(const IRemoteConfigValues& remote, LooksCheck hasLooks)
+        : remote(remote), hasLooks(std::move(hasLooks)) {}
 
     WorkshopItem::List Get() const override;
 
 private:
     const IRemoteConfigValues& remote;
+    const LooksCheck hasLooks;
 };
 
 /// The catalogue of cars, in the order of the remote value.

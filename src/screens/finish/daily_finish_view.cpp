@@ -26,12 +26,14 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
       services(services),
       backCircle(Add<Image>({.image = "ui/glow", .size = Vec2(1500), .color = Theme::gold.WithAlpha(0.35f)})),
       backCircleAnimator(backCircle.Add<UIBackCircleAnimator>(backCircle, services.rendering)),
-      holdTitle(Add<Ribbon>({.text = Localize("daily.finish.hold_title"), .at = {0, 700}, .color = RibbonColor::Violet})),
+      holdTitle(
+          Add<Ribbon>({.text = Localize("daily.finish.hold_title"), .at = {0, 700}, .color = RibbonColor::Violet})),
       titleContainer(Add<Ribbon>({.text = Localize("daily.finish.title"), .at = {0, 700}})),
-      newCarTitle(Add<Ribbon>({.text = Localize("daily.finish.new_car"), .at = {0, 700}, .color = RibbonColor::Orange})),
-      workshopView(Add<UIWorkshopView>(Widget::Props{.at = {0, 140}, .size = {980, 720}},
-                                       UIWorkshopView::Services{services.presenter, services.feedback, services.sound,
-                                                                services.workshopSettings})),
+      newCarTitle(
+          Add<Ribbon>({.text = Localize("daily.finish.new_car"), .at = {0, 700}, .color = RibbonColor::Orange})),
+      workshopView(Add<UIWorkshopView>(
+          Widget::Props{.at = {0, 140}, .size = {980, 720}},
+          UIWorkshopView::Services{services.presenter, services.feedback, services.sound, services.workshopSettings})),
       rewardContainer(Add<Widget>({.at = {0, -330}})),
       rewardText(rewardContainer.Add<Label>({.at = {60, 0}, .style = TextStyle::Reward})),
       holdButton(Add<UIHoldButton>(Widget::Props{.at = {0, -560}, .size = {560, 170}},
@@ -58,15 +60,16 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
       tapToContinueButton(Add<TapToContinueButton>("finish.claim")),
       tapToSkipAnimationButton(Add<TapToContinueButton>("finish.skip")),
       confettiParticles(Add<UIFinishLevelParticles>()),
-      finishTitleAnimator(Add<FinishTitleAnimator>(titleContainer, newCarTitle, services.workshopSettings.carAnimator)) {
+      finishTitleAnimator(
+          Add<FinishTitleAnimator>(titleContainer, newCarTitle, services.workshopSettings.carAnimator)) {
     rewardContainer.Add<Image>({.image = "ui/coin", .at = {-110, 0}, .size = {120, 120}});
     AddTwinkles(rewardContainer, {260, 90});
     tapToSkipAnimationButton.textContainer.SetText("");
     Listen(holdButton.onButtonHold, [this](float fill) { OnHold(fill); });
     Listen(tapToContinueButton.buttonClicked, [this] { OnTapToContinue(); });
     Listen(tapToSkipAnimationButton.buttonClicked, [this] { workshopView.SkipAnimation(); });
-    for (Widget* hidden : {static_cast<Widget*>(&titleContainer), static_cast<Widget*>(&newCarTitle),
-                           &rewardContainer, static_cast<Widget*>(&mascotAnimator), &buttonContainer}) {
+    for (Widget* hidden : {static_cast<Widget*>(&titleContainer), static_cast<Widget*>(&newCarTitle), &rewardContainer,
+                           static_cast<Widget*>(&mascotAnimator), &buttonContainer}) {
         hidden->SetActive(false);
     }
     holdButton.Hide();
@@ -134,9 +137,9 @@ void UIDailyFinishView::OnHold(float fill) {
         return;
     }
     const float t = std::clamp(fill, 0.0f, 1.0f);
-    const auto percent = static_cast<int>(std::floor(Lerp(static_cast<float>(currentCarInfo->CurrentProgressPercent()),
-                                                          static_cast<float>(currentCarInfo->PreviousProgressPercent()),
-                                                          t)));
+    const auto percent =
+        static_cast<int>(std::floor(Lerp(static_cast<float>(currentCarInfo->CurrentProgressPercent()),
+                                         static_cast<float>(currentCarInfo->PreviousProgressPercent()), t)));
     workshopView.UpdateProgress(percent);
     if (fill > 0) {
         return;

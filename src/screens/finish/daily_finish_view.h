@@ -30,8 +30,12 @@ struct WorkshopViewSettings;
 /// drives away, and the day's last level ends with the mascot and the offer of one more run.
 class UIDailyFinishView final : public UIGameTypeFinishViewBase {
 public:
-    enum class WorkshopState { HoldToRepairCar = 0, CompleteCarRestoration = 1, DailyFinalPopup = 3,
-                               FinishedCarDrivesAway = 4 };
+    enum class WorkshopState {
+        HoldToRepairCar = 0,
+        CompleteCarRestoration = 1,
+        DailyFinalPopup = 3,
+        FinishedCarDrivesAway = 4
+    };
 
     struct Services {
         const AppSettings& appSettings;

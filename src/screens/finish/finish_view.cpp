@@ -75,6 +75,8 @@ Task<> UIFinishView::Leave() {
     co_await ShowInterstitialAsync(services.ads, AdPlacements::continueLevel);
     FadeOut(isAnimatedHide);
     currentView->Exit();
+    // A layout may have credited coins without flying them, and the counter must not go on showing the old balance.
+    services.currencyHandler.SetAmount(services.shop.GoldBalance());
     viewListeners.Clear();
     // It fades with the popup rather than vanishing from it.
     currentView->Destroy(isAnimatedHide ? animationDuration : 0);

@@ -4,8 +4,8 @@
 #include "api/device/feedback_service.h"
 #include "api/device/sound_service.h"
 #include "core/app_settings.h"
-#include "core/time/time_source.h"
 #include "core/persistence/preferences.h"
+#include "core/time/time_source.h"
 #include "daily/game/daily_companions.h"
 #include "daily/game/daily_cooldown.h"
 #include "daily/game/view/daily_hints.h"
@@ -32,11 +32,12 @@ UIEnterDailyGameButton::UIEnterDailyGameButton(Node& parent, const Props& place,
       nubi(skeletonGraphicContainer.Add<Image>({.image = "workshop/button_nubi", .at = {0, 6}})),
       car(skeletonGraphicContainer.Add<Image>({.image = "workshop/button_car", .at = {0, 4}})),
       disabledIcon(button.face.Add<Image>({.image = "ui/icon_lock", .at = {0, 4}})),
-      countdownTransform(buttonContainer.Add<Widget>({.at = {0, -82}})),
-      countdownDateTimeText(countdownTransform.Add<Panel>({.size = {176, 62}, .style = PanelStyle::Pill, .radius = 31})
-                                .Add<UICountdownDateTimeText>(
-                                    Label::Props{.width = 160, .style = TextStyle::Light, .fontSize = 38, .wrap = false},
-                                    services.timeSource)),
+      countdownTransform(buttonContainer.Add<Widget>({.at = {0, -70}})),
+      countdownDateTimeText(
+          countdownTransform.Add<Panel>({.size = {176, 62}, .style = PanelStyle::Pill, .radius = 31})
+              .Add<UICountdownDateTimeText>(
+                  Label::Props{.width = 160, .style = TextStyle::Light, .fontSize = 38, .wrap = false},
+                  services.timeSource)),
       bubble(Add<UIBubbleHint>({.name = "daily.hint", .at = {-220, 180}, .size = {600, 150}, .arrowOffset = 220})),
       dailyButtonHints(Add<UIDailyButtonHints>(bubble, services.persistence)) {
     Add<UIAnimatedFingerHint>(Widget::Props{.at = {10, 20}}, &services.hints);

@@ -60,14 +60,14 @@ void UILimitMovesGameTypeView::OnEnter() {
     stepCompleted = levels.stepCompleted.Connect([this] { analytics.TrackLevelFinish(); });
 }
 
-UIStepsGameTypeView::UIStepsGameTypeView(Node& parent, GameType gameType, const GameSettings& gameSettings,
-                                         Parts parts, const Services& services)
+UIStepsGameTypeView::UIStepsGameTypeView(Node& parent, GameType gameType, const GameSettings& gameSettings, Parts parts,
+                                         const Services& services)
     : UIDailyGameTypeViewBase(parent, gameType, gameSettings, std::move(parts)),
       services(services),
-      levelText(Add<Label>({.at = {0, -62}, .size = {420, 100}, .anchor = Anchor::top, .style = TextStyle::Title,
-                            .wrap = false})),
-      currencyCounter(Add<UIDailyCurrencyCounter>({.icon = "workshop/counter_ring", .at = {0, -176},
-                                                   .anchor = Anchor::top})) {}
+      levelText(Add<Label>(
+          {.at = {0, -62}, .size = {420, 100}, .anchor = Anchor::top, .style = TextStyle::Title, .wrap = false})),
+      currencyCounter(
+          Add<UIDailyCurrencyCounter>({.icon = "workshop/counter_ring", .at = {0, -176}, .anchor = Anchor::top})) {}
 
 void UIStepsGameTypeView::Show() {
     UIDailyGameTypeViewBase::Show();
@@ -89,8 +89,8 @@ void UIStepsGameTypeView::OnEnter() {
 
 void UIStepsGameTypeView::OnLevelLoaded() {
     const auto level = services.levels.CurrentLevel();
-    columnSolved = level ? level->columnSolved.Connect([this](ColumnModelBase&) { UpdateCounter(true); })
-                         : Connection();
+    columnSolved =
+        level ? level->columnSolved.Connect([this](ColumnModelBase&) { UpdateCounter(true); }) : Connection();
     UpdateText();
     UpdateCounter(false);
 }
@@ -99,9 +99,8 @@ void UIStepsGameTypeView::UpdateText() {
     const std::string steps =
         fmt::format("{}/{}", services.rule.CurrentStepProgress() + 1, services.rule.LevelsCountToComplete());
     // The kitty run names its levels in words of its own, the same in every language.
-    levelText.SetText(gameType == GameType::ExtraHard
-                          ? GetScene().strings.Format("gameplay.level_label.default", steps)
-                          : fmt::format("{} Level", steps));
+    levelText.SetText(gameType == GameType::ExtraHard ? GetScene().strings.Format("gameplay.level_label.default", steps)
+                                                      : fmt::format("{} Level", steps));
 }
 
 void UIStepsGameTypeView::UpdateCounter(bool animated) {

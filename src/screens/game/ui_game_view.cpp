@@ -13,10 +13,10 @@
 #include "puzzle/rules/level_model.h"
 #include "screens/game/daily_game_type_views.h"
 #include "screens/game/extra_column_button.h"
-#include "screens/game/win_streak_bar.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game/game_view_presenter.h"
 #include "screens/game/level_complete_flow.h"
+#include "screens/game/win_streak_bar.h"
 #include "ui/controls/hud_buttons.h"
 #include "ui/controls/hud_labels.h"
 #include "ui/popup_manager.h"
@@ -58,24 +58,23 @@ UIGameView::UIGameView(Node& parent, const Services& services)
 
 void UIGameView::AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton, Widget& shopButton) {
     const Services::Daily& daily = services.daily;
-    bottomArea.Add<UIEnterDailyGameButton>(Widget::Props{.at = {-118, bottomRow}, .size = {150, 144},
-                                                   .anchor = Anchor::topRight},
-                                     daily.button);
+    bottomArea.Add<UIEnterDailyGameButton>(
+        Widget::Props{.at = {-118, bottomRow}, .size = {150, 144}, .anchor = Anchor::topRight}, daily.button);
     auto& backButton = area.Add<UIDailyBackButton>(InTopRow(110), daily.backButton);
     backButton.Hide();
-    auto& movesBadge = area.Add<UILimitMovesBadge>(
-        Widget::Props{.at = {0, -200}, .anchor = Anchor::top}, daily.moves);
-    area.Add<UIWinStreakProgressBar>(Widget::Props{.at = {0, -330}, .anchor = Anchor::top},
-                                     services.gameTypeController, services.sound);
+    auto& movesBadge = area.Add<UILimitMovesBadge>(Widget::Props{.at = {0, -200}, .anchor = Anchor::top}, daily.moves);
+    area.Add<UIWinStreakProgressBar>(Widget::Props{.at = {0, -330}, .anchor = Anchor::top}, services.gameTypeController,
+                                     services.sound);
     const UIDailyGameTypeViewBase::Parts limitParts{{&shopButton}, menuButton, backButton};
     const UIDailyGameTypeViewBase::Parts stepsParts{{&shopButton, levelText}, menuButton, backButton};
     gameTypeViews.push_back(&area.Add<UILimitMovesGameTypeView>(services.gameSettings, limitParts, movesBadge,
-                                                               daily.limitMovesLevels, services.analytics));
-    for (const auto& [type, rule] : {std::pair<GameType, const StepsLevelsDailyRule*>{GameType::ExtraHard, &daily.extraHard},
-                                     {GameType::KittyQuestion, &daily.kittyQuestion}}) {
-        gameTypeViews.push_back(&area.Add<UIStepsGameTypeView>(
-            type, services.gameSettings, stepsParts,
-            UIStepsGameTypeView::Services{*rule, services.levels, services.undo}));
+                                                                daily.limitMovesLevels, services.analytics));
+    for (const auto& [type, rule] :
+         {std::pair<GameType, const StepsLevelsDailyRule*>{GameType::ExtraHard, &daily.extraHard},
+          {GameType::KittyQuestion, &daily.kittyQuestion}}) {
+        gameTypeViews.push_back(
+            &area.Add<UIStepsGameTypeView>(type, services.gameSettings, stepsParts,
+                                           UIStepsGameTypeView::Services{*rule, services.levels, services.undo}));
     }
 }
 

@@ -81,6 +81,8 @@ void UIWinStreakProgressBar::OnEnable() {
 void UIWinStreakProgressBar::Check() {
     levels = dynamic_cast<IWinStreakLevelsController*>(&gameTypeController.LevelsController());
     levelListeners.Clear();
+    sliderTween.Kill();
+    flash.Kill();
     if (levels == nullptr) {
         view.Hide();
         return;
@@ -177,6 +179,10 @@ void UIWinStreakProgressBar::OnStreakCompleted() {
 
 void UIWinStreakProgressBar::MoveSlider(std::function<void()> then) {
     sliderTween.Kill();
+    // A marker's colour may finish turning after the streak has been left.
+    if (levels == nullptr) {
+        return;
+    }
     sliderTween = TweenValue(slider.Value(), static_cast<float>(levels->CurrentStepsProgress()), sliderAnimateTime,
                              [this](float value) { slider.SetValue(value); })
                       .OnComplete(std::move(then));

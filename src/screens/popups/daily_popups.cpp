@@ -37,10 +37,8 @@ UILoseView::UILoseView(Node& parent, const Services& services)
       addMovesBadge(addMovesButton.face.Add<UIBadge>({.at = {-12, -10}, .anchor = Anchor::topRight})) {
     characterView.Add<Image>({.image = "ui/glow", .size = Vec2(520), .color = Theme::lavender.WithAlpha(0.5f)});
     characterView.Add<Image>({.image = "workshop/mascot_sad"});
-    characterView.Parent()->Add<Label>({.text = Localize("level.lose.message"),
-                                        .at = {0, -40},
-                                        .size = {720, 110},
-                                        .style = TextStyle::Heading});
+    characterView.Parent()->Add<Label>(
+        {.text = Localize("level.lose.message"), .at = {0, -40}, .size = {720, 110}, .style = TextStyle::Heading});
 }
 
 int UILoseView::AddMovesReward() const {
@@ -86,15 +84,15 @@ void UILoseView::StartOver() {
 UIDailyNotReadyView::UIDailyNotReadyView(Node& parent, const Services& services)
     : UIPopupView(parent, UIPopup::DailyNotReady),
       services(services),
-      workshopView(Add<UIDialogFrame>(UIDialogFrame::Props{.size = {900, 1240},
-                                                           .title = Localize("daily.notready.title"),
-                                                           .ribbon = RibbonColor::Orange,
-                                                           .closeName = "notready.close",
-                                                           .onClose = [this] { Hide(); }})
-                       .panel.Add<UIWorkshopView>(
-                           Widget::Props{.at = {0, 230}, .size = {820, 600}, .pivot = {0.5f, 0.5f}},
-                           UIWorkshopView::Services{services.presenter, services.feedback, services.sound,
-                                                    services.workshopSettings})),
+      workshopView(
+          Add<UIDialogFrame>(UIDialogFrame::Props{.size = {900, 1240},
+                                                  .title = Localize("daily.notready.title"),
+                                                  .ribbon = RibbonColor::Orange,
+                                                  .closeName = "notready.close",
+                                                  .onClose = [this] { Hide(); }})
+              .panel.Add<UIWorkshopView>(Widget::Props{.at = {0, 230}, .size = {820, 600}, .pivot = {0.5f, 0.5f}},
+                                         UIWorkshopView::Services{services.presenter, services.feedback, services.sound,
+                                                                  services.workshopSettings})),
       countdownDateTimeContainer(workshopView.Parent()->Add<Panel>(
           {.at = {0, -200}, .size = {640, 96}, .style = PanelStyle::Pill, .color = Theme::ink.WithAlpha(0.85f)})),
       countdownDateTimeText(countdownDateTimeContainer.Add<UICountdownDateTimeText>(

@@ -26,9 +26,9 @@ void UIAnimatedFingerHint::OnEnable() {
         ActivateHint(value);
         if (value) {
             pendingHide.Kill();
-            pendingHide = DelayedCall(clipLength * static_cast<float>(amountToPlayFingerAnimation),
-                                      [this] { ActivateHint(false); })
-                              .SetUnscaled();
+            pendingHide = DelayedCall(clipLength * static_cast<float>(amountToPlayFingerAnimation), [this] {
+                              ActivateHint(false);
+                          }).SetUnscaled();
         }
     });
 }

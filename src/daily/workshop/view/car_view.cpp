@@ -168,38 +168,35 @@ void UICarAnimator::PlayUnlockAnimation(Callback callback, Callback callbackToNe
     carSequence.Kill();
     smoke.ForEach<ParticleSystem>([](ParticleSystem& puffs) { puffs.Play(); });
     Widget& car = carView.carContainer;
-    carSequence = NewSequence()
-                      .Append(car.MoveTo(carEndPosition, driveDuration).SetEase(Ease::InOutSine))
-                      .Join(shine.FadeTo(0, driveDuration / 2))
-                      .Join(tyreTread.FadeTo(1, driveDuration / 2))
-                      .Insert(0.5f, tyreTread.MoveTo(Vec2(carEndPosition.x, -200), driveDuration)
-                                        .SetEase(Ease::InOutSine))
-                      .OnComplete([this] {
-                          smoke.ForEach<ParticleSystem>([](ParticleSystem& puffs) { puffs.Stop(); });
-                      });
+    carSequence =
+        NewSequence()
+            .Append(car.MoveTo(carEndPosition, driveDuration).SetEase(Ease::InOutSine))
+            .Join(shine.FadeTo(0, driveDuration / 2))
+            .Join(tyreTread.FadeTo(1, driveDuration / 2))
+            .Insert(0.5f, tyreTread.MoveTo(Vec2(carEndPosition.x, -200), driveDuration).SetEase(Ease::InOutSine))
+            .OnComplete([this] { smoke.ForEach<ParticleSystem>([](ParticleSystem& puffs) { puffs.Stop(); }); });
 
     containerSequence.Kill();
     Widget& box = container;
-    containerSequence =
-        NewSequence()
-            .AppendInterval(settings.prependContainerInterval)
-            .AppendCallback([this, sound = std::move(callbackToNewCarSound)] {
-                container.opacity = 0;
-                container.scale = Vec3(0.5f);
-                if (sound) {
-                    sound();
-                }
-            })
-            .AppendInterval(settings.scaleDelay)
-            .Append(box.FadeTo(1, settings.containerAnimationDuration / 2))
-            .Join(box.ScaleTo(1, settings.containerAnimationDuration)
-                      .SetEase(Ease::OutElastic, settings.containerAmplitude, settings.containerPeriod))
-            .AppendInterval(settings.appendContainerInterval)
-            .OnComplete([done = std::move(callback)] {
-                if (done) {
-                    done();
-                }
-            });
+    containerSequence = NewSequence()
+                            .AppendInterval(settings.prependContainerInterval)
+                            .AppendCallback([this, sound = std::move(callbackToNewCarSound)] {
+                                container.opacity = 0;
+                                container.scale = Vec3(0.5f);
+                                if (sound) {
+                                    sound();
+                                }
+                            })
+                            .AppendInterval(settings.scaleDelay)
+                            .Append(box.FadeTo(1, settings.containerAnimationDuration / 2))
+                            .Join(box.ScaleTo(1, settings.containerAnimationDuration)
+                                      .SetEase(Ease::OutElastic, settings.containerAmplitude, settings.containerPeriod))
+                            .AppendInterval(settings.appendContainerInterval)
+                            .OnComplete([done = std::move(callback)] {
+                                if (done) {
+                                    done();
+                                }
+                            });
 }
 
 void UICarAnimator::Skip() {

@@ -38,12 +38,12 @@ UIHoldButton::UIHoldButton(Node& parent, const Props& place, const HoldButtonSet
       feedback(feedback),
       sound(sound),
       button(Add<Button>({.name = "workshop.hold",
-                          .size = {560, 170},
+                          .size = {620, 170},
                           .color = ButtonColor::Orange,
                           .icon = "workshop/wrench",
                           .text = Localize("workshop.hold")})),
-      progressIndicator(Add<Image>({.image = "workshop/hold_track", .at = {0, -130}})
-                            .Add<Image>({.image = "workshop/hold_fill"})),
+      progressIndicator(
+          Add<Image>({.image = "workshop/hold_track", .at = {0, -130}}).Add<Image>({.image = "workshop/hold_fill"})),
       particles(button.Add<ParticleSystem>(Sparks())),
       fingerHint(Add<UIAnimatedFingerHint>(Widget::Props{.at = {170, -40}})) {
     Listen(button.pointerDown, [this] { OnPointerDown(); });

@@ -1,0 +1,93 @@
+#include <nlohmann/json.hpp>
+
+#include "core/persistence/preference_keys.h"
+#include "screens/game_fixture.h"
+
+namespace PL {
+namespace {
+
+/// The daily game from the main screen, at level 5 of a new installation.
+class Daily : public GameFixture {
+protected:
+    /// `app` is merged into the settings member of the same name; `car` is the one car of the workshop.
+    void Start(std::string_view type, std::string_view app = "{}", int carSteps = 3) {
+        Json settings = ParseJson(R"({"remote_config": {"defaults": {"start_of_the_days_event": 2,
+            "start_showing_interstitial_level": 2, "interstitial_continue_cooldown": 0}}})");
+        settings["remote_config"]["defaults"]["workshop_config"] = ParseJson(fmt::format(
+            R"({{"StorageItems": [{{"Id": "car_01", "Category": 0, "Content": {{"Rarity": 1, "UnlockType": 0,
+                "Amount": {}, "CoinsRewardAmount": 100}}}}, {{"Id": "car_02", "Category": 0, "Content": {{"Amount": 4}}}}]}})",
+            carSteps));
+        settings["app"] = ParseJson(app);
+        settings["app"]["dailyGameType"] = type;
+        Launch(settings.dump(), "en");
+        session->GetEngine().store.SetInt(PreferenceKeys::gameTotalLevelIndexKey, 4);
+        Tap("terms.agree");
+        ReachBoard(*session);
+        Tap("hud.daily");
+        if (type == "ExtraHard") {
+            Tap("guide.close");
+        }
+        ReachBoard(*session);
+    }
+
+    /// Wins the level and repairs the car, up to the screen's tap to continue.
+    void WinAndRepair() {
+        Solve(*session);
+        ASSERT_TRUE(Appears("workshop.hold"));
+        session->HoldControl("workshop.hold", 6);
+        ASSERT_TRUE(Appears("finish.claim"));
+    }
+
+    std::string Stored(const char* key) const { return session->GetEngine().store.GetString(key).value_or(""); }
+};
+
+TEST_F(Daily, AStepWonJustBeforeLeavingLoadsNothingOverTheMainLevel) {
+    Start("LimitMoves");
+    Solve(*session);
+    session->Wait(0.1);
+    const auto wonStep = Gameplay().levels.limitMovesLevels.CurrentLevel();
+    Tap("daily.back");
+    session->Wait(2);
+    EXPECT_EQ(Gameplay().levels.limitMovesLevels.CurrentLevel(), wonStep);
+    EXPECT_EQ(Levels().Type(), GameType::Default);
+    EXPECT_EQ(Gameplay().levels.gameTypeController.CurrentType(), GameType::Default);
+    // The run is kept where it stood, for the next entry.
+    EXPECT_EQ(Stored("game_daily_game_state"), R"({"LimitMoves":2})");
+}
+
+TEST_F(Daily, ARunThatEndsBeforeMidnightLeavesTheDailyGameFromAScreenLeftOpenPastIt) {
+    Start("ExtraHard", R"({"extraHardLevelsCountToComplete": 1})");
+    WinAndRepair();
+    session->JumpClock(24 * 3600);
+    Tap("finish.claim");
+    ASSERT_TRUE(Appears("finish.play_again"));
+    Tap("finish.claim");
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Type(), GameType::Default);
+    EXPECT_EQ(Stored("game_daily_game_state"), R"({"ExtraHard":4})");
+}
+
+TEST_F(Daily, ACarFinishedBeforeTheLastLevelOfTheRunShowsItsCoinsOnTheCounter) {
+    Start("KittyQuestion", "{}", 1);
+    const double before = Balance();
+    WinAndRepair();
+    Tap("finish.claim");
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Type(), GameType::KittyQuestion);
+    EXPECT_EQ(Balance(), before + 100);
+    EXPECT_TRUE(Shows(fmt::format("{}", Balance())));
+}
+
+TEST_F(Daily, TheFinalButtonsCloseTheScreenOnceHoweverOftenTheyAreTapped) {
+    Start("ExtraHard", R"({"extraHardLevelsCountToComplete": 1})");
+    WinAndRepair();
+    Tap("finish.claim");
+    ASSERT_TRUE(Appears("finish.play_again"));
+    Sent("mediation");
+    Hammer("finish.claim", 1);
+    ReachBoard(*session);
+    EXPECT_EQ(Sent("mediation", "show", "placement"), Names{"show level_finish"});
+}
+
+}  // namespace
+}  // namespace PL
