@@ -7,8 +7,9 @@ swell 420 C4 1500 -9
 swell 420 G4 1500 -12
 clip daily_game_complete -9 50
 
-hum 0 C3 C4 2000 -6
-run wood 0 150 -5 C4 G4 D4 A4 E4 C5 G4 D5 A4 E5 C5 G5
+# As long as a whole hold: a motor that winds up and a wrench that ticks a little higher each turn.
+hum 0 C3 C4 5000 -6
+run wood 0 250 -5 C4 G4 D4 A4 E4 C5 G4 D5 A4 E5 C5 G5 D5 A5 E5 G5 C6 G5 D6 E6
 clip hold_repair_button -16
 
 hum 0 C3 G3 420

@@ -83,7 +83,6 @@ struct BrokenBoot : testing::Test {
             return context;
         });
 
-        const InactiveFeatures& inactive = project.inactive;
         machine.CreateState<BootState>(
             BootState::Services{stage, steps, steps, steps, steps, project.performance, project.rendering,
                                 project.analyticsSession, steps, steps, project.remote.remoteConfig, project.ads,
@@ -94,10 +93,10 @@ struct BrokenBoot : testing::Test {
             .crashReporter = crashReporter,
             .shopStorage = project.skins.storage,
             .shopInventory = project.skins.inventory,
-            .workshopStorage = *inactive.workshopStorage,
-            .workshopInventory = *inactive.workshopInventory,
-            .workshop = *inactive.workshop,
-            .workshopStatistic = *inactive.workshopStatistic,
+            .workshopStorage = project.workshop.storage,
+            .workshopInventory = project.workshop.inventory,
+            .workshop = project.workshop.service,
+            .workshopStatistic = project.workshop.statistic,
             .skinProviders = {&skins, &skins},
         });
         machine.CreateState<MigrationState>(std::vector<IMigration*>(), crashReporter);

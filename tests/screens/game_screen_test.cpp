@@ -1,5 +1,5 @@
-#include "api/daily/daily_game_hints.h"
 #include "levels/solver/solver.h"
+#include "screens/game/extra_column_button.h"
 #include "screens/game/extra_column_button_hint.h"
 #include "screens/game_fixture.h"
 
@@ -106,20 +106,16 @@ TEST_F(GameScreen, TakesBackTheWinningMoveOfALevelThatWasLeftBeforeItsFinish) {
 }
 
 /// The first extra-hard level that has a hint, after the guide has been read.
-class ExtraColumnHint : public GameScreen, IDailyGameHintService {
+class ExtraColumnHint : public GameScreen {
 protected:
     void SetUp() override {
         StartAt(5);
-        Widget& root = *UI().screensRoot;
-        target = &root.Add<Widget>();
-        root.Add<UIExtraColumnButtonHint>(*target, UIExtraColumnButtonHint::Services{Project().preferences, Levels(),
-                                                                                     UI().boosters.extraColumn, *this});
+        UI().screensRoot->ForEach<UIAddItemButton>([this](UIAddItemButton& button) { target = &button; });
         Gameplay().levels.gameTypeController.SetGameType(GameType::ExtraHard);
         Gameplay().levels.extraHardLevels.MoveTotalLevelIndex(1);
         Levels().LoadLevel();
     }
 
-    bool IsExtraHardGuidePopupWasShowed() const override { return true; }
     std::vector<int> LevelsShown() const { return Project().preferences.ExtraColumnButtonHintLevelsShown(); }
 
     Widget* target = nullptr;

@@ -75,6 +75,7 @@ inline constexpr char dailyGameExtraHardGuidePopupShowedKey[] = "game_daily_extr
 inline constexpr char dailyGameWorkshopPositionKey[] = "daily_game_workshop_position";
 inline constexpr char dailyWorkshopItemIndexKey[] = "daily_game_workshop_item_index";
 inline constexpr char workshopItemSavedStateKey[] = "workshop_item_saved_state";
+inline constexpr char workshopCompletedCarsKey[] = "workshop_completed_cars_statistic";
 inline constexpr char dailyButtonHelpOneTimeHintKey[] = "game_daily_button_help_one_time_hint";
 inline constexpr char dailyButtonGarageHintKey[] = "game_daily_button_garage_hint";
 

@@ -8,12 +8,6 @@
 #include "core/persistence/prefs_persistence.h"
 
 namespace PL {
-namespace {
-
-constexpr char completedCarsKey[] = "workshop_completed_cars_statistic";
-
-}  // namespace
-
 std::string GetCategoryPrefix(WorkshopItemCategory category) {
     switch (category) {
     case WorkshopItemCategory::Default:
@@ -116,7 +110,7 @@ WorkshopStatistic::WorkshopStatistic(IPrefsPersistence& persistence, IWorkshopSe
     : persistence(persistence), workshop(workshop) {}
 
 void WorkshopStatistic::Configure() {
-    data = UnlockProgressData::Load(persistence.LoadString(completedCarsKey).value_or(""));
+    data = UnlockProgressData::Load(persistence.LoadString(PreferenceKeys::workshopCompletedCarsKey).value_or(""));
     itemUnlocked = workshop.workshopItemUnlocked.Connect([this](const WorkshopItemPtr& item) { OnItemUnlocked(item); });
 }
 
@@ -127,7 +121,7 @@ void WorkshopStatistic::OnItemUnlocked(const WorkshopItemPtr& item) {
     }
     data.TryAdd(item->id, 1);
     const std::string json = ToJson(data);
-    persistence.Save(completedCarsKey, std::string_view(json));
+    persistence.Save(PreferenceKeys::workshopCompletedCarsKey, std::string_view(json));
     DevLog::Debug("[Workshop] Save: {}", json);
 }
 

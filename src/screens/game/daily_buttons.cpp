@@ -41,6 +41,7 @@ UIEnterDailyGameButton::UIEnterDailyGameButton(Node& parent, const Props& place,
       bubble(Add<UIBubbleHint>({.name = "daily.hint", .at = {-220, 180}, .size = {600, 150}, .arrowOffset = 220})),
       dailyButtonHints(Add<UIDailyButtonHints>(bubble, services.persistence)) {
     Add<UIAnimatedFingerHint>(Widget::Props{.at = {10, 20}}, &services.hints);
+    Listen(button.pointerDown, [this] { PlayGarageAccent(); });
     countdownTransform.SetActive(false);
     buttonContainer.SetActive(false);
 }
@@ -145,6 +146,15 @@ void UIEnterDailyGameButton::StartBounce() {
     bounce = buttonContainer.ScaleTo(buttonScaleFactor, bouncingDuration / static_cast<float>(bouncingTimes))
                  .SetEase(Ease::InOutSine)
                  .SetLoops(bouncingTimes, LoopType::Yoyo);
+}
+
+void UIEnterDailyGameButton::PlayGarageAccent() {
+    if (!services.daily.IsTodayCompleted()) {
+        return;
+    }
+    accent.Kill();
+    accent =
+        NewSequence().Append(car.ScaleTo(garageScaleUp, garageAnimTime / 2)).Append(car.ScaleTo(1, garageAnimTime / 2));
 }
 
 void UIEnterDailyGameButton::OnClick() {

@@ -48,6 +48,8 @@ public:
     float showTimerAnimationDuration = 0.6f;
     float timerAnimationAmplitude = 0.7f;
     float timerAnimationPeriod = 0.6f;
+    float garageScaleUp = 1.04f;
+    float garageAnimTime = 0.75f;
 
 protected:
     void OnEnable() override;
@@ -62,6 +64,8 @@ private:
     void CheckActivation();
     void StartBounce();
     void OnClick();
+    /// The garage answers a touch before the tap is over.
+    void PlayGarageAccent();
 
     const Services services;
     Widget& buttonContainer;
@@ -79,6 +83,7 @@ private:
     Tween bounce;
     Tween pictureTween;
     Tween change;
+    Tween accent;
 };
 
 /// Leaves the daily game at once, back to the main level.

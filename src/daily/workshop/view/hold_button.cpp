@@ -74,6 +74,10 @@ void UIHoldButton::OnUpdate() {
     fillLevel = std::clamp(fillLevel - frameTime * settings.fillSpeed, 0.0f, 1.0f);
     progressIndicator.fillAmount = fillLevel;
     onButtonHold.Raise(fillLevel);
+    // The last drop of the fill hides the button from inside this call.
+    if (!IsEnabled()) {
+        return;
+    }
     // A hold buzzes at its first frame and then at a steady pace, not at every frame.
     if ((hapticCountdown -= frameTime) <= 0) {
         feedback.CustomVibrate(FeedbackType::SoftImpact);
