@@ -20,6 +20,12 @@
 #include "ui/controls/buttons.h"
 
 namespace PL {
+namespace {
+
+constexpr float designHeight = 1920;
+constexpr float minimumFit = 0.7f;
+
+}  // namespace
 
 UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
     : UIGameTypeFinishViewBase(parent),
@@ -73,6 +79,11 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
         hidden->SetActive(false);
     }
     holdButton.Hide();
+}
+
+void UIDailyFinishView::OnLateUpdate() {
+    const float fit = std::clamp(Size().y / designHeight, minimumFit, 1.0f);
+    scale = {fit, fit, 1};
 }
 
 void UIDailyFinishView::Enter() {

@@ -65,6 +65,10 @@ public:
     float titleYPosition = 500;
     float mascotYPosition = -288;
 
+protected:
+    /// A screen shorter than the design shrinks the whole layout rather than let the title run into the counter.
+    void OnLateUpdate() override;
+
 private:
     Task<> ShowHoldToRepair();
     void OnHold(float fill);

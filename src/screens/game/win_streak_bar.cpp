@@ -15,7 +15,8 @@ constexpr float barWidth = 560;
 
 UIWinStreakProgressBarItem::UIWinStreakProgressBarItem(Node& parent)
     : Widget(parent, {.size = {84, 84}}),
-      borderImage(Add<Image>({.image = "workshop/streak_border"})),
+      borderImage(Add<Image>({.image = "ui/circle", .size = {80, 80}, .color = Theme::night.WithAlpha(0.6f)})
+                      .Add<Image>({.image = "workshop/streak_border"})),
       filledImage(Add<Image>({.image = "workshop/streak_fill"})),
       checkmarkImage(Add<Image>({.image = "ui/icon_check", .size = {54, 54}})) {
     checkmarkImage.SetActive(false);

@@ -94,11 +94,11 @@ UIDailyNotReadyView::UIDailyNotReadyView(Node& parent, const Services& services)
                                          UIWorkshopView::Services{services.presenter, services.feedback, services.sound,
                                                                   services.workshopSettings})),
       countdownDateTimeContainer(workshopView.Parent()->Add<Panel>(
-          {.at = {0, -200}, .size = {640, 96}, .style = PanelStyle::Pill, .color = Theme::ink.WithAlpha(0.85f)})),
+          {.at = {0, -150}, .size = {640, 96}, .style = PanelStyle::Pill, .color = Theme::ink.WithAlpha(0.85f)})),
       countdownDateTimeText(countdownDateTimeContainer.Add<UICountdownDateTimeText>(
           Label::Props{.width = 600, .style = TextStyle::Light, .fontSize = 46, .wrap = false}, services.timeSource)),
       extraDailyButton(workshopView.Parent()->Add<Button>({.name = "notready.extra",
-                                                           .at = {0, -410},
+                                                           .at = {0, -380},
                                                            .size = {620, 160},
                                                            .color = ButtonColor::Orange,
                                                            .text = Localize("daily.notready.extra"),
