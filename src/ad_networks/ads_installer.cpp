@@ -75,7 +75,7 @@ AdsUIInstaller::AdsUIInstaller(Engine& engine, const Services& services)
       presenter({engine.scheduler, engine.device, services.ads.controller, services.remoteConfig, popups,
                  services.gdprPresenter, services.supportService}),
       returnFromBackground(
-          {.signals = {engine.pauseChanged, engine.focusChanged},
+          {.pauseChecker = services.pauseChecker,
            .clock = engine.clock,
            .remoteConfig = services.remoteConfig,
            .adsController = services.ads.controller,

@@ -76,6 +76,7 @@ struct AdsInstaller {
 struct AdsUIInstaller {
     struct Services {
         AdsInstaller& ads;
+        const PauseChecker& pauseChecker;
         PopupInstaller& popups;
         const IRemoteConfigValues& remoteConfig;
         IGdprPresenter& gdprPresenter;

@@ -1,33 +1,19 @@
 #include "ads/return_from_background.h"
 
 #include "core/dev_log.h"
+#include "core/time/pause_checker.h"
 #include "remote/keys.h"
 
 namespace PL {
 
-ReturnWatcher::ReturnWatcher(Signals signals, std::function<void()> onReturn) {
-    connections += signals.pauseChanged.Connect([this](bool paused) { wasPaused = wasPaused || paused; });
-    connections += signals.focusChanged.Connect([this, onReturn = std::move(onReturn)](bool focused) {
-        if (focused && std::exchange(wasPaused, false)) {
-            onReturn();
-        }
-    });
-}
-
-InterstitialReturnFromBackground::InterstitialReturnFromBackground(ReturnWatcher::Signals signals,
+InterstitialReturnFromBackground::InterstitialReturnFromBackground(const PauseChecker& pauseChecker,
                                                                    IAdsController& adsController, std::string placement)
-    : watcher(signals, [&adsController, placement = std::move(placement)] {
+    : returned(pauseChecker.focus.Connect([&adsController, placement = std::move(placement)] {
           adsController.ShowInterstitial(placement, nullptr);
-      }) {}
+      })) {}
 
 InterstitialReturnFromBackgroundWithDelay::InterstitialReturnFromBackgroundWithDelay(Setup given)
-    : setup(std::move(given)), watcher(setup.signals, [this] { TryToShowInterstitial(); }) {
-    pauseChanged = setup.signals.pauseChanged.Connect([this](bool paused) {
-        if (paused) {
-            SavePauseTime();
-        }
-    });
-}
+    : setup(std::move(given)), returned(setup.pauseChecker.focus.Connect([this] { TryToShowInterstitial(); })) {}
 
 void InterstitialReturnFromBackgroundWithDelay::TryToShowInterstitial() {
     if (!setup.adsController.IsInitialized()) {
@@ -39,7 +25,7 @@ void InterstitialReturnFromBackgroundWithDelay::TryToShowInterstitial() {
 }
 
 bool InterstitialReturnFromBackgroundWithDelay::IsEnoughTimeToShowInter() const {
-    return (setup.clock.Now() - pauseTime).TotalSeconds() >= setup.delaySecondsToShow;
+    return (setup.clock.Now() - setup.pauseChecker.PauseTime()).TotalSeconds() >= setup.delaySecondsToShow;
 }
 
 }  // namespace PL

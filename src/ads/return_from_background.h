@@ -9,30 +9,16 @@
 namespace PL {
 
 class IRemoteConfigValues;
-
-/// Tells when the game gets the focus back after a pause. Losing only the focus, as to a system dialog, does not count.
-class ReturnWatcher {
-public:
-    struct Signals {
-        const Event<bool>& pauseChanged;
-        const Event<bool>& focusChanged;
-    };
-
-    ReturnWatcher(Signals signals, std::function<void()> onReturn);
-
-private:
-    bool wasPaused = false;
-    Connections connections;
-};
+class PauseChecker;
 
 /// Asks for an interstitial whenever the player comes back from the background.
 class InterstitialReturnFromBackground {
 public:
-    InterstitialReturnFromBackground(ReturnWatcher::Signals signals, IAdsController& adsController,
+    InterstitialReturnFromBackground(const PauseChecker& pauseChecker, IAdsController& adsController,
                                      std::string placement);
 
 private:
-    ReturnWatcher watcher;
+    Connection returned;
 };
 
 /// Asks for an interstitial when the player comes back after a while, if the remote values allow it and no popup is
@@ -40,7 +26,7 @@ private:
 class InterstitialReturnFromBackgroundWithDelay {
 public:
     struct Setup {
-        ReturnWatcher::Signals signals;
+        const PauseChecker& pauseChecker;
         const WallClock& clock;
         const IRemoteConfigValues& remoteConfig;
         IAdsController& adsController;
@@ -52,14 +38,11 @@ public:
     explicit InterstitialReturnFromBackgroundWithDelay(Setup setup);
 
 private:
-    void SavePauseTime() { pauseTime = setup.clock.Now(); }
     void TryToShowInterstitial();
     bool IsEnoughTimeToShowInter() const;
 
     Setup setup;
-    DateTime pauseTime;
-    Connection pauseChanged;
-    ReturnWatcher watcher;
+    Connection returned;
 };
 
 }  // namespace PL

@@ -1,5 +1,6 @@
 #include "analytics/analytics_installer.h"
 
+#include "core/time/pause_checker.h"
 #include "engine/engine.h"
 #include "sdk/ads/mediation.h"
 
@@ -32,14 +33,14 @@ AnalyticsInstaller::AnalyticsInstaller(Engine& engine, Journal& journal, ICrashR
 }
 
 AnalyticsSessionInstaller::AnalyticsSessionInstaller(Engine& engine, AnalyticsInstaller& analytics,
-                                                     IPrefsPersistence& persistence,
+                                                     const PauseChecker& pauseChecker, IPrefsPersistence& persistence,
                                                      IAdsSessionValues& adsSessionValues, IMediation& mediation)
     : tracker(analytics.tracker),
       adjustIdConfig(engine.store, analytics.service, [&mediation](const std::string& id) { mediation.SetUserId(id); }),
       adjustConfigurator(engine.scheduler, analytics.attribution, adjustIdConfig, analytics.settings.appToken),
       session(engine.scheduler, persistence, adsSessionValues, tracker) {
-    connections += engine.pauseChanged.Connect([this](bool paused) { session.OnApplicationPause(paused); });
-    connections += engine.focusChanged.Connect([this](bool focused) { session.OnApplicationFocus(focused); });
+    connections += pauseChecker.pause.Connect([this] { session.OnPause(); });
+    connections += pauseChecker.focus.Connect([this] { session.OnReturn(); });
 }
 
 void AnalyticsSessionInstaller::Initialize() {

@@ -14,6 +14,7 @@
 namespace PL {
 
 class Engine;
+class PauseChecker;
 class IMediation;
 
 /// The tracker with its back ends, for the whole run. The start-up awaits `firebaseInit.Initialize()`.
@@ -36,8 +37,9 @@ struct AnalyticsInstaller {
 
 /// The side of analytics that informs the ads. They need the tracker in turn, so this is built after them.
 struct AnalyticsSessionInstaller {
-    AnalyticsSessionInstaller(Engine& engine, AnalyticsInstaller& analytics, IPrefsPersistence& persistence,
-                              IAdsSessionValues& adsSessionValues, IMediation& mediation);
+    AnalyticsSessionInstaller(Engine& engine, AnalyticsInstaller& analytics, const PauseChecker& pauseChecker,
+                              IPrefsPersistence& persistence, IAdsSessionValues& adsSessionValues,
+                              IMediation& mediation);
 
     /// The start-up's step: publishes the attribution id, starts the tracker and reports the session.
     void Initialize();

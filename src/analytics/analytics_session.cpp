@@ -39,17 +39,13 @@ void AnalyticsSession::SaveSession() {
     prefsPersistence.Save(sessionKey, session);
 }
 
-void AnalyticsSession::OnApplicationPause(bool paused) {
-    if (paused) {
-        wasPaused = true;
-        pausedTime = scheduler.Now(Clock::Real);
-        DevLog::Info(LogCategory::Analytics, "[App] PAUSED");
-    }
+void AnalyticsSession::OnPause() {
+    pausedTime = scheduler.Now(Clock::Real);
+    DevLog::Info(LogCategory::Analytics, "[App] PAUSED");
 }
 
-void AnalyticsSession::OnApplicationFocus(bool focused) {
-    // A return during the start-up ends its pause too, or a later focus would be measured against it.
-    if (!focused || !std::exchange(wasPaused, false) || !isInitialized) {
+void AnalyticsSession::OnReturn() {
+    if (!isInitialized) {
         return;
     }
     const double now = scheduler.Now(Clock::Real);

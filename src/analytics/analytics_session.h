@@ -21,8 +21,9 @@ public:
 
     void Initialize();
     void SaveSession();
-    void OnApplicationPause(bool paused);
-    void OnApplicationFocus(bool focused);
+    /// The pause checker's: a pause, and a return from the background after one.
+    void OnPause();
+    void OnReturn();
 
     int session = 0;
 
@@ -34,7 +35,6 @@ private:
     IAdsSessionValues& adsSessionValues;
     IAnalyticsTracker& analytics;
     double pausedTime = 0;
-    bool wasPaused = false;
     bool isInitialized = false;
 };
 

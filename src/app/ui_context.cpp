@@ -45,7 +45,8 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .levelsController = gameplay.levels.facade,
           .popupManager = popups.manager,
       }),
-      ads(project.engine, {project.ads, popups, project.remote.remoteConfig, gdprPresenter, contact.support}),
+      ads(project.engine,
+          {project.ads, project.pauseChecker, popups, project.remote.remoteConfig, gdprPresenter, contact.support}),
       boosters({
           .scheduler = project.engine.scheduler,
           .levels = gameplay.levels.facade,

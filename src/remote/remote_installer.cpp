@@ -1,5 +1,6 @@
 #include "remote/remote_installer.h"
 
+#include "core/time/pause_checker.h"
 #include "engine/engine.h"
 
 namespace PL {
@@ -13,8 +14,8 @@ LocalRemoteValues::Options RemoteValuesOptions(const RemoteConfigSettings& setti
 
 }  // namespace
 
-RemoteInstaller::RemoteInstaller(Engine& engine, INativeShim& shim, IAnalyticsService& analytics,
-                                 const AppVersionMigration& appVersionMigration)
+RemoteInstaller::RemoteInstaller(Engine& engine, const PauseChecker& pauseChecker, INativeShim& shim,
+                                 IAnalyticsService& analytics, const AppVersionMigration& appVersionMigration)
     : backendSettings(BackendSettings::Load(engine.settings)),
       settings(RemoteConfigSettings::Load(engine.settings, engine.files)),
       platform{engine.scheduler, engine.clock, engine.device, shim, engine.http},
@@ -23,8 +24,8 @@ RemoteInstaller::RemoteInstaller(Engine& engine, INativeShim& shim, IAnalyticsSe
       remoteValues(engine.scheduler, engine.clock, engine.http, RemoteValuesOptions(settings, engine.device)),
       remoteConfig({engine.scheduler, engine.clock.zone, remoteValues, analytics, shim, quibCore, appVersionMigration},
                    settings.defaults) {
-    connections += engine.pauseChanged.Connect([this](bool paused) { quibCore.OnApplicationPause(paused); });
-    connections += engine.focusChanged.Connect([this](bool focused) { quibCore.OnApplicationFocus(focused); });
+    connections += pauseChecker.pause.Connect([this] { quibCore.OnApplicationPause(); });
+    connections += pauseChecker.focus.Connect([this] { quibCore.OnApplicationReturn(); });
     connections += engine.pauseChanged.Connect([this](bool paused) { remoteConfig.OnApplicationPause(paused); });
 }
 

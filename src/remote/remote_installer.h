@@ -8,12 +8,13 @@
 namespace PL {
 
 class Engine;
+class PauseChecker;
 
 /// Remote configuration and the back-end client, for the whole run. The start-up calls `networking.UpdateDeviceInfo()`
 /// and later awaits `remoteConfig.Configure()`.
 struct RemoteInstaller {
     /// Throws SettingsError.
-    RemoteInstaller(Engine& engine, INativeShim& shim, IAnalyticsService& analytics,
+    RemoteInstaller(Engine& engine, const PauseChecker& pauseChecker, INativeShim& shim, IAnalyticsService& analytics,
                     const AppVersionMigration& appVersionMigration);
 
     const BackendSettings backendSettings;

@@ -7,6 +7,8 @@
 #include "ad_networks/view/ads_banner_panel.h"
 #include "core/persistence/preferences.h"
 #include "core/persistence/prefs_persistence.h"
+#include "core/time/pause_checker.h"
+#include "core/time/time_source.h"
 #include "sdk/crash_reporter.h"
 #include "support/fake_device_services.h"
 #include "support/fake_levels_controller.h"
@@ -39,7 +41,7 @@ protected:
         RunUntil([&] { return started.IsDone(); });
         const IGameTypeController& gameType = *this;
         link.emplace(ads->controller, levels, gameType);
-        ui.emplace(*this, AdsUIInstaller::Services{*ads, popups, remote, screens, screens});
+        ui.emplace(*this, AdsUIInstaller::Services{*ads, pauseChecker, popups, remote, screens, screens});
         RunFor(1);
         return started.Result();
     }
@@ -75,6 +77,8 @@ protected:
     Preferences preferences{persistence, clock, device.application.version};
     GameContext gameContext;
     TestRemoteConfig remote;
+    RealTimeSource timeSource{clock};
+    PauseChecker pauseChecker{scheduler, timeSource, pauseChanged, focusChanged};
     TestAnalytics analytics{*this};
     mutable FakeLevelsController levels;
     FakeAdScreens screens;

@@ -1,6 +1,7 @@
 #include "ads/ads_observers.h"
 #include "ads/return_from_background.h"
 #include "ads_fixture.h"
+#include "core/time/pause_checker.h"
 #include "support/test_analytics.h"
 #include "support/test_remote_config.h"
 
@@ -28,6 +29,7 @@ protected:
     AdsPresenter presenter{{scheduler, device, ads, remote, screens, screens, screens}};
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
+    PauseChecker pauseChecker{scheduler, timeSource, pauseChanged, focusChanged};
 };
 
 TEST_F(AdsPresenterTest, SpinnerIsUpWhileTheAdLoadsAndASecondRequestIsRefusedSilently) {
@@ -85,9 +87,9 @@ TEST_F(AdsPresenterTest, BannerWaitsForConsentAndKeepsOffTheSupportDesk) {
 
 TEST_F(AdsPresenterTest, ComingBackAsksForAnAdOnlyAfterALongStayWithNothingOpen) {
     bool isPopupOpen = false;
-    const InterstitialReturnFromBackground plain({pauseChanged, focusChanged}, ads, "plain");
+    const InterstitialReturnFromBackground plain(pauseChecker, ads, "plain");
     const InterstitialReturnFromBackgroundWithDelay delayed(
-        {{pauseChanged, focusChanged}, clock, remote, ads, [&] { return isPopupOpen; }, "back"});
+        {pauseChecker, clock, remote, ads, [&] { return isPopupOpen; }, "back"});
     StayAway(60);
     remote.Set(Keys::isInterstitialFromBackgroundEnabled, true);
     StayAway(29);

@@ -16,10 +16,9 @@ using Lines = std::vector<std::string>;
 
 struct StartUp : ServiceFixture {
     void StayAway(AnalyticsSession& session, double seconds) {
-        session.OnApplicationPause(true);
+        session.OnPause();
         scheduler.AdvanceRealTime(seconds);
-        session.OnApplicationPause(false);
-        session.OnApplicationFocus(true);
+        session.OnReturn();
     }
 
     AdjustIdConfig IdConfig() {
@@ -44,11 +43,10 @@ TEST_F(StartUp, ASessionBeginsWithEachLaunchAndEachLongAbsence) {
                                        "start_session session_count=3 session_type=new"}));
 }
 
-TEST_F(StartUp, APauseDuringTheStartUpIsNotHeldAgainstALaterFocus) {
+TEST_F(StartUp, AReturnDuringTheStartUpIsNotASession) {
     AnalyticsSession session(scheduler, persistence, ads, analytics.tracker);
     StayAway(session, 400);
     session.Initialize();
-    session.OnApplicationFocus(true);
     EXPECT_EQ(analytics.Take(), Lines{"start_session session_count=1 session_type=new"});
 }
 

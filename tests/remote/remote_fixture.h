@@ -10,6 +10,8 @@
 #include "api/device/native_shim.h"
 #include "core/persistence/migration.h"
 #include "core/persistence/prefs_persistence.h"
+#include "core/time/pause_checker.h"
+#include "core/time/time_source.h"
 #include "engine/engine.h"
 #include "remote/remote_installer.h"
 #include "sdk/analytics_service.h"
@@ -64,13 +66,15 @@ protected:
             settings.Merge(settingsText, "settings.json");
             device.system.model = "A/B 5 (x)";
             migration.Run();
-            remote.emplace(*this, shim, analytics, migration);
+            remote.emplace(*this, pauseChecker, shim, analytics, migration);
         }
 
         Journal journal;
         LocalAnalyticsService analytics{scheduler, journal};
         PlayerPrefsPersistence persistence{store, clock};
         AppVersionMigration migration{persistence, device.application.version};
+        RealTimeSource timeSource{clock};
+        PauseChecker pauseChecker{scheduler, timeSource, pauseChanged, focusChanged};
         std::optional<RemoteInstaller> remote;
     };
 

@@ -58,18 +58,13 @@ void QuibCore::ConfigureEnvironment() {
     options.server = QuibNetworking::Server::Production;
 }
 
-void QuibCore::OnApplicationPause(bool paused) {
-    if (paused) {
-        wasPaused = true;
-        applicationPaused.Raise();
-    }
+void QuibCore::OnApplicationPause() {
+    applicationPaused.Raise();
 }
 
-void QuibCore::OnApplicationFocus(bool focused) {
-    if (focused && std::exchange(wasPaused, false)) {
-        applicationFocused.Raise();
-        networking.UpdateDeviceInfo();
-    }
+void QuibCore::OnApplicationReturn() {
+    applicationFocused.Raise();
+    networking.UpdateDeviceInfo();
 }
 
 void QuibCore::CheckReachability() {

@@ -33,8 +33,9 @@ public:
     /// A shipped game talks to production, whatever its options said.
     void ConfigureEnvironment();
 
-    void OnApplicationPause(bool paused);
-    void OnApplicationFocus(bool focused);
+    /// The pause checker's: a pause, and a return from the background after one.
+    void OnApplicationPause();
+    void OnApplicationReturn();
 
     bool IsConfigured() const { return isConfigured; }
     const QuibCoreOptions& Options() const { return options; }
@@ -55,7 +56,6 @@ private:
     std::optional<std::string> storageDirectory;
     NetworkReachability networkReachability;
     bool isConfigured = false;
-    bool wasPaused = false;
     Connection everyFrame;
 };
 
