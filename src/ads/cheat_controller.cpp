@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ads/ads_debug.h"
+#include "ads/mediation_failures.h"
 #include "base/text.h"
 #include "sdk/ads/mediation.h"
 
@@ -37,10 +38,10 @@ std::string_view Required(std::span<const std::string_view> arguments, size_t in
 
 AdFailure FailureNamed(std::string_view word) {
     if (word == "no-fill") {
-        return AdFailure::FromLoadError(MediationErrorCode::noFill, AdFailureReason::NotReady);
+        return LoadFailure(MediationErrorCode::noFill, AdFailureReason::NotReady);
     }
     if (word == "no-connection") {
-        return AdFailure::FromLoadError(MediationErrorCode::noNetwork, AdFailureReason::NotReady);
+        return LoadFailure(MediationErrorCode::noNetwork, AdFailureReason::NotReady);
     }
     return AdFailure::NotReady();
 }

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "ads/mediation_failures.h"
 #include "ads_fixture.h"
 
 namespace PL {
@@ -163,7 +164,7 @@ TEST_F(RewardedLoad, WithALimitWaitsThroughFailuresAndEachRequestHasItsOwnDeadli
     Start();
     for (int request = 1; request <= 2; ++request) {
         ads.LoadAndShowRewardedAd("undo_add", 3, Answer());
-        units["mr"].unit->loadFailed.Raise(*units["mr"].unit, AdFailure::FromLoadError(204, AdFailureReason::NotReady));
+        units["mr"].unit->loadFailed.Raise(*units["mr"].unit, LoadFailure(204, AdFailureReason::NotReady));
         RunFor(2.9);
         EXPECT_EQ(TakeTrace(), "");
         RunFor(0.2);
@@ -179,7 +180,7 @@ TEST_F(RewardedLoad, WithoutALimitEndsAtTheFirstFailedLoad) {
     ads.LoadAndShowRewardedAd("undo_add", -1, Answer());
     RunFor(100);
     EXPECT_TRUE(ads.IsAdsBusy());
-    units["mr"].unit->loadFailed.Raise(*units["mr"].unit, AdFailure::FromLoadError(204, AdFailureReason::NotReady));
+    units["mr"].unit->loadFailed.Raise(*units["mr"].unit, LoadFailure(204, AdFailureReason::NotReady));
     EXPECT_EQ(TakeTrace(), "answer NoFill busy");
     EXPECT_FALSE(ads.IsAdsBusy());
 }
@@ -202,7 +203,7 @@ TEST_F(RewardedLoad, AFailureThatComesFirstDecidesToo) {
     Start();
     ads.LoadAndShowRewardedAd("undo_add", 5, Answer());
     TraceEvents();
-    units["mr2"].answerLoad(AdCallbackResult::FromLoadFailure(204, AdFailureReason::NotReadyFailed));
+    units["mr2"].answerLoad(LoadFailureResult(204, AdFailureReason::NotReadyFailed));
     EXPECT_EQ(TakeTrace(), "error rewarded mr NoFill, spinner 0, failed NoFill, answer NoFill busy");
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/ads_debug.h"
 #include "ads/ads_observers.h"
+#include "ads/mediation_failures.h"
 #include "ads/units/no_ads_provider.h"
 #include "ads_fixture.h"
 #include "sdk/ads/mediation.h"
@@ -16,7 +17,7 @@ TEST(AdResults, ErrorCodesBecomeReasonsAndReasonsReportTexts) {
     const std::pair<int, AdFailureReason> loads[] = {
         {-1009, NoConnection}, {-1001, NoConnection}, {-1000, NoConnection}, {204, NoFill}, {-5001, FailedToLoad}};
     for (const auto& [code, reason] : loads) {
-        EXPECT_EQ(AdFailure::FromLoadError(code, FailedToLoad), (AdFailure{reason, code, "", {}, "AppLovin"}));
+        EXPECT_EQ(LoadFailure(code, FailedToLoad), (AdFailure{reason, code, "", {}, "AppLovin"}));
     }
     EXPECT_EQ(ToLogString(Timeout), "timeout");
     EXPECT_EQ(ToLogString(Dismissed), "Unknown");
@@ -27,13 +28,13 @@ TEST(AdResults, ErrorCodesBecomeReasonsAndReasonsReportTexts) {
 
 TEST(AdResults, DisplayErrorNamesTheFirstOfTheSlowestNetworks) {
     const MediationWaterfall waterfall{"A", "", 120, {{"W", 30}, {"X", 80}, {"Y", 80}}};
-    const auto failure = AdFailure::FromDisplayError({.code = 204, .waterfall = waterfall}, {.networkName = "Net"});
+    const auto failure = DisplayFailure({.code = 204, .waterfall = waterfall}, {.networkName = "Net"});
     EXPECT_EQ(failure.reason, AdFailureReason::FailedToDisplay);
     EXPECT_EQ(failure.network, "Net");
     EXPECT_EQ(failure.waterfallInfo.ToString(),
               "waterfallName=A, waterfallTestName=null, waterfallLatency=120, waterfallNetworkName=X, "
               "waterfallNetworkLatency=80 ");
-    EXPECT_EQ(RevenueWaterfallInfo::FromAdInfo({.waterfall = {.name = "A"}}), RevenueWaterfallInfo{});
+    EXPECT_EQ(WaterfallInfoOf({.waterfall = {.name = "A"}}), RevenueWaterfallInfo{});
 }
 
 class AdsControllerTest : public AdsFixture {

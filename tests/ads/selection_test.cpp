@@ -1,3 +1,4 @@
+#include "ads/mediation_failures.h"
 #include "ads_fixture.h"
 
 namespace PL {
@@ -23,7 +24,7 @@ protected:
 
     void Miss(const std::string& id, int code = 204) {
         units[id].ready = false;
-        units[id].unit->loadFailed.Raise(*units[id].unit, AdFailure::FromLoadError(code, AdFailureReason::NotReady));
+        units[id].unit->loadFailed.Raise(*units[id].unit, LoadFailure(code, AdFailureReason::NotReady));
     }
 
     std::string Chosen(PostbidStrategy strategy) {

@@ -8,6 +8,7 @@
 #include "ads/ads_controller.h"
 #include "ads/ads_presenter.h"
 #include "ads/commands/double_fallback_commands.h"
+#include "ads/mediation_failures.h"
 #include "api/app/gdpr_presenter.h"
 #include "api/device/support_service.h"
 
@@ -85,7 +86,7 @@ public:
             callback(result);
         };
         if (!this->script.ready) {
-            callback(AdCallbackResult::FromLoadFailure(204, AdFailureReason::NotReadyFailed));
+            callback(LoadFailureResult(204, AdFailureReason::NotReadyFailed));
         } else if (this->script.showResult) {
             finish(*this->script.showResult);
         } else {

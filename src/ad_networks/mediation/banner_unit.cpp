@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/ads_debug.h"
+#include "ads/mediation_failures.h"
 #include "core/dev_log.h"
 
 namespace PL {
@@ -53,7 +54,7 @@ void ApplovinBannerAdUnit::OnLoaded(const MediationAdInfo& ad) {
 void ApplovinBannerAdUnit::OnLoadFailed(const MediationErrorInfo& error) {
     DevLog::Info(LogCategory::Ads, "banner load failed {}, {}", MediationErrorCode::Name(error.code), error.message);
     loadedAdDetails.reset();
-    const auto result = AdCallbackResult::FromLoadFailure(error.code, AdFailureReason::FailedToLoad);
+    const auto result = LoadFailureResult(error.code, AdFailureReason::FailedToLoad);
     loadFailed.Raise(*this, result.failure);
     bannerLoadFailed.Raise(*this, placement, result);
 }

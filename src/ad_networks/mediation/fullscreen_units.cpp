@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/ads_debug.h"
+#include "ads/mediation_failures.h"
 
 namespace PL {
 
@@ -28,7 +29,7 @@ ApplovinFullscreenUnit<Interface>::ApplovinFullscreenUnit(std::string adUnitId, 
     Follow(callbacks.loadFailed, [this](const MediationErrorInfo& error) { OnLoadFailed(error); });
     Follow(callbacks.hidden, [this](const MediationAdInfo&) { FinishShow(this->shown, ResultOfClosedAd()); });
     Follow(callbacks.displayFailed, [this](const MediationErrorInfo& error, const MediationAdInfo& ad) {
-        FinishShow(this->showFailed, AdCallbackResult::FromDisplayFailure(error, ad));
+        FinishShow(this->showFailed, DisplayFailureResult(error, ad));
     });
     FollowReports();
 }
@@ -151,7 +152,7 @@ void ApplovinInterstitialProvider::Load() {
 }
 
 AdFailure ApplovinInterstitialProvider::OnAdMissed(int errorCode) {
-    return AdFailure::FromLoadError(errorCode, AdFailureReason::NotReady);
+    return LoadFailure(errorCode, AdFailureReason::NotReady);
 }
 
 ApplovinRewardedAdProvider::ApplovinRewardedAdProvider(std::string id, AdChannel channel, MediationAccess access)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/mediation_failures.h"
 #include "base/text.h"
 
 namespace PL {
@@ -12,8 +13,7 @@ double ExponentialBackoff::NextDelay() const {
 }
 
 AdCallbackResult ApplovinRetryState::FailedResult() const {
-    return errorCode ? AdCallbackResult::FromLoadFailure(*errorCode, AdFailureReason::NotReadyFailed)
-                     : AdCallbackResult::NotReady();
+    return errorCode ? LoadFailureResult(*errorCode, AdFailureReason::NotReadyFailed) : AdCallbackResult::NotReady();
 }
 
 void ApplovinRetryState::RecordFailedAttempt(int code) {
@@ -51,7 +51,7 @@ RevenuePaidInfo ToRevenuePaidInfo(const MediationAdInfo& adInfo, Ad ad, const st
             .placement = adInfo.placement.empty() ? placement : adInfo.placement,
             .network = adInfo.networkName,
             .adUnitIdentifier = adInfo.adUnitId,
-            .waterfallInfo = RevenueWaterfallInfo::FromAdInfo(adInfo),
+            .waterfallInfo = WaterfallInfoOf(adInfo),
             .mediation = AdsConstants::platformApplovin,
             .adReviewCreativeId = adReviewCreativeId,
             .networkPlacementId = adInfo.networkPlacement};

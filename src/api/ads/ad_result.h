@@ -8,9 +8,6 @@
 
 namespace PL {
 
-struct MediationAdInfo;
-struct MediationErrorInfo;
-
 enum class Ad { Banner, Interstitial, Rewarded };
 
 /// The role of an ad unit among the units of its format.
@@ -58,9 +55,6 @@ struct RevenueWaterfallInfo {
     std::string networkName;
     int64_t networkLatency = 0;
 
-    static RevenueWaterfallInfo FromAdInfo(const MediationAdInfo& adInfo);
-    static RevenueWaterfallInfo FromErrorInfo(const MediationErrorInfo& errorInfo);
-
     std::string ToString() const;
     bool operator==(const RevenueWaterfallInfo&) const = default;
 };
@@ -80,16 +74,8 @@ struct AdFailure {
     static AdFailure NotReady() { return {AdFailureReason::NotReady}; }
     static AdFailure NoConnection() { return {AdFailureReason::NoConnection}; }
 
-    /// `reason` holds unless the code means "no connection" or "no fill".
-    static AdFailure FromLoadError(int errorCode, AdFailureReason reason);
-    static AdFailure FromDisplayError(const MediationErrorInfo& errorInfo, const MediationAdInfo& adInfo);
-
     bool operator==(const AdFailure&) const = default;
 };
-
-namespace AdFailureUtils {
-bool IsNoFill(int errorCode);
-}
 
 /// The one answer that every ad request gets. A reward is due only when `success` is true.
 struct AdCallbackResult {
@@ -103,8 +89,6 @@ struct AdCallbackResult {
     static AdCallbackResult NotReady() { return FromFailure(AdFailure::NotReady()); }
 
     static AdCallbackResult FromFailure(AdFailure failure) { return {false, std::move(failure)}; }
-    static AdCallbackResult FromLoadFailure(int errorCode, AdFailureReason reason);
-    static AdCallbackResult FromDisplayFailure(const MediationErrorInfo& errorInfo, const MediationAdInfo& adInfo);
 
     bool IsDismissed() const { return !success && failure.reason == AdFailureReason::Dismissed; }
     bool IsNoFill() const { return !success && failure.reason == AdFailureReason::NoFill; }
