@@ -5,9 +5,24 @@
 #include "api/device/push_type.h"
 #include "base/date_time.h"
 #include "base/json.h"
-#include "sdk/notifications/push_provider.h"
 
 namespace PL {
+
+/// The pictures of a notification, by the names of the icons that ship with the game.
+struct PushIconData {
+    void MapJson(JsonFields& f) {
+        f("AndroidLargeIcon", androidLargeIcon);
+        f("AndroidSmallIcon", androidSmallIcon);
+        f("IosBigPictureFileName", iosBigPictureFileName);
+    }
+
+    bool operator==(const PushIconData&) const = default;
+
+    std::string androidLargeIcon;
+    std::string androidSmallIcon;
+    /// Carried for stored lists of other builds; nothing here shows it.
+    std::string iosBigPictureFileName;
+};
 
 /// One local notification of the game. There is at most one of each kind, so two are equal when their kinds are.
 struct PushNotification {

@@ -57,7 +57,8 @@ void BasicPushService::SchedulePush(const PushNotification& notification) {
         .title = notification.title,
         .body = notification.body,
         .fireTime = notification.fireTime,
-        .iconData = notification.iconData,
+        .smallIcon = notification.iconData.androidSmallIcon,
+        .largeIcon = notification.iconData.androidLargeIcon,
     });
 }
 

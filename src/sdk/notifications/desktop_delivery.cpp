@@ -186,8 +186,8 @@ std::vector<std::string> SystemdTimers::ScheduleArguments(const ProviderPush& pu
         .id = push.id,
         .title = push.title,
         .body = push.body,
-        .icon = push.iconData.androidSmallIcon,
-        .image = push.iconData.androidLargeIcon,
+        .icon = push.smallIcon,
+        .image = push.largeIcon,
         .dataDirectory = dataDirectory,
         .settingsFile = settingsFile,
     };

@@ -8,22 +8,6 @@
 
 namespace PL {
 
-/// The pictures of a notification, by the names of the icons that ship with the game.
-struct PushIconData {
-    void MapJson(JsonFields& f) {
-        f("AndroidLargeIcon", androidLargeIcon);
-        f("AndroidSmallIcon", androidSmallIcon);
-        f("IosBigPictureFileName", iosBigPictureFileName);
-    }
-
-    bool operator==(const PushIconData&) const = default;
-
-    std::string androidLargeIcon;
-    std::string androidSmallIcon;
-    /// Carried for stored lists of other builds; nothing here shows it.
-    std::string iosBigPictureFileName;
-};
-
 enum class ProviderPermissionStatus { NotDetermined, Allowed, Denied, RequestPending };
 
 /// One notification as the device keeps it: the id under which it was handed over, and what it shows when.
@@ -35,7 +19,9 @@ struct ProviderPush {
     std::string body;
     /// Local.
     DateTime fireTime;
-    PushIconData iconData;
+    /// Names of icons that ship with the game.
+    std::string smallIcon;
+    std::string largeIcon;
 };
 
 /// The device's notifications: its permission to post them, and those that it holds for the game.
