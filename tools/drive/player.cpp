@@ -18,9 +18,12 @@ constexpr double boardPatience = 120;
 constexpr double glanceInterval = 0.25;
 
 /// The endings of the controls that lead back to the board, in the order they are preferred.
-constexpr std::array waysOut = {"terms.agree",  "consent.accept", "finish.claim", "confirm.yes",
-                                "special.skip", ".close",         ".ok",          ".continue",
-                                ".apply",       ".back"};
+constexpr std::array waysOut = {"terms.agree", "consent.accept", "finish.claim",    "finish.skip",
+                                "confirm.yes", "special.skip",   "lose.start_over", ".close",
+                                ".ok",         ".continue",      ".apply",          ".back"};
+/// Held rather than tapped, and long enough to finish.
+constexpr char holdWayOut[] = "workshop.hold";
+constexpr double holdSeconds = 6;
 
 std::optional<std::string> FindWayOut(const std::vector<std::string>& controls) {
     for (const char* ending : waysOut) {
@@ -37,7 +40,10 @@ void Reach(Session& session, std::string_view goal, const std::function<bool()>&
         if (glance()) {
             return;
         }
-        if (const auto control = FindWayOut(session.Controls())) {
+        const std::vector<std::string> controls = session.Controls();
+        if (std::ranges::find(controls, holdWayOut) != controls.end()) {
+            session.HoldControl(holdWayOut, holdSeconds);
+        } else if (const auto control = FindWayOut(controls)) {
             session.TapControl(*control);
         }
     }
