@@ -18,14 +18,19 @@ struct FakeDelivery final : IDesktopDelivery {
 struct PushProvider : ServiceFixture {
     /// A run of the game: a provider over the same store, as the device would keep it.
     DesktopPushProvider& Run(NotificationSettings settings = {}) {
+        Start(std::move(settings)).Configure();
+        connections += provider->notificationPermissionShowed.Connect([this] { events.emplace_back("showed"); });
+        connections += provider->notificationPermissionStatusChanged.Connect(
+            [this](ProviderPermissionStatus status) { events.push_back(EnumName(status)); });
+        return *provider;
+    }
+
+    /// Before the game has set the device up.
+    DesktopPushProvider& Start(NotificationSettings settings = {}) {
         auto delivery = std::make_unique<FakeDelivery>();
         desktop = delivery.get();
         provider.emplace(
             DesktopPushProvider::Setup{scheduler, clock, journal, store, std::move(settings), std::move(delivery), ""});
-        provider->Configure();
-        connections += provider->notificationPermissionShowed.Connect([this] { events.emplace_back("showed"); });
-        connections += provider->notificationPermissionStatusChanged.Connect(
-            [this](ProviderPermissionStatus status) { events.push_back(EnumName(status)); });
         return *provider;
     }
 
@@ -109,6 +114,13 @@ TEST_F(PushProvider, ANotificationsLinkIsTheResponseOnce) {
     EXPECT_EQ(Journaled("opened"), std::vector<std::string>{"8 DayOneRetention "});
     EXPECT_EQ(device.GetLastRespondedPush(), 8);
     EXPECT_EQ(device.GetLastRespondedPush(), -1);
+
+    // A click that starts the game is heard before the game sets the device up, and still names its kind.
+    journal.Clear();
+    Start().Open("com.pellarin.ringlet://notification/8");
+    provider->Configure();
+    EXPECT_EQ(Journaled("opened"), std::vector<std::string>{"8 DayOneRetention "});
+    EXPECT_EQ(provider->GetLastRespondedPush(), 8);
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ struct ChannelRecord {
 
 }  // namespace
 
-DesktopPushProvider::DesktopPushProvider(Setup setup) : setup(std::move(setup)), scope(this->setup.scheduler) {}
+DesktopPushProvider::DesktopPushProvider(Setup setup) : setup(std::move(setup)), scope(this->setup.scheduler) {
+    // The system knows what it holds before the game sets it up, and the click that started the game comes first.
+    LoadHeld();
+}
 
 void DesktopPushProvider::Configure() {
     if (!setup.delivery) {
@@ -42,14 +45,6 @@ void DesktopPushProvider::Configure() {
         status = stored == 1   ? ProviderPermissionStatus::Allowed
                  : stored == 2 ? ProviderPermissionStatus::Denied
                                : ProviderPermissionStatus::NotDetermined;
-    }
-    held.clear();
-    if (const auto text = setup.store.GetString(heldKey)) {
-        try {
-            held = FromJson<std::vector<Held>>(*text, setup.clock.zone);
-        } catch (const JsonError& error) {
-            EngineLog::Warning(std::string("The notifications held were forgotten: ") + error.what());
-        }
     }
 }
 
@@ -140,6 +135,16 @@ bool DesktopPushProvider::Open(std::string_view link) {
     setup.journal.WriteTyped(service, "opened",
                              {{"id", int64_t{*id}}, {"kind", found != held.end() ? found->kind : std::string()}});
     return true;
+}
+
+void DesktopPushProvider::LoadHeld() {
+    if (const auto text = setup.store.GetString(heldKey)) {
+        try {
+            held = FromJson<std::vector<Held>>(*text, setup.clock.zone);
+        } catch (const JsonError& error) {
+            EngineLog::Warning(std::string("The notifications held were forgotten: ") + error.what());
+        }
+    }
 }
 
 void DesktopPushProvider::Forget(const Held& entry) {

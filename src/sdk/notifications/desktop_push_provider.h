@@ -79,7 +79,7 @@ private:
 
     Task<> AskThePlayer();
     void RegisterChannel();
-    void SetStatus(ProviderPermissionStatus value);
+    void LoadHeld();
     void Forget(const Held& held);
     void Store();
 
