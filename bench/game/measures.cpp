@@ -86,8 +86,10 @@ nlohmann::json MeasurePresses(Session& session) {
     constexpr double interval = 1.2 + framePeriod / 3.7;
 
     Settle(session);
-    Vec2 point = session.ColumnPoint(0).value();
-    point.y = session.GetEngine().display.Size().y - point.y;
+    // The window's own pixels, from its top left.
+    const Rect window = session.GetEngine().display.Window();
+    const Vec2 column = session.ColumnPoint(0).value();
+    const Vec2 point{column.x - window.min.x, window.max.y - column.y};
 
     std::atomic<double> pressedAt = 0;
     std::vector<double> delays;

@@ -72,7 +72,7 @@ Engine::Engine(EngineOptions engineOptions)
       rumble(!options.headless),
       assets(files),
       font(files.Read("fonts/main.ttf")),
-      display(GameViewport(options.size).Size()),
+      display(options.size),
       scene({scheduler, assets, font, strings, display, input, random.Fork()}),
       canvas(scene.Overlay().Add<Canvas>()),
       drawList(std::make_unique<DrawList>()) {
@@ -184,7 +184,7 @@ bool Engine::OpenInBrowser(const std::string& url) const {
 }
 
 void Engine::Resize(Vec2 size) {
-    scheduler.Guard([&] { display.SetSize(GameViewport(size).Size()); });
+    scheduler.Guard([&] { display.Fit(size); });
 }
 
 void Engine::SetIcon(const Picture& picture) {
@@ -202,7 +202,7 @@ Bitmap Engine::Capture() {
     if (!screen) {
         screen = Screen::Open({.size = {1, 1}, .offscreen = true});
     }
-    return screen->Capture(BuildDrawList(), display.Size());
+    return screen->Capture(BuildDrawList(), display.Window().Size());
 }
 
 void Engine::OpenWindow() {
@@ -211,7 +211,7 @@ void Engine::OpenWindow() {
     device.graphics = Renderer::DescribeGraphics();
     const Window& window = screen->window;
     display.refreshRate = window.RefreshRate().value_or(display.refreshRate);
-    const auto fit = [this, &window] { Resize(window.Viewport().Size()); };
+    const auto fit = [this, &window] { Resize(window.Size()); };
     fit();
     connections += window.damaged.Connect(fit);
     // Window managers send these in any order, but the game counts on a pause lying within a loss of focus.

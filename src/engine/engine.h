@@ -67,7 +67,7 @@ public:
     void OpenLink(const std::string& url);
     /// Hands a web address to the system. False if that fails, as it always does headless.
     bool OpenInBrowser(const std::string& url) const;
-    /// Resizes a headless screen, with the bars that a window of that size would have left out.
+    /// Resizes a headless window, and fits the game's frame into it.
     void Resize(Vec2 size);
     void SetIcon(const Picture& picture);
 

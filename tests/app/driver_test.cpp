@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace PL {
 namespace {
@@ -41,6 +43,18 @@ wait 1
 TEST(Driver, SameSeedAndScriptGiveTheSameAnswers) {
     const std::string script = "play 1\nmonkey 40\nstate\n";
     EXPECT_EQ(Answers(script, true, {.seed = 7}), Answers(script, true, {.seed = 7}));
+}
+
+TEST(Driver, CountsPointsOverTheWholeWindowOfAnyShape) {
+    for (const Vec2 size : {Vec2(1920, 1080), Vec2(900, 2400)}) {
+        Driver driver({.size = size});
+        ASSERT_EQ(driver.Execute("play 0")["ok"], true);
+        const Json menu = driver.Execute("where hud.menu");
+        ASSERT_EQ(menu["ok"], true);
+        EXPECT_EQ(driver.Execute(fmt::format("tap {} {}", menu["x"].get<int>(), menu["y"].get<int>()))["ok"], true);
+        EXPECT_EQ(driver.Execute("until settings.close 2")["ok"], true) << size.x;
+        EXPECT_EQ(driver.session.GetEngine().Capture().width, static_cast<int>(size.x));
+    }
 }
 
 }  // namespace

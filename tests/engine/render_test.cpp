@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/panel.h"
 #include "engine/effects/line.h"
 #include "engine/scene/sprite.h"
 #include "support/stage.h"
@@ -199,6 +200,24 @@ TEST_F(RenderTest, ArtThatWasFirstDrawnSmallIsJustAsSharpWhenItGrows) {
     };
     const float whole = stage.assets.GetPicture("ui/coin").pixelsPerUnit;
     EXPECT_TRUE(drawnAt({whole / 4, whole}) == drawnAt({whole}));
+}
+
+TEST_F(RenderTest, AWiderWindowShowsTheFrameInItsMiddleAndWhatBleedsAllAround) {
+    stage.Resize({1200, 400});
+    Sprite& scenery = Square({150, 300, 0}, red);
+    scenery.size = Vec2(1200, 40);
+    scenery.bleeds = true;
+    Square({150, 200, 0}, blue).size = Vec2(1200, 40);
+    stage.Screens().Add<Backdrop>(green).opacity = 0.5f;
+
+    // In pixels of the whole window, where the frame runs from 450 to 750.
+    const Color dimGreen = {0, 0.5f, 0, 1};
+    ExpectPixels({{{20, 300}, {0.5f, 0.5f, 0, 1}},
+                  {{1180, 300}, {0.5f, 0.5f, 0, 1}},
+                  {{20, 200}, dimGreen},
+                  {{1180, 200}, dimGreen},
+                  {{600, 200}, {0, 0.5f, 0.5f, 1}}});
+    EXPECT_EQ(stage.Capture().width, 1200);
 }
 
 TEST_F(RenderTest, ABundleStaysLoadedOnlyWhileItsPicturesAreHeld) {

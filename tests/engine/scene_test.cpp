@@ -268,10 +268,14 @@ TEST_F(SceneTest, QuittingDeliversFocusLossPauseAndQuitOnce) {
     EXPECT_EQ(log, (Log{"blur", "pause", "quit"}));
 }
 
-TEST_F(SceneTest, AWideWindowIsPillarboxedAndALimitOnlyEverLowersTheResolution) {
+TEST_F(SceneTest, AWideOrTallWindowKeepsTheFrameInItsMiddleAndALimitOnlyEverLowersTheResolution) {
     stage.Resize({1920, 1080});
     EXPECT_EQ(stage.display.Size(), Vec2(810, 1080));
+    EXPECT_EQ(stage.display.Window(), (Rect{{-555, 0}, {1365, 1080}}));
     EXPECT_EQ(stage.device.screenWidth, 810);
+    stage.Resize({900, 2400});
+    EXPECT_EQ(stage.display.Size(), Vec2(900, 2100));
+    EXPECT_EQ(stage.display.Window(), (Rect{{0, -150}, {900, 2250}}));
 
     stage.display.maxRenderWidth = 720;
     stage.Resize({1080, 2340});

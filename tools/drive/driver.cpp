@@ -46,10 +46,11 @@ struct Call {
 
     bool Flag() { return Count(1) == 1; }
 
-    /// A script counts from the top, the engine from the bottom.
+    /// A script counts from the window's top left, as a shot does; the engine from the bottom left of its frame.
     Vec2 Point() {
+        const Rect window = session.GetEngine().display.Window();
         const double x = Number(-1e5, 1e5);
-        return {x, session.GetEngine().display.Size().y - Number(-1e5, 1e5)};
+        return {window.min.x + x, window.max.y - Number(-1e5, 1e5)};
     }
 
     Session& session;
@@ -135,8 +136,9 @@ void Where(Call& call) {
     if (!point) {
         throw DriveError(name + " is absent, disabled or covered");
     }
-    call.answer["x"] = RoundToInt(point->x);
-    call.answer["y"] = RoundToInt(engine.display.Size().y - point->y);
+    const Rect window = engine.display.Window();
+    call.answer["x"] = RoundToInt(point->x - window.min.x);
+    call.answer["y"] = RoundToInt(window.max.y - point->y);
 }
 
 void Resize(Call& call) {

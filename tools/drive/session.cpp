@@ -217,7 +217,7 @@ void Session::JumpClock(double seconds) {
 void Session::Restart() {
     // The device stays as it is: its clock goes on, and it keeps its screen and its network.
     options.clock = GetEngine().clock;
-    options.size = GetEngine().display.Size();
+    options.size = GetEngine().display.Window().Size();
     const auto online = GetEngine().device.onlineOverride;
     Quit();
     Start();

@@ -105,6 +105,7 @@ BackgroundView::BackgroundView(Node& parent, BackgroundViewSettings viewSettings
       settings(std::move(viewSettings)),
       services(services),
       content(Add()) {
+    bleeds = true;
     for (const Custom& entry : settings.customGameTypeSettings) {
         if (std::ranges::count(settings.customGameTypeSettings, entry.gameType, &Custom::gameType) > 1) {
             throw std::invalid_argument("Two backgrounds for the game type " + std::string(EnumName(entry.gameType)));
@@ -169,7 +170,8 @@ void BackgroundView::UpdateBackgroundScale() {
         PoseContent(content, settings.contentViewSettings);
     }
     if (currentBackground) {
-        currentBackground->Cover(camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z));
+        currentBackground->Cover(camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z) *
+                                 GetScene().display.WindowScale());
     }
 }
 

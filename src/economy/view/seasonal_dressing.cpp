@@ -14,18 +14,35 @@ namespace {
 /// Snow on the ground and in the air, under a string of lights.
 class WinterScenery final : public Widget {
 public:
-    explicit WinterScenery(Node& parent) : Widget(parent, {.anchor = Anchor::fill}), snowfall(AddSnowfall()) {
-        AddGround();
-        AddGarland();
+    explicit WinterScenery(Node& parent)
+        : Widget(parent, {.anchor = Anchor::fill}),
+          snowfall(AddSnowfall()),
+          ground(Add<Widget>({.anchor = Anchor::fill})),
+          drift(AddGround()) {
+        SpreadGarland(span);
     }
 
 private:
-    /// Enough for the widest screen.
+    /// Enough for the widest frame; a wider window asks for more.
     static constexpr float span = 1500;
+    static constexpr Vec2 swag{300, 70};
+    static constexpr float driftHeight = 330;
 
     static constexpr float snowingSeconds = 20;
 
     void OnEnable() override { untouchedSeconds = 0; }
+
+    void OnLateUpdate() override {
+        if (const float width = Size().x; width > snowfall.settings.area.x) {
+            snowfall.settings.area.x = width;
+            SpreadGarland(width);
+        }
+        // The ground stays at the foot of the game's frame, and the snow runs on to the foot of a taller window.
+        const float below = (Size().y - Size().y / GetScene().display.WindowScale().y) / 2;
+        ground.size.y = -2 * below;
+        drift.size.y = driftHeight + below;
+        drift.SetAt({0, -below});
+    }
 
     // The snow lets up while nobody plays, since every flake in the air keeps the whole screen being drawn.
     void OnUpdate() override {
@@ -55,43 +72,57 @@ private:
         });
     }
 
-    void AddGround() {
+    Image& AddGround() {
         constexpr Vec2 foot{0.5f, 0};
-        Add<Image>({.image = "holiday/ground/drift", .size = {0, 330}, .anchor = Anchor::alongBottom, .pivot = foot});
-        Add<Image>({.image = "holiday/fir",
-                    .at = {-196, 186},
-                    .size = {129, 190},
-                    .anchor = Anchor::bottomRight,
-                    .pivot = foot});
-        Add<Image>({.image = "holiday/snowman",
-                    .at = {-92, 150},
-                    .size = {146, 180},
-                    .anchor = Anchor::bottomRight,
-                    .pivot = foot});
+        auto& snow = ground.Add<Image>(
+            {.image = "holiday/ground/drift", .size = {0, driftHeight}, .anchor = Anchor::alongBottom, .pivot = foot});
+        ground.Add<Image>({.image = "holiday/fir",
+                           .at = {-196, 186},
+                           .size = {129, 190},
+                           .anchor = Anchor::bottomRight,
+                           .pivot = foot});
+        ground.Add<Image>({.image = "holiday/snowman",
+                           .at = {-92, 150},
+                           .size = {146, 180},
+                           .anchor = Anchor::bottomRight,
+                           .pivot = foot});
+        return snow;
     }
 
-    void AddGarland() {
-        constexpr Vec2 swag{300, 70};
-        for (float x = (swag.x - span) / 2; x < span / 2; x += swag.x) {
-            Add<Image>(
-                {.image = "holiday/garland", .at = {x, 4}, .size = swag, .anchor = Anchor::top, .pivot = {0.5f, 1}});
+    /// From the middle out, so that a wider window only adds swags at the ends.
+    void SpreadGarland(float width) {
+        while (swagsOnEachSide * swag.x < width / 2) {
+            for (const float side : {-1.0f, 1.0f}) {
+                Add<Image>({.image = "holiday/garland",
+                            .at = {side * (static_cast<float>(swagsOnEachSide) + 0.5f) * swag.x, 4},
+                            .size = swag,
+                            .anchor = Anchor::top,
+                            .pivot = {0.5f, 1}});
+            }
+            ++swagsOnEachSide;
         }
     }
 
     ParticleSystem& snowfall;
+    Widget& ground;
+    Image& drift;
+    int swagsOnEachSide = 0;
     float untouchedSeconds = 0;
 };
 
-/// A sheet in the world that always covers the screen, and is laid out in the canvas's units.
+/// A sheet in the world that always covers the window, and is laid out in the canvas's units.
 class WorldSheet final : public Widget {
 public:
     WorldSheet(Node& parent, const Camera& camera, const Widget& canvas)
-        : Widget(parent), camera(camera), canvas(canvas) {}
+        : Widget(parent), camera(camera), canvas(canvas) {
+        bleeds = true;
+    }
 
 private:
     void OnLateUpdate() override {
-        size = canvas.Size();
-        scale = Vec3(camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z) / size, 1);
+        const Vec2 window = GetScene().display.WindowScale();
+        size = canvas.Size() * window;
+        scale = Vec3(camera.VisibleSize(camera.WorldToScreen(WorldPosition()).z) * window / size, 1);
     }
 
     const Camera& camera;
@@ -129,6 +160,7 @@ Image& AddTrimming(Widget& host, const IReskinService& reskinService, const std:
 Widget& AddSeasonalScenery(Widget& host, const IReskinService& reskinService) {
     const ReskinTemplates templates = {{"winter", [](Node& parent) -> Node& { return parent.Add<WinterScenery>(); }}};
     auto& scenery = host.Add<Widget>({.anchor = Anchor::fill});
+    scenery.bleeds = true;
     auto& everyday = scenery.Add<Widget>();
     scenery.Add<ReskinHandler>(reskinService).With<PrefabReskin>("scenery", everyday, templates);
     return scenery;

@@ -40,6 +40,7 @@ void Panel::Draw(Painter& painter) {
 Backdrop::Backdrop(Node& parent, Color color, std::optional<Color> bottomColor)
     : Widget(parent, {.anchor = Anchor::fill}), color(color), bottomColor(bottomColor) {
     raycastTarget = true;
+    bleeds = true;
 }
 
 void Backdrop::Draw(Painter& painter) {

@@ -36,7 +36,8 @@ private:
     Picture shadow;
 };
 
-/// Covers its parent with one colour, or one that fades downwards into another, and stops the pointer.
+/// Covers its parent with one colour, or one that fades downwards into another, and stops the pointer. It bleeds, since
+/// a screen's backdrop covers the whole window: one that covers less must say so.
 class Backdrop : public Widget {
 public:
     explicit Backdrop(Node& parent, Color color = Theme::backdrop, std::optional<Color> bottomColor = {});

@@ -16,7 +16,14 @@ Widget::Widget(Node& parent, Props props)
       pivot(props.pivot) {}
 
 Vec2 Widget::Size() const {
-    return anchor.min == anchor.max ? size : size + ParentBounds().Size() * (anchor.max - anchor.min);
+    const Vec2 own = anchor.min == anchor.max ? size : size + ParentBounds().Size() * (anchor.max - anchor.min);
+    return bleeds ? own + WindowMargins() : own;
+}
+
+Vec2 Widget::WindowMargins() const {
+    const auto* canvas = FindInParents<Canvas>();
+    const Display& display = GetScene().display;
+    return canvas != nullptr ? (display.Window().Size() - display.Size()) / canvas->ScaleFactor() : Vec2(0);
 }
 
 Rect Widget::Bounds() const {

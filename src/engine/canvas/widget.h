@@ -61,8 +61,10 @@ public:
     /// The place out of any widget's properties.
     static Props PlaceOf(const auto& props) { return {props.name, props.at, props.size, props.anchor, props.pivot}; }
 
-    /// `size`, plus what the anchors span.
+    /// `size`, plus what the anchors span, plus the window's margins if it bleeds.
     virtual Vec2 Size() const;
+    /// How much wider and taller the window is than the game's frame, in the units of the canvas.
+    Vec2 WindowMargins() const;
     /// In the widget's own space, whose origin is its pivot.
     Rect Bounds() const;
     /// The upright box around it, in pixels from the bottom left.

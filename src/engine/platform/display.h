@@ -7,15 +7,24 @@
 
 namespace PL {
 
-/// The screen as the game sees it: the part of the window it draws in, in pixels from the bottom
-/// left, and how it wishes to be drawn there.
+/// The game's frame in a window of that size: all of it, or the middle of a window wider than 3:4 or taller than 9:21.
+Rect FrameIn(Vec2 windowSize);
+
+/// The screen as the game sees it: its frame, in pixels from the bottom left, the window around it, and how it wishes
+/// to be drawn there. The board and the interface are laid out in the frame; only what lies behind them reaches out
+/// over the rest of the window.
 class Display {
 public:
-    explicit Display(Vec2 size) : size(size) {}
+    explicit Display(Vec2 windowSize) { Fit(windowSize); }
 
     Vec2 Size() const { return size; }
     float Aspect() const { return size.x / size.y; }
-    void SetSize(Vec2 value);
+    /// The whole window, in the frame's pixels: beyond the frame on the sides where the window is wider or taller.
+    Rect Window() const { return window; }
+    /// The window's size to the frame's, along each side.
+    Vec2 WindowScale() const { return window.Size() / size; }
+    /// Places the frame in a window of that size.
+    void Fit(Vec2 windowSize);
 
     /// The part that no notch or rounded corner covers.
     Rect SafeArea() const { return {insetBottomLeft, size - insetTopRight}; }
@@ -44,6 +53,7 @@ public:
 
 private:
     Vec2 size{0};
+    Rect window;
     Vec2 insetBottomLeft{0};
     Vec2 insetTopRight{0};
     int framesSinceRender = 0;

@@ -31,7 +31,7 @@ bool Screen::Show(DrawList& frame, Vec2 renderSize) {
     std::swap(frame, shown);
     shownSize = renderSize;
     const IgnoreLeaks inDriver;
-    renderer.Draw(shown, window.Viewport(), renderSize);
+    renderer.Draw(shown, window.Size(), renderSize);
     window.Present();
     return true;
 }

@@ -10,7 +10,6 @@
 namespace PL {
 namespace {
 
-constexpr float widestAspect = 0.75f;
 constexpr int smallestWidth = 180;
 constexpr int smallestHeight = 320;
 /// Left free for the title bar.
@@ -102,12 +101,6 @@ void Unpremultiply(std::span<uint8_t> pixels) {
 
 }  // namespace
 
-Rect GameViewport(Vec2 windowSize) {
-    const float width = std::clamp(std::floor(windowSize.y * widestAspect), 1.0f, windowSize.x);
-    const float left = std::floor((windowSize.x - width) / 2);
-    return {{left, 0}, {left + width, windowSize.y}};
-}
-
 Window::Video::Video(bool offscreen) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (offscreen) {
@@ -143,8 +136,8 @@ Window::Window(const Options& options)
     SDL_GL_SetSwapInterval(0);
 }
 
-Rect Window::Viewport() const {
-    return GameViewport(DrawableSize(window.get()));
+Vec2 Window::Size() const {
+    return DrawableSize(window.get());
 }
 
 void Window::SetIcon(const Picture& picture) {

@@ -9,6 +9,7 @@
 
 #include "base/event.h"
 #include "base/math.h"
+#include "engine/platform/display.h"
 #include "engine/platform/input.h"
 #include "engine/render/picture.h"
 
@@ -16,9 +17,6 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace PL {
-
-/// The part of a window of that size which the game fills: all of it, or a 3:4 strip down the middle.
-Rect GameViewport(Vec2 windowSize);
 
 /// A window with a current OpenGL ES 3 context, and the source of the system's events.
 class Window {
@@ -35,7 +33,9 @@ public:
     explicit Window(const Options& options);
 
     /// In pixels, which on a dense screen are more than the window's own units.
-    Rect Viewport() const;
+    Vec2 Size() const;
+    /// The part of it that the game's frame takes, in pixels.
+    Rect Viewport() const { return FrameIn(Size()); }
     /// Of the screen that the window is on, in hertz, if the system tells.
     std::optional<int> RefreshRate() const;
     void SetIcon(const Picture& picture);

@@ -37,11 +37,12 @@ void DrawList::Clear() {
     runs.clear();
 }
 
-void DrawList::BeginPass(const Texture* target, Vec2 size, Color background) {
+void DrawList::BeginPass(const Texture* target, Vec2 size, Color background, std::optional<Rect> shown) {
     Flush();
     Hold(target);
     passes.push_back({.target = {target, Shading::Plain},
                       .size = size,
+                      .shown = shown.value_or(Rect{{0, 0}, size}),
                       .background = background,
                       .firstBatch = static_cast<uint32_t>(batches.size())});
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
     struct Pass {
         Material target;
         Vec2 size{0};
+        /// The part of the pass's space that the target shows: more than `size` for a window around the game's frame.
+        Rect shown;
         Color background;
         uint32_t firstBatch = 0;
         uint32_t batchCount = 0;
@@ -80,7 +83,8 @@ public:
     };
 
     void Clear();
-    void BeginPass(const Texture* target, Vec2 size, Color background);
+    /// Without `shown`, the target shows just `size`.
+    void BeginPass(const Texture* target, Vec2 size, Color background, std::optional<Rect> shown = {});
     void Add(const Quad& quad, const Material& material, SortKey key);
     /// Sorts and batches the quads added so far. Later ones are drawn over them, whatever their keys.
     void Flush();

@@ -127,7 +127,7 @@ float ShineOffset(Vec2 point, Vec2 size, float progress) {
 }  // namespace
 
 Painter::Painter(DrawList& list, const Projection& projection, Vec2 targetSize)
-    : state{.clip = {{0, 0}, targetSize}}, list(list), projection(projection) {}
+    : state{.clip = {{0, 0}, targetSize}}, bleed(state.clip), list(list), projection(projection) {}
 
 void Painter::DrawPicture(const Picture& picture, const Rect& area, const Brush& brush, float borderScale,
                           const Rect& region) {

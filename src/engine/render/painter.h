@@ -62,6 +62,8 @@ public:
     float PixelSize() const;
 
     State state;
+    /// In pixels: where a node that bleeds may draw. At first, the whole target.
+    Rect bleed;
     /// Whether lines get soft edges.
     bool antiAliasing = true;
     bool sortsByDepth = false;

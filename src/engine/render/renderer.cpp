@@ -21,8 +21,6 @@ constexpr int atlasLevels = 3;
 /// With fewer texels than this to a pixel, the first reduced copy of an atlas would look soft.
 constexpr float fewestTexelsForHalfSize = 1.75f;
 
-constexpr Color barColor = {0.05f, 0.04f, 0.12f, 1};
-
 int Pixels(float length) {
     return static_cast<int>(length);
 }
@@ -118,15 +116,10 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void ClearWindow(glm::ivec2 corner, glm::ivec2 size, Color background) {
-    glViewport(corner.x, corner.y, size.x, size.y);
-    if (corner.x > 0) {
-        Clear(barColor);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(corner.x, corner.y, size.x, size.y);
-    }
-    Clear(background);
-    glDisable(GL_SCISSOR_TEST);
+/// The pixels of a texture that shows the whole of a pass at the resolution it is drawn at.
+Vec2 ReducedSize(const DrawList::Pass& pass, Vec2 renderSize) {
+    const Vec2 size = pass.shown.Size() * renderSize.x / pass.size.x;
+    return {std::floor(size.x), std::floor(size.y)};
 }
 
 }  // namespace
@@ -149,25 +142,25 @@ Renderer::Renderer() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-void Renderer::Draw(const DrawList& list, const Rect& viewport, Vec2 renderSize) {
+void Renderer::Draw(const DrawList& list, Vec2 windowSize, Vec2 renderSize) {
     Prepare(list);
     const DrawList::Pass& screen = list.Passes().back();
-    if (renderSize.x >= viewport.Size().x) {
+    if (renderSize.x >= screen.size.x) {
         reducedScreen.reset();
     } else {
-        if (!reducedScreen || reducedScreen->Size() != renderSize) {
-            reducedScreen = std::make_shared<Texture>(Pixels(renderSize.x), Pixels(renderSize.y));
+        if (const Vec2 reduced = ReducedSize(screen, renderSize); !reducedScreen || reducedScreen->Size() != reduced) {
+            reducedScreen = std::make_shared<Texture>(Pixels(reduced.x), Pixels(reduced.y));
         }
         DrawToTexture(list, screen, *reducedScreen);
     }
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const glm::ivec2 min = viewport.min;
-    const glm::ivec2 max = viewport.max;
-    ClearWindow(min, max - min, screen.background);
+    const glm::ivec2 size = windowSize;
+    glViewport(0, 0, size.x, size.y);
+    Clear(screen.background);
     if (reducedScreen) {
-        glBlitFramebuffer(0, 0, reducedScreen->width, reducedScreen->height, min.x, max.y, max.x, min.y,
-                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, reducedScreen->width, reducedScreen->height, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
     } else {
         DrawPass(list, screen, false);
     }
@@ -244,7 +237,9 @@ void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool t
         if (const Program& program = ProgramFor(batch.material); &program != current) {
             current = &program;
             glUseProgram(program.name);
-            glUniform4f(program.toClip, 2 / pass.size.x, up * 2 / pass.size.y, -1, -up);
+            const Vec2 scale = 2.0f / pass.shown.Size();
+            const Vec2 offset = -1.0f - pass.shown.min * scale;
+            glUniform4f(program.toClip, scale.x, up * scale.y, offset.x, up * offset.y);
         }
         if (const Texture* texture = batch.material.texture) {
             Bind(*texture);

@@ -20,8 +20,8 @@ class Renderer {
 public:
     Renderer();
 
-    /// Draws into `viewport` of the window, by way of a smaller image if `renderSize` is less than that.
-    void Draw(const DrawList& list, const Rect& viewport, Vec2 renderSize);
+    /// Draws over the whole window, by way of a smaller image if `renderSize` is less than the game's frame.
+    void Draw(const DrawList& list, Vec2 windowSize, Vec2 renderSize);
     Bitmap Capture(const DrawList& list, Vec2 size);
     static GraphicsDescription DescribeGraphics();
 

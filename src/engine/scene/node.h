@@ -92,6 +92,11 @@ public:
         T* self = dynamic_cast<T*>(this);
         return self != nullptr || parent == nullptr ? self : parent->FindInParents<T>();
     }
+    template <class T>
+    const T* FindInParents() const {
+        const T* self = dynamic_cast<const T*>(this);
+        return self != nullptr || parent == nullptr ? self : std::as_const(*parent).FindInParents<T>();
+    }
 
     /// Visits every `T` among this node and its descendants, active or not, parents first.
     template <class T = Node, class F>
@@ -131,6 +136,10 @@ public:
     int sortingOrder = 0;
     Layer layer = Layer::Default;
     std::optional<BoxCollider> collider;
+    /// Drawn, with all below it, over the whole window rather than the game's frame: for what lies behind the game,
+    /// such as its scenery and the backdrop of a screen. A widget that bleeds also grows by the window's margins, and
+    /// so should fill a parent as large as the frame.
+    bool bleeds = false;
 
 protected:
     virtual void OnEnable() {}

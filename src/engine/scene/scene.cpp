@@ -77,11 +77,13 @@ void Scene::Draw(DrawList& list) {
     }
 
     const Camera* main = MainCamera();
-    list.BeginPass(nullptr, display.Size(), (main != nullptr ? main->background : Camera::night).WithAlpha(1));
+    list.BeginPass(nullptr, display.Size(), (main != nullptr ? main->background : Camera::night).WithAlpha(1),
+                   display.Window());
     if (main != nullptr) {
         DrawWorld(*main, list);
     }
     Painter painter(list, {}, display.Size());
+    painter.bleed = display.Window();
     DrawTree(overlay, painter, Layer::Default, Layer::Default);
     list.Flush();
 }
@@ -149,6 +151,9 @@ void Scene::DestroyDoomed() {
 
 void Scene::DrawWorld(const Camera& camera, DrawList& list) {
     Painter painter(list, camera.GetProjection(), camera.TargetSize());
+    if (!camera.target) {
+        painter.bleed = display.Window();
+    }
     painter.antiAliasing = camera.antiAliasing;
     painter.sortsByDepth = true;
     DrawTree(world, painter, Layer::Default, camera.visibleLayer);
@@ -164,6 +169,9 @@ void Scene::DrawTree(Node& node, Painter& painter, Layer inherited, Layer wanted
     painter.state.transform = outer.transform * node.LocalTransform();
     painter.state.opacity *= node.opacity;
     painter.state.order += node.sortingOrder;
+    if (node.bleeds) {
+        painter.state.clip = painter.bleed;
+    }
     if (layer == wanted) {
         scheduler.Guard([&] { node.Draw(painter); });
     }

@@ -153,7 +153,9 @@ BannerHouseAdView::BannerHouseAdView(Node& parent)
     : Widget(parent,
              {.name = "banner", .size = {0, Theme::bannerHeight}, .anchor = Anchor::alongBottom, .pivot = {0.5f, 0}}),
       behind(Add<Backdrop>()) {
-    Add<Backdrop>(strip);
+    // A strip along the frame's foot, and no more.
+    behind.bleeds = false;
+    Add<Backdrop>(strip).bleeds = false;
     auto& row = Add<StackLayout>({.spacing = 22});
     mark = &AddMark(row, {}, 30);
     text = &row.Add<Label>({.style = TextStyle::Light, .fontSize = 40, .color = Theme::lavender, .wrap = false});
