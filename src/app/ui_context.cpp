@@ -13,14 +13,14 @@ Widget& AddRoot(Engine& engine, CanvasLayer layer) {
     return engine.canvas.Root(layer).Add<Widget>({.anchor = Anchor::fill});
 }
 
-ScreensInstaller::Events EventsOf(ProjectContext& project, DailyGoalsInstaller& goals,
-                                  const DailyGameInstaller& daily) {
-    const InactiveFeatures& features = project.inactive;
+ScreensInstaller::Events EventsOf(ProjectContext& project, DailyGoalsInstaller& goals, const DailyGameInstaller& daily,
+                                  RatingQuestUIInstaller& quest, const RatingQuestViewServices& questViews) {
     return {
         .ratingQuest = project.ratingQuest->model,
-        .rating = *features.rating,
-        .restartPopup = *features.restartPopup,
-        .leaderboardResults = *features.leaderboardResults,
+        .rating = quest.rating,
+        .restartPopup = quest.restartPopup,
+        .leaderboardResults = quest.results,
+        .ratingQuestViews = questViews,
         .dailyHints = daily.hints,
         .dailyGoals = goals.service,
         .dailyGoalsAnalytics = goals.analytics,
@@ -100,6 +100,32 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .feedback = project.audio.feedback,
           .rendering = gameplay.onDemandRendering,
       }),
+      ratingQuest({
+          .engine = project.engine,
+          .project = gameplay.ratingQuest,
+          .popups = popups,
+          .levels = gameplay.levels.facade,
+          .gameTypes = gameplay.levels.gameTypeController,
+          .undo = boosters.undo,
+          .persistence = project.persistence,
+          .pauseChecker = project.pauseChecker,
+          .timeSource = project.timeSource,
+          .tracker = project.analytics.tracker,
+          .rewards = shop.rewards,
+          .signals = project.signals,
+          .crashReporter = project.crashReporter,
+      }),
+      ratingQuestViews({
+          .quest = ratingQuest,
+          .model = gameplay.ratingQuest.model,
+          .progressBar = gameplay.ratingQuest.progressBar,
+          .popups = popups.manager,
+          .ads = ads.presenter,
+          .sound = project.audio.sound,
+          .feedback = project.audio.feedback,
+          .clock = project.engine.clock,
+          .timeSource = project.timeSource,
+      }),
       specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode,
                         project.remote.remoteConfig, project.preferences),
       daily({
@@ -148,9 +174,10 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .dailyCooldown = project.dailyCooldown,
           .appSettings = project.appSettings,
           .timeSource = project.timeSource,
-          .events = EventsOf(project, goals, daily),
+          .events = EventsOf(project, goals, daily, ratingQuest, ratingQuestViews),
       }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager) {
+    BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings, shop.giftAwards);
     screensRoot->Add<UITutorialController>(
         TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
 }

@@ -10,6 +10,8 @@
 #include "puzzle/boosters_installer.h"
 #include "puzzle/services/new_mechanics_tutor_service.h"
 #include "puzzle/services/special_mode_popup_provider.h"
+#include "rating_quest/rating_quest_installer.h"
+#include "rating_quest/view/rating_popups.h"
 #include "screens/screens_installer.h"
 #include "ui/popup_installer.h"
 
@@ -33,6 +35,9 @@ struct UIContext {
     BoostersInstaller boosters;
     ShopInstaller shop;
     DailyGoalsInstaller goals;
+    /// Before the screens, which read on each level load what it has decided.
+    RatingQuestUIInstaller ratingQuest;
+    RatingQuestViewServices ratingQuestViews;
     SpecialModePopupProvider specialModePopups;
     DailyGameInstaller daily;
     ScreensInstaller screens;

@@ -14,6 +14,7 @@
 #include "screens/finish/daily_finish_view.h"
 #include "screens/finish/default_finish_view.h"
 #include "screens/popups/daily_popups.h"
+#include "screens/finish/rating_finish_view.h"
 #include "screens/popups/game_flow_popups.h"
 #include "screens/popups/rate_view.h"
 #include "screens/popups/settings_view.h"
@@ -59,7 +60,17 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
                                         .workshopAnalytics = outer.daily.workshopAnalytics,
                                         .feedback = outer.feedback,
                                         .sound = outer.sound,
-                                        .rendering = outer.rendering})}};
+                                        .rendering = outer.rendering})},
+        {UIFinishView::FinishScreenType::DefaultWithRating,
+         TemplateOf<UIRatingQuestFinishView>({.levels = outer.levels.facade,
+                                              .gameTypeController = outer.levels.gameTypeController,
+                                              .rendering = outer.rendering,
+                                              .feedback = outer.feedback,
+                                              .sound = outer.sound,
+                                              .dailyGoals = outer.events.dailyGoals,
+                                              .dailyGoalsAnalytics = outer.events.dailyGoalsAnalytics,
+                                              .dailyGoalsViews = outer.events.dailyGoalsViews,
+                                              .ratingQuest = outer.events.ratingQuestViews})}};
     return [services, layouts](Node& root) -> UIPopupView& { return root.Add<UIFinishView>(services, layouts); };
 }
 
@@ -132,6 +143,7 @@ UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, Lev
                   .kittyQuestion = outer.daily.kittyQuestion,
                   .limitMovesLevels = outer.levels.limitMovesLevels,
                   .moves = outer.boosters.limitMoves},
+        .ratingQuest = outer.events.ratingQuestViews,
     });
 }
 

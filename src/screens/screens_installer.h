@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/rating_quest/rating_quest_model.h"
+#include "rating_quest/view/rating_popups.h"
 #include "screens/game/game_view_presenter.h"
 #include "screens/game/level_complete_flow.h"
 #include "screens/game/ui_game_view.h"
@@ -37,6 +38,7 @@ struct ScreensInstaller {
         IRatingService& rating;
         IRestartPopupService& restartPopup;
         ILeaderboardResultsService& leaderboardResults;
+        const RatingQuestViewServices& ratingQuestViews;
         const IDailyGameHintService& dailyHints;
         IDailyGoalsService& dailyGoals;
         IDailyGoalsAnalytics& dailyGoalsAnalytics;

@@ -27,6 +27,8 @@ TEST_F(Popups, ALevelIsGreetedByOneOnlyAndTheOthersAreNotAsked) {
 
 TEST_F(Popups, NoShippedRateUsLevelIsTakenByAnotherPopup) {
     StartAt(5);
+    // Played in order, the leaderboard's rules come at its own first level, before any of these.
+    Project().persistence.Save("is_leaderboard_info_popup_shown", true);
     const auto listed = Project().remote.remoteConfig.GetValue(Keys::levelsToShowRateUs).value();
     ASSERT_FALSE(listed.empty());
     for (const int finished : listed) {

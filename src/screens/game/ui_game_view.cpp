@@ -12,9 +12,12 @@
 #include "economy/view/coin_counter.h"
 #include "puzzle/rules/level_model.h"
 #include "screens/game/daily_game_type_views.h"
+#include "rating_quest/rating_quest_installer.h"
+#include "rating_quest/view/rating_popups.h"
 #include "screens/game/extra_column_button.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game/game_view_presenter.h"
+#include "screens/game/leaderboard_hud.h"
 #include "screens/game/level_complete_flow.h"
 #include "screens/game/win_streak_bar.h"
 #include "ui/controls/hud_buttons.h"
@@ -26,6 +29,7 @@ namespace {
 
 /// From the top of the safe area, and from the top of the banner.
 constexpr float topRow = -62;
+constexpr float questRow = -200;
 constexpr float bottomRow = 118;
 constexpr Vec2 boosterSize{230, 144};
 
@@ -47,6 +51,7 @@ UIGameView::UIGameView(Node& parent, const Services& services)
 
     auto& area = Add<SafeArea>(services.safeArea);
     UIView& menuButton = AddTopRow(area);
+    AddQuestRow(area);
     auto& bottomArea = area.Add<AdsBannerPanel>(services.mediation);
     Widget& shopButton = AddBottomRow(bottomArea);
     auto& backButton = area.Add<UISpecialModeBackButton>(InTopRow(110), services.backButton);
@@ -54,6 +59,7 @@ UIGameView::UIGameView(Node& parent, const Services& services)
     gameTypeViews = {&area.Add<UIDefaultGameTypeView>(services.gameSettings),
                      &area.Add<UISpecialGameTypeView>(services.gameSettings, specialParts)};
     AddDailyViews(area, bottomArea, menuButton, shopButton);
+    Add<UIRatingQuestHints>(services.ratingQuest.quest.hints);
 }
 
 void UIGameView::AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton, Widget& shopButton) {
@@ -76,6 +82,19 @@ void UIGameView::AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuBut
             &area.Add<UIStepsGameTypeView>(type, services.gameSettings, stepsParts,
                                            UIStepsGameTypeView::Services{*rule, services.levels, services.undo}));
     }
+}
+
+void UIGameView::AddQuestRow(Widget& area) {
+    auto& button = area.Add<LeaderboardButtonView>(
+        Widget::Props{.at = {-110, questRow - 8}, .size = {144, 124}, .anchor = Anchor::topRight}, services.ratingQuest,
+        services.levels);
+    auto& bar =
+        area.Add<LeaderboardProgressBarView>(Widget::Props{.at = {-50, questRow}, .anchor = Anchor::top},
+                                             services.ratingQuest, services.levels, button.Animator(), *levelText);
+    area.Add<LeaderboardObjectVisibility>(services.ratingQuest, [&button, &bar](bool shown) {
+        button.SetShown(shown);
+        bar.SetShown(shown);
+    });
 }
 
 UIView& UIGameView::AddTopRow(Widget& area) {

@@ -26,6 +26,7 @@ class UILevelText;
 class UIShopCurrencyHandler;
 struct ColumnSettings;
 struct GameSettings;
+struct RatingQuestViewServices;
 
 /// The controls around the board: the level's name, restart and menu above it, the shop and the boosters below. The
 /// row under the title and the right end of the bottom row are left free for the events.
@@ -60,6 +61,7 @@ public:
             IWinStreakLevelsController& limitMovesLevels;
             const ILimitMovesService& moves;
         } daily;
+        const RatingQuestViewServices& ratingQuest;
     };
 
     UIGameView(Node& parent, const Services& services);
@@ -82,6 +84,8 @@ private:
     Widget& AddBottomRow(Widget& area);
     /// The views of the three daily modes, which share the way back.
     void AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton, Widget& shopButton);
+    /// The stars bar under the title and the leaderboard button beside it, shown while a quest runs.
+    void AddQuestRow(Widget& area);
     void OnLevelLoaded();
     void OpenMenu() const;
     void PlayTap() const;

@@ -1,0 +1,330 @@
+#include "rating_quest/view/finish_leaderboard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "api/device/feedback_service.h"
+#include "rating_quest/quest_services.h"
+#include "rating_quest/rating_quest_model.h"
+
+namespace PL {
+
+namespace {
+
+/// Halves go to the even number, so that the counters never hesitate between two values.
+int RoundEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+float EaseInOutQuad(float t) {
+    return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+}
+
+}  // namespace
+
+FinishLeaderboardListItem::FinishLeaderboardListItem(Node& parent, float width)
+    : Widget(parent, {.size = {width, 112}, .anchor = Anchor::top, .pivot = {0.5f, 1}}),
+      glow(Add<Image>({.image = "ui/glow", .size = {width + 160, 260}, .color = Theme::gold})) {
+    glow.additive = true;
+    glow.opacity = 0;
+}
+
+void FinishLeaderboardListItem::SetData(const LeaderboardEntryView::Configuration& configuration) {
+    data = configuration;
+    size.y = configuration.style.height;
+    if (content != nullptr) {
+        content->SetData(configuration);
+    }
+}
+
+void FinishLeaderboardListItem::AddContent(LeaderboardEntryView& row) {
+    content = &row;
+    row.SetParent(*this, false);
+    row.anchor = Anchor::center;
+    row.SetAt({0, 0});
+    row.scale = Vec3(1);
+    row.SetActive(true);
+    row.SetData(data);
+}
+
+LeaderboardEntryView* FinishLeaderboardListItem::RemoveContent() {
+    return std::exchange(content, nullptr);
+}
+
+FinishLeaderboardList::FinishLeaderboardList(Node& parent, const Props& props)
+    : Widget(parent, props), content(Add<Widget>({.anchor = Anchor::alongTop, .pivot = {0.5f, 1}})) {
+    clipsChildren = true;
+}
+
+void FinishLeaderboardList::SetItems(const std::vector<LeaderboardEntryView::Configuration>& configurations) {
+    for (FinishLeaderboardListItem* item : items) {
+        if (LeaderboardEntryView* row = item->RemoveContent()) {
+            row->SetParent(*this, false);
+            row->SetActive(false);
+            pool.push_back(row);
+        }
+        item->DestroyNow();
+    }
+    items.clear();
+    for (const auto& configuration : configurations) {
+        auto& item = content.Add<FinishLeaderboardListItem>(Size().x);
+        item.SetData(configuration);
+        items.push_back(&item);
+    }
+    Rebuild();
+}
+
+float FinishLeaderboardList::RowTop(size_t index) const {
+    float top = 0;
+    for (size_t i = 0; i < index && i < items.size(); ++i) {
+        top += items[i]->size.y + spacing;
+    }
+    return top;
+}
+
+float FinishLeaderboardList::ContentHeight() const {
+    return items.empty() ? 0 : RowTop(items.size()) - spacing;
+}
+
+void FinishLeaderboardList::Rebuild(const FinishLeaderboardListItem* lifted) {
+    float top = 0;
+    for (FinishLeaderboardListItem* item : items) {
+        if (item != lifted) {
+            item->SetAt({0, -top});
+        }
+        top += item->size.y + spacing;
+    }
+    content.size.y = ContentHeight();
+}
+
+void FinishLeaderboardList::ScrollTo(float position) {
+    scroll = std::clamp(position, 0.0f, std::max(0.0f, ContentHeight() - ViewportHeight()));
+    content.SetAt({0, scroll});
+}
+
+void FinishLeaderboardList::OnLateUpdate() {
+    for (FinishLeaderboardListItem* item : items) {
+        const float top = -item->At().y - scroll;
+        const bool onScreen = top < ViewportHeight() && top + item->size.y > 0;
+        if (onScreen && !item->HasContent()) {
+            LeaderboardEntryView* row = nullptr;
+            if (pool.empty()) {
+                row = &Add<LeaderboardEntryView>(Size().x);
+            } else {
+                row = pool.back();
+                pool.pop_back();
+            }
+            item->AddContent(*row);
+        } else if (!onScreen && item->HasContent() && !item->IsTargeted()) {
+            LeaderboardEntryView* row = item->RemoveContent();
+            row->SetParent(*this, false);
+            row->SetActive(false);
+            pool.push_back(row);
+        }
+    }
+}
+
+void FinishLeaderboardList::Release(FinishLeaderboardListItem& item) {
+    std::erase(items, &item);
+}
+
+void FinishLeaderboardList::Dispose() {
+    for (LeaderboardEntryView* row : std::exchange(pool, {})) {
+        row->Destroy();
+    }
+}
+
+LeaderboardScrollAnimation::LeaderboardScrollAnimation(Node& parent, FinishLeaderboardList& list)
+    : Node(parent), list(list) {}
+
+void LeaderboardScrollAnimation::ScrollImmediate(size_t index) {
+    list.Rebuild();
+    list.ScrollTo(list.RowTop(index) - startScrollOffset);
+}
+
+Task<> LeaderboardScrollAnimation::Swap(FinishLeaderboardListItem& target, size_t toIndex,
+                                        LeaderboardEntryView::Configuration toData) {
+    list.Rebuild();
+    const auto& items = list.Items();
+    const size_t fromIndex = static_cast<size_t>(std::ranges::find(items, &target) - items.begin());
+    const float fromTop = list.RowTop(fromIndex);
+    const float endTop = list.RowTop(toIndex);
+    const int fromPlace = target.Data().ratingNumber;
+    const int toPlace = toData.ratingNumber;
+    const int fromPoints = target.Data().playerPoints;
+    const float duration = scrollDurationMultiplier * std::sqrt(static_cast<float>(std::max(1, fromPlace - toPlace)));
+    const float startScroll = fromTop - startScrollOffset;
+    // The list follows the row, which lands a little lower on screen than it rose.
+    const float endScroll = std::min(startScroll, endTop + endScrollOffset);
+    const float shift = target.size.y + list.spacing;
+    target.MoveToFront();
+    list.ScrollTo(startScroll);
+
+    landed.emplace();
+    const Completion<> done = *landed;
+    const auto climb = [this, &target, fromIndex, toIndex, fromTop, endTop, startScroll, endScroll, shift, fromPlace,
+                        toPlace, fromPoints, toData](float linear) {
+        const float t = EaseInOutQuad(linear);
+        target.SetAt({0, -Lerp(fromTop, endTop, t)});
+        target.Glow().opacity = std::min(1.0f, linear * 3);
+        for (size_t index = toIndex; index < fromIndex; ++index) {
+            list.Items()[index]->SetAt({0, -(list.RowTop(index) + shift * t)});
+        }
+        list.ScrollTo(Lerp(startScroll, endScroll, t));
+        if (LeaderboardEntryView* row = target.Content()) {
+            row->SetRatingNumber(RoundEven(Lerp(static_cast<float>(fromPlace), static_cast<float>(toPlace), t)));
+            row->SetPlayerPoints(
+                RoundEven(Lerp(static_cast<float>(fromPoints), static_cast<float>(toData.playerPoints), t)));
+        }
+    };
+    swapTween = NewSequence()
+                    .AppendInterval(animationDelay)
+                    .Append(target.ScaleTo(Vec3(pickUpScale), pickUpScaleDuration))
+                    .AppendInterval(scrollDelay)
+                    .Append(Animate(duration, climb).SetEase(Ease::Linear))
+                    .AppendCallback([this, &target, toIndex, toData] {
+                        auto& order = const_cast<std::vector<FinishLeaderboardListItem*>&>(list.Items());
+                        const auto at = std::ranges::find(order, &target);
+                        order.erase(at);
+                        order.insert(order.begin() + static_cast<ptrdiff_t>(toIndex), &target);
+                        target.SetData(toData);
+                        list.Rebuild();
+                    })
+                    .Append(target.ScaleTo(Vec3(putScaleIn), putScaleInDuration))
+                    .Append(target.ScaleTo(Vec3(1), putScaleOutDuration).SetEase(Ease::OutBounce))
+                    .Append(target.Glow().FadeTo(0, glowDuration))
+                    .AppendCallback([done] { done.Set(); });
+    co_await done;
+}
+
+void LeaderboardScrollAnimation::StopSwap() {
+    swapTween.Kill();
+    // Whoever waits for the landing goes on with the rebuilt list.
+    if (landed) {
+        landed->Set();
+    }
+}
+
+LeaderboardEntriesView::LeaderboardEntriesView(Node& parent, const Props& props, const Services& services)
+    : Widget(parent, props),
+      services(services),
+      leaderboardList(Add<FinishLeaderboardList>({.anchor = Anchor::fill})),
+      scrollAnimation(Add<LeaderboardScrollAnimation>(leaderboardList)) {}
+
+void LeaderboardEntriesView::Show() {
+    SetActive(true);
+    opacity = 1;
+    services.feedback.CustomVibrate(FeedbackType::LightImpact);
+}
+
+void LeaderboardEntriesView::OnEnable() {
+    WhileEnabled().Listen(services.management.onRefreshLeaderboard, [this] { OnRefreshLeaderboard(); });
+}
+
+void LeaderboardEntriesView::OnDisable() {
+    leaderboardList.Dispose();
+}
+
+LeaderboardEntryView::Configuration LeaderboardEntriesView::GetEntry(int place) const {
+    const PlayerRatingInfo& participant = services.model.GetPlayerRatingAtPosition(place);
+    return {participant.playerName, participant.points, place, styles.GetStyleByPosition(place, participant.id == 0),
+            styles.GetRewardDefaultIcon(place)};
+}
+
+std::pair<int, int> LeaderboardEntriesView::GetVisibleListRange(int upPlace, int downPlace, int lastPlace) const {
+    const int n = static_cast<int>(std::ceil(leaderboardList.ViewportHeight() / styles.GetSmallestEntryHeight()));
+    const int start = std::max(0, upPlace - n - 1);
+    const int end = std::min(downPlace + n - 1, lastPlace - 1);
+    return {start, end - start + 1};
+}
+
+Task<> LeaderboardEntriesView::RefreshLeaderboard() {
+    if (!services.model.IsQuestRun()) {
+        co_return;
+    }
+    const LeaderboardEntryView::Configuration prevData = GetEntry(services.model.MainPlayerPosition());
+    services.players.TryToApplyPointsToPlayer();
+    co_await RefreshEntries(prevData);
+}
+
+Task<> LeaderboardEntriesView::RefreshEntries(LeaderboardEntryView::Configuration prevData) {
+    if (!services.model.IsQuestRun()) {
+        co_return;
+    }
+    if (services.model.MainPlayerPosition() < prevData.ratingNumber) {
+        co_await SetEntriesAndSwap(prevData);
+    } else {
+        SetEntries();
+        co_await Delay(millisecondsDelay / 1000);
+    }
+}
+
+void LeaderboardEntriesView::SetEntries() {
+    const int place = services.model.MainPlayerPosition();
+    const auto [start, count] = GetVisibleListRange(place, place, services.model.ParticipantsCount());
+    std::vector<LeaderboardEntryView::Configuration> rows;
+    for (int index = start; index < start + count; ++index) {
+        rows.push_back(GetEntry(index + 1));
+    }
+    leaderboardList.SetItems(rows);
+    const auto& items = leaderboardList.Items();
+    const auto found = std::ranges::find_if(
+        items.rbegin(), items.rend(),
+        [place](const FinishLeaderboardListItem* item) { return item->Data().ratingNumber == place; });
+    if (found == items.rend()) {
+        return;
+    }
+    scrollAnimation.ScrollImmediate(static_cast<size_t>(items.rend() - found - 1));
+    lastSelfData = (*found)->Data();
+    targetItem = *found;
+    targetItem->SignItemAsTarget();
+}
+
+Task<> LeaderboardEntriesView::SetEntriesAndSwap(LeaderboardEntryView::Configuration prevData) {
+    const int prevPlace = prevData.ratingNumber;
+    const int currPlace = services.model.MainPlayerPosition();
+    const int lastPlace = services.model.ParticipantsCount();
+    const auto [start, count] = GetVisibleListRange(currPlace, prevPlace, lastPlace);
+    std::vector<LeaderboardEntryView::Configuration> rows;
+    for (int index = start; index < start + count; ++index) {
+        if (index + 1 != currPlace) {
+            rows.push_back(GetEntry(index + 1));
+        }
+    }
+    auto insertAt = rows.end();
+    if (prevPlace != lastPlace) {
+        const auto next = std::ranges::find(rows, prevPlace + 1, &LeaderboardEntryView::Configuration::ratingNumber);
+        insertAt = next;
+    }
+    const auto inserted = rows.insert(insertAt, prevData);
+    const size_t targetIndex = static_cast<size_t>(inserted - rows.begin());
+    leaderboardList.SetItems(rows);
+    const auto& items = leaderboardList.Items();
+    const auto destination = std::ranges::find_if(items, [currPlace](const FinishLeaderboardListItem* item) {
+        return item->Data().ratingNumber == currPlace + 1 && !item->IsTargeted();
+    });
+    targetItem = items[targetIndex];
+    targetItem->SignItemAsTarget();
+    const LeaderboardEntryView::Configuration selfData = GetEntry(currPlace);
+    const size_t toIndex = static_cast<size_t>(destination - items.begin());
+    lastSelfData = selfData;
+    co_await scrollAnimation.Swap(*targetItem, std::min(toIndex, targetIndex), selfData);
+}
+
+void LeaderboardEntriesView::OnRefreshLeaderboard() {
+    scrollAnimation.StopSwap();
+    Run(RefreshEntries(lastSelfData));
+}
+
+FinishLeaderboardListItem* LeaderboardEntriesView::CreateCurrentPanel(Widget& parent) {
+    if (targetItem == nullptr) {
+        return nullptr;
+    }
+    targetItem->SetParent(parent);
+    leaderboardList.Release(*targetItem);
+    FinishLeaderboardListItem* panel = std::exchange(targetItem, nullptr);
+    SetActive(false);
+    return panel;
+}
+
+}  // namespace PL

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/task.h"
+#include "rating_quest/view/leaderboard_entry.h"
+
+namespace PL {
+
+class IFeedbackService;
+class PlayerManagementService;
+class QuestManagementService;
+class RatingQuestModel;
+
+/// One row of the finish screen's list. Its content is lent from the list's pool while the row is on screen.
+class FinishLeaderboardListItem final : public Widget {
+public:
+    FinishLeaderboardListItem(Node& parent, float width);
+
+    void SetData(const LeaderboardEntryView::Configuration& configuration);
+    const LeaderboardEntryView::Configuration& Data() const { return data; }
+    void AddContent(LeaderboardEntryView& content);
+    LeaderboardEntryView* RemoveContent();
+    LeaderboardEntryView* Content() const { return content; }
+    bool HasContent() const { return content != nullptr; }
+    void SignItemAsTarget() { isTargeted = true; }
+    bool IsTargeted() const { return isTargeted; }
+    Image& Glow() { return glow; }
+
+private:
+    Image& glow;
+    LeaderboardEntryView* content = nullptr;
+    LeaderboardEntryView::Configuration data;
+    bool isTargeted = false;
+};
+
+/// The rows of a window of the standings in a viewport that scrolls. Only the rows on screen hold a row view, which
+/// they borrow from a pool and give back as they leave.
+class FinishLeaderboardList final : public Widget {
+public:
+    FinishLeaderboardList(Node& parent, const Props& props);
+
+    void SetItems(const std::vector<LeaderboardEntryView::Configuration>& configurations);
+    const std::vector<FinishLeaderboardListItem*>& Items() const { return items; }
+    float ViewportHeight() const { return Size().y; }
+    /// Places the rows one under another, skipping `lifted`, which flies on its own.
+    void Rebuild(const FinishLeaderboardListItem* lifted = nullptr);
+    /// The distance of a row's top below the content's top, in the current order.
+    float RowTop(size_t index) const;
+    void ScrollTo(float position);
+    float ScrollPosition() const { return scroll; }
+    float ContentHeight() const;
+    Widget& Content() { return content; }
+    /// Gives up a row that has moved elsewhere, with the content it holds.
+    void Release(FinishLeaderboardListItem& item);
+    void Dispose();
+
+    float spacing = 12;
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    Widget& content;
+    std::vector<FinishLeaderboardListItem*> items;
+    std::vector<LeaderboardEntryView*> pool;
+    float scroll = 0;
+};
+
+/// The climb of the player's row from its old place to its new one, with the list following it.
+class LeaderboardScrollAnimation final : public Node {
+public:
+    LeaderboardScrollAnimation(Node& parent, FinishLeaderboardList& list);
+
+    void ScrollImmediate(size_t index);
+    /// Completes when the row has landed, or when the climb is stopped.
+    Task<> Swap(FinishLeaderboardListItem& target, size_t toIndex, LeaderboardEntryView::Configuration toData);
+    void StopSwap();
+
+    float animationDelay = 0.3f;
+    float pickUpScale = 1.1f;
+    float pickUpScaleDuration = 0.3f;
+    float scrollDelay = 0.2f;
+    float scrollDurationMultiplier = 0.3f;
+    float putScaleIn = 1.2f;
+    float putScaleInDuration = 0.15f;
+    float putScaleOutDuration = 0.5f;
+    float glowDuration = 0.3f;
+    float startScrollOffset = 104;
+    float endScrollOffset = -214;
+
+private:
+    FinishLeaderboardList& list;
+    Tween swapTween;
+    std::optional<Completion<>> landed;
+};
+
+/// The finish screen's standings around the player: the row climbs to its new place when the level's stars lift it,
+/// or the list opens on it.
+class LeaderboardEntriesView final : public Widget {
+public:
+    struct Services {
+        QuestManagementService& management;
+        PlayerManagementService& players;
+        RatingQuestModel& model;
+        IFeedbackService& feedback;
+    };
+
+    LeaderboardEntriesView(Node& parent, const Props& props, const Services& services);
+
+    void Show();
+    Task<> RefreshLeaderboard();
+    LeaderboardEntryView::Configuration GetEntry(int place) const;
+    /// Moves the player's row under `parent`, where it stays on screen, and hides the list.
+    FinishLeaderboardListItem* CreateCurrentPanel(Widget& parent);
+
+    static constexpr double millisecondsDelay = 1000;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Task<> RefreshEntries(LeaderboardEntryView::Configuration prevData);
+    void SetEntries();
+    Task<> SetEntriesAndSwap(LeaderboardEntryView::Configuration prevData);
+    std::pair<int, int> GetVisibleListRange(int upPlace, int downPlace, int lastPlace) const;
+    void OnRefreshLeaderboard();
+
+    const Services services;
+    const LeaderboardStylesSettings styles = LeaderboardStylesSettings::Default();
+    FinishLeaderboardList& leaderboardList;
+    LeaderboardScrollAnimation& scrollAnimation;
+    LeaderboardEntryView::Configuration lastSelfData;
+    FinishLeaderboardListItem* targetItem = nullptr;
+};
+
+}  // namespace PL

@@ -1,0 +1,201 @@
+#include "screens/finish/rating_finish_view.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "api/ads/ads_presenter.h"
+#include "api/puzzle/levels_controller.h"
+#include "engine/canvas/panel.h"
+#include "rating_quest/rating_constants.h"
+#include "rating_quest/rating_quest_installer.h"
+#include "rating_quest/view/finish_leaderboard.h"
+#include "rating_quest/view/rating_popups.h"
+#include "screens/twinkles.h"
+#include "ui/animations/view_animations.h"
+#include "ui/controls/buttons.h"
+
+namespace PL {
+
+using namespace RatingQuestConstants;
+
+namespace {
+
+bool OfferDue(const RatingQuestModel& model, const ILevelsController& levels) {
+    const int sinceFirst = levels.CurrentLevelIndex().position - model.RatingQuestFirstShow();
+    // The remainder keeps its sign, so the levels before the first never qualify.
+    return model.IsActive().Value() && sinceFirst % showBonusRewardEveryLevelCount == 2;
+}
+
+}  // namespace
+
+RatingFinishButtonsStates::RatingFinishButtonsStates(Node& parent, const RatingQuestViewServices& services,
+                                                     const ILevelsController& levels)
+    : Widget(parent, {.size = {900, 360}}),
+      services(services),
+      isOfferDue(OfferDue(services.model, levels)),
+      button(Add<Button>({.name = "finish.extra_stars",
+                          .at = {0, 80},
+                          .size = {560, 160},
+                          .color = ButtonColor::Orange,
+                          .icon = "ui/icon_ad",
+                          .text = fmt::format("+{}", finishStateStarsAmountForAd),
+                          .trailingIcon = "ui/star",
+                          .onClick = [this] { Tap(); }})),
+      continueButton(Add<Button>({.name = "finish.claim",
+                                  .at = {0, 40},
+                                  .size = {520, 160},
+                                  .text = Localize("finish.claim"),
+                                  .onClick = [this] { continueClicked.Raise(); }})),
+      continueTinyButton(Add<Button>({.name = "finish.claim",
+                                      .at = {0, -110},
+                                      .size = {380, 110},
+                                      .color = ButtonColor::Violet,
+                                      .text = Localize("leaderboard.finish.no_thanks"),
+                                      .onClick = [this] { continueClicked.Raise(); }})) {
+    ShowButtons(isOfferDue);
+}
+
+void RatingFinishButtonsStates::ShowButtons(bool offer) {
+    button.SetActive(offer);
+    continueTinyButton.SetActive(offer);
+    continueButton.SetActive(!offer);
+}
+
+void RatingFinishButtonsStates::Tap() {
+    services.ads.LoadAndShowRewardedAd(AdPlacements::finishStateStars, IfAlive([this](const AdCallbackResult& result) {
+                                           if (!result.success) {
+                                               return;
+                                           }
+                                           services.quest.rating.AddCustomPointsToPlayer(finishStateStarsAmountForAd);
+                                           ShowButtons(false);
+                                           receivedExtraStars.Raise();
+                                       }));
+}
+
+UIRatingQuestFinishView::UIRatingQuestFinishView(Node& parent, const Services& services)
+    : UIGameTypeFinishViewBase(parent), services(services), goals(services.dailyGoalsViews.Create(*this, AddLayout())) {
+    Listen(ratingFinishButtonsStates->continueClicked, [this] { OnClaimClick(); });
+    Listen(ratingFinishButtonsStates->receivedExtraStars, [this] { OnReceivedExtraStars(); });
+    Listen(goals.giftPopupProvider.showGift, [this] { goals.viewAnimation.PlayHideElementsAnimation(); });
+    Listen(goals.giftPopupProvider.hideGift, [this] { OnHideGift(); });
+}
+
+Widget& UIRatingQuestFinishView::AddLayout() {
+    const auto slot = [this](float y) -> Widget& { return Add<Widget>({.at = {0, y}}); };
+    auto& light = slot(520).Add<Widget>();
+    light.Add<Image>({.image = "ui/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.35f)});
+    slot(760).Add<Ribbon>({.text = Localize("finish.title")});
+
+    rewardContainer = &slot(560).Add<Widget>();
+    auto& coins =
+        rewardContainer->Add<Image>({.image = "ui/coins", .at = {-90, 0}, .size = {200, 140}, .preserveAspect = true});
+    AddTwinkles(coins, {200, 140});
+    rewardText = &rewardContainer->Add<Label>({.at = {90, 0}, .size = {260, 120}, .style = TextStyle::Reward});
+
+    elementsContainer = &Add<Widget>({.anchor = Anchor::fill});
+    RatingQuestUIInstaller& quest = services.ratingQuest.quest;
+    leaderboardEntriesView = &elementsContainer->Add<LeaderboardEntriesView>(
+        Widget::Props{.at = {0, 60}, .size = {860, 680}},
+        LeaderboardEntriesView::Services{quest.management, quest.players, services.ratingQuest.model,
+                                         services.feedback});
+    leaderboardEntriesView->SetActive(false);
+
+    buttonsContainer = &slot(-610);
+    ratingFinishButtonsStates =
+        &buttonsContainer->Add<RatingFinishButtonsStates>(services.ratingQuest, services.levels);
+    goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -340}, .size = {900, 200}});
+    return *goalsSlot;
+}
+
+void UIRatingQuestFinishView::Enter() {
+    Run(ShowViewElements());
+    // The reward is a remote value, and the wallet refuses a negative one, which would leave this screen half open.
+    const int coinReward = std::max(services.levels.LevelCompleteReward(), 0);
+    rewardText->SetText(fmt::format("+{}", coinReward));
+    onReceivedCoins.Raise(coinReward);
+}
+
+Task<> UIRatingQuestFinishView::ShowViewElements() {
+    const bool giftDue = goals.giftPopupProvider.IsDailyGiftPopupCanBeShown();
+    if (giftDue) {
+        goals.giftPopupProvider.AddCoinsToBalance();
+    }
+    buttonsContainer->SetActive(false);
+    goals.viewAnimation.PlayStartAnimation();
+    leaderboardEntriesView->Show();
+    co_await leaderboardEntriesView->RefreshLeaderboard();
+    if (FinishLeaderboardListItem* panel = leaderboardEntriesView->CreateCurrentPanel(*elementsContainer)) {
+        ratingPanel = *panel;
+        // From the list's top edge to the middle of the screen, without a jump.
+        const Vec3 middle = panel->WorldTransform().Point({0, -panel->size.y / 2, 0});
+        panel->anchor = Anchor::center;
+        panel->pivot = {0.5f, 0.5f};
+        panel->SetAt(Vec2(elementsContainer->ToLocal(middle)));
+        panel->MoveTo(Vec2(0, anchorYOffset), 0.5f).SetEase(Ease::OutCubic);
+    }
+    goals.dailyGoalsWidget.ShowIfActivated();
+    goalsSlot->MoveTo(Vec2(0, dailyGoalsYPosition), 0.5f).SetEase(Ease::OutCubic);
+    if (giftDue) {
+        goals.giftPopupProvider.ShowDailyEventGiftPopup();
+    } else {
+        buttonsContainer->SetActive(true);
+        buttonsContainer->opacity = 0;
+        buttonsContainer->FadeTo(1, 0.25f);
+    }
+}
+
+void UIRatingQuestFinishView::Exit() {
+    goals.dailyGoalsWidget.Hide();
+    services.gameTypeController.SetGameType(GameType::Default);
+    if (ratingPanel) {
+        ratingPanel->Destroy();
+    }
+}
+
+void UIRatingQuestFinishView::HideRewardContainer() {
+    After(delayToHideRewardContainer, [this] { rewardContainer->SetActive(false); }, Clock::Unscaled);
+}
+
+void UIRatingQuestFinishView::OnClaimClick() {
+    if (std::exchange(isClaimed, true)) {
+        return;
+    }
+    buttonsContainer->SetInteractable(false);
+    buttonsContainer->FadeTo(0, 0.2f);
+    onClaimCoinsAnimation.Raise();
+}
+
+void UIRatingQuestFinishView::OnReceivedExtraStars() {
+    const QuestModel* quest = services.ratingQuest.model.CurrentQuest();
+    if (quest == nullptr || !ratingPanel || ratingPanel->Content() == nullptr) {
+        return;
+    }
+    ratingPanel->Content()->SetDataWithAnimation(leaderboardEntriesView->GetEntry(quest->PlayerRatingPosition()));
+}
+
+void UIRatingQuestFinishView::OnHideGift() {
+    services.dailyGoalsAnalytics.TrackDailyGoalsGiftClaim();
+    IDailyGoalsWidget& widget = goals.dailyGoalsWidget;
+    const auto showButtons = [this] { buttonsContainer->SetActive(true); };
+    switch (services.dailyGoals.CurrentGoalsPackType()) {
+    case GoalsPackType::Hard:
+        goals.viewAnimation.PlayShowElementsAnimation([&widget, showButtons] {
+            widget.PlayClaimAnimation();
+            showButtons();
+        });
+        return;
+    case GoalsPackType::Default:
+        services.dailyGoals.ChangeGoalsPackToHard();
+        widget.ActivateBonusLabel(true);
+        widget.RefreshContent();
+        goals.viewAnimation.PlayShowElementsAnimation([&widget, showButtons] {
+            widget.PlayAccentScaleAnimation();
+            showButtons();
+        });
+        return;
+    }
+    goals.viewAnimation.PlayShowElementsAnimation(showButtons);
+}
+
+}  // namespace PL

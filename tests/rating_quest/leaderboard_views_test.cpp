@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/time/time_source.h"
+#include "rating_quest/quest_records.h"
+#include "rating_quest/view/leaderboard_widget.h"
+#include "support/fake_device_services.h"
+#include "support/stage.h"
+
+namespace PL {
+namespace {
+
+class LeaderboardViews : public testing::Test {
+protected:
+    LeaderboardWidget& Standings(int count, int playerPlace) {
+        auto& widget = stage.Popups().Add<LeaderboardWidget>(Widget::Props{.size = {880, 1000}}, sound);
+        LeaderboardWidget::Configuration configuration{.selectedPlayerPosition = playerPlace};
+        for (int place = 1; place <= count; ++place) {
+            configuration.participantsSortedByPosition.push_back(
+                {place == playerPlace ? "You" : "Bot " + std::to_string(place), place == playerPlace ? 0 : place,
+                 count - place, 100 - place});
+        }
+        widget.Setup(configuration);
+        stage.RunFrames(2);
+        return widget;
+    }
+
+    Stage stage{{.size = {1080, 1920}}};
+    FakeSound sound;
+};
+
+TEST_F(LeaderboardViews, PinThePlayersRowBelowUntilItScrollsIntoView) {
+    EXPECT_EQ(Standings(20, 2).PinnedRow(), nullptr);
+
+    LeaderboardWidget& far = Standings(20, 20);
+    ASSERT_NE(far.PinnedRow(), nullptr);
+    EXPECT_EQ(far.PinnedRow()->RatingNumber(), 20);
+    far.List().SetScrollPosition(far.List().ScrollSize());
+    stage.RunFrames(1);
+    EXPECT_EQ(far.PinnedRow(), nullptr);
+
+    // Scrolled so that its top passes the list's top, the row shows itself and the copy goes.
+    LeaderboardWidget& near = Standings(20, 4);
+    EXPECT_EQ(near.PinnedRow(), nullptr);
+    near.List().SetScrollPosition(40);
+    stage.RunFrames(1);
+    EXPECT_EQ(near.PinnedRow(), nullptr);
+    EXPECT_TRUE(static_cast<LeaderboardEntryView*>(near.List().CellAt(0))->IsShown());
+}
+
+TEST_F(LeaderboardViews, FillAQuestOfFewerParticipantsThanTopPlaces) {
+    LeaderboardWidget& small = Standings(2, 1);
+    EXPECT_EQ(small.List().ContentHeight(), 0);
+    EXPECT_TRUE(stage.Shows("Bot 2"));
+}
+
+TEST_F(LeaderboardViews, CountDownInHoursAndMinutesThenMinutesAndSeconds) {
+    RealTimeSource time(stage.clock);
+    auto& timer = stage.Popups().Add<TimerText>(Label::Props{.size = {300, 80}}, time);
+    timer.monospace = false;
+    for (const auto& [left, shown] :
+         std::vector<std::pair<TimeSpan, std::string>>{{TimeSpan::FromMinutes(125), "02:05"},
+                                                       {TimeSpan::FromSeconds(59 * 60 + 30), "59:30"},
+                                                       {TimeSpan::FromHours(26), "02:00"}}) {
+        timer.SetEndTime(time.Now() + left);
+        EXPECT_EQ(timer.Text(), shown);
+    }
+    timer.monospace = true;
+    timer.SetEndTime(time.Now() + TimeSpan::FromMinutes(125));
+    EXPECT_EQ(timer.Text(), "<mspace=0.57em>02:05</mspace>");
+}
+
+}  // namespace
+}  // namespace PL
