@@ -220,5 +220,41 @@ TEST_F(CanvasTest, AFieldEditsWholeCharactersAndOnlyWhileItHasTheFocus) {
     EXPECT_FALSE(input.wantsText);
 }
 
+TEST_F(CanvasTest, AFieldOfManyLinesScrollsToKeepTheCaretInView) {
+    auto& field = Screens().Add<TextInput>({.name = "field", .size = {720, 420}, .multiline = true});
+    const Panel* caret = nullptr;
+    field.ForEach<Panel>([&](const Panel& panel) { caret = panel.style == PanelStyle::Pill ? &panel : caret; });
+    ASSERT_NE(caret, nullptr);
+    const auto inView = [&] {
+        return field.ScreenBounds().Intersection(caret->ScreenBounds()) == caret->ScreenBounds();
+    };
+    std::string draft;
+    for (int line = 1; line <= 12; ++line) {
+        draft += "a draft of many lines\n";
+    }
+    field.SetText(draft);
+    field.SetFocus(true);
+    Step();
+    EXPECT_TRUE(inView()) << "with a text given";
+    field.SetText("");
+    ASSERT_TRUE(TapControl("field"));
+
+    for (int line = 1; line <= 12; ++line) {
+        for (const char letter : std::to_string(line) + " more") {
+            Type(std::string(1, letter));
+        }
+        input.Post(KeyCode::Enter);
+        Step();
+        EXPECT_TRUE(inView()) << "after line " << line;
+    }
+    Type(std::string(300, 'w'));
+    EXPECT_TRUE(inView()) << "at the end of a wrapped paragraph";
+    for (const KeyCode key : {KeyCode::Home, KeyCode::Right, KeyCode::End, KeyCode::Left}) {
+        input.Post(key);
+        Step();
+        EXPECT_TRUE(inView()) << "after key " << static_cast<int>(key);
+    }
+}
+
 }  // namespace
 }  // namespace PL
