@@ -21,7 +21,7 @@ UILoseView::UILoseView(Node& parent, const Services& services)
       characterView(Add<UIDialogFrame>(UIDialogFrame::Props{.size = {860, 1000},
                                                             .title = Localize("level.lose.title"),
                                                             .ribbon = RibbonColor::Violet})
-                        .panel.Add<Widget>({.at = {0, 150}})),
+                        .panel.Add<Widget>({.at = {0, 200}, .size = {520, 320}})),
       addMovesButton(characterView.Parent()->Add<Button>({.name = "lose.more_moves",
                                                           .at = {0, -210},
                                                           .size = {600, 160},
@@ -36,9 +36,9 @@ UILoseView::UILoseView(Node& parent, const Services& services)
                                                            .onClick = [this] { StartOver(); }})),
       addMovesBadge(addMovesButton.face.Add<UIBadge>({.at = {-12, -10}, .anchor = Anchor::topRight})) {
     characterView.Add<Image>({.image = "ui/glow", .size = Vec2(520), .color = Theme::lavender.WithAlpha(0.5f)});
-    characterView.Add<Image>({.image = "workshop/mascot_sad"});
+    characterView.Add<Image>({.image = "workshop/mascot_sad"}).scale = Vec3(0.75f);
     characterView.Parent()->Add<Label>(
-        {.text = Localize("level.lose.message"), .at = {0, -40}, .size = {720, 110}, .style = TextStyle::Heading});
+        {.text = Localize("level.lose.message"), .at = {0, -50}, .size = {720, 110}, .style = TextStyle::Heading});
 }
 
 int UILoseView::AddMovesReward() const {
@@ -90,7 +90,7 @@ UIDailyNotReadyView::UIDailyNotReadyView(Node& parent, const Services& services)
                                                   .ribbon = RibbonColor::Orange,
                                                   .closeName = "notready.close",
                                                   .onClose = [this] { Hide(); }})
-              .panel.Add<UIWorkshopView>(Widget::Props{.at = {0, 230}, .size = {820, 600}, .pivot = {0.5f, 0.5f}},
+              .panel.Add<UIWorkshopView>(Widget::Props{.at = {0, 200}, .size = {820, 600}, .pivot = {0.5f, 0.5f}},
                                          UIWorkshopView::Services{services.presenter, services.feedback, services.sound,
                                                                   services.workshopSettings})),
       countdownDateTimeContainer(workshopView.Parent()->Add<Panel>(

@@ -12,8 +12,8 @@ UIWorkshopView::UIWorkshopView(Node& parent, const Props& place, const Services&
       garage(Add<Image>({.image = "workshop/garage", .at = {0, 40}})),
       backTint(Add<Image>({.image = "ui/glow", .size = {1300, 900}, .color = Theme::night.WithAlpha(0.85f)})),
       carView(Add<UICarView>()),
-      progressLabel(Add<UIProgressLabel>(Props{.at = {0, -300}})),
-      rarityLabel(Add<UIRarityLabel>(Props{.at = {0, 420}})),
+      progressLabel(Add<UIProgressLabel>(Props{.at = {190, -300}})),
+      rarityLabel(Add<UIRarityLabel>(Props{.at = {-150, -300}})),
       carAnimator(Add<UICarAnimator>(carView, carView.boxContainer, services.settings.carAnimator)) {
     carView.SetAt({0, -40});
     backTint.opacity = 0;
