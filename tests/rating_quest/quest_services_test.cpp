@@ -7,6 +7,7 @@
 #include "core/time/time_source.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
+#include "rating_quest/view/finish_leaderboard.h"
 #include "sdk/crash_reporter.h"
 #include "support/boards.h"
 #include "support/fake_device_services.h"
@@ -270,6 +271,49 @@ TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
     EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 12);
     ui->starsForReward.IncreaseButtonTap();
     EXPECT_TRUE(ui->starsForReward.IsInCooldown());
+}
+
+}  // namespace
+}  // namespace PL
+
+namespace PL {
+namespace {
+
+TEST_F(QuestServicesTest, ClimbsTheFinishListFromTheOldPlaceWithAWindowAroundBoth) {
+    remote.Set(RatingQuestRemoteKeys::leaderboardSize, 50);
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    // Points that put the player at 40, and pending stars that lift them to 30.
+    auto& participants = Model().CurrentQuest()->Participants();
+    for (PlayerRatingInfo& participant : participants) {
+        participant.points = participant.id == 0 ? 61 : 140 - participant.id * 2;
+    }
+    PlayerUtilities::SortPlayers(participants);
+    ASSERT_EQ(Model().MainPlayerPosition(), 40);
+    Model().CurrentQuest()->SaveStarsAmount(20);
+
+    auto& view = stage.Popups().Add<LeaderboardEntriesView>(
+        Widget::Props{.size = {860, 616}},
+        LeaderboardEntriesView::Services{ui->management, ui->players, Model(), feedback});
+    view.Show();
+    Task<> refresh = view.RefreshLeaderboard();
+    std::vector<int> places;
+    for (const FinishLeaderboardListItem* item : view.List().Items()) {
+        places.push_back(item->Data().ratingNumber);
+    }
+    EXPECT_EQ(Model().MainPlayerPosition(), 30);
+    EXPECT_EQ(places.size(), 23u);
+    EXPECT_EQ(std::ranges::count(places, 40), 2);
+    EXPECT_EQ(std::ranges::count(places, 30), 0);
+    EXPECT_EQ(places.front(), 24);
+    EXPECT_EQ(places.back(), 46);
+
+    // A return from the background stops the climb, and the screen goes on with the rebuilt list.
+    stage.RunFor(0.8);
+    ui->management.onRefreshLeaderboard.Raise();
+    stage.RunFor(1.2);
+    EXPECT_TRUE(refresh.IsDone());
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ public:
     LeaderboardEntryView::Configuration GetEntry(int place) const;
     /// Moves the player's row under `parent`, where it stays on screen, and hides the list.
     FinishLeaderboardListItem* CreateCurrentPanel(Widget& parent);
+    const FinishLeaderboardList& List() const { return leaderboardList; }
 
     static constexpr double millisecondsDelay = 1000;
 
