@@ -26,6 +26,16 @@ TEST(InstanceLock, SecondStartHandsItsLinkToTheFirst) {
     EXPECT_TRUE(InstanceLock(folder).IsFirst());
 }
 
+TEST(InstanceLock, HoldsTheFolderWhateverIsDeletedInIt) {
+    const TempFolder temp;
+    const std::string folder = temp / "data";
+    const InstanceLock first(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::remove(entry.path());
+    }
+    EXPECT_FALSE(InstanceLock(folder).IsFirst());
+}
+
 TEST(InstanceLock, RefusesAFolderThatCannotBeMade) {
     const TempFolder temp;
     WriteFile(temp / "file", "");

@@ -49,9 +49,10 @@ InstanceLock::Descriptor::~Descriptor() {
 
 InstanceLock::InstanceLock(const std::string& dataDirectory)
     : folder(OpenFolder(dataDirectory)),
-      lock(Checked(openat(folder.number, "instance.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600), dataDirectory)),
       channel(Checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), dataDirectory)),
-      isFirst(flock(lock.number, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
+      // The lock is on the open folder itself: a file in it could be deleted or replaced under a running game, and a
+      // second one would then take the same store.
+      isFirst(flock(folder.number, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
     if (!isFirst) {
         return;
     }

@@ -30,7 +30,6 @@ private:
     };
 
     Descriptor folder;
-    Descriptor lock;
     Descriptor channel;
     bool isFirst;
 };
