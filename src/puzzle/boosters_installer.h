@@ -9,7 +9,7 @@ namespace PL {
 struct BoostersInstaller {
     struct Services {
         Scheduler& scheduler;
-        const ILevelsController& levels;
+        ILevelsController& levels;
         const ILimitMovesLevelsController& limitMovesLevels;
         IPreferences& preferences;
         const IRemoteConfigValues& remote;

@@ -106,6 +106,44 @@ TEST_F(BoostersTest, ALevelRestoredAsWonGetsItsLastMoveBackForFree) {
     EXPECT_TRUE(Level().IsCompleted());
 }
 
+// The store is a file here, and a second store reads it back at the moments when a kill could strike: after the
+// board of a booster has changed and before its count has.
+TEST_F(BoostersTest, AKillAtAnyInstantFindsTheBoardTheHistoryAndTheCountsAgreeing) {
+    const TempFolder disk;
+    PreferenceStore fileStore(disk / "prefs.db");
+    PlayerPrefsPersistence filePersistence(fileStore, clock);
+    Preferences filePreferences(filePersistence, clock, "1.0");
+    LevelsInstaller fileGame(levelSettings, ServicesOn(filePersistence, filePreferences));
+    BoostersInstaller fileBoosters({scheduler, fileGame.facade, fileGame.limitMovesLevels, filePreferences, remote, ads,
+                                    sound, feedback, analytics, signals});
+    fileGame.facade.LoadLevelWithIndex(3);
+    ILevelModel& level = *fileGame.facade.CurrentLevel();
+    fileBoosters.undo.UndoLeft();
+    filePreferences.SetExtraItemsCount(2);
+    TouchColumns(level, {0, 4, 1, 0});
+
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        const PreferenceStore onDisk(disk / "prefs.db");
+        const auto saved = FromJson<LevelState>(onDisk.GetString("game_saved_state").value_or("{}"));
+        const int slots = saved.columns ? saved.columns->back().maxItemsCount : 0;
+        seen.push_back(fmt::format("{} moves {} slots, {} undos {} extras", saved.undoHistory.size(), slots,
+                                   onDisk.GetInt("game_undo_left_count"), onDisk.GetInt("game_extra_items_count")));
+    };
+    const Connection boardChanged = level.stateChanged.Connect(look);
+    const Connection slotOpened = fileBoosters.extraColumn.addItemToExtraColumn.Connect(look);
+
+    look();
+    fileBoosters.undo.Undo();
+    look();
+    fileBoosters.extraColumn.AddItem();
+    look();
+    EXPECT_EQ(Join(seen, "; "),
+              "2 moves 0 slots, 10 undos 2 extras; 2 moves 0 slots, 10 undos 2 extras; "
+              "1 moves 0 slots, 9 undos 2 extras; 1 moves 0 slots, 9 undos 2 extras; "
+              "1 moves 0 slots, 9 undos 2 extras; 1 moves 1 slots, 9 undos 1 extras");
+}
+
 TEST_F(BoostersTest, GiftsAddUpTo99) {
     signals.debugUndoAdd.Raise();
     signals.debugExtraFlaskAdd.Raise();

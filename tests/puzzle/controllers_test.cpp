@@ -85,20 +85,51 @@ TEST_F(ControllersTest, ALevelInProgressIsSavedOnPauseAndQuitButNotInTheTutorial
     LoadAt(2);
     MakeFirstMove();
     pauseChanged.Raise(true);
-    LoadAt(3);
-    MakeFirstMove();
-    pauseChanged.Raise(false);
+    quitting.Raise();
     EXPECT_EQ(SavedText(), "");
 
+    LoadAt(3);
+    MakeFirstMove();
+    Levels().ResetLevelState();
     pauseChanged.Raise(true);
     Start();
     Load();
     EXPECT_EQ(Sketch(Level()), boardAfterFirstMove);
-    Level().History().Undo();
+    Levels().ResetLevelState();
     quitting.Raise();
     Start();
     Load();
-    EXPECT_EQ(Sketch(Level()), freshBoard);
+    EXPECT_EQ(Sketch(Level()), boardAfterFirstMove);
+}
+
+// Start() comes without a pause or a quit, as after a kill.
+TEST_F(ControllersTest, EveryGameTypeSavesItsBoardWithEveryMoveUndoAndSlot) {
+    for (const GameType type :
+         {GameType::Default, GameType::Special, GameType::LimitMoves, GameType::ExtraHard, GameType::KittyQuestion}) {
+        const auto enter = [&] {
+            SwitchTo(type);
+            game->limitMovesLevels.Setup(1, 0);
+        };
+        enter();
+        // Past the tutorial, which saves nothing.
+        type == GameType::Default ? LoadAt(3) : Load();
+        MakeFirstMove();
+        Start();
+        enter();
+        Load();
+        EXPECT_EQ(Sketch(Level()), boardAfterFirstMove) << EnumName(type);
+        TouchColumns(Level(), {1, 0});
+        Level().History().Undo();
+        Level().AddItem();
+        const int slots = Level().ExtraItemsCount();
+        EXPECT_EQ(slots, 1) << EnumName(type);
+        Start();
+        enter();
+        Load();
+        EXPECT_EQ(Sketch(Level()), boardAfterFirstMove) << EnumName(type);
+        EXPECT_EQ(Level().ExtraItemsCount(), slots) << EnumName(type);
+        EXPECT_EQ(Level().History().State().size(), 1) << EnumName(type);
+    }
 }
 
 TEST_F(ControllersTest, ARestartForgetsTheSavedLevelAndTheOldModel) {

@@ -57,9 +57,12 @@ protected:
     /// Starts the game, or starts it again on the same store without letting it save.
     void Start() {
         game.reset();
-        game.emplace(levelSettings,
-                     LevelsInstaller::Services{levelFiles, clock, random, pauseChanged, quitting, persistence,
-                                               preferences, context, stats, remote, adsAppValues, signals, *this});
+        game.emplace(levelSettings, ServicesOn(persistence, preferences));
+    }
+
+    LevelsInstaller::Services ServicesOn(IPrefsPersistence& store, IPreferences& settings) {
+        return {levelFiles, clock, random, pauseChanged, quitting, store, settings,
+                context,    stats, remote, adsAppValues, signals,  *this};
     }
 
     void SetRemoteLevel(GameType mode, int position) {

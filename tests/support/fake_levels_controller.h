@@ -20,6 +20,7 @@ public:
     void CompleteLevel() override {}
     void FinishLevel() override {}
     void ResetLevelState() override {}
+    void ChangeBoard(const std::function<void()>& change) override { change(); }
     void SkipTutorial() override {}
     void MoveLevelsBy(int) override {}
     void LoadLevelWithIndex(int) override {}

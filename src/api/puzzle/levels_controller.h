@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "api/puzzle/game_type.h"
@@ -44,6 +45,9 @@ public:
     /// Records the win and advances the place, but loads nothing.
     virtual void FinishLevel() = 0;
     virtual void ResetLevelState() = 0;
+    /// Runs a change of the board together with the writes that pay for it, such as a booster's count. The board is
+    /// saved after every change anyway; in here the store keeps it and those writes together, or neither.
+    virtual void ChangeBoard(const std::function<void()>& change) = 0;
     virtual void SkipTutorial() = 0;
     virtual void MoveLevelsBy(int count) = 0;
     virtual void LoadLevelWithIndex(int index) = 0;

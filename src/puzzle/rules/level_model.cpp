@@ -126,6 +126,7 @@ void LevelModel::AddItem() {
     if (last.AvailableItemsCount() == last.MaxItemsCount()) {
         CreateExtraColumn();
     }
+    stateChanged.Raise();
 }
 
 void LevelModel::AppendColumn(const Column& record) {
@@ -153,6 +154,7 @@ void LevelModel::MoveItems(ColumnModelBase& source, ColumnModelBase& target) {
         history.Register({source.Index(), target.Index(), count, colorId});
     }
     selected = nullptr;
+    stateChanged.Raise();
 }
 
 void LevelModel::CheckIfSolved() {
@@ -164,6 +166,7 @@ void LevelModel::CheckIfSolved() {
 
 void LevelModel::Restore(const LevelMemento& memento) {
     columns.at(memento.fromIndex)->Add(columns.at(memento.toIndex)->RemoveLastItems(memento.count, memento.colorId));
+    stateChanged.Raise();
 }
 
 bool IsSpecialLevel(const ILevelModel& level) {

@@ -47,6 +47,8 @@ public:
     Event<ColumnModelBase&> extraColumnAdded;
     /// The last event of a tap on a second column: the move, if any, and the completion check are over.
     Event<> tapHandled;
+    /// What `State` returns has changed: a move and its history, an undo or an opened slot are complete.
+    Event<> stateChanged;
 
     /// Star limits that came with a remote level, or null.
     std::shared_ptr<const ILeaderboardStarsStepsConfig> customStarsStepsConfig;

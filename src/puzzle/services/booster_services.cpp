@@ -54,11 +54,21 @@ Task<> LevelUndoService::UndoOrOfferAd() {
             preferences.SetUndoLeftCount(UndoCountForAd());
         }
         undoStateChanged.Raise();
-    } else if (TakeBackMove()) {
-        preferences.SetUndoLeftCount(UndoLeft() - 1);
+    } else if (PayForUndo()) {
         undoUsed.Raise();
         undoStateChanged.Raise();
     }
+}
+
+bool LevelUndoService::PayForUndo() {
+    bool isTaken = false;
+    levels.ChangeBoard([this, &isTaken] {
+        isTaken = TakeBackMove();
+        if (isTaken) {
+            preferences.SetUndoLeftCount(UndoLeft() - 1);
+        }
+    });
+    return isTaken;
 }
 
 bool LevelUndoService::TakeBackMove() {
@@ -71,7 +81,7 @@ bool LevelUndoService::TakeBackMove() {
     return true;
 }
 
-ExtraColumnService::ExtraColumnService(Scheduler& scheduler, const ILevelsController& levels, IPreferences& preferences,
+ExtraColumnService::ExtraColumnService(Scheduler& scheduler, ILevelsController& levels, IPreferences& preferences,
                                        IAdsPresenter& ads, ISoundService& sound, IFeedbackService& feedback,
                                        IGameAnalytics& analytics)
     : levels(levels),
@@ -113,8 +123,10 @@ Task<> ExtraColumnService::UseOrOfferAd() {
     sound.Play(Sound::SystemTap);
     feedback.CustomVibrate(FeedbackType::LightImpact);
     if (ExtraItemsLeft() > 0) {
-        OpenSlot();
-        preferences.SetExtraItemsCount(ExtraItemsLeft() - 1);
+        levels.ChangeBoard([this] {
+            OpenSlot();
+            preferences.SetExtraItemsCount(ExtraItemsLeft() - 1);
+        });
     } else if ((co_await LoadAndShowRewardedAdAsync(ads, AdPlacements::addItemSteps)).success) {
         OpenSlot();
     }

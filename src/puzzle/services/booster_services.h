@@ -16,7 +16,7 @@ class ISoundService;
 /// Meters undos through the stored count, which starts at a remote value and is refilled by an ad.
 class LevelUndoService final : public IUndoService {
 public:
-    LevelUndoService(Scheduler& scheduler, const ILevelsController& levels, IAdsPresenter& ads,
+    LevelUndoService(Scheduler& scheduler, ILevelsController& levels, IAdsPresenter& ads,
                      const IRemoteConfigValues& remote, IPreferences& preferences)
         : levels(levels), ads(ads), remote(remote), preferences(preferences), scope(scheduler) {}
 
@@ -30,9 +30,11 @@ public:
 
 private:
     Task<> UndoOrOfferAd();
+    /// Takes back a move and one stored undo, both or neither.
+    bool PayForUndo();
     bool TakeBackMove();
 
-    const ILevelsController& levels;
+    ILevelsController& levels;
     IAdsPresenter& ads;
     const IRemoteConfigValues& remote;
     IPreferences& preferences;
@@ -42,8 +44,8 @@ private:
 /// Pays for slots of the extra column with stored uses, or with an ad each once those are spent.
 class ExtraColumnService final : public IExtraColumnService {
 public:
-    ExtraColumnService(Scheduler& scheduler, const ILevelsController& levels, IPreferences& preferences,
-                       IAdsPresenter& ads, ISoundService& sound, IFeedbackService& feedback, IGameAnalytics& analytics);
+    ExtraColumnService(Scheduler& scheduler, ILevelsController& levels, IPreferences& preferences, IAdsPresenter& ads,
+                       ISoundService& sound, IFeedbackService& feedback, IGameAnalytics& analytics);
 
     int ExtraItemsLeft() const override;
     int ExtraItemsCount() const override;
@@ -57,7 +59,7 @@ private:
     Task<> UseOrOfferAd();
     void OpenSlot();
 
-    const ILevelsController& levels;
+    ILevelsController& levels;
     IPreferences& preferences;
     IAdsPresenter& ads;
     ISoundService& sound;

@@ -45,6 +45,7 @@ public:
     void FinishLevel() override { followed->FinishLevel(); }
     void ResetLevelState() override { followed->ResetLevelState(); }
     void SaveLevelState() override { followed->SaveLevelState(); }
+    void ChangeBoard(const std::function<void()>& change) override { followed->ChangeBoard(change); }
     void SkipTutorial() override { followed->SkipTutorial(); }
     void MoveLevelsBy(int count) override { followed->MoveLevelsBy(count); }
     void LoadLevelWithIndex(int index) override { followed->LoadLevelWithIndex(index); }

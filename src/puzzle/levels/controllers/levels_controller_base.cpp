@@ -49,6 +49,11 @@ void LevelsControllerBase::SaveLevelState() {
     }
 }
 
+void LevelsControllerBase::ChangeBoard(const std::function<void()>& change) {
+    const auto transaction = services.persistence.BeginTransaction();
+    change();
+}
+
 void LevelsControllerBase::MoveLevelsBy(int count) {
     services.gameStats.ChangeCompletedLevels(type, count);
     ShiftTotalLevelIndex(count);
@@ -84,6 +89,8 @@ void LevelsControllerBase::Begin(LevelData level, PlayOptions options) {
     currentLevel = services.modelFactory.CreateModel(savedLevel.LoadLevelState(std::move(level)), options.extraColumns);
     levelEvents.Clear();
     levelEvents += currentLevel->levelCompleted.Connect([this] { CompleteLevel(); });
+    // A desktop game may die at any moment without a pause first, and a write costs less than a frame.
+    levelEvents += currentLevel->stateChanged.Connect([this] { SaveLevelState(); });
     if (options.reportsMoves) {
         levelEvents += currentLevel->itemsMoved.Connect([this] { itemsMovedOnLevel.Raise(); });
     }

@@ -38,6 +38,7 @@ public:
     void FinishLevel() override;
     void ResetLevelState() override { savedLevel.ResetState(); }
     void SaveLevelState() override;
+    void ChangeBoard(const std::function<void()>& change) override;
     void SkipTutorial() override {}
     void MoveLevelsBy(int count) override;
     void LoadLevelWithIndex(int index) override;
