@@ -90,6 +90,8 @@ void Game::Run() {
     engine.SetIcon(engine.assets.GetPicture("window/icon"));
     engine.Run();
     ThrowIfBroken();
+    // The player must hear of progress that is lost at the end, when there is no screen left to tell it on.
+    engine.store.FlushOrThrow();
 }
 
 void Game::ThrowIfBroken() const {

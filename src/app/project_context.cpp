@@ -27,6 +27,7 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       analyticsSession(engine, analytics, pauseChecker, persistence, ads.sessionValues, ads.mediation),
       audio(engine, journal, persistence, preferences),
       pushes({engine, journal, preferences, timeSource}),
+      storageNotices(engine, audio.feedback, audio.sound),
       skins(engine, preferences, remote.remoteConfig, assetProvider, gameplaySettings.Settings()),
       reskin(engine, remote.remoteConfig, timeSource),
       consent({engine, persistence, preferences, analytics.tracker, ads.controller,

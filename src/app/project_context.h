@@ -24,6 +24,7 @@
 #include "puzzle/services/hidden_content_service.h"
 #include "rating_quest/rating_quest_installer.h"
 #include "remote/remote_installer.h"
+#include "ui/storage_notices.h"
 
 namespace PL {
 
@@ -61,6 +62,7 @@ struct ProjectContext {
     AnalyticsSessionInstaller analyticsSession;
     AudioInstaller audio;
     PushInstaller pushes;
+    StorageNotices storageNotices;
     SkinsInstaller skins;
     ReskinInstaller reskin;
     ConsentInstaller consent;

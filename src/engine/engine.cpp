@@ -80,7 +80,12 @@ Engine::Engine(EngineOptions engineOptions)
         settings.MergeFile(options.settingsFile);
     }
     scheduler.waitsForWorkers = options.headless;
-    store.onWriteFailed = [this](const StoreError& error) { ReportFailedWrite(scheduler, error); };
+    store.onWriteFailed = [this](const StoreError& error) {
+        ReportFailedWrite(scheduler, error);
+        scheduler.Guard([this] { storeWriteFailed.Raise(); });
+    };
+    store.onWriteRecovered = [this] { scheduler.Guard([this] { storeWriteRecovered.Raise(); }); };
+    store.onCopyKept = [this](const std::string& path) { scheduler.Guard([&] { storeCopyKept.Raise(path); }); };
     connections += pauseChanged.Connect([this](bool value) { audio.SetSuspended(value); });
     UpdateDevice();
     connections += display.resized.Connect([this] { UpdateDevice(); });

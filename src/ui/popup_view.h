@@ -25,6 +25,7 @@ enum class UIPopup {
     Leaderboard = 22,
     Restart = 23,
     LeaderboardResults = 24,
+    StorageNotice = 31,
 };
 
 /// A view as large as the screen that fades in over the game and out again. It starts hidden. `IsVisible` changes, and

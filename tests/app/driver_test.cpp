@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/full_disk.h"
+#include "support/temp_folder.h"
+
 namespace PL {
 namespace {
 
@@ -38,6 +41,26 @@ wait 1
 {"ok":false,"error":"/errors is 0, not 1"}
 {"ok":true}
 )");
+}
+
+TEST(Driver, AQuitThatCanNotSaveFailsAndTheDiskKeepsTheOldProgress) {
+    const TempFolder folder;
+    testing::internal::CaptureStderr();
+    {
+        Driver driver({.dataDirectory = folder.path});
+        EXPECT_EQ(driver.Execute("play 2")["ok"], true);
+        const FullDisk full;
+        EXPECT_EQ(driver.Execute("solve")["ok"], true);
+        EXPECT_EQ(driver.Execute("expect /controls [\"notice.close\"]")["ok"], true);
+        const Json answer = driver.Execute("quit");
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_NE(answer["error"].get<std::string>().find("progress was not saved"), std::string::npos);
+    }
+    Driver driver({.dataDirectory = folder.path});
+    EXPECT_EQ(driver.Execute("until board")["ok"], true);
+    EXPECT_EQ(driver.Execute("expect /position 3")["ok"], true) << driver.Execute("state")["position"];
+    EXPECT_EQ(driver.Execute("expect /level/UndoHistory []")["ok"], true);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST(Driver, SameSeedAndScriptGiveTheSameAnswers) {

@@ -6,6 +6,7 @@
 #include "core/persistence/preference_keys.h"
 #include "core/persistence/state_persistence.h"
 #include "support/service_fixture.h"
+#include "support/temp_folder.h"
 
 namespace PL {
 namespace {
@@ -55,6 +56,43 @@ TEST_F(Persistence, UnreadableValuesGiveTheDefault) {
     }
     store.SetString("key", "4611686018427387903");
     EXPECT_EQ(persistence.LoadDateTime("key", clock.Now()), clock.Now());
+}
+
+// Coins cut short by a damaged file read as 0, and the next reward would overwrite what is left of them.
+TEST_F(Persistence, TheFirstWriteOverAValueThatCouldNotBeReadKeepsACopyFirst) {
+    using Read = std::function<void(const IPrefsPersistence&)>;
+    const std::tuple<std::variant<std::string, int>, Read, bool> cases[] = {
+        {std::string("15\0", 3), [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, true},
+        {std::string("{\"AvailableItems\":"),
+         [](const IPrefsPersistence& read) { read.LoadJson<std::vector<int>>("key"); }, true},
+        {std::string("12"), [](const IPrefsPersistence& read) { read.LoadInt("key"); }, true},
+        {12, [](const IPrefsPersistence& read) { read.LoadString("key"); }, true},
+        {std::string("12:30"), [](const IPrefsPersistence& read) { read.LoadDateTime("key", {}); }, true},
+        {std::string("150"), [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, false},
+        {std::string(""), [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, false},
+        {std::string("junk"), [](const IPrefsPersistence&) {}, false},
+    };
+    for (const auto& [stored, read, isCopied] : cases) {
+        const TempFolder folder;
+        const std::string path = folder / "prefs.db";
+        {
+            PreferenceStore damaged(path);
+            const auto* text = std::get_if<std::string>(&stored);
+            text ? damaged.SetString("key", *text) : damaged.SetInt("key", std::get<int>(stored));
+        }
+        PreferenceStore fileStore(path);
+        PlayerPrefsPersistence filePersistence(fileStore, clock);
+        read(filePersistence);
+        filePersistence.Save("other", 1);
+        filePersistence.Save("key", 100.0);
+        filePersistence.Save("key", 101.0);
+        EXPECT_EQ(fileStore.KeptCopy().empty(), !isCopied) << testing::PrintToString(stored);
+        if (isCopied) {
+            const PreferenceStore copy(path + ".damaged");
+            const auto* text = std::get_if<std::string>(&stored);
+            EXPECT_EQ(copy.All().at("key"), text ? PreferenceStore::Value(*text) : int64_t{std::get<int>(stored)});
+        }
+    }
 }
 
 TEST_F(Persistence, CountsSessionsAndRemembersTheFirstVersion) {

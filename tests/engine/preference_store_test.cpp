@@ -1,32 +1,14 @@
 #include "engine/services/preference_store.h"
 
-#include <csignal>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include "engine/services/files.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace PL {
 namespace {
-
-/// While it lives no file can grow, as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-    rlimit before{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 struct Store : testing::Test {
     void Execute(const char* sql) const {
@@ -101,26 +83,54 @@ TEST_F(Store, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(ReadFile(path + ".damaged"), cutShort);
     EXPECT_EQ(ReadFile(path + ".damaged-2"), garbage);
+    EXPECT_EQ(PreferenceStore(path).KeptCopy(), "");
+    WriteFile(path, garbage);
+    EXPECT_EQ(PreferenceStore(path).KeptCopy(), path + ".damaged-3");
 }
 
 TEST_F(Store, AFolderThatCannotBeWrittenIsAnError) {
     EXPECT_THROW(PreferenceStore(folder / "missing/prefs.db"), StoreError);
 }
 
-TEST_F(Store, AFailedWriteIsReportedAndMadeUpForLater) {
+TEST_F(Store, AFailedWriteIsReportedOnceAndMadeUpForLater) {
     PreferenceStore store(path);
-    int failures = 0;
-    store.onWriteFailed = [&](const StoreError&) { ++failures; };
-    {
-        const FullDisk full;
-        store.SetInt("level", 12);
+    store.SetInt("level", 11);
+    std::string told;
+    store.onWriteFailed = [&](const StoreError&) { told += "failed "; };
+    store.onWriteRecovered = [&] { told += "recovered "; };
+    for (int round = 0; round < 2; ++round) {
+        {
+            const FullDisk full;
+            store.SetInt("level", 12);
+            store.SetInt("coins", 100);
+            EXPECT_THROW(store.FlushOrThrow(), StoreError);
+        }
+        EXPECT_EQ(store.GetInt("level"), 12);
+        EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"level", int64_t{11}}}));
+        store.FlushOrThrow();
+        EXPECT_EQ(OnDisk(), store.All());
+        store.SetInt("level", 11);
+        store.DeleteKey("coins");
     }
-    EXPECT_EQ(failures, 1);
-    EXPECT_EQ(store.GetInt("level"), 12);
-    EXPECT_TRUE(OnDisk().empty());
+    EXPECT_EQ(told, "failed recovered failed recovered ");
+}
 
-    store.SetInt("coins", 3);
-    EXPECT_EQ(OnDisk(), store.All());
+TEST_F(Store, ACopyIsKeptOnceARunAsTheDiskHadIt) {
+    PreferenceStore store(path);
+    store.SetString("coins", "150");
+    EXPECT_EQ(store.KeptCopy(), "");
+    std::string told;
+    store.onCopyKept = [&](const std::string& copy) { told += copy; };
+    {
+        const PreferenceStore::Transaction unsaved(store);
+        store.SetString("coins", "0");
+        EXPECT_EQ(store.KeepCopy(), path + ".damaged");
+    }
+    EXPECT_EQ(store.KeepCopy(), std::nullopt);
+    EXPECT_EQ(told, path + ".damaged");
+    EXPECT_EQ(store.KeptCopy(), path + ".damaged");
+    EXPECT_EQ(PreferenceStore(path + ".damaged").GetString("coins"), "150");
+    EXPECT_EQ(OnDisk().at("coins"), PreferenceStore::Value("0"));
 }
 
 }  // namespace

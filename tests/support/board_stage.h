@@ -36,6 +36,7 @@ struct OneLevelController final : ILevelsController, IGameTypeController {
     void FinishLevel() override {}
     void SaveLevelState() override {}
     void ResetLevelState() override {}
+    void ChangeBoard(const std::function<void()>& change) override { change(); }
     void SkipTutorial() override {}
     void MoveLevelsBy(int) override {}
     void LoadLevelWithIndex(int) override {}

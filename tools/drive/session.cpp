@@ -225,9 +225,20 @@ void Session::Restart() {
 }
 
 void Session::Quit() {
-    if (game) {
-        game->engine.Quit();
-        game.reset();
+    if (!game) {
+        return;
+    }
+    game->engine.Quit();
+    // As the game's own quit does, a quit that loses progress fails.
+    std::exception_ptr unsaved;
+    try {
+        game->engine.store.FlushOrThrow();
+    } catch (const StoreError&) {
+        unsaved = std::current_exception();
+    }
+    game.reset();
+    if (unsaved) {
+        std::rethrow_exception(unsaved);
     }
 }
 

@@ -15,44 +15,70 @@ std::string IPrefsPersistence::LoadString(std::string_view key, std::string_view
     return text ? std::move(*text) : std::string(defaultValue);
 }
 
-void IPrefsPersistence::ReportJsonError(std::string_view operation, std::string_view key, const std::exception& error) {
+void IPrefsPersistence::ReportJsonError(std::string_view operation, std::string_view key,
+                                        const std::exception& error) const {
     EngineLog::Error(fmt::format("{} Json key: {} error \n {}", operation, key, FullText(error)));
+    if (operation == "Load") {
+        NoteUnreadable(key);
+    }
 }
 
 void PlayerPrefsPersistence::Save(std::string_view key, int value) {
+    BeforeWrite(key);
     store.SetInt(key, value);
 }
 
 void PlayerPrefsPersistence::Save(std::string_view key, double value) {
+    BeforeWrite(key);
     store.SetString(key, fmt::format("{:.17G}", value));
 }
 
 void PlayerPrefsPersistence::Save(std::string_view key, std::string_view value) {
+    BeforeWrite(key);
     store.SetString(key, value);
 }
 
 void PlayerPrefsPersistence::Save(std::string_view key, bool value) {
+    BeforeWrite(key);
     store.SetInt(key, value ? 1 : 0);
 }
 
 void PlayerPrefsPersistence::Save(std::string_view key, DateTime value) {
+    BeforeWrite(key);
     store.SetString(key, std::to_string(clock.zone.Pack(value)));
 }
 
 std::optional<int> PlayerPrefsPersistence::LoadInt(std::string_view key) const {
-    return store.FindInt(key);
+    auto value = store.FindInt(key);
+    if (!value && store.HasKey(key)) {
+        NoteUnreadable(key);
+    }
+    return value;
 }
 
 std::optional<std::string> PlayerPrefsPersistence::LoadString(std::string_view key) const {
-    return store.GetString(key);
+    auto text = store.GetString(key);
+    if (!text && store.HasKey(key)) {
+        NoteUnreadable(key);
+    }
+    return text;
 }
 
 double PlayerPrefsPersistence::LoadDouble(std::string_view key, double defaultValue) const {
-    return ParseDouble(LoadString(key, "")).value_or(defaultValue);
+    const std::string text = LoadString(key, "");
+    const auto value = ParseDouble(text);
+    if (!value && !text.empty()) {
+        NoteUnreadable(key);
+    }
+    return value.value_or(defaultValue);
 }
 
 DateTime PlayerPrefsPersistence::LoadDateTime(std::string_view key, DateTime defaultValue) const {
-    const auto packed = ParseInt64(LoadString(key, ""));
+    const std::string text = LoadString(key, "");
+    const auto packed = ParseInt64(text);
+    if (!packed && !text.empty()) {
+        NoteUnreadable(key);
+    }
     return packed ? clock.zone.Unpack(*packed).value_or(defaultValue) : defaultValue;
 }
 
@@ -61,7 +87,15 @@ bool PlayerPrefsPersistence::HasKey(std::string_view key) const {
 }
 
 void PlayerPrefsPersistence::DeletePrefByKey(std::string_view key) {
+    BeforeWrite(key);
     store.DeleteKey(key);
+}
+
+void PlayerPrefsPersistence::BeforeWrite(std::string_view key) {
+    if (const auto found = unreadable.find(key); found != unreadable.end()) {
+        unreadable.erase(found);
+        store.KeepCopy();
+    }
 }
 
 PreferenceStore::Transaction PlayerPrefsPersistence::BeginTransaction() {

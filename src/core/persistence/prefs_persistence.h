@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@
 namespace PL {
 
 /// Typed access to everything that outlives a run. A write is on disk when it returns, and a stored value that can't
-/// be read as the type asked for gives the default.
+/// be read as the type asked for gives the default. Such a value may be all that is left of the player's coins or
+/// place, so the first write over one keeps a copy of the store first.
 class IPrefsPersistence {
 public:
     virtual ~IPrefsPersistence() = default;
@@ -67,8 +69,12 @@ public:
         return LoadJson<T>(key).value_or(std::move(defaultValue));
     }
 
+protected:
+    /// A stored value was there but could not be read.
+    virtual void NoteUnreadable(std::string_view key) const = 0;
+
 private:
-    static void ReportJsonError(std::string_view operation, std::string_view key, const std::exception& error);
+    void ReportJsonError(std::string_view operation, std::string_view key, const std::exception& error) const;
 };
 
 /// The encodings of the typed values in the engine's store. None of them depends on the system's locale.
@@ -97,8 +103,12 @@ public:
     const TimeZone& Zone() const override { return clock.zone; }
 
 private:
+    void NoteUnreadable(std::string_view key) const override { unreadable.emplace(key); }
+    void BeforeWrite(std::string_view key);
+
     PreferenceStore& store;
     const WallClock& clock;
+    mutable std::set<std::string, std::less<>> unreadable;
 };
 
 }  // namespace PL

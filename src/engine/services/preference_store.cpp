@@ -58,17 +58,35 @@ int BindValue(sqlite3_stmt* statement, int index, const PreferenceStore::Value& 
     return BindText(statement, index, std::get<std::string>(value));
 }
 
-std::string MoveAside(const std::string& path) {
+std::string FreeNameBeside(const std::string& path) {
     std::string target = path + ".damaged";
     for (int copy = 2; std::filesystem::exists(target); ++copy) {
         target = fmt::format("{}.damaged-{}", path, copy);
     }
-    // The write-ahead log may hold the newest progress, so it stays with its database.
+    return target;
+}
+
+// The write-ahead log may hold the newest progress, so it stays with its database. The shared memory is only an index
+// of the log, which the next reader makes again.
+std::string MoveAside(const std::string& path) {
+    const std::string target = FreeNameBeside(path);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code error;
         std::filesystem::rename(path + suffix, target + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory) {
             throw StoreError(fmt::format("{} is damaged and can't be moved aside: {}", path, error.message()));
+        }
+    }
+    return target;
+}
+
+std::string CopyAside(const std::string& path) {
+    const std::string target = FreeNameBeside(path);
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        std::filesystem::copy_file(path + suffix, target + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw StoreError(fmt::format("can't keep a copy of {}: {}", path, error.message()));
         }
     }
     return target;
@@ -91,6 +109,8 @@ public:
         contents = ReadAll();
         SetCheckpointOnClose(true);
     }
+
+    const std::string& Path() const { return path; }
 
     void Write(const std::set<std::string, std::less<>>& keys, const Values& contents, Survives survives) {
         try {
@@ -199,7 +219,9 @@ PreferenceStore::PreferenceStore(const std::string& path) {
     try {
         database = std::make_unique<Database>(path, values);
     } catch (const DamagedStoreError& error) {
-        EngineLog::Warning(fmt::format("{}; moved it to {} and started afresh", error.what(), MoveAside(path)));
+        keptCopy = MoveAside(path);
+        isCopyKept = true;
+        EngineLog::Warning(fmt::format("{}; moved it to {} and started afresh", error.what(), keptCopy));
         database = std::make_unique<Database>(path, values);
     }
 }
@@ -207,6 +229,8 @@ PreferenceStore::PreferenceStore(const std::string& path) {
 PreferenceStore::~PreferenceStore() {
     // Whoever listened may be gone by now.
     onWriteFailed = nullptr;
+    onWriteRecovered = nullptr;
+    onCopyKept = nullptr;
     Flush();
 }
 
@@ -271,11 +295,44 @@ bool PreferenceStore::Flush(Survives survives) {
     try {
         database->Write(unsaved, values, survives);
         unsaved.clear();
+        if (failure) {
+            failure.reset();
+            EngineLog::Info("progress is saved again");
+            if (onWriteRecovered) {
+                onWriteRecovered();
+            }
+        }
     } catch (const StoreError& error) {
-        const StoreError failure(fmt::format("progress was not saved: {}", error.what()));
-        onWriteFailed ? onWriteFailed(failure) : EngineLog::Error(failure.what());
+        const bool isFirst = !failure;
+        failure.emplace(fmt::format("progress was not saved: {}", error.what()));
+        isFirst&& onWriteFailed ? onWriteFailed(*failure) : EngineLog::Error(failure->what());
     }
     return unsaved.empty();
+}
+
+void PreferenceStore::FlushOrThrow() {
+    if (!Flush()) {
+        throw StoreError(failure ? failure->what() : "progress was not saved");
+    }
+}
+
+std::optional<std::string> PreferenceStore::KeepCopy() {
+    if (!database || std::exchange(isCopyKept, true)) {
+        return std::nullopt;
+    }
+    // What is unsaved in memory stays out of the copy: it is to hold what the disk had before.
+    try {
+        keptCopy = CopyAside(database->Path());
+    } catch (const StoreError& error) {
+        EngineLog::Error(error.what());
+        return std::nullopt;
+    }
+    EngineLog::Warning(
+        fmt::format("kept a copy of {} at {}, since part of it could not be read", database->Path(), keptCopy));
+    if (onCopyKept) {
+        onCopyKept(keptCopy);
+    }
+    return keptCopy;
 }
 
 }  // namespace PL

@@ -19,7 +19,7 @@ struct StoreError : std::runtime_error {
 
 /// The key-value store that outlives a run. Reads come from memory, and reading a key as another type than it holds
 /// gives the fallback. A write is on disk when it returns. If the disk refuses it, the failure is reported, the game
-/// goes on with the value in memory, and the next write tries again.
+/// goes on with the value in memory, and the next write tries again; the disk keeps the last state that it took whole.
 class PreferenceStore {
 public:
     /// The empty alternative stands for a row that some other program filled with a blob or a null.
@@ -64,9 +64,22 @@ public:
 
     /// Writes what an earlier failure left unsaved. True when the disk holds everything.
     bool Flush(Survives survives = Survives::PowerCut);
+    /// As `Flush`, for the last write of a run: throws the failure unless the disk holds everything.
+    void FlushOrThrow();
 
-    /// Told of every failed write. Until it is set, failures go to standard error.
+    /// Copies the file beside itself, as it is on disk now, before a value that could not be read is overwritten. Only
+    /// the first call of a run copies, and a failure to copy is only logged. Returns where the copy is, if one was made
+    /// now.
+    std::optional<std::string> KeepCopy();
+    /// Where this run put the file that it could not read in full, moved aside or copied. Empty if it has not.
+    const std::string& KeptCopy() const { return keptCopy; }
+
+    /// Told of the first failed write after a good one. Until it is set, failures go to standard error.
     std::function<void(const StoreError&)> onWriteFailed;
+    /// Told when a write succeeds after a failure.
+    std::function<void()> onWriteRecovered;
+    /// Told where `KeepCopy` put its copy.
+    std::function<void(const std::string&)> onCopyKept;
 
 private:
     class Database;
@@ -78,6 +91,9 @@ private:
 
     Values values;
     std::set<std::string, std::less<>> unsaved;
+    std::optional<StoreError> failure;
+    std::string keptCopy;
+    bool isCopyKept = false;
     int openTransactions = 0;
     std::unique_ptr<Database> database;
 };

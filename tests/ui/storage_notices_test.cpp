@@ -1,0 +1,101 @@
+#include "ui/storage_notices.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/services/files.h"
+#include "support/fake_device_services.h"
+#include "support/full_disk.h"
+#include "support/stage.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+/// A stage on a store in a folder, with the notices that watch it.
+class StorageNoticesTest : public testing::Test {
+protected:
+    void Stop() {
+        notices.reset();
+        stage.reset();
+    }
+
+    void Start(const std::string& locale = "en") {
+        Stop();
+        stage.emplace(EngineOptions{.dataDirectory = folder.path, .headlessLanguages = {locale}});
+        failures = stage->scheduler.errorCaught.Connect([this](const std::exception_ptr&) { ++failed; });
+        notices.emplace(*stage, feedback, sound);
+        stage->RunFor(0.5);
+    }
+
+    bool IsTold() { return stage->CanTap("notice.close"); }
+
+    void Dismiss() {
+        ASSERT_TRUE(stage->TapControl("notice.close"));
+        stage->RunFor(0.5);
+    }
+
+    void Write(std::string_view key, bool isDiskFull) {
+        const std::optional<FullDisk> full = isDiskFull ? std::optional<FullDisk>(std::in_place) : std::nullopt;
+        stage->store.SetInt(key, ++writes);
+    }
+
+    TempFolder folder;
+    FakeSound sound;
+    FakeFeedback feedback;
+    std::optional<Stage> stage;
+    std::optional<StorageNotices> notices;
+    Connection failures;
+    int failed = 0;
+    int writes = 0;
+};
+
+TEST_F(StorageNoticesTest, AFullDiskIsToldOnceUntilAWriteSucceedsAgain) {
+    testing::internal::CaptureStderr();
+    Start();
+    EXPECT_FALSE(IsTold());
+    Write("level", true);
+    Write("coins", true);
+    stage->RunFor(0.5);
+    EXPECT_TRUE(stage->Shows("Not saved"));
+    Dismiss();
+    EXPECT_FALSE(IsTold());
+
+    Write("level", true);
+    stage->RunFor(0.5);
+    EXPECT_FALSE(IsTold());
+    Write("level", false);
+    Write("level", true);
+    stage->RunFor(0.5);
+    EXPECT_TRUE(IsTold());
+    EXPECT_EQ(failed, 2);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(StorageNoticesTest, ADamagedStoreIsToldWithWhereItWasKeptInEveryLanguage) {
+    for (const std::string locale : {"en", "es"}) {
+        Stop();
+        WriteFile(folder / "prefs.db", std::string(5000, '?'));
+        testing::internal::CaptureStderr();
+        Start(locale);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(IsTold()) << locale;
+        EXPECT_EQ(stage->canvas.OverflowingTexts(), Texts());
+        Dismiss();
+        EXPECT_FALSE(IsTold());
+    }
+
+    Start("es");
+    testing::internal::CaptureStderr();
+    stage->store.KeepCopy();
+    testing::internal::GetCapturedStderr();
+    stage->RunFor(0.5);
+    EXPECT_TRUE(stage->Shows("Progreso dañado"));
+    EXPECT_TRUE(std::ranges::any_of(stage->canvas.VisibleTexts(), [&](const std::string& text) {
+        return text.find(folder / "prefs.db.damaged-3") != std::string::npos;
+    }));
+}
+
+}  // namespace
+}  // namespace PL
