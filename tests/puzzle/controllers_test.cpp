@@ -149,19 +149,32 @@ TEST_F(ControllersTest, ASavedLevelThatIsDamagedOrAnothersIsPassedOver) {
     MakeFirstMove();
     Levels().SaveLevelState();
     const std::string good = SavedText();
+    const auto once = [&](std::string_view from, std::string_view to) {
+        const size_t at = good.find(from);
+        return good.substr(0, at) + std::string(to) + good.substr(at + from.size());
+    };
+    // Each of the altered ones is one bit away from the good text.
     const std::pair<std::string, bool> cases[] = {
         {good.substr(0, good.size() / 2), true},
         {ReplaceAll(good, R"("ToIndex":4)", R"("ToIndex":40)"), true},
         {ReplaceAll(good, R"("colorId":1)", R"("colorId":99)"), true},
+        {once(R"("colorId":1)", R"("colorId":3)"), true},
+        {once(R"("maxItemsCount":4)", R"("maxItemsCount":5)"), true},
+        {once(R"("lockByColor":-1)", R"("lockByColor":-0)"), true},
+        {ReplaceAll(good, R"("movesLimitCount":20)", R"("movesLimitCount":21)"), true},
         {ReplaceAll(good, "Standard 0", "Standard 9"), false},
         {R"({"InitialData":null})", false},
     };
-    for (const auto& [text, isLogged] : cases) {
+    for (const auto& [text, isSetAside] : cases) {
         const LogCapture logged;
         persistence.Save("game_saved_state", text);
         Load();
         EXPECT_EQ(Sketch(Level()), freshBoard) << text;
-        EXPECT_EQ(logged.Has("Error"), isLogged) << text;
+        EXPECT_EQ(logged.Has("aside"), isSetAside) << text;
+        EXPECT_EQ(SavedText().empty(), isSetAside) << text;
+        if (isSetAside) {
+            EXPECT_EQ(persistence.LoadString("game_saved_state_damaged", ""), text);
+        }
     }
 }
 

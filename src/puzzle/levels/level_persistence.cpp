@@ -23,15 +23,21 @@ void DefaultLevelPersistence::SaveLevelState(const LevelState& state) {
 }
 
 LevelState DefaultLevelPersistence::LoadLevelState(LevelData initialData) const {
+    const std::string text = persistence.LoadString(key, "");
     try {
-        if (const std::string text = persistence.LoadString(key, ""); !text.empty()) {
+        if (!text.empty()) {
             if (auto saved = FromJson<LevelState>(text); IsStateValid(saved, initialData)) {
-                Validate(saved, modelFactory.GetExtraColumnMaxItemsCount(saved.initialData));
+                Validate(saved, initialData, modelFactory.GetExtraColumnMaxItemsCount(saved.initialData));
                 return saved;
             }
         }
     } catch (const std::exception& error) {
-        DevLog::LogException(error);
+        DevLog::Error("Set the saved game of level {} aside under {}: {}", initialData.hash, asideKey, error.what());
+        // A damaged disk or a hand may have altered it, and the player's board must not change on its own. The text
+        // stays for whoever wants to know what happened, and the level starts afresh.
+        const auto transaction = persistence.BeginTransaction();
+        persistence.Save(asideKey, text);
+        persistence.Save(key, "");
     }
     return {std::move(initialData)};
 }

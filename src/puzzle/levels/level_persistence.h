@@ -11,12 +11,15 @@ class IPrefsPersistence;
 class LevelModelFactory;
 
 /// Keeps one game type's level in progress in the preference store. Neither saving nor loading throws: at worst the
-/// level starts afresh.
+/// level starts afresh, and a saved game that can't be played is set aside under a key of its own.
 class DefaultLevelPersistence {
 public:
     DefaultLevelPersistence(IPrefsPersistence& persistence, const LevelModelFactory& modelFactory,
                             const std::string& savePrefix)
-        : persistence(persistence), modelFactory(modelFactory), key(savePrefix + "game_saved_state") {}
+        : persistence(persistence),
+          modelFactory(modelFactory),
+          key(savePrefix + "game_saved_state"),
+          asideKey(key + "_damaged") {}
 
     void SaveLevelState(const LevelState& state);
     /// The saved game if it is one of this level and can be played, otherwise the level's start.
@@ -27,6 +30,7 @@ private:
     IPrefsPersistence& persistence;
     const LevelModelFactory& modelFactory;
     std::string key;
+    std::string asideKey;
 };
 
 /// Saves the level being played when the game goes to the background or quits.

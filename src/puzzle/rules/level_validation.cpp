@@ -105,6 +105,24 @@ void ValidateHistory(const LevelState& state) {
     }
 }
 
+/// Hints and difficulty only describe a level, and a new version of the game may word them otherwise.
+bool IsSameBoard(const LevelData& a, const LevelData& b) {
+    return a.columns == b.columns && a.levelDisplayType == b.levelDisplayType && a.layoutType == b.layoutType &&
+           a.movesLimitCount == b.movesLimitCount && a.maxExtraColumnsCount == b.maxExtraColumnsCount &&
+           a.columnSolveMethod == b.columnSolveMethod;
+}
+
+void ValidateLocks(const std::vector<Column>& columns, const LevelData& level) {
+    for (size_t i = 0; i < level.columns.size(); ++i) {
+        const Column& now = columns[i];
+        const Column& designed = level.columns[i];
+        const bool holds = now.receiveOnly == designed.receiveOnly &&
+                           (now.lockByColor == designed.lockByColor || now.lockByColor == noColorLock) &&
+                           (now.isLockedByNeighbors == designed.isLockedByNeighbors || !now.isLockedByNeighbors);
+        Require(holds, "Column {} has locks that its level lacks", i);
+    }
+}
+
 }  // namespace
 
 void Validate(const LevelData& level) {
@@ -128,6 +146,14 @@ void Validate(const LevelState& state, int extraColumnCapacity) {
         ValidateSavedColumns(state.initialData, *state.columns, extraColumnCapacity);
     }
     ValidateHistory(state);
+}
+
+void Validate(const LevelState& state, const LevelData& level, int extraColumnCapacity) {
+    Require(IsSameBoard(state.initialData, level), "The saved level {} is not the one of that id", level.hash);
+    Validate(state, extraColumnCapacity);
+    if (state.columns) {
+        ValidateLocks(*state.columns, level);
+    }
 }
 
 }  // namespace PL

@@ -25,4 +25,8 @@ void Validate(const LevelData& level);
 /// As above, and the columns must hold the level's own rings, in a position that the history can be undone from.
 void Validate(const LevelState& state, int extraColumnCapacity);
 
+/// As above, for a saved game of `level`: its definition must be the level's, and its columns must keep the level's
+/// locks but for those that have opened.
+void Validate(const LevelState& state, const LevelData& level, int extraColumnCapacity);
+
 }  // namespace PL
