@@ -5,9 +5,9 @@
 
 #include "engine/services/files.h"
 #include "levels/report.h"
-#include "levels/solver/solver.h"
 #include "puzzle/rules/level_file.h"
 #include "puzzle/rules/level_model.h"
+#include "puzzle/rules/solver.h"
 
 namespace PL {
 namespace {

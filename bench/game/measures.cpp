@@ -7,9 +7,9 @@
 
 #include "app/game.h"
 #include "drive/player.h"
-#include "levels/solver/solver.h"
 #include "probes.h"
 #include "puzzle/rules/level_model.h"
+#include "puzzle/rules/solver.h"
 
 namespace PL {
 namespace {

@@ -318,6 +318,50 @@ TEST_F(ControllersTest, ARemoteStepLeavesTheBudgetAndTheStarsAlone) {
     EXPECT_FALSE(Level().customStarsStepsConfig);
 }
 
+// Each is well formed, and the player would be stuck at its place for good.
+TEST_F(ControllersTest, ARemoteLevelThatCanNotBeWonLeavesTheShippedOneWithAReport) {
+    const auto flask = [](std::string_view rings, std::string_view more = "") {
+        std::string segments;
+        for (const char ring : rings) {
+            segments += fmt::format(R"({}{{"colorId":{},"size":1}})", segments.empty() ? "" : ",", ring - 'A');
+        }
+        return fmt::format(R"({{"segments":[{}],"maxSegmentsCount":{}{}}})", segments, rings.size(), more);
+    };
+    const std::string cases[] = {
+        fmt::format(R"([{},{},{},{{"segments":[],"maxSegmentsCount":4}}])", flask("AAAB"), flask("BBBA"),
+                    flask("ABAB", R"(,"lockByColor":2)")),
+        fmt::format("[{},{}]", flask("AABB", R"(,"receiveOnly":true)"), flask("BBAA", R"(,"receiveOnly":true)")),
+        fmt::format("[{},{}]", flask("AB", R"(,"isLockedByNeighbors":true)"),
+                    flask("BA", R"(,"isLockedByNeighbors":true)")),
+        fmt::format("[{},{},{}]", flask("AAB"), flask("BBA"), flask("A")),
+    };
+    LoadAt(3);
+    for (const std::string& flasks : cases) {
+        const LogCapture logged;
+        SetRemoteLevel(GameType::Default, 4, flasks);
+        EXPECT_EQ(Load(), "Standard 0") << flasks;
+        EXPECT_TRUE(logged.Has("Kept the shipped level at 4 of Default")) << flasks;
+        EXPECT_EQ(Load(), "Standard 0") << flasks;
+    }
+    SetRemoteLevel(GameType::Default, 4);
+    EXPECT_EQ(Load(), "remote");
+
+    // Two crossed sticks of two need the extra column, and three moves.
+    // Two crossed sticks of two need the extra column, and three moves; the long ones need more than 20.
+    const std::string crossed = fmt::format("[{},{}]", flask("AB"), flask("BA"));
+    const std::string tangled = fmt::format("[{},{}]", flask("ABABABABABAB"), flask("BABABABABABA"));
+    for (const std::string& flasks : {crossed, tangled}) {
+        SetRemoteLevel(GameType::Default, 4, flasks);
+        EXPECT_EQ(Load(), "remote");
+    }
+    SwitchTo(GameType::LimitMoves);
+    game->limitMovesLevels.Setup(1, 0);
+    SetRemoteLevel(GameType::LimitMoves, 1, crossed);
+    EXPECT_EQ(Load(), "remote");
+    SetRemoteLevel(GameType::LimitMoves, 1, tangled);
+    EXPECT_EQ(Load(), "LimitMoves 0");
+}
+
 TEST_F(ControllersTest, TheOtherDailyModesKeepTheirOwnPlaces) {
     SetRemoteLevel(GameType::KittyQuestion, 2);
     SwitchTo(GameType::ExtraHard);

@@ -65,13 +65,18 @@ protected:
                 context,    stats, remote, adsAppValues, signals,  *this};
     }
 
-    void SetRemoteLevel(GameType mode, int position) {
+    /// By default a level of two columns that swap a pair of rings each, which takes four moves.
+    void SetRemoteLevel(GameType mode, int position, std::string_view flasks = defaultRemoteFlasks) {
         remote.Set(Keys::remoteLevels, fmt::format(R"({{"Levels":[{{"Mode":{},"Position":{},
             "RatingStarsSteps":{{"ThreeStars":3,"TwoStars":5,"OneStar":8}},
-            "LevelData":{{"Hash":"remote","Flasks":[{{"segments":[{{"size":1}}],"maxSegmentsCount":4}}]}}}}]}})",
-                                                   static_cast<int>(mode), position));
+            "LevelData":{{"Hash":"remote","Flasks":{}}}}}]}})",
+                                                   static_cast<int>(mode), position, flasks));
         remote.Announce();
     }
+
+    static constexpr std::string_view defaultRemoteFlasks =
+        R"([{"segments":[{"size":2},{"colorId":1,"size":2}],"maxSegmentsCount":4},
+            {"segments":[{"colorId":1,"size":2},{"size":2}],"maxSegmentsCount":4}])";
 
     ILevelsController& Levels() { return game->facade; }
     ILevelModel& Level() { return *Levels().CurrentLevel(); }

@@ -1,4 +1,4 @@
-#include "levels/solver/solver.h"
+#include "puzzle/rules/solver.h"
 
 #include <algorithm>
 #include <deque>
@@ -128,6 +128,52 @@ TEST(Solver, ClaimsNoMoreThanItsBudgetCanShow) {
             EXPECT_TRUE(found.outcome == SolveOutcome::Solved || found.moves.size() == shortest.moves.size());
         }
     }
+}
+
+TEST(Solver, ProvesANewLevelWinnableWithItsExtraColumnsOpenAndWithinALimit) {
+    const struct {
+        const char* sketch;
+        int capacity;
+        std::optional<int> moveLimit;
+        SolveOutcome outcome;
+    } cases[] = {
+        {"AB BA", 2, {}, SolveOutcome::Solved},
+        {"AB BA", 2, 3, SolveOutcome::Solved},
+        {"AB BA", 2, 2, SolveOutcome::Unsolvable},
+        {"AAAB BBBA - AB#C", 4, {}, SolveOutcome::Unsolvable},
+        {"AAB* BBA* ABB*", 4, {}, SolveOutcome::Unsolvable},
+        {"AB% BA%", 2, {}, SolveOutcome::Unsolvable},
+        {"AAB BBA A", 4, {}, SolveOutcome::Unsolvable},
+    };
+    for (const auto& [sketch, capacity, moveLimit, outcome] : cases) {
+        SCOPED_TRACE(sketch);
+        const LevelData level = SketchLevel(sketch, capacity);
+        const Solution proof = ProveWinnable(level, {}, moveLimit);
+        EXPECT_EQ(proof.Found(), outcome == SolveOutcome::Solved);
+        EXPECT_EQ(proof.outcome == SolveOutcome::Unsolvable, outcome == SolveOutcome::Unsolvable);
+
+        LevelModel model({level}, true, capacity);
+        for (int slot = 0; slot < capacity; ++slot) {
+            model.AddItem();
+        }
+        for (const Move move : proof.moves) {
+            EXPECT_TRUE(TryMove(model, move));
+        }
+        EXPECT_EQ(model.IsCompleted(), proof.Found());
+    }
+}
+
+TEST(Solver, GivesUpOnAHostileLevelWithinItsBudget) {
+    Random random(5);
+    LevelData tangle;
+    for (int column = 0; column < 20; ++column) {
+        Column& added = tangle.columns.emplace_back(Column{.maxItemsCount = maxColumnCapacity});
+        for (int ring = 1; ring < maxColumnCapacity; ++ring) {
+            added.items.push_back({random.Range(0, paletteSize - 1)});
+        }
+    }
+    EXPECT_EQ(ProveWinnable(tangle, {.budget = 1000}).outcome, SolveOutcome::OutOfBudget);
+    EXPECT_EQ(ProveWinnable(SketchLevel("AAB BBA A B"), {.budget = 1000}, 2).outcome, SolveOutcome::Unsolvable);
 }
 
 TEST(Generator, GivesTheSameLevelsOnAnyNumberOfThreadsAndNoneTwice) {

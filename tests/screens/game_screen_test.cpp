@@ -1,4 +1,4 @@
-#include "levels/solver/solver.h"
+#include "puzzle/rules/solver.h"
 #include "screens/game/extra_column_button.h"
 #include "screens/game/extra_column_button_hint.h"
 #include "screens/game_fixture.h"

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "levels/solver/solver.h"
 #include "puzzle/rules/level_model.h"
+#include "puzzle/rules/solver.h"
 
 namespace PL {
 namespace {

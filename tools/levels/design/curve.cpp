@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "api/puzzle/game_type.h"
-#include "levels/solver/board.h"
+#include "puzzle/rules/board_rules.h"
 
 namespace PL {
 namespace {

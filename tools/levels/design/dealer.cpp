@@ -4,7 +4,7 @@
 #include <array>
 #include <numeric>
 
-#include "levels/solver/board.h"
+#include "puzzle/rules/board_rules.h"
 
 namespace PL {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "levels/solver/board.h"
+#include "puzzle/rules/board_rules.h"
 
 namespace PL {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "levels/design/curve.h"
 #include "levels/files/level_store.h"
-#include "levels/solver/solver.h"
 #include "levels/workers.h"
+#include "puzzle/rules/solver.h"
 
 namespace PL {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/solver/board.h"
+#include "puzzle/rules/board_rules.h"
 
 namespace PL {
 

@@ -17,6 +17,11 @@ int LimitMovesLevelsController::MovesLimitCount() const {
     return budget;
 }
 
+std::optional<int> LimitMovesLevelsController::MoveLimitAt(int position) const {
+    const int step = position - Position();
+    return step >= 0 && step < std::ssize(levels) ? std::optional(levels[step].movesLimitCount) : std::nullopt;
+}
+
 void LimitMovesLevelsController::Setup(int levelsCountToComplete, int progress) {
     levels = TakeLevels(provider, TotalLevelIndex(), levelsCountToComplete);
     currentStepsProgress = progress;

@@ -30,6 +30,8 @@ public:
 
 private:
     void SetTotalLevelIndex(int index) override { services.preferences.SetLimitMovesTotalLevelIndex(index); }
+    /// A remote step leaves the run's budget as the shipped steps make it.
+    std::optional<int> MoveLimitAt(int position) const override;
     bool IsLastStep() const { return currentStepsProgress >= StepsCountToComplete() - 1; }
 
     ILevelProvider& provider;

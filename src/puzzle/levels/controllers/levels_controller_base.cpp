@@ -6,16 +6,27 @@
 #include "core/dev_log.h"
 #include "core/persistence/prefs_persistence.h"
 #include "puzzle/levels/level_model_factory.h"
+#include "puzzle/rules/solver.h"
 #include "remote/keys.h"
 
 namespace PL {
+namespace {
+
+/// About 250 bytes a board: a level that can't be shown to be winnable within it costs the start some 15 MB and
+/// a few tenths of a second at worst, once.
+constexpr int remoteLevelSearchBudget = 60'000;
+
+}  // namespace
 
 LevelsControllerBase::LevelsControllerBase(GameType type, const LevelsControllerServices& services,
                                            const std::string& savePrefix)
     : services(services),
       savedLevel(services.persistence, services.modelFactory, savePrefix),
       type(type),
-      remoteChanged(services.remote.remoteConfigChanged.Connect([this] { remoteLevelsData.reset(); })) {}
+      remoteChanged(services.remote.remoteConfigChanged.Connect([this] {
+          remoteLevelsData.reset();
+          winnableRemoteLevels.clear();
+      })) {}
 
 LevelIndex LevelsControllerBase::CurrentLevelIndex() const {
     return {currentLevel ? currentLevel->Id() : "", Position()};
@@ -79,10 +90,25 @@ const RemoteLevelsData& LevelsControllerBase::RemoteLevels() const {
 
 std::optional<LevelData> LevelsControllerBase::FindRemoteLevel(int position) const {
     std::optional<LevelData> level = RemoteLevels().Find(type, position);
-    if (level) {
-        DevLog::Info("Loaded remote level with id: {}", level->hash);
+    if (!level || !IsWinnable(*level, position)) {
+        return std::nullopt;
     }
+    DevLog::Info("Loaded remote level with id: {}", level->hash);
     return level;
+}
+
+bool LevelsControllerBase::IsWinnable(const LevelData& level, int position) const {
+    if (const auto known = winnableRemoteLevels.find(position); known != winnableRemoteLevels.end()) {
+        return known->second;
+    }
+    const SolveOptions options{.budget = remoteLevelSearchBudget,
+                               .extraColumnCapacity = services.modelFactory.GetExtraColumnMaxItemsCount(level)};
+    const Solution proof = ProveWinnable(level, options, MoveLimitAt(position));
+    if (!proof.Found()) {
+        DevLog::Error("Kept the shipped level at {} of {}: remote level {} can't be shown to be winnable ({})",
+                      position, EnumName(type), level.hash, EnumName(proof.outcome));
+    }
+    return winnableRemoteLevels[position] = proof.Found();
 }
 
 void LevelsControllerBase::Begin(LevelData level, PlayOptions options) {
@@ -94,7 +120,8 @@ void LevelsControllerBase::Begin(LevelData level, PlayOptions options) {
     if (options.reportsMoves) {
         levelEvents += currentLevel->itemsMoved.Connect([this] { itemsMovedOnLevel.Raise(); });
     }
-    if (const RemoteLevelData* entry = RemoteLevels().FindRemote(type, Position()); entry && options.remoteStars) {
+    const RemoteLevelData* entry = RemoteLevels().FindRemote(type, Position());
+    if (entry && options.remoteStars && entry->levelData && entry->levelData->hash == currentLevel->Id()) {
         currentLevel->customStarsStepsConfig = entry->ratingStarsSteps;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ protected:
     LevelsControllerBase(GameType type, const LevelsControllerServices& services, const std::string& savePrefix);
 
     virtual void SetTotalLevelIndex(int index) = 0;
+    /// The moves that a player has for the level at a 1-based position, where they are limited.
+    virtual std::optional<int> MoveLimitAt(int /*position*/) const { return std::nullopt; }
     /// Never below 0.
     void ShiftTotalLevelIndex(int count);
 
@@ -69,8 +72,13 @@ protected:
 private:
     GameType type;
     std::shared_ptr<ILevelModel> currentLevel;
+    /// Without a proof of it a remote level could keep the player at its place for good, since the same one comes back
+    /// at every start.
+    bool IsWinnable(const LevelData& level, int position) const;
+
     /// Read when first needed, and again after the remote values have changed.
     mutable std::optional<RemoteLevelsData> remoteLevelsData;
+    mutable std::map<int, bool> winnableRemoteLevels;
     Connections levelEvents;
     Connection remoteChanged;
 };

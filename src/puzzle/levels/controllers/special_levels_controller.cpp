@@ -11,7 +11,7 @@ SpecialLevelsController::SpecialLevelsController(Providers providers, const Leve
     : LevelsControllerBase(GameType::Special, services, "special_"), providers(providers) {}
 
 std::string SpecialLevelsController::CurrentLevelId() const {
-    if (const auto remoteLevel = RemoteLevels().Find(GameType::Special, Position())) {
+    if (const auto remoteLevel = FindRemoteLevel(Position())) {
         return remoteLevel->hash;
     }
     std::string id = CurrentProvider().GetLevelByCurrentIndex().hash;

@@ -1,4 +1,4 @@
-#include "levels/solver/board.h"
+#include "puzzle/rules/board_rules.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "levels/solver/solver.h"
+#include "puzzle/rules/solver.h"
 
 #include <algorithm>
 #include <deque>
@@ -151,11 +151,37 @@ BoardRules RulesOf(const LevelState& state, const SolveOptions& options) {
     return {state, options.extraColumnCapacity.value_or(state.initialData.LargestCapacity())};
 }
 
+/// As far as the boosters can take a level: the extra columns appear one by one and open a slot at a time, so this
+/// is the most room that play can ever have.
+LevelState WithExtraColumnsOpen(const LevelData& level, int extraColumnCapacity) {
+    std::vector<Column> columns = level.columns;
+    columns.insert(columns.end(), level.maxExtraColumnsCount, Column{.maxItemsCount = extraColumnCapacity});
+    return {level, std::move(columns)};
+}
+
 }  // namespace
 
 Solution FindSolution(const LevelState& state, const SolveOptions& options) {
     const BoardRules rules = RulesOf(state, options);
     return Search(rules, hasty).Run(options.budget);
+}
+
+Solution ProveWinnable(const LevelData& level, const SolveOptions& options, std::optional<int> moveLimit) {
+    const int capacity = options.extraColumnCapacity.value_or(level.LargestCapacity());
+    const LevelState roomiest = WithExtraColumnsOpen(level, capacity);
+    const auto isWithinLimit = [&](const Solution& solution) {
+        return !moveLimit || std::ssize(solution.moves) <= *moveLimit;
+    };
+    Solution found = FindSolution(roomiest, options);
+    if (!found.Found() || isWithinLimit(found)) {
+        return found;
+    }
+    found = FindShortestSolution(roomiest, options);
+    if (isWithinLimit(found)) {
+        return found;
+    }
+    // Only a proven shortest solution shows that the limit can't be kept.
+    return {found.outcome == SolveOutcome::Shortest ? SolveOutcome::Unsolvable : SolveOutcome::OutOfBudget};
 }
 
 Solution FindShortestSolution(const LevelState& state, const SolveOptions& options) {

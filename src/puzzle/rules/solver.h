@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "levels/solver/board.h"
+#include "puzzle/rules/board_rules.h"
 
 namespace PL {
 
@@ -37,5 +37,11 @@ Solution FindSolution(const LevelState& state, const SolveOptions& options = {})
 
 /// Finds the shortest solution if that can be proven within the budget, otherwise the best that looser searches give.
 Solution FindShortestSolution(const LevelState& state, const SolveOptions& options = {});
+
+/// Whether a player can win a level that nobody has checked, such as one that came from afar: from its start, with
+/// every extra column that it allows open in full, and in at most `moveLimit` moves if one is given. `Unsolvable` is a
+/// proof; so is a solution. The budget bounds the time and memory that a hostile level can take, as it does for the
+/// searches above: at most a few searches of `budget` boards.
+Solution ProveWinnable(const LevelData& level, const SolveOptions& options = {}, std::optional<int> moveLimit = {});
 
 }  // namespace PL
