@@ -29,7 +29,7 @@ namespace {
 
 /// From the top of the safe area, and from the top of the banner.
 constexpr float topRow = -62;
-constexpr float questRow = -200;
+constexpr float questRow = -188;
 constexpr float bottomRow = 118;
 constexpr Vec2 boosterSize{230, 144};
 
