@@ -40,7 +40,7 @@ protected:
     FakeSound sounds;
     FakeFeedback haptics;
     DailyGoalsWidget& widget = Screens().Add<DailyGoalsWidget>(
-        DailyGoalsWidget::Services{goals.service, goals.analytics, goals.gift, sounds, haptics, clock, {}},
+        DailyGoalsWidget::Services{goals.service, goals.analytics, goals.gift, sounds, haptics, clock},
         DailyGoalsWidget::AnimationConfiguration{.animated = true,
                                                  .animation = RewardGiftDecorator::AnimationType::Punch,
                                                  .delayForUpdateGoalsInfoAnimation = 0.5f});

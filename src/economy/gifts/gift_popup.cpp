@@ -31,8 +31,10 @@ GiftsDistributionPopup::GiftsDistributionPopup(Node& parent, IGiftScreenPresente
       giftScreenPresenter(giftScreenPresenter),
       soundService(soundService),
       feedbackService(feedbackService),
-      giftContainer((Add<Backdrop>(), Add<Widget>({.at = {0, -160}}))),
-      tapToContinueButton(Add<TapToContinueButton>("gift.continue")) {}
+      giftContainer(Add<Widget>({.at = {0, -160}})),
+      tapToContinueButton(Add<TapToContinueButton>("gift.continue")) {
+    Add<Backdrop>().SetSiblingIndex(0);
+}
 
 void GiftsDistributionPopup::OnEnable() {
     WhileEnabled().Listen(tapToContinueButton.buttonClicked, [this] { OnContinueClicked(); });

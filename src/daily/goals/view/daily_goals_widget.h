@@ -8,7 +8,6 @@
 #include "api/daily/daily_goals.h"
 #include "daily/goals/daily_goals_gift_source.h"
 #include "engine/canvas/label.h"
-#include "ui/views_settings.h"
 
 namespace PL {
 
@@ -145,7 +144,6 @@ public:
         ISoundService& soundService;
         IFeedbackService& feedbackService;
         const WallClock& clock;
-        UIViewsSettings::ShinySettings shinySettings;
     };
 
     struct AnimationConfiguration {
