@@ -89,5 +89,17 @@ TEST_F(Daily, TheFinalButtonsCloseTheScreenOnceHoweverOftenTheyAreTapped) {
     EXPECT_EQ(Sent("mediation", "show", "placement"), Names{"show level_finish"});
 }
 
+TEST_F(Daily, ALevelWonJustBeforeTheGameWasLeftCountsOnceWhenItIsWonAgain) {
+    Start("KittyQuestion");
+    Solve(*session);
+    session->Restart();
+    ReachBoard(*session);
+    Tap("hud.daily");
+    ReachBoard(*session);
+    Solve(*session);
+    ASSERT_TRUE(Appears("workshop.hold"));
+    EXPECT_EQ(Project().preferences.KittyQuestionCurrentStepProgress(), 1);
+}
+
 }  // namespace
 }  // namespace PL

@@ -31,6 +31,7 @@ void StepsLevelsDailyRule::StartNewDay() {
 void StepsLevelsDailyRule::Enter(bool hasProgress) {
     if (!hasProgress) {
         SetCurrentStepProgress(0);
+        services.persistence.DeletePrefByKey(CountedLevelKey());
         levels.ResetLevelState();
     }
     levelCompleted = levels.levelCompleted.Connect([this] { OnLevelCompleted(); });
@@ -43,7 +44,12 @@ void StepsLevelsDailyRule::LoadRunLevel() {
 }
 
 void StepsLevelsDailyRule::OnLevelCompleted() {
-    SetCurrentStepProgress(CurrentStepProgress() + 1);
+    // A run left between a win and its finish screen comes back to the same won board, which then counts once.
+    const int level = levels.TotalLevelIndex();
+    if (services.persistence.LoadInt(CountedLevelKey(), -1) != level) {
+        services.persistence.Save(CountedLevelKey(), level);
+        SetCurrentStepProgress(CurrentStepProgress() + 1);
+    }
     stepCompleted.Raise();
     if (CurrentStepProgress() >= LevelsCountToComplete()) {
         completed.Raise();

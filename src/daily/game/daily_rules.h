@@ -5,6 +5,7 @@
 #include "core/app_settings.h"
 #include "core/persistence/multiplier.h"
 #include "core/persistence/one_time_invoker.h"
+#include "core/persistence/preference_keys.h"
 
 namespace PL {
 
@@ -69,6 +70,9 @@ public:
     virtual void SetCurrentStepProgress(int value) = 0;
 
 protected:
+    /// Where the place of the level counted last is kept.
+    virtual const char* CountedLevelKey() const = 0;
+
     StepsLevelsDailyRule(const DailyRuleServices& services, IDailyLevelController& levels)
         : services(services), levels(levels), scope(services.scheduler) {}
 
@@ -94,6 +98,8 @@ public:
     Task<bool> TryShowTutorialPopup() override;
 
 private:
+    const char* CountedLevelKey() const override { return PreferenceKeys::dailyExtraHardCountedLevelKey; }
+
     OneTimeInvoker guide;
 };
 
@@ -108,6 +114,9 @@ public:
     int CurrentStepProgress() const override;
     void SetCurrentStepProgress(int value) override;
     Task<bool> TryShowTutorialPopup() override { co_return false; }
+
+private:
+    const char* CountedLevelKey() const override { return PreferenceKeys::dailyKittyQuestionCountedLevelKey; }
 };
 
 /// A run of levels against one budget of moves, played without a finish screen between them. Running out of moves
