@@ -27,7 +27,7 @@ BootState::Services BootServices(ProjectContext& project) {
     return {
         .engine = project.engine,
         .appVersionMigration = project.appVersionMigration,
-        .serviceMenu = *project.inactive.serviceMenu,
+        .serviceMenu = project.serviceMenu.controller,
         .pushService = project.pushes.service,
         .firebaseInit = project.analytics.firebaseInit,
         .performanceService = project.performance,
@@ -73,7 +73,7 @@ Game::Game(EngineOptions options, std::string launchUrl)
     CheckSceneSettings(engine.settings, engine.files);
     // Each write would otherwise wait for the disk, and the start-up makes many.
     const PreferenceStore::Transaction writes(engine.store);
-    project = std::make_unique<ProjectContext>(engine, journal, crashReporter);
+    project = std::make_unique<ProjectContext>(engine, journal, crashReporter, [this] { RequestRestart(true); });
     project->pushes.OnLink(launchUrl);
     RegisterScenes();
     CreateStates(std::move(launchUrl));
@@ -92,6 +92,18 @@ void Game::Run() {
     ThrowIfBroken();
     // The player must hear of progress that is lost at the end, when there is no screen left to tell it on.
     engine.store.FlushOrThrow();
+}
+
+void Game::RequestRestart(bool wipeStore) {
+    if (std::exchange(restartRequested, true)) {
+        return;
+    }
+    connections += engine.scheduler.AtEndOfFrame([this, wipeStore] {
+        engine.Quit();
+        if (wipeStore) {
+            engine.store.DeleteAll();
+        }
+    });
 }
 
 void Game::ThrowIfBroken() const {

@@ -37,6 +37,12 @@ public:
     /// How many exceptions the game has caught and survived.
     int ErrorCount() const { return errorCount; }
 
+    /// Quits in order at the end of the frame, so that whoever runs the game makes it anew: the services keep what
+    /// they read at the start, and only a new game reads the store again. `wipeStore` deletes every key once the old
+    /// game has saved its last.
+    void RequestRestart(bool wipeStore);
+    bool IsRestartRequested() const { return restartRequested; }
+
     Engine engine;
 
 private:
@@ -47,6 +53,7 @@ private:
     Journal journal;
     LocalCrashReporter crashReporter{journal};
     int errorCount = 0;
+    bool restartRequested = false;
     std::exception_ptr loadFailure;
     Connections connections;
     std::unique_ptr<ProjectContext> project;

@@ -48,14 +48,18 @@ int Play(EngineOptions options, const std::string& url) {
     if (!lock.IsFirst()) {
         return HandOver(lock, url);
     }
-    Game game(std::move(options), url);
-    const Connection linkPoll = game.engine.polled.Connect([&] {
-        if (const auto link = lock.Receive()) {
-            game.engine.OpenLink(*link);
+    for (std::string launchUrl = url;; launchUrl.clear()) {
+        Game game(options, launchUrl);
+        const Connection linkPoll = game.engine.polled.Connect([&] {
+            if (const auto link = lock.Receive()) {
+                game.engine.OpenLink(*link);
+            }
+        });
+        game.Run();
+        if (!game.IsRestartRequested()) {
+            return EXIT_SUCCESS;
         }
-    });
-    game.Run();
-    return EXIT_SUCCESS;
+    }
 }
 
 }  // namespace

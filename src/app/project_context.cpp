@@ -1,10 +1,13 @@
 #include "app/project_context.h"
 
+#include "ad_networks/ads_service_menu.h"
+#include "device/service_menu/levels_service_menu.h"
 #include "engine/engine.h"
 
 namespace PL {
 
-ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter& crashReporter)
+ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter& crashReporter,
+                               std::function<void()> clearSettings)
     : engine(engine),
       journal(journal),
       crashReporter(crashReporter),
@@ -21,6 +24,7 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       performance(engine.device, engine.settings.Get<PerformanceSettings>("performance")),
       rendering(performance, engine.display),
       shim(engine.device, engine.files, engine.random.Next()),
+      serviceMenu(engine, journal, shim),
       analytics(engine, journal, crashReporter),
       remote(engine, pauseChecker, shim, analytics.service, appVersionMigration),
       ads(engine, {journal, crashReporter, preferences, gameContext, remote.remoteConfig, analytics.tracker}),
@@ -34,7 +38,39 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
                [this] { remote.networking.UpdateDeviceInfo(); }}),
       dailyCooldown(engine.scheduler, preferences, timeSource, engine.pauseChanged),
       workshop(engine.scheduler, engine.settings.Get<WorkshopViewSettings>("workshop"), preferences, persistence,
-               remote.remoteConfig, assetProvider) {}
+               remote.remoteConfig, assetProvider),
+      clearSettings(std::move(clearSettings)),
+      serviceMenuInitializer(serviceMenu.controller, [this] { return CreateServiceMenu(); }) {}
+
+std::unique_ptr<ServiceMenuActions> ProjectContext::CreateServiceMenu() {
+    // In the order in which the panel shows them.
+    std::vector<std::unique_ptr<IServiceMenuOptionsProvider>> providers;
+    providers.push_back(std::make_unique<LevelsServiceMenu>(LevelsServiceMenu::Services{
+        .signals = signals,
+        .hiddenContent = hiddenContent,
+        .preferences = preferences,
+        .levels = [this] { return serviceMenu.scene.levels; },
+    }));
+    providers.push_back(std::make_unique<UtilitiesServiceMenu>(UtilitiesServiceMenu::Services{
+        .store = engine.store,
+        .display = engine.display,
+        .ads = ads.controller,
+        .scene = serviceMenu.scene,
+        .clearSettings = clearSettings,
+    }));
+    providers.push_back(std::make_unique<AdsServiceMenu>(AdsServiceMenu::Services{
+        .ads = ads.controller,
+        .mediation = ads.mediation,
+        .preferences = preferences,
+        .store = engine.store,
+        .clock = engine.clock,
+    }));
+    providers.push_back(std::make_unique<PostProcessingServiceMenu>(engine.display, engine.store));
+    providers.push_back(std::make_unique<UserConfigurationServiceMenu>(engine, performance));
+    providers.push_back(std::make_unique<HapticServiceMenu>(audio.feedback));
+    providers.push_back(std::make_unique<LocalizationServiceMenu>(engine.strings));
+    return std::make_unique<ServiceMenuActions>(engine, serviceMenu.panel, ads.controller, std::move(providers));
+}
 
 RatingQuestProjectInstaller& ProjectContext::InstallRatingQuest() {
     if (!ratingQuest) {

@@ -2,9 +2,9 @@
 
 #include "ad_networks/ads_installer.h"
 #include "analytics/analytics_installer.h"
+#include "api/puzzle/hidden_content_service.h"
 #include "api/puzzle/level_signals.h"
 #include "app/consent/consent_installer.h"
-#include "app/inactive_features.h"
 #include "app/states/migrations.h"
 #include "board/gameplay_settings.h"
 #include "core/app_settings.h"
@@ -19,9 +19,10 @@
 #include "daily/workshop/workshop_installer.h"
 #include "device/audio_installer.h"
 #include "device/notifications/push_installer.h"
+#include "device/service_menu/service_menu_actions.h"
+#include "device/service_menu/service_menu_installer.h"
 #include "device/shim_linux.h"
 #include "economy/skins_installer.h"
-#include "puzzle/services/hidden_content_service.h"
 #include "rating_quest/rating_quest_installer.h"
 #include "remote/remote_installer.h"
 #include "ui/storage_notices.h"
@@ -30,8 +31,9 @@ namespace PL {
 
 /// The services that live for the whole run. Building it starts nothing; the boot state does.
 struct ProjectContext {
-    /// Throws SettingsError.
-    ProjectContext(Engine& engine, Journal& journal, ICrashReporter& crashReporter);
+    /// Throws SettingsError. `clearSettings` wipes the store and starts the game anew.
+    ProjectContext(Engine& engine, Journal& journal, ICrashReporter& crashReporter,
+                   std::function<void()> clearSettings = {});
 
     Engine& engine;
     Journal& journal;
@@ -53,9 +55,9 @@ struct ProjectContext {
     GameContext gameContext;
     LevelSignals signals;
     HiddenContentService hiddenContent;
-    InactiveFeatures inactive;
 
     ShimLinux shim;
+    ServiceMenuInstaller serviceMenu;
     AnalyticsInstaller analytics;
     RemoteInstaller remote;
     AdsInstaller ads;
@@ -72,6 +74,11 @@ struct ProjectContext {
     /// Reads the remote values as it is made, so it waits for the boot's configuration; the game scene makes it.
     std::optional<RatingQuestProjectInstaller> ratingQuest;
     RatingQuestProjectInstaller& InstallRatingQuest();
+    const std::function<void()> clearSettings;
+    ServiceMenuInitializer serviceMenuInitializer;
+
+private:
+    std::unique_ptr<ServiceMenuActions> CreateServiceMenu();
 };
 
 }  // namespace PL

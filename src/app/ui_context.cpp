@@ -4,6 +4,7 @@
 #include "app/project_context.h"
 #include "board/view/tutorial.h"
 #include "core/view/camera_controller.h"
+#include "device/service_menu/debug_overlay.h"
 #include "engine/engine.h"
 
 namespace PL {
@@ -81,8 +82,8 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .sound = project.audio.sound,
           .feedback = project.audio.feedback,
           .rendering = gameplay.onDemandRendering,
-          .serviceMenu = *project.inactive.serviceMenu,
-          .debugOptions = *project.inactive.debugOptions,
+          .serviceMenu = project.serviceMenu.controller,
+          .debugOptions = project.serviceMenu.panel,
       }),
       goals({
           .engine = project.engine,
@@ -176,13 +177,28 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .timeSource = project.timeSource,
           .events = EventsOf(project, goals, daily, ratingQuest, ratingQuestViews),
       }),
-      mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager) {
+      mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager),
+      serviceMenuScene(project.serviceMenu.scene) {
     BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings, shop.giftAwards);
     screensRoot->Add<UITutorialController>(
         TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
+    screensRoot->Add<UIDebugView>(UIDebugView::Services{
+        .serviceMenu = project.serviceMenu.controller,
+        .popups = popups.manager,
+        .signals = project.signals,
+        .hiddenContent = project.hiddenContent,
+        .levels = gameplay.levels.facade,
+        .enterSpecialLevel = [&gameplay] { gameplay.levels.specialMode.Play(); },
+    });
+    serviceMenuScene = {
+        .levels = &gameplay.levels.facade,
+        .fpsCounter = &gameplay.fpsCounter,
+        .onDemandRendering = &gameplay.onDemandRendering,
+    };
 }
 
 UIContext::~UIContext() {
+    serviceMenuScene = {};
     // The roots are the first members, as the others build on them, but their views must go before the services.
     popupsRoot->DestroyNow();
     screensRoot->DestroyNow();

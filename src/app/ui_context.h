@@ -6,6 +6,7 @@
 #include "daily/game/daily_game_installer.h"
 #include "daily/goals/daily_goals_installer.h"
 #include "device/player_contact_installer.h"
+#include "device/service_menu/service_menu_options.h"
 #include "economy/shop_installer.h"
 #include "puzzle/boosters_installer.h"
 #include "puzzle/services/new_mechanics_tutor_service.h"
@@ -42,6 +43,9 @@ struct UIContext {
     DailyGameInstaller daily;
     ScreensInstaller screens;
     NewMechanicsTutorService mechanicsTutor;
+
+private:
+    ServiceMenuScene& serviceMenuScene;
 };
 
 }  // namespace PL

@@ -188,6 +188,17 @@ bool Engine::OpenInBrowser(const std::string& url) const {
     return !options.headless && IsAllowedUrl(url) && Window::OpenInBrowser(url);
 }
 
+bool Engine::OpenInSystem(const std::string& url) const {
+    return !options.headless && Window::OpenInBrowser(url);
+}
+
+void Engine::CopyToClipboard(std::string text) {
+    if (!options.headless) {
+        Window::SetClipboardText(text);
+    }
+    clipboard = std::move(text);
+}
+
 void Engine::Resize(Vec2 size) {
     scheduler.Guard([&] { display.Fit(size); });
 }

@@ -67,6 +67,12 @@ public:
     void OpenLink(const std::string& url);
     /// Hands a web address to the system. False if that fails, as it always does headless.
     bool OpenInBrowser(const std::string& url) const;
+    /// Hands a link of any scheme to the system, which starts the application that handles it. False if that fails, as
+    /// it always does headless.
+    bool OpenInSystem(const std::string& url) const;
+    /// Headless, only `ClipboardText` has it.
+    void CopyToClipboard(std::string text);
+    const std::string& ClipboardText() const { return clipboard; }
     /// Resizes a headless window, and fits the game's frame into it.
     void Resize(Vec2 size);
     void SetIcon(const Picture& picture);
@@ -125,6 +131,7 @@ private:
     std::unique_ptr<DrawList> drawList;
     std::unique_ptr<Screen> screen;
     Connections connections;
+    std::string clipboard;
     long framesSent = 0;
     int stillFrames = 0;
     bool focused = true;

@@ -19,6 +19,7 @@ struct SilentNetworks final : IMediation, IBidService {
     void SetHasUserConsent(bool) override {}
     void SetDoNotSell(bool) override {}
     void SetVerboseLogging(bool) override {}
+    bool IsVerboseLogging() const override { return false; }
     void ShowDebugger() override {}
     bool IsTablet() const override { return isTablet; }
     void SetExtraParameter(const std::string&, const std::string& key, const std::string& value) override {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/analytics/game_analytics.h"
+#include "api/puzzle/hidden_content_service.h"
 #include "api/puzzle/level_signals.h"
 #include "api/puzzle/levels_controller.h"
 #include "board/board_installer.h"
@@ -15,7 +16,6 @@
 #include "core/persistence/preferences.h"
 #include "core/persistence/prefs_persistence.h"
 #include "puzzle/rules/level_file.h"
-#include "puzzle/services/hidden_content_service.h"
 #include "sdk/crash_reporter.h"
 #include "sdk/journal.h"
 #include "support/fake_device_services.h"

@@ -141,6 +141,17 @@ void Where(Call& call) {
     call.answer["y"] = RoundToInt(window.max.y - point->y);
 }
 
+void Key(Call& call) {
+    static const std::map<std::string_view, KeyCode> keys = {
+        {"backspace", KeyCode::Backspace}, {"delete", KeyCode::Delete}, {"enter", KeyCode::Enter},
+        {"escape", KeyCode::Escape},       {"left", KeyCode::Left},     {"right", KeyCode::Right},
+        {"home", KeyCode::Home},           {"end", KeyCode::End},
+    };
+    const std::string name = call.Word();
+    const auto key = keys.find(name);
+    call.session.Send(key != keys.end() ? key->second : throw DriveError(fmt::format("there is no key '{}'", name)));
+}
+
 void Resize(Call& call) {
     const double width = call.Number(120, 8192);
     call.session.GetEngine().Resize({width, call.Number(120, 8192)});
@@ -156,6 +167,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"move", [](Call& call) { call.session.Move(call.Point()); }},
     {"release", [](Call& call) { call.session.Release(); }},
     {"type", [](Call& call) { call.session.Send(call.Text()); }},
+    {"key", Key},
     {"solve", [](Call& call) { Solve(call.session); }},
     {"reach", [](Call& call) { ReachControl(call.session, call.Word()); }},
     {"play", [](Call& call) { Play(call.session, call.Count()); }},

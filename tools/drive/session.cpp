@@ -106,6 +106,9 @@ void Session::Tap(Vec2 point) {
 }
 
 void Session::TapControl(const std::string& name) {
+    if (name == panelGesture) {
+        return OpenPanel();
+    }
     const auto point = GetEngine().canvas.ReachablePoint(name);
     Tap(point ? *point : throw DriveError(name + " is absent, disabled or covered"));
     // What the tap opened has not begun to fade in yet, and so could not be seen by the next command.
@@ -126,11 +129,30 @@ void Session::TapColumn(int index) {
 }
 
 bool Session::CanTap(const std::string& name) const {
-    return GetEngine().canvas.ReachablePoint(name).has_value();
+    return name == panelGesture ? PanelGesturePoint().has_value() : GetEngine().canvas.ReachablePoint(name).has_value();
+}
+
+std::optional<Vec2> Session::PanelGesturePoint() const {
+    const ServiceMenuActions* menu = GetGame().Project().serviceMenuInitializer.DebugMenu();
+    if (!menu || GetGame().Project().serviceMenu.panel.IsVisible()) {
+        return std::nullopt;
+    }
+    return menu->Gesture().Point();
+}
+
+void Session::OpenPanel() {
+    const auto point = PanelGesturePoint();
+    Press(point ? *point : throw DriveError("panel.open is absent: the service menu is locked, or its panel is open"));
+    Wait(ServiceMenuGesture::holdSeconds + 0.1);
+    Release();
+    Step();
 }
 
 std::vector<std::string> Session::Controls() const {
     std::vector<std::string> names;
+    if (PanelGesturePoint()) {
+        names.emplace_back(panelGesture);
+    }
     for (TapTarget& control : GetEngine().canvas.ReachableControls()) {
         names.push_back(std::move(control.name));
     }
@@ -257,6 +279,9 @@ void Session::Start() {
 void Session::Step() {
     runFrame(GetEngine());
     game->ThrowIfBroken();
+    if (game->IsRestartRequested() && game->engine.HasQuit()) {
+        Restart();
+    }
 }
 
 }  // namespace PL

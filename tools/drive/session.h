@@ -47,6 +47,9 @@ public:
     void Move(Vec2 point) { Send(PointerEvent{PointerPhase::Move, point}); }
     void Release();
     void Tap(Vec2 point);
+    /// The gesture that opens the service menu's panel goes by a name, as if it were a control.
+    static constexpr char panelGesture[] = "panel.open";
+
     /// These throw for what is absent, disabled or covered.
     void TapControl(const std::string& name);
     /// Presses a control, keeps it pressed for that long on the virtual clock, and lets go.
@@ -90,6 +93,9 @@ private:
 
     void Start();
     void Step();
+    /// Nothing while the menu is locked or its panel is open.
+    std::optional<Vec2> PanelGesturePoint() const;
+    void OpenPanel();
 
     EngineOptions options;
     std::unique_ptr<TemporaryFolder> temporaryFolder;

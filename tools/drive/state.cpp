@@ -42,6 +42,7 @@ Json DescribeState(const Session& session) {
         {"prefs", DescribePreferences(engine.store)},
         {"sounds", session.Sounds()},
         {"errors", session.ErrorCount()},
+        {"clipboard", engine.ClipboardText()},
     };
 }
 

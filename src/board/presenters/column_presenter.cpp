@@ -3,8 +3,8 @@
 #include "api/analytics/game_analytics.h"
 #include "api/device/feedback_service.h"
 #include "api/device/sound_service.h"
+#include "api/puzzle/hidden_content_service.h"
 #include "base/scheduler.h"
-#include "puzzle/services/hidden_content_service.h"
 
 namespace PL {
 namespace {

@@ -1,9 +1,12 @@
 #include "core/utils/utils.h"
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include "engine/services/device.h"
@@ -45,6 +48,29 @@ std::string CryptUtils::Sha256(std::string_view bytes) {
         throw std::runtime_error("SHA-256 is not available");
     }
     return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string CryptUtils::Md5(std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1) {
+        throw std::runtime_error("MD5 is not available");
+    }
+    return fmt::format("{:02x}", fmt::join(std::span(digest.data(), length), ""));
+}
+
+std::string CryptUtils::NewStrongGuid() {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) {
+        throw std::runtime_error("The system has no strong random source");
+    }
+    // Version 4 and the standard variant, as any reader of GUIDs expects.
+    bytes[6] = (bytes[6] & 0x0f) | 0x40;
+    bytes[8] = (bytes[8] & 0x3f) | 0x80;
+    const auto hex = [&](size_t from, size_t to) {
+        return fmt::format("{:02X}", fmt::join(std::span(bytes).subspan(from, to - from), ""));
+    };
+    return fmt::format("{}-{}-{}-{}-{}", hex(0, 4), hex(4, 6), hex(6, 8), hex(8, 10), hex(10, 16));
 }
 
 void CrashlyticsUtils::DropActionBreadCrumb(ICrashReporter& reporter, std::string_view className,

@@ -119,6 +119,10 @@ namespace CryptUtils {
 
 /// 64 lower-case hexadecimal digits.
 std::string Sha256(std::string_view bytes);
+/// 32 lower-case hexadecimal digits, for a peer that speaks nothing stronger.
+std::string Md5(std::string_view bytes);
+/// A random GUID in upper case, from the system's strong source, as a key that nobody may guess.
+std::string NewStrongGuid();
 
 /// A digest of the value's JSON text.
 template <class T>

@@ -22,6 +22,8 @@ enum class CanvasLayer {
     Startup,
     /// What takes the whole screen away from the game, such as an ad.
     System,
+    /// The testers' tools, over everything else.
+    Debug,
 };
 
 /// The root of the interface. It covers the screen, scaled so that the reference size just fits: a taller or wider
@@ -63,7 +65,7 @@ private:
     void Fit();
 
     Vec2 referenceResolution;
-    std::array<Widget*, static_cast<size_t>(CanvasLayer::System) + 1> roots{};
+    std::array<Widget*, static_cast<size_t>(CanvasLayer::Debug) + 1> roots{};
 };
 
 }  // namespace PL

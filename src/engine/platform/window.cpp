@@ -158,6 +158,10 @@ bool Window::OpenInBrowser(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+void Window::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
 std::optional<int> Window::RefreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);

@@ -42,6 +42,7 @@ public:
     void BringToFront();
     /// False if the system has no way to open it.
     static bool OpenInBrowser(const std::string& url);
+    static void SetClipboardText(const std::string& text);
 
     /// Posts all input and raises the events below.
     void PollEvents(Input& input);

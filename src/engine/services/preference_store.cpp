@@ -274,6 +274,14 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     Flush();
 }
 
+void PreferenceStore::DeleteAll() {
+    for (const auto& [key, value] : values) {
+        Touch(key);
+    }
+    values.clear();
+    Flush();
+}
+
 void PreferenceStore::Set(std::string_view key, Value value) {
     if (auto& stored = values[std::string(key)]; stored != value) {
         stored = std::move(value);

@@ -61,6 +61,7 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
+    void DeleteAll();
 
     /// Writes what an earlier failure left unsaved. True when the disk holds everything.
     bool Flush(Survives survives = Survives::PowerCut);

@@ -31,6 +31,7 @@ public:
     void SetHasUserConsent(bool consent) override;
     void SetDoNotSell(bool doNotSell) override;
     void SetVerboseLogging(bool verbose) override { isVerbose = verbose; }
+    bool IsVerboseLogging() const override { return isVerbose; }
     void ShowDebugger() override;
     bool IsTablet() const override;
 

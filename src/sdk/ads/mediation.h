@@ -99,6 +99,7 @@ public:
     virtual void SetHasUserConsent(bool consent) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;
     virtual void SetVerboseLogging(bool verbose) = 0;
+    virtual bool IsVerboseLogging() const = 0;
     virtual void ShowDebugger() = 0;
     virtual bool IsTablet() const = 0;
 

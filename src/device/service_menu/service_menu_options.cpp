@@ -1,0 +1,175 @@
+#include "device/service_menu/service_menu_options.h"
+
+#include <regex>
+#include <stdexcept>
+
+#include "api/ads/ads_controller.h"
+#include "api/device/feedback_service.h"
+#include "base/text.h"
+#include "core/dev_log.h"
+#include "core/performance/on_demand_rendering.h"
+#include "core/performance/performance_service.h"
+#include "core/utils/utils.h"
+#include "core/view/fps_counter.h"
+#include "engine/engine.h"
+
+namespace PL {
+namespace {
+
+constexpr int highFrameRateFrom = 55;
+constexpr int lowFrameRate = 30;
+
+std::string Category(std::string_view category) {
+    return std::string(category);
+}
+
+/// A switch kept as an int in the store, as the native side reads it there too.
+DebugOption StoredSwitch(PreferenceStore& store, std::string name, const char* key, int fallback) {
+    return DebugToggle(
+        Category(ServiceMenuCategories::utilities), std::move(name),
+        [&store, key, fallback] { return store.GetInt(key, fallback) != 0; },
+        [&store, key](bool on) {
+            store.SetInt(key, on ? 1 : 0);
+            store.Flush();
+        });
+}
+
+}  // namespace
+
+std::vector<DebugOption> UtilitiesServiceMenu::GetOptions() {
+    auto options = StoreOptions();
+    std::ranges::move(RenderingOptions(), std::back_inserter(options));
+    PreferenceStore& store = services.store;
+    options.push_back(DebugToggle(
+        Category(ServiceMenuCategories::utilities), "Amazon debug",
+        [&store] { return store.GetInt("amazon_debug") == 1; },
+        [&store](bool on) { store.SetInt("amazon_debug", on ? 1 : 0); }));
+    options.push_back(DebugAction(Category(ServiceMenuCategories::utilities), "Test push", [this] {
+        if (services.scene.scheduleTestPush) {
+            services.scene.scheduleTestPush();
+        } else {
+            DevLog::Warn("There is no notification scheduler until the game has loaded");
+        }
+    }));
+    return options;
+}
+
+std::vector<DebugOption> UtilitiesServiceMenu::StoreOptions() {
+    std::vector<DebugOption> options;
+    options.push_back(
+        DebugAction(Category(ServiceMenuCategories::utilities), "Clear Settings", services.clearSettings));
+    options.back().note = "Deletes all progress and starts again";
+    options.push_back(DebugAction(Category(ServiceMenuCategories::utilities), "Test crash",
+                                  [] { throw std::runtime_error("Test exception"); }));
+    options.push_back(StoredSwitch(services.store, "iOS Firebase Debug", "firebase_debug", 0));
+    options.back().note = "Has no effect on this platform";
+    options.push_back(StoredSwitch(services.store, "Update Remote Config Once Per Day",
+                                   "debug_update_remote_config_once_per_day", 1));
+    options.back().note = "Only kept; changes nothing";
+    IAdsController& ads = services.ads;
+    options.push_back(DebugToggle(
+        Category(ServiceMenuCategories::utilities), "Ads Enabled", [&ads] { return ads.IsAdsEnabled(); },
+        [&ads](bool on) { ads.SetIsAdsEnabled(on); }));
+    return options;
+}
+
+std::vector<DebugOption> UtilitiesServiceMenu::RenderingOptions() {
+    Display& display = services.display;
+    const ServiceMenuScene& scene = services.scene;
+    std::vector<DebugOption> options;
+    options.push_back(DebugToggle(
+        Category(ServiceMenuCategories::utilities), "Frame Rate 30",
+        [&display] { return display.targetFrameRate < highFrameRateFrom; },
+        [&display](bool on) { display.targetFrameRate = on ? lowFrameRate : display.refreshRate; }));
+    options.push_back(DebugToggle(
+        Category(ServiceMenuCategories::utilities), "Show FPS",
+        [&scene] { return scene.fpsCounter && scene.fpsCounter->IsCounterVisible(); },
+        [&scene](bool on) {
+            if (scene.fpsCounter) {
+                scene.fpsCounter->ShowCounter(on);
+            }
+        }));
+    options.back().note = "The game has no read-out to show";
+    options.push_back(DebugToggle(
+        Category(ServiceMenuCategories::utilities), "OnDemand Rendering",
+        [&scene] { return scene.onDemandRendering && scene.onDemandRendering->IsEnabled(); },
+        [&scene](bool on) {
+            if (scene.onDemandRendering) {
+                scene.onDemandRendering->SetIsEnabled(on);
+            }
+        }));
+    options.push_back(DebugNumber(Category(ServiceMenuCategories::utilities), "OnDemand Render Interval",
+                                  [&display] { return display.renderFrameInterval; }));
+    return options;
+}
+
+std::vector<DebugOption> PostProcessingServiceMenu::GetOptions() {
+    std::vector<DebugOption> options;
+    options.push_back(DebugToggle(
+        Category(ServiceMenuCategories::postProcessing), "Shadows", [this] { return display.shadows; },
+        [this](bool on) { display.shadows = on; }));
+    options.push_back(DebugToggle(
+        Category(ServiceMenuCategories::postProcessing), "FXAA", [this] { return store.GetInt(fxaaKey) != 0; },
+        [this](bool on) { store.SetInt(fxaaKey, on ? 1 : 0); }));
+    options.back().note = "No such pass here; only kept";
+    options.push_back(Multisampling(2, 4));
+    options.push_back(Multisampling(4, 2));
+    return options;
+}
+
+DebugOption PostProcessingServiceMenu::Multisampling(int samples, int other) {
+    // Switching one off keeps the other if that is what is on.
+    auto option = DebugToggle(
+        Category(ServiceMenuCategories::postProcessing), "MSAA " + std::to_string(samples),
+        [this, samples] { return store.GetInt(multisamplingKey) == samples; },
+        [this, samples, other](bool on) {
+            const int present = store.GetInt(multisamplingKey);
+            store.SetInt(multisamplingKey, on ? samples : (present == other ? other : 0));
+        });
+    option.note = "Not drawn here; only kept";
+    return option;
+}
+
+std::string UserConfigurationServiceMenu::Columns(std::string_view profile) {
+    std::vector<std::string> names;
+    for (const auto line : Split(profile, '\n')) {
+        names.emplace_back(line.substr(0, line.find(':')));
+    }
+    return Join(names, "\n");
+}
+
+std::string UserConfigurationServiceMenu::Values(std::string_view profile) {
+    static const std::regex name("[A-Za-z0-9]+:\\s", std::regex::icase);
+    return std::regex_replace(std::string(profile), name, "");
+}
+
+std::vector<DebugOption> UserConfigurationServiceMenu::GetOptions() {
+    const auto copy = [this](std::string (*part)(std::string_view)) {
+        return [this, part] { CopyToClipboard(part(performance.DebugComplexUserInfo())); };
+    };
+    return {
+        DebugAction(Category(ServiceMenuCategories::userConfiguration), "COLUMNS Copy", copy(Columns)),
+        DebugAction(Category(ServiceMenuCategories::userConfiguration), "VALUES Copy", copy(Values)),
+        DebugAction(Category(ServiceMenuCategories::userConfiguration), "ALL Copy",
+                    [this] { CopyToClipboard(performance.DebugComplexUserInfo()); }),
+    };
+}
+
+void UserConfigurationServiceMenu::CopyToClipboard(std::string text) {
+    DevLog::Info("[CopyToClipboard] " + text);
+    engine.CopyToClipboard(std::move(text));
+}
+
+std::vector<DebugOption> HapticServiceMenu::GetOptions() {
+    return {DebugAction(Category(ServiceMenuCategories::utilities), "Log haptic device info",
+                        [this] { feedback.LogDeviceInfo(); })};
+}
+
+std::vector<DebugOption> LocalizationServiceMenu::GetOptions() {
+    return {DebugNumber(
+        Category(ServiceMenuCategories::localization), "Set Locale",
+        [this] { return LocalizationUtils::GetCurrentLanguageIndex(strings); },
+        [this](int index) { LocalizationUtils::SetLanguage(strings, index); })};
+}
+
+}  // namespace PL

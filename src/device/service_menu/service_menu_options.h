@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/device/service_menu.h"
+
+namespace PL {
+
+class DebugFpsCounter;
+class Display;
+class Engine;
+class IAdsController;
+class IFeedbackService;
+class ILevelsController;
+class OnDemandRenderingService;
+class PerformanceService;
+class PreferenceStore;
+class Strings;
+
+/// What the options reach in the scenes. The panel outlives them, so each is missing while its scene is not there.
+struct ServiceMenuScene {
+    const ILevelsController* levels = nullptr;
+    DebugFpsCounter* fpsCounter = nullptr;
+    OnDemandRenderingService* onDemandRendering = nullptr;
+    std::function<void()> scheduleTestPush;
+};
+
+/// The tools that touch the whole application: its store, frame rate and rendering, and a crash and a notification
+/// on demand.
+class UtilitiesServiceMenu final : public IServiceMenuOptionsProvider {
+public:
+    struct Services {
+        PreferenceStore& store;
+        Display& display;
+        IAdsController& ads;
+        const ServiceMenuScene& scene;
+        /// Deletes every stored key and starts the game anew, as the services keep what they read at the start.
+        std::function<void()> clearSettings;
+    };
+
+    explicit UtilitiesServiceMenu(Services services) : services(std::move(services)) {}
+
+    std::vector<DebugOption> GetOptions() override;
+
+private:
+    std::vector<DebugOption> StoreOptions();
+    std::vector<DebugOption> RenderingOptions();
+
+    Services services;
+};
+
+/// Switches of the drawing. Where this engine has no such thing, the row says so and only keeps its value.
+class PostProcessingServiceMenu final : public IServiceMenuOptionsProvider {
+public:
+    static constexpr char fxaaKey[] = "debug_fxaa";
+    static constexpr char multisamplingKey[] = "debug_multisampling";
+
+    PostProcessingServiceMenu(Display& display, PreferenceStore& store) : display(display), store(store) {}
+
+    std::vector<DebugOption> GetOptions() override;
+
+private:
+    DebugOption Multisampling(int samples, int other);
+
+    Display& display;
+    PreferenceStore& store;
+};
+
+/// Copies of the device profile, whole or split into its names and its values, for a spreadsheet.
+class UserConfigurationServiceMenu final : public IServiceMenuOptionsProvider {
+public:
+    UserConfigurationServiceMenu(Engine& engine, const PerformanceService& performance)
+        : engine(engine), performance(performance) {}
+
+    /// Of each line "name: value", the name.
+    static std::string Columns(std::string_view profile);
+    /// Of each line "name: value", the value.
+    static std::string Values(std::string_view profile);
+
+    std::vector<DebugOption> GetOptions() override;
+
+private:
+    void CopyToClipboard(std::string text);
+
+    Engine& engine;
+    const PerformanceService& performance;
+};
+
+class HapticServiceMenu final : public IServiceMenuOptionsProvider {
+public:
+    explicit HapticServiceMenu(IFeedbackService& feedback) : feedback(feedback) {}
+
+    std::vector<DebugOption> GetOptions() override;
+
+private:
+    IFeedbackService& feedback;
+};
+
+class LocalizationServiceMenu final : public IServiceMenuOptionsProvider {
+public:
+    explicit LocalizationServiceMenu(Strings& strings) : strings(strings) {}
+
+    std::vector<DebugOption> GetOptions() override;
+
+private:
+    Strings& strings;
+};
+
+}  // namespace PL

@@ -1,0 +1,175 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "app/project_context.h"
+#include "drive/driver.h"
+#include "engine/services/files.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+constexpr char secret[] = "testers-own-secret";
+constexpr char enable[] = "link com.pellarin.ringlet://ServiceMenu/enableMenu";
+constexpr char disable[] = "link com.pellarin.ringlet://ServiceMenu/disableMenu";
+
+/// The real game in the driver beside the real companion, on a desktop that has the companion installed unless a
+/// test says otherwise. Both read the same settings file, so they share a secret that is not the shipped one.
+class ServiceMenu : public testing::Test {
+protected:
+    explicit ServiceMenu(bool companionInstalled = true) {
+        WriteFile(folder / "settings.json", fmt::format(R"({{"service_menu": {{"secret": "{}"}}}})", secret));
+        WriteFile(folder / "config/mimeapps.list",
+                  companionInstalled
+                      ? "[Default Applications]\nx-scheme-handler/com.pellarin.servicemenu=servicemenu.desktop\n"
+                      : "");
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        driver = std::make_unique<Driver>(
+            EngineOptions{.dataDirectory = folder / "data", .settingsFile = folder / "settings.json"});
+        Run("reach terms.agree");
+        Run("tap terms.agree");
+        Run("play 1");
+    }
+
+    ~ServiceMenu() override {
+        driver.reset();
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    Json Run(const std::string& command) {
+        Json answer = driver->Execute(command);
+        EXPECT_EQ(answer["ok"], true) << command << ": " << answer;
+        EXPECT_EQ(driver->session.ErrorCount(), 0) << command;
+        return answer;
+    }
+
+    bool Offers(const std::string& control) {
+        const Json controls = Run("state")["controls"];
+        return std::ranges::find(controls, Json(control)) != controls.end();
+    }
+
+    std::string Journal() const { return ReadFile(folder / "data/journal.jsonl").value_or(""); }
+
+    /// The links that the game asked the desktop to open.
+    std::vector<std::string> OpenedLinks() const {
+        std::vector<std::string> links;
+        const std::string journal = Journal();
+        for (const auto line : Split(journal, '\n')) {
+            if (line.find(R"("to":"system")") != std::string_view::npos) {
+                links.push_back(nlohmann::json::parse(line)["params"]["url"]);
+            }
+        }
+        return links;
+    }
+
+    /// What the companion prints for the game's last request.
+    std::string CompanionAnswer() const {
+        const auto links = OpenedLinks();
+        EXPECT_FALSE(links.empty());
+        const std::string command = fmt::format("'{}/ringlet-companion' --print-only --settings '{}' '{}'",
+                                                RINGLET_BIN_DIR, folder / "settings.json", links.back());
+        FILE* output = popen(command.c_str(), "r");
+        std::string answer;
+        for (int c = 0; output && (c = std::fgetc(output)) != EOF;) {
+            answer += static_cast<char>(c);
+        }
+        EXPECT_EQ(output ? pclose(output) : -1, 0) << command;
+        return std::string(Trim(answer));
+    }
+
+    void Handshake(const std::string& request) {
+        Run(request);
+        Run("link " + CompanionAnswer());
+    }
+
+    TempFolder folder;
+    std::unique_ptr<Driver> driver;
+};
+
+class ServiceMenuWithoutCompanion : public ServiceMenu {
+protected:
+    ServiceMenuWithoutCompanion() : ServiceMenu(false) {}
+};
+
+TEST_F(ServiceMenu, TheCompanionsAnswerUnlocksThePanelWhoseOptionsAct) {
+    EXPECT_FALSE(Offers("panel.open"));
+    EXPECT_FALSE(Offers("debug.toggle"));
+    Handshake(enable);
+    Run("expect /prefs/com.pellarin.servicemenu.enabled 1");
+    EXPECT_TRUE(Offers("debug.toggle"));
+
+    CompositeBool& banner = driver->session.GetGame().Project().ads.controller.IsBannerEnabled();
+    const bool bannerBefore = banner.Value();
+    Run("tap panel.open");
+    EXPECT_TRUE(Offers("panel.close"));
+    EXPECT_FALSE(banner.Value()) << "the banner gives way to the panel";
+    Run("tap panel.category.levels");
+    Run("expect /position 2");
+    Run("tap panel.option.level_index.plus");
+    Run("until panel.option.level_index");
+    Run("expect /position 3");
+    Run("tap panel.option.level_index");
+    Run("key end");
+    Run("key backspace");
+    Run("type 7");
+    Run("key enter");
+    Run("wait 0.2");
+    Run("expect /position 7");
+    Run("tap panel.close");
+    Run("wait 0.5");
+    EXPECT_EQ(banner.Value(), bannerBefore);
+    EXPECT_EQ(Journal().find(secret), std::string::npos) << "the secret is never journaled";
+}
+
+TEST_F(ServiceMenu, DisablingKeepsThePanelUntilTheNextStart) {
+    Handshake(enable);
+    Handshake(disable);
+    Run("expect /prefs/com.pellarin.servicemenu.enabled 0");
+    EXPECT_TRUE(Offers("panel.open"));
+    EXPECT_FALSE(Offers("debug.toggle")) << "the overlay follows the switch at once";
+    Run("restart");
+    Run("until board");
+    EXPECT_FALSE(Offers("panel.open"));
+}
+
+TEST_F(ServiceMenu, TheOverlayMovesByLevelsButNeverBeforeTheFirst) {
+    Handshake(enable);
+    Run("tap debug.toggle");
+    Run("tap debug.previous_level");
+    Run("wait 1");
+    Run("expect /position 1");
+    Run("tap debug.previous_level");
+    Run("wait 0.5");
+    Run("expect /position 1");
+    Run("expect /prefs/game_total_level_index 0");
+    Run("tap debug.next_level");
+    Run("wait 1");
+    Run("expect /position 2");
+}
+
+TEST_F(ServiceMenu, ClearSettingsStartsTheGameAfresh) {
+    Handshake(enable);
+    Run("tap panel.open");
+    Run("tap panel.category.utilities");
+    Run("tap panel.option.clear_settings");
+    Run("wait 0.5");
+    EXPECT_TRUE(Offers("terms.agree"));
+    Run("lacks /prefs/game_total_level_index");
+    Run("lacks /prefs/com.pellarin.servicemenu.enabled");
+}
+
+TEST_F(ServiceMenuWithoutCompanion, NothingOpensAndNothingShows) {
+    Run(enable);
+    Run("link com.pellarin.ringlet://ServiceMenu/enableMenu?token=00000000000000000000000000000000");
+    EXPECT_TRUE(OpenedLinks().empty());
+    EXPECT_FALSE(Offers("panel.open"));
+    EXPECT_FALSE(Offers("debug.toggle"));
+    Run("lacks /prefs/com.pellarin.servicemenu.enabled");
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,95 @@
+#include "device/service_menu/service_menu_options.h"
+
+#include <algorithm>
+
+#include "api/puzzle/hidden_content_service.h"
+#include "api/puzzle/level_signals.h"
+#include "device/service_menu/levels_service_menu.h"
+#include "engine/platform/display.h"
+#include "support/fake_levels_controller.h"
+#include "support/service_fixture.h"
+
+namespace PL {
+namespace {
+
+/// Runs an option of a provider by its name.
+const DebugOption& Find(const std::vector<DebugOption>& options, std::string_view name) {
+    const auto found = std::ranges::find(options, name, &DebugOption::name);
+    return found != options.end() ? *found : throw std::out_of_range(std::string(name));
+}
+
+template <class T>
+const DebugValue<T>& ValueOf(const std::vector<DebugOption>& options, std::string_view name) {
+    return std::get<DebugValue<T>>(Find(options, name).value);
+}
+
+TEST(UserConfigurationServiceMenu, SplitsTheProfileIntoNamesAndValues) {
+    const std::string profile = "Score: 1.5\nDevice Model: Desktop PC\nGPU: none";
+    EXPECT_EQ(UserConfigurationServiceMenu::Columns(profile), "Score\nDevice Model\nGPU");
+    EXPECT_EQ(UserConfigurationServiceMenu::Values(profile), "1.5\nDevice Desktop PC\nnone");
+}
+
+struct PostProcessingOptions : ServiceFixture {
+    Display display{{1080, 1920}};
+    PostProcessingServiceMenu menu{display, store};
+    std::vector<DebugOption> options = menu.GetOptions();
+};
+
+TEST_F(PostProcessingOptions, EachMultisamplingSwitchGivesWayToTheOther) {
+    const auto& two = ValueOf<bool>(options, "MSAA 2");
+    const auto& four = ValueOf<bool>(options, "MSAA 4");
+    four.set(true);
+    two.set(false);
+    EXPECT_TRUE(four.get()) << "switching off 2 leaves 4";
+    two.set(true);
+    EXPECT_FALSE(four.get());
+    two.set(false);
+    EXPECT_FALSE(two.get() || four.get());
+    ValueOf<bool>(options, "Shadows").set(false);
+    EXPECT_FALSE(display.shadows);
+}
+
+struct LevelsOptions : ServiceFixture {
+    LevelsOptions() {
+        connections +=
+            signals.debugBeforeLoadNewLevel.Connect([this](int n) { fired.push_back(fmt::format("before {}", n)); });
+        connections += signals.debugMoveToLevel.Connect([this](int n) { fired.push_back(fmt::format("move {}", n)); });
+        connections += signals.debugPassLevels.Connect([this](int n) { fired.push_back(fmt::format("pass {}", n)); });
+    }
+
+    LevelSignals signals;
+    HiddenContentService hidden;
+    FakeLevelsController levels;
+    LevelsServiceMenu menu{{signals, hidden, preferences, [this] { return &levels; }}};
+    std::vector<DebugOption> options = menu.GetOptions();
+    std::vector<std::string> fired;
+    Connections connections;
+};
+
+TEST_F(LevelsOptions, TheLevelIndexCountsFromOneAndIgnoresTheCurrentLevel) {
+    const auto& index = ValueOf<int>(options, "Level Index");
+    EXPECT_EQ(index.get(), 1);
+    index.set(1);
+    index.set(0);
+    index.set(-3);
+    EXPECT_TRUE(fired.empty());
+    index.set(5);
+    EXPECT_EQ(fired, (std::vector<std::string>{"before 4", "move 4"}));
+}
+
+TEST_F(LevelsOptions, TheLevelIndexFollowsThePresentControllerNotTheStoredFlag) {
+    // A special level was left in progress, but the main game is being played.
+    store.SetInt("game_special_is_special_level_in_progress", 1);
+    store.SetInt("game_special_total_level_index", 40);
+    levels.totalLevelIndex = 9;
+    EXPECT_EQ(ValueOf<int>(options, "Level Index").get(), 10);
+}
+
+TEST_F(LevelsOptions, PassingLevelsTellsTheQuestFirst) {
+    ValueOf<int>(options, "Levels Amount").set(3);
+    Find(options, "Pass Levels").action();
+    EXPECT_EQ(fired, (std::vector<std::string>{"before 3", "pass 3"}));
+}
+
+}  // namespace
+}  // namespace PL

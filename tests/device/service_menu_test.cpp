@@ -1,0 +1,172 @@
+#include "device/service_menu/service_menu_controller.h"
+#include "device/shim_linux.h"
+#include "support/service_fixture.h"
+#include "support/temp_folder.h"
+
+namespace PL {
+namespace {
+
+constexpr char secret[] = "0123456789abcdefgh";
+constexpr char enable[] = "com.pellarin.ringlet://ServiceMenu/enableMenu";
+constexpr char disable[] = "com.pellarin.ringlet://ServiceMenu/disableMenu";
+
+/// The game's side of the handshake on a desktop whose handler list can gain and lose the companion, with the links
+/// that the game hands to the system caught on their way out.
+struct Handshake : ServiceFixture {
+    Handshake() {
+        device.dataDirectory = folder.path;
+        SetCompanionInstalled(true);
+    }
+
+    void SetCompanionInstalled(bool installed) {
+        WriteFile(folder / "mimeapps.list",
+                  installed ? "[Default Applications]\nx-scheme-handler/com.pellarin.servicemenu=companion.desktop\n"
+                            : "[Default Applications]\n");
+    }
+
+    /// What the companion would answer to the last request, with the token worked out from its key.
+    std::string Reply(std::string_view action, std::string_view withSecret = secret) const {
+        const auto request = ServiceUri::Parse(opened.back()).value();
+        const auto key = ApplicationUris::ParseQueryString(request.query).at("key");
+        return fmt::format("com.pellarin.ringlet://ServiceMenu/{}?token={}", action,
+                           ServiceRequestSubscriber::MD5Hash(key + std::string(withSecret)));
+    }
+
+    int Updates() const { return updates; }
+
+    TempFolder folder;
+    ShimLinux shim{device, files, 1, {folder / "mimeapps.list"}};
+    std::vector<std::string> opened;
+    ServiceApplication companion{shim, [this](const std::string& url) { opened.push_back(url); },
+                                 ServiceRequestSubscriber(secret)};
+    HostApplication host{{"Ringlet", "com.pellarin.ringlet"}, companion};
+    ServiceMenuController menu{store, host, companion};
+    int updates = 0;
+    Connection counter = menu.serviceMenuUpdated.Connect([this] { ++updates; });
+};
+
+TEST_F(Handshake, AMatchingReplyEnablesTheMenuAndAnotherDisablesIt) {
+    EXPECT_FALSE(menu.IsMenuEnabled());
+    EXPECT_TRUE(menu.Handle(enable));
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_TRUE(opened[0].starts_with(
+        "com.pellarin.servicemenu://ServiceMenu/subscribe?host=com.pellarin.ringlet&version=1.0&key="));
+    EXPECT_TRUE(opened[0].ends_with("&action=enableMenu"));
+    const auto key = ApplicationUris::ParseQueryString(ServiceUri::Parse(opened[0])->query).at("key");
+    EXPECT_EQ(key.size(), 36U);
+    EXPECT_EQ(key, ToUpper(key));
+
+    EXPECT_TRUE(menu.Handle(Reply("enableMenu")));
+    EXPECT_TRUE(menu.IsMenuEnabled());
+    EXPECT_EQ(store.GetInt(ServiceMenuController::serviceMenuEnabledKey), 1);
+    EXPECT_EQ(Updates(), 1);
+
+    EXPECT_TRUE(menu.Handle(disable));
+    EXPECT_TRUE(menu.Handle(Reply("disableMenu")));
+    EXPECT_FALSE(menu.IsMenuEnabled());
+    EXPECT_EQ(store.GetInt(ServiceMenuController::serviceMenuEnabledKey), 0);
+    EXPECT_EQ(Updates(), 2);
+}
+
+TEST_F(Handshake, AnUnknownSendersLinksChangeNothing) {
+    // A forged token, a token made with another secret, and a reply that comes without a request.
+    EXPECT_TRUE(menu.Handle(enable));
+    EXPECT_TRUE(menu.Handle("com.pellarin.ringlet://ServiceMenu/enableMenu?token=00000000000000000000000000000000"));
+    EXPECT_TRUE(menu.Handle(enable));
+    EXPECT_TRUE(menu.Handle(Reply("enableMenu", "another-secret-xyz")));
+    EXPECT_TRUE(menu.Handle(enable));
+    const std::string genuine = Reply("enableMenu");
+    EXPECT_TRUE(menu.Handle(genuine));
+    EXPECT_TRUE(menu.Handle(disable));
+    EXPECT_FALSE(menu.Handle("https://example.com/"));
+    EXPECT_TRUE(menu.Handle(genuine)) << "taken as a request, as nothing is pending";
+    EXPECT_TRUE(menu.Handle(genuine));
+    EXPECT_TRUE(menu.IsMenuEnabled());
+    EXPECT_EQ(Updates(), 1);
+}
+
+TEST_F(Handshake, APendingRequestEndsWithTheNextLinkOfAnyKind) {
+    struct Case {
+        const char* name;
+        std::string link;
+        bool handled;
+    };
+    const std::vector<Case> cases = {
+        {"a second request has no token", enable, false},
+        {"an empty token is a wrong one", std::string(enable) + "?token=", true},
+        {"another scheme", "com.pellarin.other://ServiceMenu/enableMenu?token=x", false},
+        {"another path", "com.pellarin.ringlet://ServiceMenu/EnableMenu?token=x", false},
+    };
+    for (const auto& [name, link, handled] : cases) {
+        ASSERT_TRUE(menu.Handle(enable)) << name;
+        const std::string reply = Reply("enableMenu");
+        EXPECT_EQ(menu.Handle(link), handled) << name;
+        EXPECT_TRUE(menu.Handle(reply)) << name << ": the old token is gone, so this starts a new request";
+        EXPECT_FALSE(menu.IsMenuEnabled()) << name;
+        EXPECT_FALSE(menu.Handle("https://example.com/")) << name << ": ends the request that the reply began";
+    }
+}
+
+TEST_F(Handshake, TextThatIsNoLinkKeepsTheRequestPending) {
+    EXPECT_TRUE(menu.Handle(enable));
+    const std::string reply = Reply("enableMenu");
+    EXPECT_FALSE(menu.Handle("no link at all"));
+    EXPECT_FALSE(menu.Handle(""));
+    EXPECT_TRUE(menu.Handle(reply));
+    EXPECT_TRUE(menu.IsMenuEnabled());
+}
+
+TEST_F(Handshake, TheMenuNeedsTheCompanionInstalled) {
+    SetCompanionInstalled(false);
+    EXPECT_TRUE(menu.Handle(enable)) << "still the menu's link";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(menu.Handle(enable)) << "nothing is pending, so this is a request again and not a reply";
+    EXPECT_TRUE(opened.empty());
+
+    SetCompanionInstalled(true);
+    ASSERT_TRUE(menu.Handle(enable));
+    ASSERT_TRUE(menu.Handle(Reply("enableMenu")));
+    SetCompanionInstalled(false);
+    EXPECT_FALSE(menu.IsMenuEnabled());
+    EXPECT_EQ(store.GetInt(ServiceMenuController::serviceMenuEnabledKey), 1);
+    SetCompanionInstalled(true);
+    EXPECT_TRUE(menu.IsMenuEnabled());
+}
+
+TEST(ServiceMenuLinks, HostsAndSchemesInAnyCaseButPathsAsWritten) {
+    const ApplicationUris uris({"Ringlet", "com.pellarin.ringlet"});
+    const auto action = [&](std::string_view link) { return uris.ServiceMenuActionFrom(*ServiceUri::Parse(link)); };
+    EXPECT_EQ(action("COM.Pellarin.Ringlet://SERVICEMENU/enableMenu"), ServiceMenuAction::EnableMenu);
+    EXPECT_EQ(action("com.pellarin.ringlet://ServiceMenu///disableMenu?x=1#y"), ServiceMenuAction::DisableMenu);
+    EXPECT_EQ(action("com.pellarin.ringlet://ServiceMenu/EnableMenu"), ServiceMenuAction::Unknown);
+    EXPECT_EQ(action("com.pellarin.ringlet://Other/enableMenu"), ServiceMenuAction::Unknown);
+    EXPECT_EQ(action("com.pellarin.ringlet:ServiceMenu/enableMenu"), ServiceMenuAction::Unknown);
+    EXPECT_FALSE(ServiceUri::Parse("://ServiceMenu"));
+    EXPECT_FALSE(ServiceUri::Parse("no scheme"));
+    EXPECT_EQ(uris.UriFor(ServiceMenuAction::DisableMenu, "t"),
+              "com.pellarin.ringlet://ServiceMenu/disableMenu?token=t");
+}
+
+TEST(ServiceMenuLinks, QueriesDropEmptyPiecesAndKeepTheLaterKey) {
+    using Query = std::map<std::string, std::string>;
+    const std::vector<std::pair<std::string_view, Query>> cases = {
+        {"??token=a&&token=%20b%2Bc+d%20", {{"token", "b+c d"}}},
+        {"token=a=b", {{"token", ""}}},
+        {"token==a", {{"token", "a"}}},
+        {" key =%zz&flag", {{"key", "%zz"}, {"flag", ""}}},
+        {"", {}},
+    };
+    for (const auto& [query, expected] : cases) {
+        EXPECT_EQ(ApplicationUris::ParseQueryString(query), expected) << query;
+    }
+}
+
+TEST(ServiceMenuLinks, TheTokenIsTheDigestOfKeyAndSecret) {
+    const ServiceRequestSubscriber subscriber("Qx7vLm2RtA9zKw4NpE");
+    EXPECT_EQ(subscriber.Subscribe("0B3E7C44-1D2A-4C5B-9E8F-ABCDEF012345", "1.0"), "8ec4eebbcc7c9b75306f36778b650220");
+    EXPECT_EQ(subscriber.Subscribe("0B3E7C44-1D2A-4C5B-9E8F-ABCDEF012345", "2.0"), std::nullopt);
+    EXPECT_NE(ServiceRequestSubscriber::GenerateKey(), ServiceRequestSubscriber::GenerateKey());
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,91 @@
+#include "ui/debug_options_panel.h"
+
+#include "ui_fixture.h"
+
+namespace PL {
+namespace {
+
+TEST(DebugOptionId, NamesTheControlInSnakeCase) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+        {"Frame Rate 30", "frame_rate_30"},
+        {"OnDemand Render Interval", "on_demand_render_interval"},
+        {"MSAA 2", "msaa_2"},
+        {"iOS Firebase Debug", "ios_firebase_debug"},
+        {"RatingNextDay", "rating_next_day"},
+        {"Add 1000 gold", "add_1000_gold"},
+        {"Settings Index [0-3]", "settings_index_0_3"},
+    };
+    for (const auto& [name, id] : cases) {
+        EXPECT_EQ(DebugOptionId(name), id) << name;
+    }
+}
+
+/// A panel on the stage, with a few options of each kind that write to `log`.
+class DebugPanel : public UITest {
+protected:
+    DebugPanel() {
+        panel.AddOption(DebugAction("Levels", "Complete Level", [this] { log += "complete;"; }));
+        panel.AddOption(DebugNumber("Levels", "Level Index", [this] { return number; }, [this](int n) { number = n; }));
+        panel.AddOption(
+            DebugToggle("Utilities", "Ads Enabled", [this] { return flag; }, [this](bool on) { flag = on; }));
+        panel.AddOption({.name = "First", .category = "Levels", .sortPriority = -1});
+        panel.AddOption(DebugNumber("Utilities", "Interval", [] { return 2; }));
+    }
+
+    std::vector<std::string> Names(size_t category) const {
+        std::vector<std::string> names;
+        for (const DebugOption* option : panel.Categories().at(category).options) {
+            names.push_back(option->name);
+        }
+        return names;
+    }
+
+    DebugOptionsPanel panel;
+    std::string log;
+    int number = 4;
+    bool flag = false;
+};
+
+TEST_F(DebugPanel, KeepsCategoriesInTheirFirstOrderAndOptionsByPriority) {
+    ASSERT_EQ(panel.Categories().size(), 2U);
+    EXPECT_EQ(panel.Categories()[0].name, "Levels");
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"First", "Complete Level", "Level Index"}));
+    EXPECT_EQ(panel.FindOption("ads_enabled")->name, "Ads Enabled");
+    EXPECT_EQ(panel.FindOption("none"), nullptr);
+}
+
+TEST_F(DebugPanel, OpensOnlyOnceInitialisedAndTellsWhenItShows) {
+    std::vector<bool> shown;
+    const Connection listener = panel.visibilityChanged.Connect([&](bool isVisible) { shown.push_back(isVisible); });
+    panel.Show();
+    EXPECT_FALSE(panel.IsVisible());
+    panel.Initialize(*screen);
+    panel.Show();
+    panel.Show();
+    RunFor(0.5);
+    EXPECT_TRUE(CanTap("panel.category.levels"));
+    ASSERT_TRUE(TapControl("panel.close"));
+    RunFor(0.2);
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DebugPanel, RowsActAndShowTheirValuesAfresh) {
+    panel.Initialize(*screen);
+    panel.Show();
+    RunFor(0.5);
+    ASSERT_TRUE(TapControl("panel.category.levels"));
+    ASSERT_TRUE(TapControl("panel.option.complete_level"));
+    ASSERT_TRUE(TapControl("panel.option.level_index.plus"));
+    ASSERT_TRUE(TapControl("panel.option.level_index.minus"));
+    ASSERT_TRUE(TapControl("panel.option.level_index.minus"));
+    EXPECT_EQ(log, "complete;");
+    EXPECT_EQ(number, 3);
+    ASSERT_TRUE(TapControl("panel.next"));
+    ASSERT_TRUE(TapControl("panel.option.ads_enabled"));
+    EXPECT_TRUE(flag);
+    EXPECT_FALSE(CanTap("panel.option.interval")) << "a row without a setter has no control";
+}
+
+}  // namespace
+}  // namespace PL

@@ -1,0 +1,57 @@
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "companion/companion.h"
+
+extern char** environ;
+
+namespace PL {
+namespace {
+
+/// Through the desktop, as a browser would, so that the link reaches the game however it runs.
+bool OpenLink(const std::string& link) {
+    std::string program = "xdg-open";
+    std::array<char*, 3> arguments = {program.data(), const_cast<char*>(link.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        return false;
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int Answer(const std::string& settingsFile, const std::string& link, bool printOnly) {
+    try {
+        const std::string answer = AnswerSubscribeLink(link, LoadSecret(settingsFile));
+        std::cout << answer << std::endl;
+        if (!printOnly && !OpenLink(answer)) {
+            std::cerr << "ringlet-companion: the desktop could not open the answer" << std::endl;
+            return EXIT_FAILURE;
+        }
+        return EXIT_SUCCESS;
+    } catch (const CompanionError& error) {
+        std::cerr << "ringlet-companion: " << error.what() << std::endl;
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace PL
+
+int main(int argc, char** argv) {
+    std::string settingsFile = PL::DefaultCompanionSettings();
+    std::string link;
+    bool printOnly = false;
+    CLI::App command("Answers Ringlet's request to unlock or lock its service menu", "ringlet-companion");
+    command.add_option("--settings", settingsFile, "A JSON file whose service_menu.secret is the game's");
+    command.add_flag("--print-only", printOnly, "Prints the answer without opening it");
+    command.add_option("LINK", link, "The game's subscribe link")->required()->type_name("");
+    CLI11_PARSE(command, argc, argv);
+    return PL::Answer(settingsFile, link, printOnly);
+}
