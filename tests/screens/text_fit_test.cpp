@@ -180,6 +180,23 @@ TEST_P(TextFit, InTheDailyGame) {
     Inspect("lose.start_over");
 }
 
+TEST_P(TextFit, InTheLeaderboardQuest) {
+    StartAt(5, R"({"leaderboard_first_show": 5})", GetParam());
+    InspectAndTap("quest.rules.continue");
+    InspectAndTap("quest.hint.continue");
+    InspectAndTap("hud.leaderboard");
+    Inspect("quest.close");
+    Tap("quest.close");
+    UI().popups.manager.Create(UIPopup::Restart);
+    InspectAndTap("quest.restart.no");
+    ReachBoard(*session);
+    Solve(*session);
+    Inspect("finish.claim");
+    UI().ratingQuest.results.SumUp(0, 12, 2, 140, 7);
+    UI().popups.manager.Create(UIPopup::LeaderboardResults);
+    Inspect("quest.results.claim");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values("en", "es"));
 
 }  // namespace
