@@ -166,11 +166,11 @@ TEST_F(ControllersTest, ASavedLevelThatIsDamagedOrAnothersIsPassedOver) {
         {R"({"InitialData":null})", false},
     };
     for (const auto& [text, isSetAside] : cases) {
-        const LogCapture logged;
+        testing::internal::CaptureStderr();
         persistence.Save("game_saved_state", text);
         Load();
         EXPECT_EQ(Sketch(Level()), freshBoard) << text;
-        EXPECT_EQ(logged.Has("aside"), isSetAside) << text;
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find("aside") != std::string::npos, isSetAside) << text;
         EXPECT_EQ(SavedText().empty(), isSetAside) << text;
         if (isSetAside) {
             EXPECT_EQ(persistence.LoadString("game_saved_state_damaged", ""), text);
@@ -337,10 +337,12 @@ TEST_F(ControllersTest, ARemoteLevelThatCanNotBeWonLeavesTheShippedOneWithARepor
     };
     LoadAt(3);
     for (const std::string& flasks : cases) {
-        const LogCapture logged;
+        testing::internal::CaptureStderr();
         SetRemoteLevel(GameType::Default, 4, flasks);
         EXPECT_EQ(Load(), "Standard 0") << flasks;
-        EXPECT_TRUE(logged.Has("Kept the shipped level at 4 of Default")) << flasks;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("kept the shipped level at 4 of Default"),
+                  std::string::npos)
+            << flasks;
         EXPECT_EQ(Load(), "Standard 0") << flasks;
     }
     SetRemoteLevel(GameType::Default, 4);

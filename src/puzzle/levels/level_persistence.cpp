@@ -1,7 +1,10 @@
 #include "puzzle/levels/level_persistence.h"
 
+#include <fmt/core.h>
+
 #include "core/dev_log.h"
 #include "core/persistence/prefs_persistence.h"
+#include "engine/services/engine_log.h"
 #include "puzzle/levels/level_model_factory.h"
 #include "puzzle/rules/level_validation.h"
 
@@ -32,7 +35,9 @@ LevelState DefaultLevelPersistence::LoadLevelState(LevelData initialData) const 
             }
         }
     } catch (const std::exception& error) {
-        DevLog::Error("Set the saved game of level {} aside under {}: {}", initialData.hash, asideKey, error.what());
+        // Unlike the development log, this always reaches the player's log.
+        EngineLog::Warning(
+            fmt::format("set the saved game of level {} aside under {}: {}", initialData.hash, asideKey, error.what()));
         // A damaged disk or a hand may have altered it, and the player's board must not change on its own. The text
         // stays for whoever wants to know what happened, and the level starts afresh.
         const auto transaction = persistence.BeginTransaction();

@@ -5,6 +5,7 @@
 #include "api/economy/shop_data.h"
 #include "core/dev_log.h"
 #include "core/persistence/prefs_persistence.h"
+#include "engine/services/engine_log.h"
 #include "puzzle/levels/level_model_factory.h"
 #include "puzzle/rules/solver.h"
 #include "remote/keys.h"
@@ -105,8 +106,9 @@ bool LevelsControllerBase::IsWinnable(const LevelData& level, int position) cons
                                .extraColumnCapacity = services.modelFactory.GetExtraColumnMaxItemsCount(level)};
     const Solution proof = ProveWinnable(level, options, MoveLimitAt(position));
     if (!proof.Found()) {
-        DevLog::Error("Kept the shipped level at {} of {}: remote level {} can't be shown to be winnable ({})",
-                      position, EnumName(type), level.hash, EnumName(proof.outcome));
+        EngineLog::Warning(
+            fmt::format("kept the shipped level at {} of {}: remote level {} can't be shown to be winnable ({})",
+                        position, EnumName(type), level.hash, EnumName(proof.outcome)));
     }
     return winnableRemoteLevels[position] = proof.Found();
 }
