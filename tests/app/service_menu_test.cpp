@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/project_context.h"
+#include "app/ui_context.h"
 #include "drive/driver.h"
 #include "engine/services/files.h"
 #include "support/temp_folder.h"
@@ -123,6 +124,17 @@ TEST_F(ServiceMenu, TheCompanionsAnswerUnlocksThePanelWhoseOptionsAct) {
     Run("wait 0.5");
     EXPECT_EQ(banner.Value(), bannerBefore);
     EXPECT_EQ(Journal().find(secret), std::string::npos) << "the secret is never journaled";
+}
+
+TEST_F(ServiceMenu, MakesTodaysDailyRunYesterdaysAndLeavesALimitedRunFiveMoves) {
+    Handshake(enable);
+    Run("tap panel.open");
+    Run("tap panel.category.daily");
+    Run("tap panel.option.set_daily_completed_yesterday");
+    Run("expect /prefs/game_daily_start_daily_date \"2026-06-09 00:00:00\"");
+    Run("expect /prefs/game_daily_extra_launch_date \"2026-06-09 00:00:00\"");
+    Run("tap panel.option.set_minimal_moves_count");
+    EXPECT_EQ(driver->session.GetGame().UI()->boosters.limitMoves.LeftMoves(), 5);
 }
 
 TEST_F(ServiceMenu, DisablingKeepsThePanelUntilTheNextStart) {

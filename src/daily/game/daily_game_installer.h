@@ -35,6 +35,8 @@ struct DailyGameInstaller {
         const ITimeSource& timeSource;
         const IGameContext& gameContext;
         IAnalyticsTracker& tracker;
+        const IServiceMenu& serviceMenu;
+        IDebugOptionsPanel& debugOptions;
     };
 
     explicit DailyGameInstaller(const Services& services);
@@ -49,6 +51,7 @@ struct DailyGameInstaller {
     DailyGameAnalyticsTracker analytics;
     WorkshopAnalyticsTracker workshopAnalytics;
     DailyGameDebug debug;
+    DailyGameServiceMenuAction serviceMenuAction;
 };
 
 }  // namespace PL
