@@ -45,6 +45,7 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
 std::unique_ptr<ServiceMenuActions> ProjectContext::CreateServiceMenu() {
     // In the order in which the panel shows them.
     std::vector<std::unique_ptr<IServiceMenuOptionsProvider>> providers;
+    providers.push_back(std::make_unique<DailyGoalsServiceMenu>(signals));
     providers.push_back(std::make_unique<LevelsServiceMenu>(LevelsServiceMenu::Services{
         .signals = signals,
         .hiddenContent = hiddenContent,
@@ -67,6 +68,7 @@ std::unique_ptr<ServiceMenuActions> ProjectContext::CreateServiceMenu() {
     }));
     providers.push_back(std::make_unique<PostProcessingServiceMenu>(engine.display, engine.store));
     providers.push_back(std::make_unique<UserConfigurationServiceMenu>(engine, performance));
+    providers.push_back(std::make_unique<DailyGameServiceMenu>(signals));
     providers.push_back(std::make_unique<HapticServiceMenu>(audio.feedback));
     providers.push_back(std::make_unique<LocalizationServiceMenu>(engine.strings));
     return std::make_unique<ServiceMenuActions>(engine, serviceMenu.panel, ads.controller, std::move(providers));

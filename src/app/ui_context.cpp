@@ -180,7 +180,12 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .events = EventsOf(project, goals, daily, ratingQuest, ratingQuestViews),
       }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager),
+      ratingQuestPage(project.serviceMenu.panel, ratingQuest.debugger),
       serviceMenuScene(project.serviceMenu.scene) {
+    dailyDebug +=
+        project.signals.debugSetDailyCompletedYesterday.Connect([this] { daily.debug.SetCompletedYesterday(); });
+    dailyDebug +=
+        project.signals.debugSetMinimalMovesCount.Connect([this](int) { daily.debug.SetMinimalMovesCount(); });
     BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings, shop.giftAwards);
     screensRoot->Add<UITutorialController>(
         TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
@@ -196,6 +201,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
         .levels = &gameplay.levels.facade,
         .fpsCounter = &gameplay.fpsCounter,
         .onDemandRendering = &gameplay.onDemandRendering,
+        .scheduleTestPush = [&gameplay] { gameplay.pushScheduler.ScheduleTestPush(); },
     };
 }
 

@@ -6,6 +6,7 @@
 #include "daily/game/daily_game_installer.h"
 #include "daily/goals/daily_goals_installer.h"
 #include "device/player_contact_installer.h"
+#include "device/service_menu/rating_quest_service_menu.h"
 #include "device/service_menu/service_menu_options.h"
 #include "economy/shop_installer.h"
 #include "puzzle/boosters_installer.h"
@@ -43,8 +44,10 @@ struct UIContext {
     DailyGameInstaller daily;
     ScreensInstaller screens;
     NewMechanicsTutorService mechanicsTutor;
+    RatingQuestDebugPage ratingQuestPage;
 
 private:
+    Connections dailyDebug;
     ServiceMenuScene& serviceMenuScene;
 };
 

@@ -148,6 +148,34 @@ TEST_F(ServiceMenu, DisablingKeepsThePanelUntilTheNextStart) {
     EXPECT_FALSE(Offers("panel.open"));
 }
 
+TEST_F(ServiceMenu, EveryFeaturesPageIsThereOnceTheMenuWasEnabledAtTheStart) {
+    Handshake(enable);
+    Run("tap panel.open");
+    EXPECT_FALSE(Offers("panel.category.rating_quest")) << "the quest's page comes only with a start";
+    Run("tap panel.close");
+    Run("restart");
+    Run("until board");
+    Run("tap panel.open");
+    for (const char* page : {"rating_quest", "daily_goal_type", "daily_game_type", "skins"}) {
+        EXPECT_TRUE(Offers(std::string("panel.category.") + page)) << page;
+    }
+    for (const auto& [page, option] :
+         std::vector<std::pair<std::string, std::string>>{{"rating_quest", "debug_bots"},
+                                                          {"daily_goal_type", "complete_all_goals"},
+                                                          {"daily_game_type", "set_daily_completed_yesterday"},
+                                                          {"utilities", "test_push"},
+                                                          {"skins", "add_1000_gold"}}) {
+        Run("tap panel.category." + page);
+        Run("tap panel.option." + option);
+        while (Offers("panel.previous")) {
+            Run("tap panel.previous");
+        }
+    }
+    Run("tap panel.close");
+    Run("wait 1");
+    EXPECT_NE(Journal().find(R"("name":"schedule")"), std::string::npos) << "the test notification";
+}
+
 TEST_F(ServiceMenu, TheOverlayMovesByLevelsButNeverBeforeTheFirst) {
     Handshake(enable);
     Run("tap debug.toggle");

@@ -91,5 +91,22 @@ TEST_F(LevelsOptions, PassingLevelsTellsTheQuestFirst) {
     EXPECT_EQ(fired, (std::vector<std::string>{"before 3", "pass 3"}));
 }
 
+TEST(DailyGoalsServiceMenu, SendsThePickedGoalAndCount) {
+    LevelSignals signals;
+    std::vector<std::pair<GoalType, int>> updates;
+    const Connection listener =
+        signals.debugUpdateDailyGoalProgress.Connect([&](DebugUpdateDailyGoalProgressSignal signal) {
+            updates.emplace_back(signal.goalType, signal.targetRetriesCount);
+        });
+    DailyGoalsServiceMenu menu(signals);
+    const auto options = menu.GetOptions();
+    const auto& type = std::get<DebugChoice>(Find(options, "Daily Goal Type").value);
+    EXPECT_EQ(type.names.at(type.get()), "None");
+    type.set(static_cast<int>(std::ranges::find(type.names, "UseUndoBooster") - type.names.begin()));
+    ValueOf<int>(options, "Retries Count").set(2);
+    Find(options, "Update Progress").action();
+    EXPECT_EQ(updates, (std::vector<std::pair<GoalType, int>>{{GoalType::UseUndoBooster, 2}}));
+}
+
 }  // namespace
 }  // namespace PL

@@ -27,6 +27,9 @@ struct LevelSignals {
     Event<DebugUpdateDailyGoalProgressSignal> debugUpdateDailyGoalProgress;
     Event<DebugCompleteDailyGoalSignal> debugCompleteDailyGoal;
     Event<> debugCompleteAllDailyGoals;
+    Event<> debugSetDailyCompletedYesterday;
+    /// Carries the count that the daily game is asked for, which it overrules with its own.
+    Event<int> debugSetMinimalMovesCount;
 };
 
 }  // namespace PL

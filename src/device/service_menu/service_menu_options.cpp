@@ -5,6 +5,8 @@
 
 #include "api/ads/ads_controller.h"
 #include "api/device/feedback_service.h"
+#include "api/puzzle/level_signals.h"
+#include "base/enum.h"
 #include "base/text.h"
 #include "core/dev_log.h"
 #include "core/performance/on_demand_rendering.h"
@@ -158,6 +160,39 @@ std::vector<DebugOption> UserConfigurationServiceMenu::GetOptions() {
 void UserConfigurationServiceMenu::CopyToClipboard(std::string text) {
     DevLog::Info("[CopyToClipboard] " + text);
     engine.CopyToClipboard(std::move(text));
+}
+
+std::vector<DebugOption> DailyGoalsServiceMenu::GetOptions() {
+    const std::string category(ServiceMenuCategories::dailyGoals);
+    DebugChoice types;
+    for (const auto& type : enumerators<GoalType>) {
+        types.names.emplace_back(type.name);
+    }
+    types.get = [this] {
+        return static_cast<int>(std::ranges::find(enumerators<GoalType>, goalType, &Enumerator<GoalType>::value) -
+                                enumerators<GoalType>.begin());
+    };
+    types.set = [this](int index) { goalType = enumerators<GoalType>.at(index).value; };
+    return {
+        DebugAction(category, "Complete All Goals", [this] { signals.debugCompleteAllDailyGoals.Raise(); }),
+        DebugAction(category, "Complete Goal", [this] { signals.debugCompleteDailyGoal.Raise({goalType}); }),
+        DebugAction(category, "Update Progress",
+                    [this] { signals.debugUpdateDailyGoalProgress.Raise({goalType, retriesCount}); }),
+        DebugNumber(
+            category, "Retries Count", [this] { return retriesCount; }, [this](int count) { retriesCount = count; }),
+        DebugEnum(category, "Daily Goal Type", std::move(types)),
+    };
+}
+
+std::vector<DebugOption> DailyGameServiceMenu::GetOptions() {
+    constexpr int minimalMovesCount = 5;
+    const std::string category(ServiceMenuCategories::dailyGame);
+    return {
+        DebugAction(category, "Set minimal moves count",
+                    [this] { signals.debugSetMinimalMovesCount.Raise(minimalMovesCount); }),
+        DebugAction(category, "Set daily completed yesterday",
+                    [this] { signals.debugSetDailyCompletedYesterday.Raise(); }),
+    };
 }
 
 std::vector<DebugOption> HapticServiceMenu::GetOptions() {

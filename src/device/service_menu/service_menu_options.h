@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "api/daily/daily_goals.h"
 #include "api/device/service_menu.h"
 
 namespace PL {
@@ -19,6 +20,7 @@ class OnDemandRenderingService;
 class PerformanceService;
 class PreferenceStore;
 class Strings;
+struct LevelSignals;
 
 /// What the options reach in the scenes. The panel outlives them, so each is missing while its scene is not there.
 struct ServiceMenuScene {
@@ -87,6 +89,31 @@ private:
 
     Engine& engine;
     const PerformanceService& performance;
+};
+
+/// Completes today's goals, or sets the progress of one, by hand. The goals heed it only while they run on the present
+/// level.
+class DailyGoalsServiceMenu final : public IServiceMenuOptionsProvider {
+public:
+    explicit DailyGoalsServiceMenu(LevelSignals& signals) : signals(signals) {}
+
+    std::vector<DebugOption> GetOptions() override;
+
+private:
+    LevelSignals& signals;
+    int retriesCount = 0;
+    GoalType goalType = GoalType::None;
+};
+
+/// Puts the daily game in the states that are slow to reach by playing.
+class DailyGameServiceMenu final : public IServiceMenuOptionsProvider {
+public:
+    explicit DailyGameServiceMenu(LevelSignals& signals) : signals(signals) {}
+
+    std::vector<DebugOption> GetOptions() override;
+
+private:
+    LevelSignals& signals;
 };
 
 class HapticServiceMenu final : public IServiceMenuOptionsProvider {
