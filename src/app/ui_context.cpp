@@ -145,8 +145,6 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .timeSource = project.timeSource,
           .gameContext = project.gameContext,
           .tracker = project.analytics.tracker,
-          .serviceMenu = project.serviceMenu.controller,
-          .debugOptions = project.serviceMenu.panel,
       }),
       screens({
           .screensRoot = *screensRoot,

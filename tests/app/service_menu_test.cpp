@@ -129,7 +129,7 @@ TEST_F(ServiceMenu, TheCompanionsAnswerUnlocksThePanelWhoseOptionsAct) {
 TEST_F(ServiceMenu, MakesTodaysDailyRunYesterdaysAndLeavesALimitedRunFiveMoves) {
     Handshake(enable);
     Run("tap panel.open");
-    Run("tap panel.category.daily");
+    Run("tap panel.category.daily_game_type");
     Run("tap panel.option.set_daily_completed_yesterday");
     Run("expect /prefs/game_daily_start_daily_date \"2026-06-09 00:00:00\"");
     Run("expect /prefs/game_daily_extra_launch_date \"2026-06-09 00:00:00\"");

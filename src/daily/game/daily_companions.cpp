@@ -133,22 +133,4 @@ void DailyGameDebug::SetMinimalMovesCount() {
     moves.Setup(moves.MaxMoves(), 5);
 }
 
-DailyGameServiceMenuAction::DailyGameServiceMenuAction(IDailyGameDebug& debug, const IServiceMenu& serviceMenu,
-                                                       IDebugOptionsPanel& panel)
-    : debug(debug),
-      serviceMenu(serviceMenu),
-      panel(panel),
-      onMenuUpdated(serviceMenu.serviceMenuUpdated.Connect([this] { AddOptionsIfEnabled(); })) {
-    AddOptionsIfEnabled();
-}
-
-void DailyGameServiceMenuAction::AddOptionsIfEnabled() {
-    if (!serviceMenu.IsMenuEnabled()) {
-        return;
-    }
-    panel.AddOption({"Set daily completed yesterday", [this] { debug.SetCompletedYesterday(); }, "Daily"});
-    panel.AddOption({"Set minimal moves count", [this] { debug.SetMinimalMovesCount(); }, "Daily"});
-    onMenuUpdated.Disconnect();
-}
-
 }  // namespace PL

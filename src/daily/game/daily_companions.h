@@ -2,7 +2,6 @@
 
 #include "api/daily/daily_game.h"
 #include "api/daily/daily_game_hints.h"
-#include "api/device/service_menu.h"
 #include "base/scope.h"
 #include "core/app_settings.h"
 #include "core/persistence/game_stats.h"
@@ -132,20 +131,6 @@ public:
 private:
     DailyCooldownHelper& cooldown;
     ILimitMovesService& moves;
-};
-
-/// Offers the two actions on the service menu's panel once the menu is unlocked.
-class DailyGameServiceMenuAction final {
-public:
-    DailyGameServiceMenuAction(IDailyGameDebug& debug, const IServiceMenu& serviceMenu, IDebugOptionsPanel& panel);
-
-private:
-    void AddOptionsIfEnabled();
-
-    IDailyGameDebug& debug;
-    const IServiceMenu& serviceMenu;
-    IDebugOptionsPanel& panel;
-    Connection onMenuUpdated;
 };
 
 }  // namespace PL

@@ -28,7 +28,6 @@ DailyGameInstaller::DailyGameInstaller(const Services& outer)
       hints(outer.levels.facade, activator, service),
       analytics({outer.appSettings, outer.levels.defaultLevels, service, outer.gameContext, outer.tracker}),
       workshopAnalytics(outer.tracker, analytics),
-      debug(outer.cooldown, outer.moves),
-      serviceMenuAction(debug, outer.serviceMenu, outer.debugOptions) {}
+      debug(outer.cooldown, outer.moves) {}
 
 }  // namespace PL

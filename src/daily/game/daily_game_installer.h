@@ -35,8 +35,6 @@ struct DailyGameInstaller {
         const ITimeSource& timeSource;
         const IGameContext& gameContext;
         IAnalyticsTracker& tracker;
-        const IServiceMenu& serviceMenu;
-        IDebugOptionsPanel& debugOptions;
     };
 
     explicit DailyGameInstaller(const Services& services);
@@ -51,7 +49,6 @@ struct DailyGameInstaller {
     DailyGameAnalyticsTracker analytics;
     WorkshopAnalyticsTracker workshopAnalytics;
     DailyGameDebug debug;
-    DailyGameServiceMenuAction serviceMenuAction;
 };
 
 }  // namespace PL
