@@ -125,10 +125,11 @@ TEST_F(RulesTest, WhatCountsAsSolved) {
     EXPECT_FALSE(level->IsAllColumnsSolved());
 }
 
-TEST_F(RulesTest, AHiddenTopRingCountsAsAMoveButIsNotRecorded) {
+TEST_F(RulesTest, AHiddenTopRingCountsAsAMoveButIsNotRecordedAndGoesBackDown) {
     Load("ab -");
-    EXPECT_EQ(Tap({0, 1}), "0.up selected 0.updated 1.updated moved");
+    EXPECT_EQ(Tap({0, 1}), "0.up selected 0.updated 1.updated moved 0.down");
     EXPECT_FALSE(level->History().CanUndo());
+    EXPECT_EQ(level->SelectedColumn(), nullptr);
 }
 
 TEST_F(RulesTest, AQuestionColumnWithoutAListHidesAllButItsTopAndLeavesTheDefinitionAlone) {

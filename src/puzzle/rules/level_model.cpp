@@ -152,8 +152,11 @@ void LevelModel::MoveItems(ColumnModelBase& source, ColumnModelBase& target) {
     }
     if (count > 0) {
         history.Register({source.Index(), target.Index(), count, colorId});
+        selected = nullptr;
+    } else {
+        // Nothing left the column, as when its top ring is hidden, so its ring goes back down as on a deselect.
+        Deselect();
     }
-    selected = nullptr;
     stateChanged.Raise();
 }
 
