@@ -52,11 +52,16 @@ void LevelsControllerBase::FinishLevel() {
     const auto transaction = services.persistence.BeginTransaction();
     RecordCompletion();
     ShiftTotalLevelIndex(1);
+    DropSavedLevel();
+}
+
+void LevelsControllerBase::DropSavedLevel() {
     savedLevel.ResetState();
+    isLevelLeft = true;
 }
 
 void LevelsControllerBase::SaveLevelState() {
-    if (currentLevel && !currentLevel->IsCompleted()) {
+    if (currentLevel && !currentLevel->IsCompleted() && !isLevelLeft) {
         savedLevel.SaveLevelState(currentLevel->State());
     }
 }
@@ -115,6 +120,7 @@ bool LevelsControllerBase::IsWinnable(const LevelData& level, int position) cons
 
 void LevelsControllerBase::Begin(LevelData level, PlayOptions options) {
     currentLevel = services.modelFactory.CreateModel(savedLevel.LoadLevelState(std::move(level)), options.extraColumns);
+    isLevelLeft = false;
     levelEvents.Clear();
     levelEvents += currentLevel->levelCompleted.Connect([this] { CompleteLevel(); });
     // A desktop game may die at any moment without a pause first, and a write costs less than a frame.

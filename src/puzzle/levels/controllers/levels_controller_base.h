@@ -65,6 +65,8 @@ protected:
     void Begin(LevelData level, PlayOptions options);
     void SaveCompletedLevel();
     void RecordCompletion();
+    /// Forgets the saved game of a level that is left for good, which nothing then saves again until the next loads.
+    void DropSavedLevel();
 
     const LevelsControllerServices services;
     DefaultLevelPersistence savedLevel;
@@ -76,6 +78,7 @@ private:
     /// at every start.
     bool IsWinnable(const LevelData& level, int position) const;
 
+    bool isLevelLeft = false;
     /// Read when first needed, and again after the remote values have changed.
     mutable std::optional<RemoteLevelsData> remoteLevelsData;
     mutable std::map<int, bool> winnableRemoteLevels;

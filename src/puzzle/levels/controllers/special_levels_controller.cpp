@@ -35,7 +35,7 @@ void SpecialLevelsController::CompleteLevel() {
 void SpecialLevelsController::SkipLevel() {
     const auto transaction = services.persistence.BeginTransaction();
     ShiftTotalLevelIndex(1);
-    savedLevel.ResetState();
+    DropSavedLevel();
 }
 
 // Each place passed belongs to one layout, whose provider has to move along with it.
