@@ -30,6 +30,7 @@ AnalyticsInstaller::AnalyticsInstaller(Engine& engine, Journal& journal, ICrashR
       tracker(settings.data, levelStats, engine.device, {&firebaseEventTracker, &adjustEventTracker}) {
     connections +=
         engine.pauseChanged.Connect([this](bool paused) { tracker.StatsTracker().OnApplicationPause(paused); });
+    connections += engine.quitting.Connect([this] { tracker.StatsTracker().OnApplicationQuit(); });
 }
 
 AnalyticsSessionInstaller::AnalyticsSessionInstaller(Engine& engine, AnalyticsInstaller& analytics,

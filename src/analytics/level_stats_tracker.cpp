@@ -28,6 +28,12 @@ void LevelStatsTracker::OnApplicationPause(bool paused) {
     }
 }
 
+void LevelStatsTracker::OnApplicationQuit() {
+    if (isInitialized) {
+        levelStats.OnLevelLeave();
+    }
+}
+
 void LevelStatsTracker::OnLevelEnter(ParameterText levelId, ParameterText position, ParameterText placement) {
     levelStats.OnLevelEnter(levelId, position, placement);
 }

@@ -29,6 +29,8 @@ public:
     void Initialize();
     void FlushStatsOnLevel();
     virtual void OnApplicationPause(bool paused);
+    /// The pause that comes first has reported the level, so the next start has nothing left to report.
+    void OnApplicationQuit();
 
     const LevelStats& Stats() const override { return levelStats; }
     void OnLevelEnter(ParameterText levelId, ParameterText position, ParameterText placement) override;

@@ -49,8 +49,7 @@ TEST(Analytics, HearsOfPlayAndOfTheDevicesPauses) {
         R"(level_finish "1")",           R"(level_start "2")",
         R"(level_stats "2" 0)",  // The pause; a mere loss of focus is none.
         R"(start_session 2 "restored")",
-        R"(level_stats "2" 0)",  // Quitting pauses too.
-        R"(level_stats "2" 0)",  // The next run finds the level unfinished.
+        R"(level_stats "2" 0)",  // Quitting pauses too, and leaves the next run nothing to report.
         R"(start_session 3 "new")",      R"(level_start "2")", R"(level_stats "2" 0)",
     };
     EXPECT_EQ(Reports(ReadFile(folder / "journal.jsonl").value()), expected);
