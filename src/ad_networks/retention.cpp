@@ -1,5 +1,7 @@
 #include "ad_networks/retention.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/ads_debug.h"
 #include "base/json.h"
 #include "engine/services/preference_store.h"
@@ -28,7 +30,12 @@ RetentionUserData RetentionTracking::UpdateRetentionDay(DateTime now) {
 std::optional<RetentionUserData> RetentionTracking::LoadRetentionData() const {
     try {
         if (const auto text = store.GetString(retentionPrefsKey)) {
-            return FromJson<RetentionUserData>(*text, zone);
+            // A default for a missing member would count days from a launch that never was.
+            const Json json = ParseJson(*text);
+            if (!json.is_object() || !json.contains("RetentionDay") || !json.contains("LastLaunch")) {
+                throw JsonError("a retention record needs both RetentionDay and LastLaunch");
+            }
+            return FromJsonValue<RetentionUserData>(json, zone);
         }
     } catch (const JsonError& error) {
         AdsDebug::LogException(error);

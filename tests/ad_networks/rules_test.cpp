@@ -38,7 +38,8 @@ TEST_F(AdRules, RetentionCountsTheDatesPlayedOn) {
     EXPECT_EQ(startAfter(24 * 7), 2);
     EXPECT_EQ(startAfter(-24), 2);
     EXPECT_EQ(store.GetString("retention_user_data"), R"({"RetentionDay":2,"LastLaunch":"2026-06-18T00:00:00+02:00"})");
-    for (const char* damaged : {"", "{", "null", "[1]", R"({"RetentionDay":-1})"}) {
+    for (const char* damaged : {"", "{", "null", "[1]", R"({"RetentionDay":-1})", "{}", R"({"RetentionDay":2})",
+                                R"({"LastLaunch":"2026-06-18T00:00:00+02:00"})"}) {
         store.SetString("retention_user_data", damaged);
         EXPECT_EQ(startAfter(24), 0) << damaged;
     }
