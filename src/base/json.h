@@ -306,6 +306,35 @@ void WriteJson(const JsonWriter& out, const T& items) {
     }
 }
 
+/// A list, as a member or a value, that leaves out each item that does not fit instead of failing as a whole: one bad
+/// entry of a remote list must not take the good ones with it. Anything but an array or null still fails.
+template <class T>
+struct LenientList {
+    std::vector<T>& items;
+};
+
+template <class T>
+void ReadJson(const JsonReader& in, const LenientList<T>& list) {
+    list.items.clear();
+    if (in.IsNull()) {
+        return;
+    }
+    in.ForEachItem([&list](const JsonReader& source) {
+        try {
+            T item{};
+            ReadJson(source, item);
+            list.items.push_back(std::move(item));
+        } catch (const JsonError&) {
+            // Left out, as promised.
+        }
+    });
+}
+
+template <class T>
+void WriteJson(const JsonWriter& out, const LenientList<T>& list) {
+    WriteJson(out, std::as_const(list.items));
+}
+
 template <class T, size_t count>
 void ReadJson(const JsonReader& in, std::array<T, count>& items) {
     std::vector<T> read;

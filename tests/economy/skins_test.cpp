@@ -91,6 +91,8 @@ TEST_F(HolidayTest, IsOnWithinItsWindowInEitherForm) {
         {window("2026-06-11T00:00:00", "2027-01-01T00:00:00"), false},
         {R"({"EventId": "e", "start_time": "01/06/2026", "end_time": "30/06/2026"})", true},
         {R"(null, {"EndTime": "2027-01-01T00:00:00"},)" + window(now, now) + "," + window(now, now), true},
+        // An entry with a date that does not read goes alone.
+        {window("tomorrow", "2027-01-01T00:00:00") + "," + window(now, "2027-01-01T00:00:00"), true},
     };
     for (const auto& [events, isActive] : cases) {
         remote.Set(Keys::holidayEventData, "[" + events + "]");

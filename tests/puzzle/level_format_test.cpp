@@ -173,7 +173,11 @@ TEST(RemoteLevels, GiveTheFirstPlayableEntryOfAPosition) {
          "LevelData":{"Hash":"first","Layout":4,"LevelType":1,"MovesLimitCount":9,"MaxExtraColumnsCount":-5,"Flasks":[
             {"segments":[{"colorId":1,"size":2},{"colorId":9,"size":-3},{"colorId":4,"size":1}],
              "maxSegmentsCount":4,"lockByColor":null}]}},
-        {"Mode":1,"Position":5,"LevelData":{"Hash":"second","Flasks":[{"segments":[{"size":1}],"maxSegmentsCount":4}]}}]})");
+        {"Mode":1,"Position":5,"LevelData":{"Hash":"second","Flasks":[{"segments":[{"size":1}],"maxSegmentsCount":4}]}},
+        {"Mode":"Weekly","Position":6,"LevelData":{"Hash":"unknown mode","Flasks":[]}},
+        {"Mode":1,"Position":"six","LevelData":{"Hash":"position as text","Flasks":[]}},
+        {"Mode":1,"Position":6,"RatingStarsSteps":{"ThreeStars":3,"OneStar":8}},
+        {"Mode":1,"Position":6,"LevelData":{"Hash":"sixth","Flasks":[{"segments":[{"size":1}],"maxSegmentsCount":4}]}}]})");
     EXPECT_EQ(remote.Find(GameType::Default, 5), (LevelData{.hash = "first",
                                                             .columns = {{.items = {{4}, {1}, {1}}, .maxItemsCount = 4}},
                                                             .levelDisplayType = LevelDisplayType::Question,
@@ -182,8 +186,9 @@ TEST(RemoteLevels, GiveTheFirstPlayableEntryOfAPosition) {
     EXPECT_EQ(remote.FindRemote(GameType::Default, 5)->ratingStarsSteps->TwoStarsStepsAmount(), 5);
     EXPECT_FALSE(remote.FindRemote(GameType::Default, 4));
     EXPECT_FALSE(remote.Find(GameType::Special, 5));
-    EXPECT_THROW(FromJson<RemoteLevelsData>(R"({"Levels":[{"RatingStarsSteps":{"ThreeStars":3,"OneStar":8}}]})"),
-                 JsonError);
+    // An entry that does not read goes alone.
+    EXPECT_EQ(remote.Find(GameType::Default, 6)->hash, "sixth");
+    EXPECT_THROW(FromJson<RemoteLevelsData>(R"({"Levels":{}})"), JsonError);
 }
 
 }  // namespace

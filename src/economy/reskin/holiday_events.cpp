@@ -33,7 +33,13 @@ bool EventsDataPresenter::IsEventActive(std::string_view eventId) {
 }
 
 void EventsDataPresenter::FindActiveEvents() {
-    const auto events = remote.GetValue(Keys::holidayEventData);
+    std::optional<std::vector<HolidayEventData>> events;
+    remote.ReadRecord(Keys::holidayEventData.rawValue, [&events](const JsonReader& in) {
+        events.reset();
+        if (!in.IsNull()) {
+            ReadJson(in, LenientList<HolidayEventData>{events.emplace()});
+        }
+    });
     if (!events) {
         return;
     }

@@ -54,7 +54,8 @@ std::optional<LevelData> RemoteLevelsData::Find(GameType mode, int position) con
 }
 
 void RemoteLevelsData::MapJson(JsonFields& f) {
-    f("Levels", levels);
+    LenientList<RemoteLevelData> list{levels};
+    f("Levels", list);
     if (f.IsReading()) {
         std::erase_if(levels, IsUnplayable);
     }
