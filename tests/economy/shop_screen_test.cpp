@@ -161,6 +161,19 @@ TEST_F(ShopScreenTest, PaysFreeCoinsOncePerCooldown) {
     EXPECT_EQ(shop.service.GoldBalance(), 100);
 }
 
+TEST_F(ShopScreenTest, NoFreeCoinsAreOfferedForNothing) {
+    for (const char* amount : {"0", "-5"}) {
+        remote.Set(Keys::shopData, std::string(R"({"EarnCurrencyAmount": )") + amount + "}");
+        OpenShop();
+        EXPECT_FALSE(CanTap("shop.free")) << amount;
+        ASSERT_TRUE(TapControl("shop.close"));
+        RunFor(0.5);
+    }
+    remote.Set(Keys::shopData, R"({"EarnCurrencyAmount": 50})");
+    OpenShop();
+    EXPECT_TRUE(CanTap("shop.free"));
+}
+
 TEST_F(ShopScreenTest, AnItemWithoutArtLeavesTheBoardDrawn) {
     remote.Set(Keys::storageConfig, R"({"Storage": [{"Id": "../x", "Category": 0, "Content": {"UnlockType": 2}}]})");
     skins.storage.Configure();

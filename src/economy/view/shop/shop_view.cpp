@@ -145,10 +145,13 @@ void UIShopView::Show() {
     services.preview.Enable();
     services.coinCounter.SetPopupState();
     services.coinCounter.SetAmount(services.shop.GoldBalance());
-    // A remote value must not make the button take coins away, or fail after the player has sat through the ad.
-    earnCoinsReward = std::max(ReadShopData(services.remote).earnCurrencyAmount, 0);
-    earnCurrencyButton->SetText("+" + FormatNumber(earnCoinsReward));
-    earnCurrencyButton->Show();
+    // A remote value must not make the button take coins away, nor have the player sit through an ad for nothing.
+    earnCoinsReward = ReadShopData(services.remote).earnCurrencyAmount;
+    earnCurrencyButton->SetActive(earnCoinsReward > 0);
+    if (earnCoinsReward > 0) {
+        earnCurrencyButton->SetText("+" + FormatNumber(earnCoinsReward));
+        earnCurrencyButton->Show();
+    }
     title->SetText(Localize("shop.title"));
     selectedCategory = StorageCategory::None;
     shopCategories->Select(StorageCategory::Rings, true, true);
