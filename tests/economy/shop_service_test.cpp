@@ -46,6 +46,13 @@ TEST_F(ShopServiceTest, SellsForTheExactPriceAndNoLess) {
     EXPECT_EQ(store.GetString("currency_gold"), "0");
 }
 
+TEST_F(ShopServiceTest, AStoredDebtReadsAsNoCoins) {
+    for (const double stored : {-50.0, 0.0, 70.0}) {
+        persistence.Save("currency_gold", stored);
+        EXPECT_EQ(CurrencyDecorator(persistence, "currency_gold").Amount(), std::max(stored, 0.0)) << stored;
+    }
+}
+
 TEST_F(ShopServiceTest, AKillInMidPurchaseKeepsTheCoins) {
     const TempFolder folder;
     const std::string path = folder / "prefs.db";

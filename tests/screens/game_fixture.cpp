@@ -16,7 +16,8 @@ void GameFixture::Launch(const std::string& settings, const std::string& languag
 }
 
 void GameFixture::StartAt(int position, std::string_view remoteValues, const std::string& language) {
-    Json defaults = ParseJson(R"({"shop_data": {"LevelCompleteReward": 20, "ShopPopupShowCount": 0}})");
+    Json defaults =
+        ParseJson(R"({"shop_data": {"LevelCompleteReward": 20, "EarnCurrencyAmount": 50, "ShopPopupShowCount": 0}})");
     defaults.update(ParseJson(remoteValues));
     const Json settings{{"remote_config", {{"defaults", defaults}}}, {"ads", {{"fill", hasAds}}}};
     Launch(settings.dump(), language);

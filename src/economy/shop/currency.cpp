@@ -5,6 +5,15 @@
 #include "core/persistence/prefs_persistence.h"
 
 namespace PL {
+namespace {
+
+/// A store that was damaged or edited may hold a debt, which no purchase could ever pay off.
+double StoredAmount(const IPrefsPersistence& persistence, const std::string& currencyCode) {
+    const double amount = persistence.LoadDouble(currencyCode, 0);
+    return amount > 0 ? amount : 0;
+}
+
+}  // namespace
 
 BasicCurrency::BasicCurrency(std::string currencyCode, double currencyValue)
     : currencyCode(std::move(currencyCode)), currencyValue(currencyValue) {
@@ -37,7 +46,7 @@ void BasicCurrency::ChangeTo(double value) {
 }
 
 CurrencyDecorator::CurrencyDecorator(IPrefsPersistence& persistence, const std::string& currencyCode)
-    : BasicCurrency(currencyCode, persistence.LoadDouble(currencyCode, 0)),
+    : BasicCurrency(currencyCode, StoredAmount(persistence, currencyCode)),
       saving(onNewAmount.Connect(
           [&persistence](const std::string& code, double amount, double) { persistence.Save(code, amount); })) {}
 

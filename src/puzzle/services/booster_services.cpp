@@ -27,7 +27,7 @@ int LevelUndoService::UndoLeft() {
     if (const std::optional<int> stored = preferences.UndoLeftCount()) {
         return *stored;
     }
-    const int initial = remote[Keys::undoInitialCount];
+    const int initial = std::max(remote[Keys::undoInitialCount], 0);
     preferences.SetUndoLeftCount(initial);
     return initial;
 }
