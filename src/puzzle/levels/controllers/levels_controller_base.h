@@ -74,11 +74,11 @@ protected:
 private:
     GameType type;
     std::shared_ptr<ILevelModel> currentLevel;
+    bool isLevelLeft = false;
     /// Without a proof of it a remote level could keep the player at its place for good, since the same one comes back
     /// at every start.
     bool IsWinnable(const LevelData& level, int position) const;
 
-    bool isLevelLeft = false;
     /// Read when first needed, and again after the remote values have changed.
     mutable std::optional<RemoteLevelsData> remoteLevelsData;
     mutable std::map<int, bool> winnableRemoteLevels;
