@@ -87,6 +87,21 @@ TEST_F(GoalsViewTest, TheCountdownStandsOutInTheLastTwoHoursWhileGoalsAreOpen) {
     EXPECT_FALSE(accented());
 }
 
+TEST_F(GoalsViewTest, AScreenLeftOpenPastMidnightShowsTheNewDaysGoalsWithoutTheAlert) {
+    const GoalsList yesterday = goals.service.CurrentGoals();
+    clock.Advance(TimeSpan::FromHours(16));
+    widget.ShowIfActivated();
+    ASSERT_TRUE(widget.Timer().accentBadge->IsActive());
+
+    clock.Advance(TimeSpan::FromHours(1));
+    RunFor(1.1);
+    EXPECT_NE(goals.service.CurrentGoals(), yesterday);
+    EXPECT_FALSE(widget.Timer().accentBadge->IsActive());
+    EXPECT_TRUE(Shows("0m 0s"));
+    RunFor(1);
+    EXPECT_TRUE(Shows("23h 29m") || Shows("23h 30m"));
+}
+
 TEST_F(GoalsViewTest, TheGiftShowsLockedReadyOrClaimed) {
     RewardGiftDecorator& gift = widget.Gift();
     EXPECT_TRUE(gift.lockIcon.IsActive());

@@ -1,5 +1,7 @@
 #include "daily/goals/view/daily_goals_widget.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "api/device/feedback_service.h"
@@ -260,16 +262,23 @@ void DailyGoalsWidget::Hide() {
     SetActive(false);
 }
 
+bool DailyGoalsWidget::IsRunningOut() {
+    DailyGoalsService& goals = services.dailyGoalsService;
+    return !goals.AllGoalsCompleted() &&
+           goals.DurationToEndOfDailyGoals().TotalSeconds() / 60 <= minutesThresholdToAlert;
+}
+
 void DailyGoalsWidget::Initialize() {
     DailyGoalsService& goals = services.dailyGoalsService;
-    const bool accent =
-        !goals.AllGoalsCompleted() && goals.DurationToEndOfDailyGoals().TotalSeconds() / 60 <= minutesThresholdToAlert;
-    timer.Setup([&goals] { return goals.DurationToEndOfDailyGoals(); }, accent);
+    // The tick that shows a day's end before the next pack arrives must not count on into the past.
+    timer.Setup([&goals] { return std::max(goals.DurationToEndOfDailyGoals(), TimeSpan()); }, IsRunningOut());
 }
 
 void DailyGoalsWidget::CheckIfGoalsInActivePeriod() {
     if (!services.dailyGoalsService.ActivePeriodInRange()) {
         RefreshContent();
+        // A screen left open past midnight would otherwise warn of the whole new day as of the old one's last minutes.
+        timer.accentBadge->SetActive(IsRunningOut());
     }
 }
 

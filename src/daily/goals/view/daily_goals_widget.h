@@ -179,6 +179,7 @@ protected:
     void OnEnable() override;
 
 private:
+    bool IsRunningOut();
     void Initialize();
     void CheckIfGoalsInActivePeriod();
     void RebuildGoals();
