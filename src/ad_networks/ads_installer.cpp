@@ -48,6 +48,7 @@ void AdsSettings::MapJson(JsonFields& f) {
     f("disable_ad_types", disableAdTypes);
     f("return_from_background", returnFromBackground);
     f("bids", bids);
+    f.OmitEmpty("early_interstitials", earlyInterstitials);
     sources.MapJson(f);
 }
 
@@ -64,7 +65,19 @@ AdsInstaller::AdsInstaller(Engine& engine, const Services& services)
       conditions(services.remoteConfig, {sessionValues, engine.scheduler}, appValues, configProvider),
       controller(ControllerSetup(engine, *this),
                  {services.analytics, services.crashReporter, services.remoteConfig, appValues, services.gameContext}),
-      impressionsAnalytics(services.preferences, controller, services.analytics, engine.clock) {}
+      impressionsAnalytics(services.preferences, controller, services.analytics, engine.clock),
+      playerLevel(engine.scheduler, services.preferences) {
+    if (settings.earlyInterstitials) {
+        earlyInterstitials.emplace(controller, playerLevel, *settings.earlyInterstitials, engine.store);
+        controller.RegisterPlugin(*earlyInterstitials);
+    }
+}
+
+AdsInstaller::~AdsInstaller() {
+    if (earlyInterstitials) {
+        controller.UnregisterPlugin(*earlyInterstitials);
+    }
+}
 
 Task<bool> AdsInstaller::Initialize() {
     return InitializeAsync(controller, configProvider.PrepareOnBoot());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ad_networks/early_interstitials.h"
 #include "ad_networks/game_ads_controller.h"
 #include "ad_networks/retention.h"
 #include "ad_networks/rules/config_provider.h"
@@ -38,6 +39,8 @@ struct AdsSettings {
     ReturnFromBackground returnFromBackground;
     AdsControllerConfigProvider::Sources sources;
     AmazonAdsSettings bids;
+    /// Without it the game has no early interstitial units.
+    std::optional<EarlyInterstitialsConfig> earlyInterstitials;
 };
 
 /// Advertising for the whole run. The start-up awaits `Initialize()` once the remote values can be read, and the game
@@ -54,6 +57,9 @@ struct AdsInstaller {
 
     /// Throws SettingsError.
     AdsInstaller(Engine& engine, const Services& services);
+    AdsInstaller(const AdsInstaller&) = delete;
+    AdsInstaller& operator=(const AdsInstaller&) = delete;
+    ~AdsInstaller();
 
     /// Whether the ads have started. The game goes on either way.
     Task<bool> Initialize();
@@ -70,6 +76,8 @@ struct AdsInstaller {
     ApplovinAdsConditions conditions;
     ApplovinAdsController controller;
     ImpressionsAnalytics impressionsAnalytics;
+    PlayerLevelSource playerLevel;
+    std::optional<EarlyInterstitialsPlugin> earlyInterstitials;
 };
 
 /// Advertising as the screens meet it, for as long as they are up.

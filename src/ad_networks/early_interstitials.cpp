@@ -5,6 +5,8 @@
 #include "ads/ads_debug.h"
 #include "ads/units/ad_units.h"
 #include "base/json.h"
+#include "base/scheduler.h"
+#include "core/persistence/preferences.h"
 #include "engine/services/preference_store.h"
 
 namespace PL {
@@ -162,6 +164,19 @@ void EarlyInterstitialsPriceFloorController::Clear() {
     states.Save();
 }
 
+void EarlyInterstitialsConfig::Stage::MapJson(JsonFields& f) {
+    f("price_floor", priceFloor);
+    f("max_level", maxLevel);
+}
+
+void EarlyInterstitialsConfig::MapJson(JsonFields& f) {
+    f("early_unit_ids", earlyUnitIds);
+    f("late_unit_ids", lateUnitIds);
+    f("stages", stages);
+    f("price_floor_reduction_multiplier", priceFloorReductionMultiplier);
+    f("activation_level", activationLevel);
+}
+
 EarlyInterstitialsPlugin::EarlyInterstitialsPlugin(IAdsController& adsController, const IDataSource& dataSource,
                                                    EarlyInterstitialsConfig config, PreferenceStore& store)
     : AdsPluginBase(adsController, "EarlyInterstitialsPlugin"),
@@ -220,6 +235,18 @@ void EarlyInterstitialsPlugin::ApplyStageFloor(bool resetDiscount) {
     const auto* stage = conditions.config.GetStage(conditions.currentLevel);
     priceFloorController.UpdatePriceFloor(conditions.currentLevel,
                                           stage ? std::optional(stage->priceFloor) : std::nullopt, resetDiscount);
+}
+
+PlayerLevelSource::PlayerLevelSource(Scheduler& scheduler, const IPreferences& preferences)
+    : preferences(preferences),
+      level(preferences.TotalLevelIndex() + 1),
+      everyFrame(scheduler.EveryFrame([this] { Refresh(); })) {}
+
+void PlayerLevelSource::Refresh() {
+    if (const int now = preferences.TotalLevelIndex() + 1; now != level) {
+        level = now;
+        currentLevelChanged.Raise(level);
+    }
 }
 
 }  // namespace PL

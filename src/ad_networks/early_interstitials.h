@@ -10,10 +10,15 @@
 namespace PL {
 
 class AdUnits;
+class IPreferences;
+class JsonFields;
 class PreferenceStore;
+class Scheduler;
 
 struct EarlyInterstitialsConfig {
     struct Stage {
+        void MapJson(JsonFields& f);
+
         double priceFloor = 0;  ///< US dollars for one impression.
         int maxLevel = 0;       ///< The first level after the stage.
     };
@@ -25,6 +30,7 @@ struct EarlyInterstitialsConfig {
     const Stage* GetStage(int level) const;
     bool IsEarlyLevel(int level) const { return GetStage(level) != nullptr; }
     void SortStages();
+    void MapJson(JsonFields& f);
 
     std::vector<std::string> earlyUnitIds;
     std::vector<std::string> lateUnitIds;
@@ -135,6 +141,22 @@ private:
     EarlyInterstitialsConditions conditions;
     EarlyInterstitialsPriceFloorController priceFloorController;
     Connection levelChanged;
+};
+
+/// The player's place in the main progression, counted from 1, as the early interstitials see it. It follows the
+/// stored place, which every game type's finish and every jump write.
+class PlayerLevelSource final : public EarlyInterstitialsPlugin::IDataSource {
+public:
+    PlayerLevelSource(Scheduler& scheduler, const IPreferences& preferences);
+
+    int CurrentLevel() const override { return level; }
+
+private:
+    void Refresh();
+
+    const IPreferences& preferences;
+    int level;
+    Connection everyFrame;
 };
 
 }  // namespace PL
