@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/persistence/preference_keys.h"
+#include "engine/canvas/image.h"
+#include "engine/engine.h"
+#include "screens/game/daily_buttons.h"
 #include "screens/game_fixture.h"
 
 namespace PL {
@@ -11,6 +14,15 @@ class Daily : public GameFixture {
 protected:
     /// `app` is merged into the settings member of the same name; `car` is the one car of the workshop.
     void Start(std::string_view type, std::string_view app = "{}", int carSteps = 3) {
+        ReachTheButton(type, app, carSteps);
+        Tap("hud.daily");
+        if (type == "ExtraHard") {
+            Tap("guide.close");
+        }
+        ReachBoard(*session);
+    }
+
+    void ReachTheButton(std::string_view type, std::string_view app = "{}", int carSteps = 3) {
         Json settings = ParseJson(R"({"remote_config": {"defaults": {"start_of_the_days_event": 2,
             "start_showing_interstitial_level": 2, "interstitial_continue_cooldown": 0}}})");
         settings["remote_config"]["defaults"]["workshop_config"] = ParseJson(fmt::format(
@@ -23,11 +35,15 @@ protected:
         session->GetEngine().store.SetInt(PreferenceKeys::gameTotalLevelIndexKey, 4);
         Tap("terms.agree");
         ReachBoard(*session);
-        Tap("hud.daily");
-        if (type == "ExtraHard") {
-            Tap("guide.close");
-        }
-        ReachBoard(*session);
+    }
+
+    /// How far the button's pictures lean, all together.
+    float ButtonLean() const {
+        float lean = 0;
+        session->GetEngine().scene.Overlay().ForEach<UIEnterDailyGameButton>([&](UIEnterDailyGameButton& button) {
+            button.ForEach<Image>([&](const Image& image) { lean += std::abs(image.rotation.z); });
+        });
+        return lean;
     }
 
     /// Wins the level and repairs the car, up to the screen's tap to continue.
@@ -40,6 +56,18 @@ protected:
 
     std::string Stored(const char* key) const { return session->GetEngine().store.GetString(key).value_or(""); }
 };
+
+TEST_F(Daily, TheButtonsPictureComesToRestWhileNobodyPlaysSoThatTheScreenCanDoze) {
+    ReachTheButton("LimitMoves");
+    ASSERT_TRUE(session->RunUntil([&] { return ButtonLean() > 1; }, 2));
+    session->Wait(22);
+    EXPECT_EQ(ButtonLean(), 0);
+    session->Wait(3);
+    EXPECT_EQ(ButtonLean(), 0);
+    // Any touch wakes it, even one that misses every control.
+    session->Tap(session->GetEngine().display.Size() / 2.0f);
+    EXPECT_TRUE(session->RunUntil([&] { return ButtonLean() > 1; }, 2));
+}
 
 TEST_F(Daily, AStepWonJustBeforeLeavingLoadsNothingOverTheMainLevel) {
     Start("LimitMoves");

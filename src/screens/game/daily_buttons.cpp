@@ -11,6 +11,7 @@
 #include "daily/game/view/daily_hints.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
+#include "engine/scene/scene.h"
 #include "ui/controls/bubble_hint.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/cooldown.h"
@@ -85,16 +86,34 @@ void UIEnterDailyGameButton::PlayPicture(Image& shown, Image& hidden) {
     hidden.SetActive(false);
     shown.SetActive(true);
     pictureTween.Kill();
+    sway.Kill();
+    swaying = false;
+    shownPicture = &shown;
     shown.scale = Vec3(1);
     shown.rotation = Vec3(0);
-    const Tween idle = shown.RotateTo({0, 0, 6}, 0.9f).SetEase(Ease::InOutSine).SetLoops(endless, LoopType::Yoyo);
+    untouchedSeconds = 0;
     if (animateShow) {
         // The opening move, and then the idle sway.
         shown.scale = Vec3(0.4f);
-        idle.Pause();
-        pictureTween = shown.ScaleTo(1, 0.5f).SetEase(Ease::OutBack).OnComplete([idle] { idle.Play(); });
+        pictureTween = shown.ScaleTo(1, 0.5f).SetEase(Ease::OutBack).OnComplete([this] { Sway(true); });
     } else {
-        pictureTween = idle;
+        Sway(true);
+    }
+}
+
+void UIEnterDailyGameButton::Sway(bool value) {
+    sway.Kill();
+    swaying = value;
+    sway = value ? shownPicture->RotateTo({0, 0, 6}, 0.9f).SetEase(Ease::InOutSine).SetLoops(endless, LoopType::Yoyo)
+                 : shownPicture->RotateTo({0, 0, 0}, 0.4f).SetEase(Ease::InOutSine);
+}
+
+// The sway rests while nobody plays, since it alone would keep the whole screen being drawn.
+void UIEnterDailyGameButton::OnUpdate() {
+    untouchedSeconds = GetScene().input.WasJustUsed() ? 0 : untouchedSeconds + scheduler.UnscaledDeltaTime();
+    const bool rests = untouchedSeconds >= swayingSeconds;
+    if (shownPicture != nullptr && rests == swaying && !pictureTween.IsPlaying()) {
+        Sway(!rests);
     }
 }
 

@@ -53,12 +53,18 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnUpdate() override;
 
 private:
+    /// As long as the snow goes on without a touch.
+    static constexpr float swayingSeconds = 20;
+
     void Redraw();
     void DrawCar();
     void DrawNubi();
     void PlayPicture(Image& shown, Image& hidden);
+    /// Starts the idle sway of the picture shown, or brings it upright.
+    void Sway(bool value);
     void ShowCountdown();
     void OnCountdownFinished();
     void CheckActivation();
@@ -82,6 +88,10 @@ private:
     bool animateShow = true;
     Tween bounce;
     Tween pictureTween;
+    Image* shownPicture = nullptr;
+    Tween sway;
+    bool swaying = false;
+    float untouchedSeconds = 0;
     Tween change;
     Tween accent;
 };
