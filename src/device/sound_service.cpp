@@ -72,8 +72,11 @@ void SoundService::PlayBackground(const AudioClip& audioClip) {
     }
 }
 
-void SoundService::StopPlaying() {
-    audio.StopEffects();
+void SoundService::StopPlaying(Sound sound) {
+    const auto row = std::ranges::find(settings.allSounds, sound, &SoundClipData::soundId);
+    if (row != settings.allSounds.end()) {
+        audio.StopEffect(row->audioClip);
+    }
 }
 
 void SoundService::PlayRandom(const std::vector<SoundClipData>& variants) {

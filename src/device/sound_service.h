@@ -47,7 +47,7 @@ public:
     void PlayItemFreeze() override;
     void PlayBushAccent() override;
     void PlayBackground(const AudioClip& audioClip) override;
-    void StopPlaying() override;
+    void StopPlaying(Sound sound) override;
 
     /// An effect has really started.
     Event<Sound> played;

@@ -21,7 +21,7 @@ public:
     void PlayItemFreeze() override { Note("ItemFreeze"); }
     void PlayBushAccent() override { Note("BushAccent"); }
     void PlayBackground(const AudioClip& /*audioClip*/) override {}
-    void StopPlaying() override {}
+    void StopPlaying(Sound sound) override { Note("Stop" + std::string(EnumName(sound))); }
 
     /// Those since the last call.
     std::vector<std::string> Take() { return std::exchange(played, {}); }

@@ -54,8 +54,8 @@ public:
     virtual void PlayItemFreeze() = 0;
     virtual void PlayBushAccent() = 0;
     virtual void PlayBackground(const AudioClip& audioClip) = 0;
-    /// Cuts every effect that is still sounding.
-    virtual void StopPlaying() = 0;
+    /// Cuts that effect wherever it is still sounding, and only that one: a long effect may end before its clip does.
+    virtual void StopPlaying(Sound sound) = 0;
 };
 
 /// The background music, behind a switch of its own.

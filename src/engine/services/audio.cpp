@@ -85,6 +85,19 @@ public:
         }
     }
 
+    void Stop(const Clip& clip) {
+        const auto chunk = chunks.find(&clip);
+        if (chunk == chunks.end()) {
+            return;
+        }
+        for (int channel = 0; channel < effectChannels; ++channel) {
+            // A channel keeps its last chunk after it has finished.
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk->second.get()) {
+                Mix_FadeOutChannel(channel, effectFadeOutMilliseconds);
+            }
+        }
+    }
+
     void SetMusic(const Clip* clip, float volume, bool playing) {
         if (std::exchange(musicClip, clip) != clip) {
             DropMusic();
@@ -145,9 +158,9 @@ void Audio::SetEffectsMuted(bool muted) {
     Apply();
 }
 
-void Audio::StopEffects() {
-    if (mixer) {
-        Mix_FadeOutChannel(-1, effectFadeOutMilliseconds);
+void Audio::StopEffect(std::string_view name) {
+    if (const Clip* clip = Find(name); clip && mixer) {
+        mixer->Stop(*clip);
     }
 }
 

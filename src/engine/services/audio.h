@@ -27,7 +27,8 @@ public:
     void PlayOneShot(std::string_view name, float volume);
     /// Muted effects play on unheard.
     void SetEffectsMuted(bool muted);
-    void StopEffects();
+    /// Every effect of that clip that is still sounding; the others go on.
+    void StopEffect(std::string_view name);
 
     /// Replaces the music, which then waits for `SetMusicPlaying`. An unknown name leaves none.
     void SetMusic(std::string_view name, float volume);

@@ -88,7 +88,7 @@ void UIHoldButton::OnUpdate() {
 void UIHoldButton::OnDisable() {
     UIView::OnDisable();
     if (std::exchange(isSounding, false)) {
-        sound.StopPlaying();
+        sound.StopPlaying(Sound::HoldRepairButton);
     }
 }
 
@@ -104,7 +104,7 @@ void UIHoldButton::OnPointerUp() {
     isPressed = false;
     particles.Stop();
     if (std::exchange(isSounding, false)) {
-        sound.StopPlaying();
+        sound.StopPlaying(Sound::HoldRepairButton);
     }
 }
 
