@@ -64,6 +64,30 @@ TEST_F(Finish, ClosesAlsoWithoutAReward) {
     EXPECT_EQ(Balance(), 0);
 }
 
+TEST_F(Finish, TheQuestsFinishOpensTheGoalsGiftAndNamesTheBonusPackOnEveryWinAfter) {
+    StartAt(9, R"({"leaderboard_first_show": 5})");
+    ASSERT_TRUE(Appears("quest.rules.continue"));
+    Tap("quest.rules.continue");
+    ASSERT_TRUE(Appears("quest.hint.continue"));
+    Tap("quest.hint.continue");
+    ReachBoard(*session);
+    Project().signals.debugCompleteAllDailyGoals.Raise();
+    Solve(*session);
+    ASSERT_TRUE(Appears("gift.continue", 8));
+    Tap("gift.continue");
+    session->Wait(0.1);
+    Tap("gift.continue");
+    ASSERT_TRUE(Appears("finish.claim", 2));
+    EXPECT_EQ(UI().goals.service.CurrentGoalsPackType(), GoalsPackType::Hard);
+    EXPECT_TRUE(Shows("Bonus"));
+
+    Tap("finish.claim");
+    ReachBoard(*session);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim", 8));
+    EXPECT_TRUE(Shows("Bonus"));
+}
+
 /// A running rating quest, with a flow of its own beside the game's.
 class RatingFinish : public GameFixture, IRatingQuestModel, IRatingService, protected IRestartPopupService {
 protected:

@@ -7,6 +7,7 @@
 #include "api/puzzle/levels_controller.h"
 #include "engine/canvas/panel.h"
 #include "screens/finish/finish_view_animation.h"
+#include "screens/finish/goals_gift_follow_up.h"
 #include "screens/twinkles.h"
 #include "ui/animations/view_animations.h"
 #include "ui/controls/buttons.h"
@@ -96,21 +97,7 @@ void UIDefaultFinishView::OnDefaultClaimClick() {
 }
 
 void UIDefaultFinishView::OnHideGift() const {
-    services.dailyGoalsAnalytics.TrackDailyGoalsGiftClaim();
-    IDailyGoalsWidget& widget = goals.dailyGoalsWidget;
-    switch (services.dailyGoals.CurrentGoalsPackType()) {
-    case GoalsPackType::Hard:
-        goals.viewAnimation.PlayShowElementsAnimation([&widget] { widget.PlayClaimAnimation(); });
-        return;
-    case GoalsPackType::Default:
-        // Past midnight the gift was the day before's, and the new day keeps its first pack.
-        services.dailyGoals.ChangeGoalsPackToHard();
-        widget.ActivateBonusLabel(services.dailyGoals.CurrentGoalsPackType() == GoalsPackType::Hard);
-        widget.RefreshContent();
-        goals.viewAnimation.PlayShowElementsAnimation([&widget] { widget.PlayAccentScaleAnimation(); });
-        return;
-    }
-    goals.viewAnimation.PlayShowElementsAnimation({});
+    PlayGoalsGiftFollowUp(goals, services.dailyGoals, services.dailyGoalsAnalytics);
 }
 
 }  // namespace PL

@@ -11,6 +11,7 @@
 #include "rating_quest/rating_quest_installer.h"
 #include "rating_quest/view/finish_leaderboard.h"
 #include "rating_quest/view/rating_popups.h"
+#include "screens/finish/goals_gift_follow_up.h"
 #include "screens/twinkles.h"
 #include "ui/animations/view_animations.h"
 #include "ui/controls/buttons.h"
@@ -143,6 +144,10 @@ Task<> UIRatingQuestFinishView::ShowViewElements() {
         buttonsContainer->opacity = 0;
         buttonsContainer->FadeTo(1, 0.25f);
     }
+    // The hard pack is the day's bonus round, and says so on every finish, not only the one that unlocked it.
+    if (goals.dailyGoalsWidget.IsShown()) {
+        goals.dailyGoalsWidget.ActivateBonusLabel(services.dailyGoals.CurrentGoalsPackType() == GoalsPackType::Hard);
+    }
 }
 
 void UIRatingQuestFinishView::Exit() {
@@ -175,27 +180,9 @@ void UIRatingQuestFinishView::OnReceivedExtraStars() {
 }
 
 void UIRatingQuestFinishView::OnHideGift() {
-    services.dailyGoalsAnalytics.TrackDailyGoalsGiftClaim();
-    IDailyGoalsWidget& widget = goals.dailyGoalsWidget;
-    const auto showButtons = [this] { buttonsContainer->SetActive(true); };
-    switch (services.dailyGoals.CurrentGoalsPackType()) {
-    case GoalsPackType::Hard:
-        goals.viewAnimation.PlayShowElementsAnimation([&widget, showButtons] {
-            widget.PlayClaimAnimation();
-            showButtons();
-        });
-        return;
-    case GoalsPackType::Default:
-        services.dailyGoals.ChangeGoalsPackToHard();
-        widget.ActivateBonusLabel(true);
-        widget.RefreshContent();
-        goals.viewAnimation.PlayShowElementsAnimation([&widget, showButtons] {
-            widget.PlayAccentScaleAnimation();
-            showButtons();
-        });
-        return;
-    }
-    goals.viewAnimation.PlayShowElementsAnimation(showButtons);
+    // The buttons come back with the rest of the screen, not after it.
+    buttonsContainer->SetActive(true);
+    PlayGoalsGiftFollowUp(goals, services.dailyGoals, services.dailyGoalsAnalytics);
 }
 
 }  // namespace PL
