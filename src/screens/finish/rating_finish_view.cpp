@@ -105,7 +105,7 @@ Widget& UIRatingQuestFinishView::AddLayout() {
     buttonsContainer = &slot(-610);
     ratingFinishButtonsStates =
         &buttonsContainer->Add<RatingFinishButtonsStates>(services.ratingQuest, services.levels);
-    goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -340}, .size = {900, 200}});
+    goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -340}, .size = {900, 470}});
     return *goalsSlot;
 }
 

@@ -63,7 +63,8 @@ public:
     float delayToHideRewardContainer = 0.1f;
     /// Where the player's row settles once the list has gone.
     float anchorYOffset = 330;
-    float dailyGoalsYPosition = 60;
+    /// Clear of the player's row above it and of the buttons below, also when the ad's offer adds its button.
+    float dailyGoalsYPosition = 0;
 
 private:
     Widget& AddLayout();
