@@ -49,7 +49,21 @@ LeaderboardButtonAnimator::LeaderboardButtonAnimator(Node& parent, const Props& 
                                                      const RatingQuestViewServices& services)
     : Widget(parent, props),
       services(services),
-      sparkle(Add<Image>({.image = "ui/glow", .size = {260, 260}, .color = Theme::gold})) {
+      sparkle(Add<Image>({.image = "ui/glow", .size = {260, 260}, .color = Theme::gold})),
+      starsParticleSystem(Add<ParticleSystem>({.images = {"ui/sparkle"},
+                                               .loop = true,
+                                               .duration = 0.5f,
+                                               .rate = 24,
+                                               .area = {150, 150},
+                                               .radius = {40, 70},
+                                               .lifetime = {0.4f, 0.8f},
+                                               .speed = {60, 160},
+                                               .drag = 1.5f,
+                                               .size = {18, 36},
+                                               .spin = {-180, 180},
+                                               .palette = {Theme::white, Theme::gold, Color::Hex(0xffe873)},
+                                               .sizeOverLife = {{0, 0.4f}, {0.3f, 1}, {1, 0}},
+                                               .additive = true})) {
     sparkle.additive = true;
     sparkle.opacity = 0;
 }
@@ -60,6 +74,7 @@ void LeaderboardButtonAnimator::OnEnable() {
 
 void LeaderboardButtonAnimator::StartFinishAnimation() {
     sparkle.opacity = 0.8f;
+    starsParticleSystem.Play();
     After(animationDelay, [this] { PlayFinishAnimation(); });
 }
 
@@ -70,7 +85,7 @@ void LeaderboardButtonAnimator::PlayFinishAnimation() {
         sequence = sequence.Append(ScaleTo(buttonContainerScale, buttonContainerScaleIntervalFirst))
                        .Append(ScaleTo(Vec3(1), buttonContainerScaleIntervalSecond));
     }
-    pulse = sequence.Append(sparkle.FadeTo(0, 0.3f));
+    pulse = sequence.Append(sparkle.FadeTo(0, 0.3f)).OnComplete([this] { starsParticleSystem.Stop(); });
 }
 
 LeaderboardButtonView::LeaderboardButtonView(Node& parent, const Props& props, const RatingQuestViewServices& services,
@@ -159,7 +174,13 @@ ProgressBarStar::ProgressBarStar(Node& parent, const Props& props, int starState
     : Widget(parent, props),
       starState(starState),
       container(Add<Image>({.image = "ui/star_empty", .size = props.size})),
-      activeStar(container.Add<Image>({.image = "ui/star", .size = props.size})) {
+      activeStar(container.Add<Image>({.image = "ui/star", .size = props.size})),
+      starTrail(activeStar.Add<Trail>({.width = props.size.x * 0.6f,
+                                       .lifetime = 0.35f,
+                                       .color = Theme::gold.WithAlpha(0.8f),
+                                       .order = -1,
+                                       .additive = true,
+                                       .emitting = false})) {
     activeStar.opacity = 0;
 }
 
@@ -199,6 +220,9 @@ void ProgressBarStar::PlayFinishAnimation(float delay, LeaderboardButtonAnimator
     const Vec3 start = activeStar.position;
     const Handle<LeaderboardButtonAnimator> button(target);
     const float fly = flyDuration;
+    // The move to the button's space is a jump, which must not streak.
+    starTrail.Clear();
+    starTrail.emitting = true;
     flight =
         NewSequence()
             .AppendInterval(delay)
@@ -210,17 +234,18 @@ void ProgressBarStar::PlayFinishAnimation(float delay, LeaderboardButtonAnimator
                 After(fly + jumpHapticTimeOffset, [&feedback] { feedback.CustomVibrate(FeedbackType::LightImpact); });
             })
             .Append(Animate(fly,
-                            [this, start, fly](float t) {
+                            [this, start](float t) {
                                 const float arc = jumpPower * 4 * t * (1 - t);
                                 activeStar.position = Lerp(start, Vec3(0), t) + Vec3(0, arc, 0);
                                 activeStar.rotation = {0, 0, 360 * t};
                                 activeStar.scale =
                                     Vec3(t < 0.5f ? Lerp(1.0f, 2.0f, t * 2) : Lerp(2.0f, 1.0f, t * 2 - 1));
                                 activeStar.opacity = t < 0.5f ? 1 : 1 - (t * 2 - 1);
-                                (void)fly;
                             })
                         .SetEase(Ease::Linear))
             .AppendCallback([this, button] {
+                starTrail.emitting = false;
+                starTrail.Clear();
                 activeStar.SetParent(container, false);
                 isActiveState = false;
                 activeStar.opacity = 0;

@@ -6,6 +6,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/effects/line.h"
+#include "engine/effects/particle_system.h"
 #include "ui/controls/timer.h"
 
 namespace PL {
@@ -54,6 +56,8 @@ private:
 
     const RatingQuestViewServices& services;
     Image& sparkle;
+    /// Sparks thrown out around the button for as long as stars arrive in it.
+    ParticleSystem& starsParticleSystem;
     int loopAmount = 0;
     Tween pulse;
 };
@@ -117,6 +121,8 @@ private:
     const int starState;
     Image& container;
     Image& activeStar;
+    /// Marks the star's arc to the button; it only draws while the star flies.
+    Trail& starTrail;
     bool isActiveState = false;
     Tween pulse;
     Tween shake;
