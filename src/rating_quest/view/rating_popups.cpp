@@ -289,6 +289,21 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
                     Color::Hex(0xffe3cc), false}},
       backdrop(Add<Backdrop>(Theme::night.WithAlpha(0.93f))),
       rays(Add<Image>({.image = "ui/rays", .at = {0, 200}, .size = {1500, 1500}})),
+      uiConfetti(Add<ParticleSystem>({.at = {0, 640, 0},
+                                      .duration = 0,
+                                      .burst = 90,
+                                      .area = {700, 40},
+                                      .direction = 90,
+                                      .spread = 110,
+                                      .lifetime = {1.8f, 2.8f},
+                                      .speed = {700, 1500},
+                                      .gravity = 1300,
+                                      .drag = 1.4f,
+                                      .size = {16, 28},
+                                      .angle = {0, 360},
+                                      .spin = {-320, 320},
+                                      .tumble = {250, 700},
+                                      .alphaOverLife = {{0.75f, 1}, {1, 0}}})),
       rewardContentContainer(Add<Widget>({.at = {0, 120}, .size = {900, 1100}})),
       crown(rewardContentContainer.Add<Image>({.image = "rating/crown", .at = {0, 430}, .size = {180, 135}})),
       rewardIcon(rewardContentContainer.Add<Image>(
@@ -319,7 +334,9 @@ void UILeaderboardResultsPopup::Show() {
     if (results == nullptr) {
         return;
     }
+    ApplyStyle(results->place);
     services.feedback.CustomVibrate(FeedbackType::LightImpact);
+    uiConfetti.Play();
     services.sound.Play(Sound::RatingFinalShow);
     rewardContentContainer.SetActive(true);
     tapToContinueButton.SetActive(true);
@@ -327,7 +344,6 @@ void UILeaderboardResultsPopup::Show() {
     const std::string levels = std::to_string(results->levels);
     levelsText.SetText(FillPlaceholders(Localize("leaderboard.results.levels"), {&levels, 1}));
     placeText.SetText(std::to_string(results->place));
-    ApplyStyle(results->place);
     rewardContentContainer.scale = Vec3(0.7f);
     rewardContentContainer.ScaleTo(1, 0.45f).SetEase(Ease::OutBack);
     services.quest.analytics.TrackRatingFinalShow(results->place, results->points);
@@ -344,6 +360,7 @@ void UILeaderboardResultsPopup::ApplyStyle(int place) {
     const RewardStyle& style = found != rewardStyles.end() ? *found : rewardStyles.front();
     rewardIcon.SetImage(style.rewardIcon);
     rays.color = style.particleEffectColor;
+    uiConfetti.settings.palette = {style.particleEffectColor, style.textOutlineColor, style.textColor, Theme::white};
     // Each label has its own outline, so the colour of one place never reaches another text.
     placeText.look.outlineColor = style.textOutlineColor;
     placeText.look.color = style.textColor;

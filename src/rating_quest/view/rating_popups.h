@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/effects/particle_system.h"
 #include "rating_quest/view/leaderboard_widget.h"
 #include "ui/controls/bubble_hint.h"
 #include "ui/controls/timer.h"
@@ -152,6 +153,8 @@ private:
     std::vector<RewardStyle> rewardStyles;
     Backdrop& backdrop;
     Image& rays;
+    /// Thrown up behind the place as the results open, in the colours of its style.
+    ParticleSystem& uiConfetti;
     Widget& rewardContentContainer;
     Image& crown;
     Image& rewardIcon;
