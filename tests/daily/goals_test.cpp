@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -82,6 +84,21 @@ TEST_F(GoalsTest, DefaultPacksComeRoundDayByDayAndEachDaysBonusPackIsItsOwn) {
     EXPECT_EQ(packs, (std::vector<std::string>{"d0", "d1", "d2", "h2", "d0", "d1"}));
     EXPECT_EQ(persistence.LoadInt("daily_goals_packs_position", 0), 5);
     EXPECT_EQ(persistence.LoadString("daily_goals_total_packs_completed", ""), R"({"Default":5,"Hard":1})");
+}
+
+TEST_F(GoalsTest, ASpoiltPackIndexOrCountStartsTheRoundAgain) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::vector<std::pair<int, int>> stored = {
+        {-1, 0}, {most, most}, {std::numeric_limits<int>::min(), -5}, {3, 7}};
+    for (const auto& [index, position] : stored) {
+        persistence.Save("daily_goals_pack_index", index);
+        persistence.Save("daily_goals_packs_position", position);
+        Service().SetActive(true);
+        EXPECT_EQ(Service().CurrentGoalsPackUniqId(), "d0") << index;
+        EXPECT_EQ(persistence.LoadInt("daily_goals_pack_index", -1), 0) << index;
+        EXPECT_GT(persistence.LoadInt("daily_goals_packs_position", 0), 0) << position;
+        NextDay();
+    }
 }
 
 TEST_F(GoalsTest, ChangesReachEveryOpenGoalOfTheirTypeAndOnlyThoseThatTakeOneAreSaved) {

@@ -1,5 +1,6 @@
 #include "daily/goals/goals_provider.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "core/persistence/prefs_persistence.h"
@@ -12,10 +13,13 @@ int GoalsPackSelector::PacksPosition() const {
 }
 
 int GoalsPackSelector::GetPackIndex() {
-    persistence.Save(DailyGoalsKeys::packsPosition, PacksPosition() + 1);
+    // A count or an index that no run of the game could have stored starts over rather than overflow.
+    const int position = PacksPosition();
+    persistence.Save(DailyGoalsKeys::packsPosition,
+                     position >= 0 && position < std::numeric_limits<int>::max() ? position + 1 : 1);
     int next = 0;
-    if (const auto stored = persistence.LoadInt(DailyGoalsKeys::packIndex)) {
-        next = *stored + 1 < packsCount ? *stored + 1 : 0;
+    if (const auto stored = persistence.LoadInt(DailyGoalsKeys::packIndex); stored && *stored >= 0) {
+        next = *stored < packsCount - 1 ? *stored + 1 : 0;
     }
     persistence.Save(DailyGoalsKeys::packIndex, next);
     return next;
