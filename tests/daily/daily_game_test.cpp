@@ -154,6 +154,16 @@ TEST_F(DailyGame, TheExtraRunIsSoldOnceADayAndOverridesTheKindAndTheCooldown) {
     EXPECT_TRUE(service.IsExtraDailyAvailable());
 }
 
+TEST_F(DailyGame, AStoredExtraRunOfAKindThatIsNotThereGivesWayToTodaysRun) {
+    for (const char* stored : {"{}", R"({"Type":"None"})", R"({"Type":0})"}) {
+        persistence.Save("extra_daily_state", stored);
+        service.EnterDaily(DailyGameType::LimitMoves);
+        EXPECT_EQ(service.ActiveDailyType(), DailyGameType::LimitMoves) << stored;
+        EXPECT_EQ(service.LastLaunchType(), DailyLaunchType::Default) << stored;
+        service.ExitDaily();
+    }
+}
+
 TEST_F(DailyGame, AnAdThatDoesNotPayOutStoresNothing) {
     ads.result = AdCallbackResult::Skipped();
     EXPECT_FALSE(Await(service.TryLaunchExtraDaily(DailyGameType::LimitMoves)));

@@ -156,7 +156,12 @@ IDailyRule& DailyGameService::RuleOf(DailyGameType type) const {
 }
 
 std::optional<ExtraDailyState> DailyGameService::PendingExtra() const {
-    return services.preferences.ExtraDailyState();
+    std::optional<ExtraDailyState> extra = services.preferences.ExtraDailyState();
+    // No game sold a run of a kind it lacks, and one that was stored so must not keep the daily game shut.
+    if (extra && !rules.contains(extra->type)) {
+        return std::nullopt;
+    }
+    return extra;
 }
 
 }  // namespace PL
