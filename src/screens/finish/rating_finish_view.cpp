@@ -84,11 +84,12 @@ UIRatingQuestFinishView::UIRatingQuestFinishView(Node& parent, const Services& s
 
 Widget& UIRatingQuestFinishView::AddLayout() {
     const auto slot = [this](float y) -> Widget& { return Add<Widget>({.at = {0, y}}); };
-    auto& light = slot(520).Add<Widget>();
+    // The title stays under the coin counter's row, which the shorter screens bring close to it.
+    auto& light = slot(490).Add<Widget>();
     light.Add<Image>({.image = "ui/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.35f)});
-    slot(760).Add<Ribbon>({.text = Localize("finish.title")});
+    slot(700).Add<Ribbon>({.text = Localize("finish.title")});
 
-    rewardContainer = &slot(560).Add<Widget>();
+    rewardContainer = &slot(520).Add<Widget>();
     auto& coins =
         rewardContainer->Add<Image>({.image = "ui/coins", .at = {-90, 0}, .size = {200, 140}, .preserveAspect = true});
     AddTwinkles(coins, {200, 140});
