@@ -68,8 +68,8 @@ void UIRatingQuestInfoPopup::Show() {
     services.quest.analytics.TrackRatingRulesShow();
 }
 
-void UIRatingQuestInfoPopup::Hide() {
-    UIPopupView::Hide();
+void UIRatingQuestInfoPopup::Dismiss() {
+    FadeOut();
     closeButton.SetInteractable(false);
 }
 
@@ -349,8 +349,8 @@ void UILeaderboardResultsPopup::Show() {
     services.quest.analytics.TrackRatingFinalShow(results->place, results->points);
 }
 
-void UILeaderboardResultsPopup::Hide() {
-    UIPopupView::Hide();
+void UILeaderboardResultsPopup::Dismiss() {
+    FadeOut();
     tapToContinueButton.SetInteractable(false);
 }
 

@@ -44,9 +44,11 @@ public:
     UIRatingQuestInfoPopup(Node& parent, const RatingQuestViewServices& services);
 
     void Show() override;
-    void Hide() override;
 
     float interactableDelay = 0.5f;
+
+protected:
+    void Dismiss() override;
 
 private:
     const RatingQuestViewServices services;
@@ -139,9 +141,11 @@ public:
     UILeaderboardResultsPopup(Node& parent, const RatingQuestViewServices& services, GiftOpener openGift);
 
     void Show() override;
-    void Hide() override;
 
     float delayToActivateTapButton = 0.5f;
+
+protected:
+    void Dismiss() override;
 
 private:
     void ApplyStyle(int place);

@@ -55,8 +55,8 @@ void UILoseView::Show() {
     addMovesButton.SetText(GetScene().strings.Format("level.lose.add_moves", AddMovesReward()));
 }
 
-void UILoseView::Hide() {
-    UIPopupView::Hide();
+void UILoseView::Dismiss() {
+    FadeOut();
     characterView.SetActive(false);
 }
 
@@ -141,8 +141,8 @@ void UIDailyNotReadyView::Show() {
     countdownDateTimeText.StartCountdown(services.cooldown.ReadyToPlayTime());
 }
 
-void UIDailyNotReadyView::Hide() {
-    isAnimatedHide ? UIPopupView::Hide() : UIPopupView::Hide(false);
+void UIDailyNotReadyView::Dismiss() {
+    FadeOut(isAnimatedHide);
     countdownDateTimeText.Stop();
     countdownDateTimeText.Hide();
 }

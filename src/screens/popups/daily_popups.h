@@ -29,12 +29,13 @@ public:
 
     UILoseView(Node& parent, const Services& services);
 
-    using UIPopupView::Hide;
     using UIPopupView::Show;
     void Show() override;
-    void Hide() override;
 
     int AddMovesReward() const;
+
+protected:
+    void Dismiss() override;
 
 private:
     Task<> AddMoves();
@@ -66,14 +67,13 @@ public:
     UIDailyNotReadyView(Node& parent, const Services& services);
 
     Task<> PrepareView() override;
-    using UIPopupView::Hide;
     using UIPopupView::Show;
     void Show() override;
-    void Hide() override;
 
     bool isAnimatedHide = true;
 
 protected:
+    void Dismiss() override;
     void OnEnable() override;
 
 private:
