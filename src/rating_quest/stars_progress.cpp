@@ -19,6 +19,15 @@ using namespace RatingQuestConstants;
 
 namespace {
 
+// Stored counts may be anything, and limits held at the end of the range still read as "never".
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return sum;
+}
+
 bool Approximately(float a, float b) {
     const float tolerance =
         std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
@@ -94,12 +103,25 @@ ProgressBarStepsCounter::ProgressBarStepsCounter(IPrefsPersistence& persistence,
                                                  ILevelsController& levels)
     : persistence(persistence), undo(undo), levels(levels) {}
 
+int LeaderboardLevelStarsSteps::OneStarStepsAmount() const {
+    return SaturatingAdd(oneStar, extraSteps);
+}
+
+int LeaderboardLevelStarsSteps::TwoStarsStepsAmount() const {
+    return SaturatingAdd(twoStars, extraSteps);
+}
+
+int LeaderboardLevelStarsSteps::ThreeStarsStepsAmount() const {
+    return SaturatingAdd(threeStars, extraSteps);
+}
+
 int ProgressBarStepsCounter::MovesCount() const {
     return persistence.LoadInt(leaderboardLevelMovesCount, 0);
 }
 
 int ProgressBarStepsCounter::ExtraMoves() const {
-    return persistence.LoadInt(leaderboardLevelExtraMoves, 0);
+    // Only restart offers grant these, so a stored count below zero was never written by the game.
+    return std::max(persistence.LoadInt(leaderboardLevelExtraMoves, 0), 0);
 }
 
 void ProgressBarStepsCounter::SetExtraMoves(int moves) {
@@ -172,7 +194,7 @@ void RatingQuestProgressBarService::RestartLevel(int addMoves) {
     if (limits == nullptr) {
         return;
     }
-    const int extraMoves = counter.ExtraMoves() + addMoves;
+    const int extraMoves = SaturatingAdd(counter.ExtraMoves(), addMoves);
     limits->SetExtraSteps(extraMoves);
     counter.SetExtraMoves(extraMoves);
     counter.SetMaxMovesAmount(limits->OneStarStepsAmount());

@@ -67,9 +67,9 @@ class LeaderboardLevelStarsSteps final : public ILeaderboardStarsStepsConfig {
 public:
     explicit LeaderboardLevelStarsSteps(const ILeaderboardStarsStepsConfig& limits);
 
-    int OneStarStepsAmount() const override { return oneStar + extraSteps; }
-    int TwoStarsStepsAmount() const override { return twoStars + extraSteps; }
-    int ThreeStarsStepsAmount() const override { return threeStars + extraSteps; }
+    int OneStarStepsAmount() const override;
+    int TwoStarsStepsAmount() const override;
+    int ThreeStarsStepsAmount() const override;
     void SetExtraSteps(int steps) { extraSteps = steps; }
 
 private:

@@ -1,5 +1,7 @@
 #include "rating_quest/stars_progress.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "api/puzzle/boosters.h"
@@ -142,6 +144,19 @@ TEST_F(StarsServiceTest, RaisesTheLimitsOfARestartAndShowsThemAtOnce) {
     EXPECT_EQ(Left(), 40);
     service.ResetMovesAndExtraMoves();
     EXPECT_EQ(counter.ExtraMoves(), 0);
+}
+
+TEST_F(StarsServiceTest, ReadsAStoredExtraCountThatTheGameNeverWroteWithoutOverflow) {
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -7}) {
+        counter.SetExtraMoves(stored);
+        service.SetLevel(level.get());
+        service.RestartLevel(5);
+        Move(1);
+        EXPECT_GE(Left(), 0) << stored;
+        EXPECT_GE(counter.ExtraMoves(), 5) << stored;
+        service.StopLevel();
+        service.ResetMovesAndExtraMoves();
+    }
 }
 
 TEST_F(StarsServiceTest, TakesTheTableOfTheRemoteModeWithTheFirstRowOfALevel) {
