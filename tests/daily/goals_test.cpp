@@ -250,6 +250,14 @@ TEST_F(GoalsTest, AGiftLeftOpenPastMidnightLeavesTheNewDaysFirstPackAlone) {
     EXPECT_EQ(Service().CurrentGoalsPackUniqId(), "d1");
 }
 
+TEST_F(GoalsTest, ThePackTypeCanBeAskedBeforeTheGoalsEverRan) {
+    // Early levels end on finish screens that ask whether a bonus pack runs, long before any pack exists.
+    EXPECT_EQ(Service().CurrentGoalsPackType(), GoalsPackType::Default);
+    Service().SetActive(false);
+    EXPECT_EQ(Service().CurrentGoalsPackType(), GoalsPackType::Default);
+    EXPECT_FALSE(goals->state.LastSavedGoals());
+}
+
 TEST_F(GoalsTest, EachGoalIsReportedOnceAsItStartsAndOnceAsItIsReached) {
     Service().SetActive(true);
     goals->analyticsHost.Take();

@@ -22,6 +22,10 @@ TimeSpan DailyGoalsService::DurationToEndOfDailyGoals() const {
     return goalsPack->activePeriod.toDate - Now();
 }
 
+GoalsPackType DailyGoalsService::CurrentGoalsPackType() const {
+    return goalsPack != nullptr ? goalsPack->packType : GoalsPackType::Default;
+}
+
 bool DailyGoalsService::AllGoalsCompleted() {
     const GoalsList goals = CurrentGoals();
     return std::ranges::all_of(goals, [](const auto& goal) { return goal->IsReached(); });

@@ -37,7 +37,9 @@ public:
     // These three read the pack held, and are for while the goals run.
     const RewardInfo& CurrentRewardInfo() const { return goalsPack->reward; }
     TimeSpan DurationToEndOfDailyGoals() const;
-    GoalsPackType CurrentGoalsPackType() const override { return goalsPack->packType; }
+    /// Safe at any time: finish screens ask it on levels where the goals don't run, and without a pack held there is
+    /// no bonus pack either.
+    GoalsPackType CurrentGoalsPackType() const override;
     const std::string& CurrentGoalsPackUniqId() const { return goalsPack->packUniqId; }
 
     bool AllGoalsCompleted();
