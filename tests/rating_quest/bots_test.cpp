@@ -122,6 +122,20 @@ TEST_F(QuestFactoryTest, PredictsThePlacesOfTheNotifications) {
     EXPECT_FALSE(pushes.WillPlayerReceiveReward());
 }
 
+TEST_F(QuestFactoryTest, KeepsAWeekAWeekAcrossAClockChangeAndTheRecordsOffsets) {
+    // The clocks go forward an hour at 01:00 UTC on the 29th, so the week's instants are an hour short of seven days.
+    const DateTime change = DateTime::Of(2026, 3, 29, 1, 0, 0, DateTimeKind::Utc);
+    const TimeZone zone([change](DateTime utc) { return TimeSpan::FromHours(utc < change ? 1 : 2); });
+    const DateTime start = DateTime::Of(2026, 3, 26, 0, 0, 0, DateTimeKind::Local);
+    const std::optional<DateTime> savedStart = zone.ParseIso(zone.ToIso(start));
+    const std::optional<DateTime> savedEnd = zone.ParseIso(zone.ToIso(start.AddDays(7)));
+    ASSERT_TRUE(savedStart && savedEnd);
+    EXPECT_EQ(zone.ToIso(*savedEnd), "2026-04-02T00:00:00+02:00");
+    const auto range = GameQuestTimeRange::Create(scheduler, timeSource, *savedStart, *savedEnd);
+    EXPECT_EQ(range->DurationDays(), 7);
+    EXPECT_EQ(range->CalculateDayOfQuest(savedEnd->AddMinutes(-1)), 7);
+}
+
 TEST_F(QuestFactoryTest, WatchesTheEndOfItsWindowOnceASecond) {
     const DateTime start = DateTime::Of(2026, 6, 10);
     const auto range = GameQuestTimeRange::Create(scheduler, timeSource, start, start.AddDays(7));
