@@ -49,6 +49,25 @@ void TapAfterALook(Session& session, const std::string& control) {
     session.TapControl(control);
 }
 
+/// At a finger's pace, a frame for each step.
+void Drag(Session& session, Vec2 from, Vec2 to) {
+    constexpr int steps = 20;
+    session.Press(from);
+    for (int step = 1; step <= steps; ++step) {
+        session.Move(from + (to - from) * (static_cast<float>(step) / steps));
+    }
+    session.Release();
+}
+
+/// From the first row to the last of twenty and back, with a pause for each fling to settle.
+void ScrollTheStandings(Session& session) {
+    const Vec2 screen = session.GetEngine().display.Size();
+    for (const auto [from, to] : {std::pair{0.3f, 0.7f}, {0.3f, 0.7f}, {0.7f, 0.3f}, {0.7f, 0.3f}}) {
+        Drag(session, {screen.x / 2, screen.y * from}, {screen.x / 2, screen.y * to});
+        session.Wait(1);
+    }
+}
+
 }  // namespace
 
 nlohmann::json MeasureStart(Session& session) {
@@ -128,11 +147,19 @@ nlohmann::json MeasureFrames(Session& session, bool hasWindow) {
     frames.clear();
 
     WinAtAHumanPace(session);
+    // The finish screen's goals and the player's climb play while it waits to be claimed.
     TapAfterALook(session, "finish.claim");
     TapAfterALook(session, "hud.shop");
     TapAfterALook(session, "shop.close");
+    TapAfterALook(session, "hud.leaderboard");
     session.Wait(1);
-    return {{"frames", frames}};
+    std::vector<double> stretch = std::exchange(frames, {});
+    ScrollTheStandings(session);
+    std::vector<double> scroll = std::exchange(frames, {});
+    TapAfterALook(session, "quest.close");
+    session.Wait(1);
+    stretch.insert(stretch.end(), frames.begin(), frames.end());
+    return {{"frames", stretch}, {"scroll", scroll}};
 }
 
 }  // namespace PL

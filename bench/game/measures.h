@@ -16,7 +16,8 @@ nlohmann::json MeasureStillBoard(Session& session);
 /// How long each of many presses on a still board takes to show.
 nlohmann::json MeasurePresses(Session& session);
 
-/// Each frame of a won level, its finish screen and the shop. Without a window a frame ends with its draw list.
+/// Each frame of a won level, its finish screen, the shop and the standings, and apart those of scrolling the
+/// standings. Without a window a frame ends with its draw list.
 nlohmann::json MeasureFrames(Session& session, bool hasWindow);
 
 }  // namespace PL

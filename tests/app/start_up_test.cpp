@@ -11,6 +11,7 @@
 #include "app/project_context.h"
 #include "app/states/loading_states.h"
 #include "app/ui_context.h"
+#include "core/persistence/preference_keys.h"
 #include "drive/player.h"
 #include "engine/services/files.h"
 #include "support/service_fixture.h"
@@ -135,11 +136,13 @@ TEST_F(StartUp, PlaysWithGarbageUnderEveryStoredKey) {
     }
 }
 
-TEST_F(StartUp, InAWindowAReturningPlayerSkipsTheLoadingScreenAndTheSnowLetsAWaitingBoardRest) {
+TEST_F(StartUp, InAWindowAReturningPlayerSkipsTheLoadingScreenAndNeitherSnowNorTheDailyButtonKeepsAWaitingBoardAwake) {
     EngineOptions options = Options();
     options.clock = WallClock(DateTime::Of(2026, 12, 26, 12, 0));
     {
         Session first(options);
+        // Far enough for the daily game's button, whose picture sways.
+        first.GetEngine().store.SetInt(PreferenceKeys::gameTotalLevelIndexKey, 20);
         Play(first, 3);
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -148,6 +151,7 @@ TEST_F(StartUp, InAWindowAReturningPlayerSkipsTheLoadingScreenAndTheSnowLetsAWai
     Session session(options);
     Engine& engine = session.GetEngine();
     EXPECT_NE(session.Level(), nullptr);
+    EXPECT_TRUE(session.RunUntil([&] { return session.CanTap("hud.daily"); }, 2));
 
     const auto isStillAfter = [&](int seconds) {
         for (int frame = 0; frame < seconds * 10; ++frame) {

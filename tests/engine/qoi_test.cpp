@@ -1,5 +1,6 @@
 #include "engine/assets/qoi.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,21 @@ TEST(Qoi, EveryKindOfChunkIsUnpacked) {
     ASSERT_TRUE(DecodeQoi(header + chunks + endMark, pixels));
     EXPECT_EQ(pixels, (std::vector<uint8_t>{10, 20, 30, 40, 10, 20, 30, 40, 10, 20, 30, 40, 11, 20, 29, 40,
                                             14, 25, 37, 40, 1,  2,  3,  40, 10, 20, 30, 40, 10, 20, 30, 40}));
+}
+
+TEST(Qoi, AnImageReadAFewPixelsAtATimeComesOutTheSame) {
+    const std::string file = header + chunks + endMark;
+    std::vector<uint8_t> whole(32);
+    ASSERT_TRUE(DecodeQoi(file, whole));
+    // A stretch of one pixel cuts the run of two, and one of three cuts the run that overshoots.
+    for (const size_t stretch : {1, 3}) {
+        QoiReader reader(file);
+        std::vector<uint8_t> pixels(32);
+        for (size_t first = 0; first < 8; first += stretch) {
+            ASSERT_TRUE(reader.Read(std::span(pixels).subspan(first * 4, std::min<size_t>(stretch, 8 - first) * 4)));
+        }
+        EXPECT_EQ(pixels, whole) << stretch;
+    }
 }
 
 TEST(Qoi, AFileThatIsCutShortOrOfAnotherSizeIsRefused) {

@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,10 +14,28 @@
 namespace PL {
 namespace {
 
-std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, int width, int height) {
-    const auto size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    auto pixels = AllocateHugePages(size);
-    if (!DecodeQoi(ReadFile(path).value_or(""), {pixels.get(), size})) {
+/// Below full size a band of rows at a time, each halved at once, so that a small window never holds the art at its
+/// full size.
+std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, int fullWidth, int fullHeight, int level) {
+    const std::string file = ReadFile(path).value_or("");
+    QoiReader reader(file);
+    const auto width = static_cast<size_t>(fullWidth);
+    const auto height = static_cast<size_t>(fullHeight);
+    const size_t rowBytes = (width >> level) * 4;
+    auto pixels = AllocateHugePages(rowBytes * (height >> level));
+    bool intact = reader.Width() == width && reader.Height() == height && width > 0;
+    if (level == 0) {
+        intact = intact && reader.Read({pixels.get(), rowBytes * height});
+    }
+    std::vector<uint8_t> band(level == 0 ? 0 : width * 4 << level);
+    for (size_t row = 0; level > 0 && intact && row < height >> level; ++row) {
+        intact = reader.Read(band);
+        for (int halving = 0; halving < level; ++halving) {
+            HalveImage(band.data(), width >> halving, size_t{1} << (level - halving));
+        }
+        std::memcpy(pixels.get() + row * rowBytes, band.data(), rowBytes);
+    }
+    if (!intact) {
         throw std::runtime_error(fmt::format("The art in {} is damaged", path));
     }
     return pixels;

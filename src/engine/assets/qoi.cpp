@@ -1,13 +1,10 @@
 #include "engine/assets/qoi.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace PL {
 namespace {
-
-using Pixel = std::array<uint8_t, 4>;
 
 constexpr size_t headerSize = 14;
 /// Longer than any chunk, so one that starts before it can be read without a check.
@@ -23,35 +20,34 @@ size_t BigEndianAt(const uint8_t* bytes) {
     return size_t{bytes[0]} << 24 | size_t{bytes[1]} << 16 | size_t{bytes[2]} << 8 | bytes[3];
 }
 
-Pixel Stepped(Pixel pixel, int red, int green, int blue) {
+std::array<uint8_t, 4> Stepped(std::array<uint8_t, 4> pixel, int red, int green, int blue) {
     return {static_cast<uint8_t>(pixel[0] + red), static_cast<uint8_t>(pixel[1] + green),
             static_cast<uint8_t>(pixel[2] + blue), pixel[3]};
 }
 
 }  // namespace
 
-bool DecodeQoi(std::string_view file, std::span<uint8_t> pixels) {
-    const auto* from = reinterpret_cast<const uint8_t*>(file.data());
-    if (file.size() < headerSize + endMarkSize || !file.starts_with("qoif") ||
-        BigEndianAt(from + 4) * BigEndianAt(from + 8) != pixels.size() / sizeof(Pixel)) {
-        return false;
+QoiReader::QoiReader(std::string_view file) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    if (file.size() >= headerSize + endMarkSize && file.starts_with("qoif")) {
+        width = BigEndianAt(bytes + 4);
+        height = BigEndianAt(bytes + 8);
+        from = bytes + headerSize;
+        end = bytes + file.size() - endMarkSize;
     }
-    const uint8_t* end = from + file.size() - endMarkSize;
-    from += headerSize;
+}
 
-    std::array<Pixel, 64> recent{};
-    Pixel pixel = {0, 0, 0, 255};
+bool QoiReader::Read(std::span<uint8_t> pixels) {
     uint8_t* to = pixels.data();
     size_t left = pixels.size() / sizeof(Pixel);
-    while (left > 0 && from < end) {
-        const int first = *from++;
-        const int tag = first & 0xc0;
-        const int value = first & 0x3f;
+    while (left > 0 && (repeats > 0 || from < end)) {
         size_t count = 1;
-        if (first == colorTag || first == literalTag) {
+        if (repeats > 0) {
+            count = repeats;
+        } else if (const int first = *from++; first == colorTag || first == literalTag) {
             pixel = {from[0], from[1], from[2], first == literalTag ? from[3] : pixel[3]};
             from += first == literalTag ? 4 : 3;
-        } else if (tag == recentTag) {
+        } else if (const int tag = first & 0xc0, value = first & 0x3f; tag == recentTag) {
             pixel = recent[value];
         } else if (tag == smallStepTag) {
             pixel = Stepped(pixel, (value >> 4) - 2, (value >> 2 & 3) - 2, (value & 3) - 2);
@@ -60,14 +56,20 @@ bool DecodeQoi(std::string_view file, std::span<uint8_t> pixels) {
             const int others = *from++;
             pixel = Stepped(pixel, green + (others >> 4) - 8, green, green + (others & 15) - 8);
         } else {
-            count = std::min<size_t>(value + 1, left);
+            count = static_cast<size_t>(value) + 1;
         }
         recent[(pixel[0] * 3 + pixel[1] * 5 + pixel[2] * 7 + pixel[3] * 11) % 64] = pixel;
-        for (left -= count; count > 0; --count, to += sizeof(Pixel)) {
+        repeats = count - std::min(count, left);
+        for (left -= count - repeats, count -= repeats; count > 0; --count, to += sizeof(Pixel)) {
             std::memcpy(to, pixel.data(), sizeof(Pixel));
         }
     }
     return left == 0;
+}
+
+bool DecodeQoi(std::string_view file, std::span<uint8_t> pixels) {
+    QoiReader reader(file);
+    return reader.Width() * reader.Height() == pixels.size() / 4 && reader.Width() > 0 && reader.Read(pixels);
 }
 
 }  // namespace PL

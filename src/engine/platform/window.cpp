@@ -142,7 +142,7 @@ Vec2 Window::Size() const {
 
 void Window::SetIcon(const Picture& picture) {
     const Texture& atlas = *picture.texture;
-    const auto pixels = atlas.decoder();
+    const auto pixels = atlas.decoder(0);
     Unpremultiply({pixels.get(), static_cast<size_t>(atlas.width * atlas.height) * 4});
     const Vec2 corner = picture.uv.min * atlas.Size();
     const Vec2 size = picture.uv.Size() * atlas.Size();

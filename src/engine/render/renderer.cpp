@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -78,36 +77,15 @@ void AllocateBoundTexture(const Texture& texture, int firstLevel) {
     }
 }
 
-/// The mean of each 2 x 2 block of an RGBA image, in place.
-void Halve(uint8_t* pixels, size_t width, size_t height) {
-    // Two pixels at a time, with every second byte masked off to leave room for the sums.
-    constexpr uint64_t evenBytes = 0x00ff00ff00ff00ff;
-    const auto mean = [](uint64_t upper, uint64_t lower) {
-        const uint64_t sums = (upper & evenBytes) + (lower & evenBytes);
-        return static_cast<uint32_t>((sums + (sums >> 32) + 0x00020002) >> 2 & evenBytes);
-    };
-    uint8_t* to = pixels;
-    for (size_t y = 0; y + 1 < height; y += 2) {
-        for (size_t x = 0; x + 1 < width; x += 2, to += 4) {
-            uint64_t upper = 0;
-            uint64_t lower = 0;
-            std::memcpy(&upper, pixels + (y * width + x) * 4, sizeof upper);
-            std::memcpy(&lower, pixels + ((y + 1) * width + x) * 4, sizeof lower);
-            const uint32_t pixel = mean(upper, lower) | mean(upper >> 8, lower >> 8) << 8;
-            std::memcpy(to, &pixel, sizeof pixel);
-        }
-    }
-}
-
 // A software driver would compile shaders of its own to make the reduced copies, which takes longer.
 void UploadAtlas(const Texture& texture, uint8_t* pixels, int firstLevel) {
-    for (int level = 0; level < atlasLevels; ++level) {
+    for (int level = firstLevel; level < atlasLevels; ++level) {
         const int width = texture.width >> level;
         const int height = texture.height >> level;
-        if (level >= firstLevel) {
-            glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (level + 1 < atlasLevels) {
+            HalveImage(pixels, static_cast<size_t>(width), static_cast<size_t>(height));
         }
-        Halve(pixels, static_cast<size_t>(width), static_cast<size_t>(height));
     }
 }
 
@@ -189,11 +167,22 @@ GraphicsDescription Renderer::DescribeGraphics() {
 
 void Renderer::Prepare(const DrawList& list) {
     DropDeadTextures();
-    // All at once, so that new atlases are decoded side by side while the driver makes room for them.
+    const bool shrunk = list.Passes().back().size.x < drawnWidth;
+    drawnWidth = list.Passes().back().size.x;
+    atlasesDrawn.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.material.texture != nullptr && batch.material.texture->decoder) {
-            Request(*batch.material.texture, list.Quads().subspan(batch.firstQuad, batch.quadCount));
+        if (const Texture* atlas = batch.material.texture; atlas != nullptr && atlas->decoder) {
+            auto drawn = std::ranges::find(atlasesDrawn, atlas, &AtlasDrawn::first);
+            if (drawn == atlasesDrawn.end()) {
+                drawn = atlasesDrawn.insert(drawn, {atlas, false});
+            }
+            drawn->second = drawn->second || std::ranges::any_of(list.Quads().subspan(batch.firstQuad, batch.quadCount),
+                                                                 std::bind_front(NeedsFullSize, std::cref(*atlas)));
         }
+    }
+    // All at once, so that new atlases are decoded side by side while the driver makes room for them.
+    for (const auto& [atlas, needsFullSize] : atlasesDrawn) {
+        Request(*atlas, needsFullSize, shrunk);
     }
     UploadQuads(list.Quads());
     for (const DrawList::Pass& pass : list.Passes()) {
@@ -250,15 +239,18 @@ void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool t
     }
 }
 
-void Renderer::Request(const Texture& texture, std::span<const Quad> quads) {
+void Renderer::Request(const Texture& texture, bool needsFullSize, bool shrunk) {
     GpuTexture& gpu = Register(texture);
-    if (!gpu.fullSize && std::ranges::any_of(quads, std::bind_front(NeedsFullSize, std::cref(texture)))) {
-        gpu.fullSize = true;
+    // Back to half size only when the window shrinks, so that art which swells for a moment is not decoded again
+    // and again.
+    if (needsFullSize != gpu.fullSize && (needsFullSize || shrunk)) {
+        gpu.fullSize = needsFullSize;
+        gpu.decoded = {};
         glDeleteTextures(1, &gpu.name);
         gpu.name = 0;
     }
     if (gpu.name == 0 && !gpu.decoded.valid()) {
-        gpu.decoded = std::async(std::launch::async, texture.decoder);
+        gpu.decoded = std::async(std::launch::async, texture.decoder, gpu.fullSize ? 0 : 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/math.h"
 #include "engine/render/bitmap.h"
@@ -42,12 +43,15 @@ private:
         int imageSize = 0;
     };
 
+    /// Whether an atlas is drawn large enough to need its full size.
+    using AtlasDrawn = std::pair<const Texture*, bool>;
+
     /// Does all that comes before the pass to the screen, which is the last.
     void Prepare(const DrawList& list);
     void UploadQuads(std::span<const Quad> quads);
     void DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target);
     void DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst);
-    void Request(const Texture& texture, std::span<const Quad> quads);
+    void Request(const Texture& texture, bool needsFullSize, bool shrunk);
     GpuTexture& Register(const Texture& texture);
     GpuTexture& Bind(const Texture& texture);
     const Program& ProgramFor(const Material& material);
@@ -57,6 +61,10 @@ private:
     std::map<std::pair<Shading, bool>, Program> programs;
     std::shared_ptr<Texture> reducedScreen;
     size_t indexedQuads = 0;
+    /// A member only so that its room is kept from frame to frame.
+    std::vector<AtlasDrawn> atlasesDrawn;
+    /// Of the pass to the screen in the last frame.
+    float drawnWidth = 0;
 };
 
 }  // namespace PL

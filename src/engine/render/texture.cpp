@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/render/picture.h"
@@ -23,6 +24,26 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
         std::copy_n(block.begin() + row * rowBytes, rowBytes, pixels.begin() + ((y + row) * width + x) * pixelBytes);
     }
     ++version;
+}
+
+void HalveImage(uint8_t* pixels, size_t width, size_t height) {
+    // Two pixels at a time, with every second byte masked off to leave room for the sums.
+    constexpr uint64_t evenBytes = 0x00ff00ff00ff00ff;
+    const auto mean = [](uint64_t upper, uint64_t lower) {
+        const uint64_t sums = (upper & evenBytes) + (lower & evenBytes);
+        return static_cast<uint32_t>((sums + (sums >> 32) + 0x00020002) >> 2 & evenBytes);
+    };
+    uint8_t* to = pixels;
+    for (size_t y = 0; y + 1 < height; y += 2) {
+        for (size_t x = 0; x + 1 < width; x += 2, to += 4) {
+            uint64_t upper = 0;
+            uint64_t lower = 0;
+            std::memcpy(&upper, pixels + (y * width + x) * 4, sizeof upper);
+            std::memcpy(&lower, pixels + ((y + 1) * width + x) * 4, sizeof lower);
+            const uint32_t pixel = mean(upper, lower) | mean(upper >> 8, lower >> 8) << 8;
+            std::memcpy(to, &pixel, sizeof pixel);
+        }
+    }
 }
 
 Picture Picture::Of(std::shared_ptr<const Texture> texture) {

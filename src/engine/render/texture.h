@@ -22,8 +22,9 @@ enum class PixelFormat : uint8_t {
 /// Always held by a shared pointer.
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
-    /// Gives a fresh copy of all pixels, which the caller may scribble on.
-    using Decoder = std::function<std::shared_ptr<uint8_t>()>;
+    /// Gives a fresh copy of all pixels, which the caller may scribble on, at 1 / 2^level of the full width and
+    /// height: so the first of those that the GPU keeps is never held in main memory at a larger size.
+    using Decoder = std::function<std::shared_ptr<uint8_t>(int level)>;
 
     /// Transparent until it is written to, or until a camera draws into it.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
@@ -48,5 +49,8 @@ private:
     std::vector<uint8_t> pixels;
     uint32_t version = 0;
 };
+
+/// Puts the mean of each 2 x 2 block of an RGBA image at the start of its own buffer, row after row.
+void HalveImage(uint8_t* pixels, size_t width, size_t height);
 
 }  // namespace PL
