@@ -59,6 +59,24 @@ ParticleSystem::Props Smoke() {
             .worldSpace = true};
 }
 
+/// A puff of sparks around the next car's box as it pops up.
+ParticleSystem::Props BoxAppear() {
+    return {.images = {"ui/sparkle"},
+            .duration = 0.1f,
+            .burst = 22,
+            .area = {300, 260},
+            .direction = 90,
+            .spread = 360,
+            .lifetime = {0.5f, 0.9f},
+            .speed = {220, 520},
+            .drag = 2,
+            .size = {26, 56},
+            .spin = {-200, 200},
+            .palette = {Theme::white, Theme::gold, Theme::cream},
+            .sizeOverLife = {{0, 1}, {1, 0}},
+            .additive = true};
+}
+
 }  // namespace
 
 UICarMask::UICarMask(Node& parent, Vec2 carSize)
@@ -143,11 +161,13 @@ UICarAnimator::UICarAnimator(Node& parent, UICarView& carView, Widget& container
       shine(carView.Add<Image>({.image = "workshop/shine", .at = {0, 0}, .color = Theme::gold.WithAlpha(0.9f)})),
       tyreTread(carView.Add<Image>({.image = "workshop/tyre_tread", .at = {250, -200}})),
       sparkles(carView.Add<Widget>()),
-      smoke(carView.carContainer.Add<Widget>({.at = {-400, -150}})) {
+      smoke(carView.carContainer.Add<Widget>({.at = {-400, -150}})),
+      boxAppear(carView.Add<ParticleSystem>(BoxAppear())) {
     shine.opacity = 0;
     shine.SetSiblingIndex(0);
     tyreTread.opacity = 0;
     tyreTread.SetSiblingIndex(1);
+    tyreTread.fillOrigin = FillOrigin::Right;
     sparkles.Add<ParticleSystem>(Sparkles());
     smoke.Add<ParticleSystem>(Smoke());
     sparkles.SetActive(false);
@@ -167,13 +187,17 @@ void UICarAnimator::PlayUnlockAnimation(Callback callback, Callback callbackToNe
     sparkles.SetActive(false);
     carSequence.Kill();
     smoke.ForEach<ParticleSystem>([](ParticleSystem& puffs) { puffs.Play(); });
+    tyreTread.fillAmount = 1;
     Widget& car = carView.carContainer;
     carSequence =
         NewSequence()
             .Append(car.MoveTo(carEndPosition, driveDuration).SetEase(Ease::InOutSine))
             .Join(shine.FadeTo(0, driveDuration / 2))
             .Join(tyreTread.FadeTo(1, driveDuration / 2))
-            .Insert(0.5f, tyreTread.MoveTo(Vec2(carEndPosition.x, -200), driveDuration).SetEase(Ease::InOutSine))
+            // The marks stay on the ground, and wear away from behind after the car.
+            .Insert(0.5f,
+                    tyreTread.TweenValue(1.0f, 0.0f, driveDuration, [this](float left) { tyreTread.fillAmount = left; })
+                        .SetEase(Ease::InOutSine))
             .OnComplete([this] { smoke.ForEach<ParticleSystem>([](ParticleSystem& puffs) { puffs.Stop(); }); });
 
     containerSequence.Kill();
@@ -183,6 +207,7 @@ void UICarAnimator::PlayUnlockAnimation(Callback callback, Callback callbackToNe
                             .AppendCallback([this, sound = std::move(callbackToNewCarSound)] {
                                 container.opacity = 0;
                                 container.scale = Vec3(0.5f);
+                                boxAppear.Play();
                                 if (sound) {
                                     sound();
                                 }

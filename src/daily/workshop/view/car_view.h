@@ -8,6 +8,8 @@
 
 namespace PL {
 
+class ParticleSystem;
+
 /// Lets the repaired car show over the worn one up to an edge that moves from left to right as the repair goes on.
 class UICarMask final : public Widget {
 public:
@@ -80,6 +82,7 @@ private:
     Image& tyreTread;
     Widget& sparkles;
     Widget& smoke;
+    ParticleSystem& boxAppear;
     Tween accentSequence;
     Tween carSequence;
     Tween containerSequence;
