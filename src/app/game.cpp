@@ -35,7 +35,7 @@ BootState::Services BootServices(ProjectContext& project) {
         .analytics = project.analyticsSession,
         .attPresenter = project.consent.attPresenter,
         .consentNotice = project.consent.notice,
-        .remoteConfig = project.remote.remoteConfig,
+        .remoteConfig = project.remote.config,
         .ads = project.ads,
         .reskin = project.reskin.lifecycle,
     };

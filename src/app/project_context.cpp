@@ -27,18 +27,18 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       serviceMenu(engine, journal, shim),
       analytics(engine, journal, crashReporter),
       remote(engine, pauseChecker, shim, analytics.service, appVersionMigration),
-      ads(engine, {journal, crashReporter, preferences, gameContext, remote.remoteConfig, analytics.tracker}),
+      ads(engine, {journal, crashReporter, preferences, gameContext, remote.config, analytics.tracker}),
       analyticsSession(engine, analytics, pauseChecker, persistence, ads.sessionValues, ads.mediation),
       audio(engine, journal, persistence, preferences),
       pushes({engine, journal, preferences, timeSource}),
       storageNotices(engine, audio.feedback, audio.sound),
-      skins(engine, preferences, remote.remoteConfig, assetProvider, gameplaySettings.Settings()),
-      reskin(engine, remote.remoteConfig, timeSource),
+      skins(engine, preferences, remote.config, assetProvider, gameplaySettings.Settings()),
+      reskin(engine, remote.config, timeSource),
       consent({engine, persistence, preferences, analytics.tracker, ads.controller,
                [this] { remote.networking.UpdateDeviceInfo(); }}),
       dailyCooldown(engine.scheduler, preferences, timeSource, engine.pauseChanged),
       workshop(engine.scheduler, engine.settings.Get<WorkshopViewSettings>("workshop"), preferences, persistence,
-               remote.remoteConfig, assetProvider),
+               remote.config, assetProvider),
       clearSettings(std::move(clearSettings)),
       serviceMenuInitializer(serviceMenu.controller, [this] { return CreateServiceMenu(); }) {}
 
@@ -76,7 +76,7 @@ std::unique_ptr<ServiceMenuActions> ProjectContext::CreateServiceMenu() {
 
 RatingQuestProjectInstaller& ProjectContext::InstallRatingQuest() {
     if (!ratingQuest) {
-        ratingQuest.emplace(engine, persistence, remote.remoteConfig, timeSource);
+        ratingQuest.emplace(engine, persistence, remote.config, timeSource);
     }
     return *ratingQuest;
 }

@@ -1,7 +1,10 @@
 #include "remote/remote_installer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/time/pause_checker.h"
 #include "engine/engine.h"
+#include "engine/services/settings.h"
 
 namespace PL {
 namespace {
@@ -23,10 +26,30 @@ RemoteInstaller::RemoteInstaller(Engine& engine, const PauseChecker& pauseChecke
       quibCore(platform, networking, {.authorizationToken = backendSettings.token}),
       remoteValues(engine.scheduler, engine.clock, engine.http, RemoteValuesOptions(settings, engine.device)),
       remoteConfig({engine.scheduler, engine.clock.zone, remoteValues, analytics, shim, quibCore, appVersionMigration},
-                   settings.defaults) {
+                   settings.defaults),
+      config(ChooseConfig(engine)) {
     connections += pauseChecker.pause.Connect([this] { quibCore.OnApplicationPause(); });
     connections += pauseChecker.focus.Connect([this] { quibCore.OnApplicationReturn(); });
     connections += engine.pauseChanged.Connect([this](bool paused) { remoteConfig.OnApplicationPause(paused); });
+}
+
+IRemoteConfigService& RemoteInstaller::ChooseConfig(const Engine& engine) {
+    const Json* remote = engine.settings.Find("remote_config");
+    const auto given = remote ? remote->find("fake_values") : Json::const_iterator{};
+    if (!remote || given == remote->end()) {
+        return remoteConfig;
+    }
+    fakeValues.emplace(engine.files);
+    try {
+        ReadJson(JsonReader(*given, engine.clock.zone), *fakeValues);
+    } catch (const std::exception& error) {
+        engine.settings.Reject("remote_config.fake_values", error.what());
+    }
+    // A developer's aid: with the switch off the game reads the fetched values directly, as it ships.
+    if (!fakeValues->overrideRemoteConfigValues) {
+        return remoteConfig;
+    }
+    return fakeRemoteConfig.emplace(&*fakeValues, remoteConfig, engine.clock.zone);
 }
 
 }  // namespace PL

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/backend/quib_core.h"
+#include "remote/fake_remote_config.h"
 #include "remote/firebase_remote_config.h"
 #include "remote/remote_settings.h"
 #include "sdk/remote_values.h"
@@ -24,7 +25,14 @@ struct RemoteInstaller {
     QuibCore quibCore;
     LocalRemoteValues remoteValues;
     FirebaseRemoteConfig remoteConfig;
+    std::optional<FakeRemoteConfigValuesSO> fakeValues;
+    std::optional<FakeRemoteConfigService> fakeRemoteConfig;
+    /// What the game reads: `remoteConfig`, or the values that "remote_config.fake_values" forces over it.
+    IRemoteConfigService& config;
     Connections connections;
+
+private:
+    IRemoteConfigService& ChooseConfig(const Engine& engine);
 };
 
 }  // namespace PL
