@@ -49,6 +49,7 @@ void AdsSettings::MapJson(JsonFields& f) {
     f("return_from_background", returnFromBackground);
     f("bids", bids);
     f.OmitEmpty("early_interstitials", earlyInterstitials);
+    f.OmitEmpty("show_rules", showRules);
     sources.MapJson(f);
 }
 
@@ -62,7 +63,8 @@ AdsInstaller::AdsInstaller(Engine& engine, const Services& services)
       configProvider(settings.sources, services.remoteConfig, services.preferences, retentionDayService),
       sessionValues(engine.scheduler),
       appValues(services.preferences),
-      conditions(services.remoteConfig, {sessionValues, engine.scheduler}, appValues, configProvider),
+      conditions(services.remoteConfig, {sessionValues, engine.scheduler}, appValues, configProvider,
+                 settings.showRules ? &*settings.showRules : nullptr),
       controller(ControllerSetup(engine, *this),
                  {services.analytics, services.crashReporter, services.remoteConfig, appValues, services.gameContext}),
       impressionsAnalytics(services.preferences, controller, services.analytics, engine.clock),

@@ -4,6 +4,7 @@
 #include "ad_networks/game_ads_controller.h"
 #include "ad_networks/retention.h"
 #include "ad_networks/rules/config_provider.h"
+#include "ad_networks/rules/configurable_conditions.h"
 #include "ad_networks/rules/show_conditions.h"
 #include "ads/ads_session_values.h"
 #include "ads/return_from_background.h"
@@ -41,6 +42,8 @@ struct AdsSettings {
     AmazonAdsSettings bids;
     /// Without it the game has no early interstitial units.
     std::optional<EarlyInterstitialsConfig> earlyInterstitials;
+    /// Without it the interstitials follow the tunables' rules.
+    std::optional<AdsConfig> showRules;
 };
 
 /// Advertising for the whole run. The start-up awaits `Initialize()` once the remote values can be read, and the game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ad_networks/rules/config_provider.h"
+#include "ad_networks/rules/configurable_conditions.h"
 #include "ads/ads_app_values.h"
 #include "ads/ads_debug.h"
 #include "base/enum.h"
@@ -62,10 +63,21 @@ bool CooldownAdCondition::IsMet(const std::string& /*placement*/) const {
 
 ApplovinAdsConditions::ApplovinAdsConditions(const IRemoteConfigValues& remoteConfig, AdsHistory history,
                                              const AdsAppValues& appValues,
-                                             const AdsControllerConfigProvider& configProvider)
-    : remoteConfig(remoteConfig), history(history), appValues(appValues), configProvider(configProvider) {}
+                                             const AdsControllerConfigProvider& configProvider,
+                                             const AdsConfig* showRules)
+    : remoteConfig(remoteConfig),
+      history(history),
+      appValues(appValues),
+      configProvider(configProvider),
+      showRules(showRules) {}
 
 void ApplovinAdsConditions::Configure() {
+    if (showRules) {
+        showInterstitial = std::make_unique<CompositeAdCondition>(showRules->CreateShowInterstitialConditions(history));
+        showDoubleInterstitial =
+            std::make_unique<CompositeAdCondition>(showRules->CreateShowDoubleInterstitialConditions(history));
+        return;
+    }
     const auto seconds = [this](RemoteConfigKeyInt key) { return static_cast<float>(remoteConfig[key]); };
     const InterCooldownConditionConfig afterInterstitial{seconds(Keys::interstitialContinueCooldown),
                                                          seconds(Keys::interstitialRestartCooldown), Ad::Interstitial};

@@ -10,6 +10,7 @@
 namespace PL {
 
 class AdsAppValues;
+class AdsConfig;
 class AdsControllerConfigProvider;
 class IRemoteConfigValues;
 class Scheduler;
@@ -106,12 +107,13 @@ private:
 /// refuses every interstitial until it is configured, and double interstitials always.
 class ApplovinAdsConditions final : public IAdsConditions {
 public:
+    /// With `showRules` the interstitials and double interstitials follow those rules instead of the tunables.
     ApplovinAdsConditions(const IRemoteConfigValues& remoteConfig, AdsHistory history, const AdsAppValues& appValues,
-                          const AdsControllerConfigProvider& configProvider);
+                          const AdsControllerConfigProvider& configProvider, const AdsConfig* showRules = nullptr);
 
     bool CanShowInterstitial(const std::string& placement) const override { return showInterstitial->IsMet(placement); }
     bool CanShowDoubleInterstitial(const std::string& placement) const override {
-        return showDoubleInterstitial.IsMet(placement);
+        return showDoubleInterstitial->IsMet(placement);
     }
     /// The alternative interstitial units serve up to a level, and the regular ones after it.
     bool CanShowAdUnit(const std::string& adUnitId, const AdShowContext& context) const override;
@@ -122,8 +124,9 @@ private:
     AdsHistory history;
     const AdsAppValues& appValues;
     const AdsControllerConfigProvider& configProvider;
+    const AdsConfig* showRules;
     std::unique_ptr<IAdsCondition> showInterstitial = std::make_unique<StubAdCondition>(false);
-    StubAdCondition showDoubleInterstitial{false};
+    std::unique_ptr<IAdsCondition> showDoubleInterstitial = std::make_unique<StubAdCondition>(false);
 };
 
 }  // namespace PL
