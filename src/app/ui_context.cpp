@@ -127,8 +127,8 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .clock = project.engine.clock,
           .timeSource = project.timeSource,
       }),
-      specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode,
-                        project.remote.config, project.preferences),
+      specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode, project.remote.config,
+                        project.preferences),
       daily({
           .scheduler = project.engine.scheduler,
           .appSettings = project.appSettings,
