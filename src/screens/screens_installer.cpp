@@ -41,16 +41,16 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
                                           .shop = outer.shop.service,
                                           .currencyHandler = *outer.shop.coinCounter,
                                           .ratingQuest = outer.events.ratingQuest};
+    const UIDefaultFinishView::Services finish{.levels = outer.levels.facade,
+                                               .gameTypeController = outer.levels.gameTypeController,
+                                               .rendering = outer.rendering,
+                                               .feedback = outer.feedback,
+                                               .sound = outer.sound,
+                                               .dailyGoals = outer.events.dailyGoals,
+                                               .dailyGoalsAnalytics = outer.events.dailyGoalsAnalytics,
+                                               .dailyGoalsViews = outer.events.dailyGoalsViews};
     const UIFinishView::Templates layouts{
-        {UIFinishView::FinishScreenType::Default,
-         TemplateOf<UIDefaultFinishView>({.levels = outer.levels.facade,
-                                          .gameTypeController = outer.levels.gameTypeController,
-                                          .rendering = outer.rendering,
-                                          .feedback = outer.feedback,
-                                          .sound = outer.sound,
-                                          .dailyGoals = outer.events.dailyGoals,
-                                          .dailyGoalsAnalytics = outer.events.dailyGoalsAnalytics,
-                                          .dailyGoalsViews = outer.events.dailyGoalsViews})},
+        {UIFinishView::FinishScreenType::Default, TemplateOf<UIDefaultFinishView>(finish)},
         {UIFinishView::FinishScreenType::Daily,
          TemplateOf<UIDailyFinishView>({.appSettings = outer.appSettings,
                                         .daily = outer.daily.service,
@@ -62,15 +62,7 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
                                         .sound = outer.sound,
                                         .rendering = outer.rendering})},
         {UIFinishView::FinishScreenType::DefaultWithRating,
-         TemplateOf<UIRatingQuestFinishView>({.levels = outer.levels.facade,
-                                              .gameTypeController = outer.levels.gameTypeController,
-                                              .rendering = outer.rendering,
-                                              .feedback = outer.feedback,
-                                              .sound = outer.sound,
-                                              .dailyGoals = outer.events.dailyGoals,
-                                              .dailyGoalsAnalytics = outer.events.dailyGoalsAnalytics,
-                                              .dailyGoalsViews = outer.events.dailyGoalsViews,
-                                              .ratingQuest = outer.events.ratingQuestViews})}};
+         TemplateOf<UIRatingQuestFinishView>({.finish = finish, .ratingQuest = outer.events.ratingQuestViews})}};
     return [services, layouts](Node& root) -> UIPopupView& { return root.Add<UIFinishView>(services, layouts); };
 }
 

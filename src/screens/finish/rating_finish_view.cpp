@@ -75,7 +75,9 @@ void RatingFinishButtonsStates::Tap() {
 }
 
 UIRatingQuestFinishView::UIRatingQuestFinishView(Node& parent, const Services& services)
-    : UIGameTypeFinishViewBase(parent), services(services), goals(services.dailyGoalsViews.Create(*this, AddLayout())) {
+    : UIGameTypeFinishViewBase(parent),
+      services(services),
+      goals(services.finish.dailyGoalsViews.Create(*this, AddLayout())) {
     Listen(ratingFinishButtonsStates->continueClicked, [this] { OnClaimClick(); });
     Listen(ratingFinishButtonsStates->receivedExtraStars, [this] { OnReceivedExtraStars(); });
     Listen(goals.giftPopupProvider.showGift, [this] { goals.viewAnimation.PlayHideElementsAnimation(); });
@@ -100,12 +102,12 @@ Widget& UIRatingQuestFinishView::AddLayout() {
     leaderboardEntriesView = &elementsContainer->Add<LeaderboardEntriesView>(
         Widget::Props{.at = {0, 60}, .size = {860, 680}},
         LeaderboardEntriesView::Services{quest.management, quest.players, services.ratingQuest.model,
-                                         services.feedback});
+                                         services.finish.feedback});
     leaderboardEntriesView->SetActive(false);
 
     buttonsContainer = &slot(-610);
     ratingFinishButtonsStates =
-        &buttonsContainer->Add<RatingFinishButtonsStates>(services.ratingQuest, services.levels);
+        &buttonsContainer->Add<RatingFinishButtonsStates>(services.ratingQuest, services.finish.levels);
     goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -340}, .size = {900, 470}});
     return *goalsSlot;
 }
@@ -113,7 +115,7 @@ Widget& UIRatingQuestFinishView::AddLayout() {
 void UIRatingQuestFinishView::Enter() {
     Run(ShowViewElements());
     // The reward is a remote value, and the wallet refuses a negative one, which would leave this screen half open.
-    const int coinReward = std::max(services.levels.LevelCompleteReward(), 0);
+    const int coinReward = std::max(services.finish.levels.LevelCompleteReward(), 0);
     rewardText->SetText(fmt::format("+{}", coinReward));
     onReceivedCoins.Raise(coinReward);
 }
@@ -147,13 +149,14 @@ Task<> UIRatingQuestFinishView::ShowViewElements() {
     }
     // The hard pack is the day's bonus round, and says so on every finish, not only the one that unlocked it.
     if (goals.dailyGoalsWidget.IsShown()) {
-        goals.dailyGoalsWidget.ActivateBonusLabel(services.dailyGoals.CurrentGoalsPackType() == GoalsPackType::Hard);
+        goals.dailyGoalsWidget.ActivateBonusLabel(services.finish.dailyGoals.CurrentGoalsPackType() ==
+                                                  GoalsPackType::Hard);
     }
 }
 
 void UIRatingQuestFinishView::Exit() {
     goals.dailyGoalsWidget.Hide();
-    services.gameTypeController.SetGameType(GameType::Default);
+    services.finish.gameTypeController.SetGameType(GameType::Default);
     if (ratingPanel) {
         ratingPanel->Destroy();
     }
@@ -183,7 +186,7 @@ void UIRatingQuestFinishView::OnReceivedExtraStars() {
 void UIRatingQuestFinishView::OnHideGift() {
     // The buttons come back with the rest of the screen, not after it.
     buttonsContainer->SetActive(true);
-    PlayGoalsGiftFollowUp(goals, services.dailyGoals, services.dailyGoalsAnalytics);
+    PlayGoalsGiftFollowUp(goals, services.finish.dailyGoals, services.finish.dailyGoalsAnalytics);
 }
 
 }  // namespace PL

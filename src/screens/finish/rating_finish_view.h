@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/daily/daily_goals.h"
+#include "screens/finish/default_finish_view.h"
 #include "screens/finish/finish_view.h"
 
 namespace PL {
@@ -42,14 +43,7 @@ private:
 class UIRatingQuestFinishView final : public UIGameTypeFinishViewBase {
 public:
     struct Services {
-        const ILevelsController& levels;
-        IGameTypeController& gameTypeController;
-        IOnDemandRendering& rendering;
-        IFeedbackService& feedback;
-        ISoundService& sound;
-        IDailyGoalsService& dailyGoals;
-        IDailyGoalsAnalytics& dailyGoalsAnalytics;
-        IDailyGoalsFinishViewsFactory& dailyGoalsViews;
+        UIDefaultFinishView::Services finish;
         const RatingQuestViewServices& ratingQuest;
     };
 
