@@ -126,6 +126,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .feedback = project.audio.feedback,
           .clock = project.engine.clock,
           .timeSource = project.timeSource,
+          .rendering = gameplay.onDemandRendering,
       }),
       specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode, project.remote.config,
                         project.preferences),
@@ -184,7 +185,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
         project.signals.debugSetDailyCompletedYesterday.Connect([this] { daily.debug.SetCompletedYesterday(); });
     dailyDebug +=
         project.signals.debugSetMinimalMovesCount.Connect([this](int) { daily.debug.SetMinimalMovesCount(); });
-    BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings, shop.giftAwards);
+    BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings);
     screensRoot->Add<UITutorialController>(
         TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
     screensRoot->Add<UIDebugView>(UIDebugView::Services{

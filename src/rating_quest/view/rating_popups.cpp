@@ -3,13 +3,11 @@
 #include "api/ads/ads_presenter.h"
 #include "api/device/feedback_service.h"
 #include "api/device/sound_service.h"
-#include "api/economy/rewards.h"
 #include "api/rating_quest/rating_quest_model.h"
 #include "base/text.h"
-#include "economy/gifts/gift_popup.h"
-#include "economy/gifts/gift_settings.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
+#include "ui/animations/view_animations.h"
 #include "ui/popup_manager.h"
 
 namespace PL {
@@ -277,10 +275,9 @@ void UIRestartPopup::Restart() {
 }
 
 UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQuestViewServices& services,
-                                                     GiftOpener openGift)
+                                                     const GiftSettingsProvider& gifts)
     : UIPopupView(parent, UIPopup::LeaderboardResults),
       services(services),
-      openGift(std::move(openGift)),
       rewardStyles{{PlaceState::Default, "rating/trophy", Theme::lavender, Theme::violet, Theme::white, false},
                    {PlaceState::Gold, "rating/gift_1", Theme::gold, Color::Hex(0xb36b00), Color::Hex(0xfff1a8), true},
                    {PlaceState::Silver, "rating/gift_2", Color::Hex(0xdfe6f2), Color::Hex(0x56617a),
@@ -288,7 +285,10 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
                    {PlaceState::Bronze, "rating/gift_3", Color::Hex(0xf0a46a), Color::Hex(0x7a3d12),
                     Color::Hex(0xffe3cc), false}},
       backdrop(Add<Backdrop>(Theme::night.WithAlpha(0.93f))),
-      rays(Add<Image>({.image = "ui/rays", .at = {0, 200}, .size = {1500, 1500}})),
+      backCircle(Add<Widget>({.at = {0, backCircleDefaultPosition}})),
+      // The light sits above the circle's middle, so that the place stands in it and the gift, lower, does too.
+      rays(backCircle.Add<Image>({.image = "ui/rays", .at = {0, 368}, .size = {1500, 1500}})),
+      backCircleAnimator(backCircle.Add<UIBackCircleAnimator>(backCircle, services.rendering)),
       uiConfetti(Add<ParticleSystem>({.at = {0, 640, 0},
                                       .duration = 0,
                                       .burst = 90,
@@ -312,6 +312,8 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
           {.at = {0, -130}, .size = {600, 200}, .style = TextStyle::Title, .fontSize = 170, .wrap = false})),
       levelsText(rewardContentContainer.Add<Label>(
           {.at = {0, -300}, .size = {760, 90}, .style = TextStyle::Light, .fontSize = 52})),
+      rewardView(Add<GiftRewardView>(Widget::Props{.anchor = Anchor::fill},
+                                     GiftRewardView::Services{gifts, services.sound, services.feedback})),
       tapToContinueButton(Add<Button>({.name = "quest.results.claim",
                                        .at = {0, -560},
                                        .size = {480, 140},
@@ -319,6 +321,7 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
                                        .onClick = [this] { Continue(); }})) {
     rays.additive = true;
     rays.opacity = 0.35f;
+    backCircleAnimator.duration = 0.7f;
     rewardContentContainer.Add<Ribbon>(
         {.text = Localize("leaderboard.results.title"), .at = {0, 610}, .width = 900, .color = RibbonColor::Orange});
     rewardContentContainer.Add<Label>({.text = Localize("leaderboard.results.place"),
@@ -326,6 +329,7 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
                                        .size = {700, 80},
                                        .style = TextStyle::Light,
                                        .fontSize = 56});
+    Listen(rewardView.onClaimReward, [this] { ClaimGift(); });
 }
 
 void UILeaderboardResultsPopup::Show() {
@@ -334,19 +338,27 @@ void UILeaderboardResultsPopup::Show() {
     if (results == nullptr) {
         return;
     }
-    ApplyStyle(results->place);
-    services.feedback.CustomVibrate(FeedbackType::LightImpact);
-    uiConfetti.Play();
-    services.sound.Play(Sound::RatingFinalShow);
-    rewardContentContainer.SetActive(true);
+    // The circle rises from below each time, and the results greet the player once it has come to rest.
+    backCircle.SetAt({0, backCircleDefaultPosition - 900});
+    backCircle.scale = Vec3(0.6f);
+    backCircleAnimator.PlayAnimation(backCircleDefaultPosition, [this] { PlayStartEffects(); });
     tapToContinueButton.SetActive(true);
     EnableAfter(tapToContinueButton, delayToActivateTapButton);
     const std::string levels = std::to_string(results->levels);
     levelsText.SetText(FillPlaceholders(Localize("leaderboard.results.levels"), {&levels, 1}));
     placeText.SetText(std::to_string(results->place));
+    ApplyStyle(results->place);
+    rewardView.Hide();
+    rewardContentContainer.SetActive(true);
     rewardContentContainer.scale = Vec3(0.7f);
     rewardContentContainer.ScaleTo(1, 0.45f).SetEase(Ease::OutBack);
     services.quest.analytics.TrackRatingFinalShow(results->place, results->points);
+}
+
+void UILeaderboardResultsPopup::PlayStartEffects() {
+    services.feedback.CustomVibrate(FeedbackType::LightImpact);
+    uiConfetti.Play();
+    services.sound.Play(Sound::RatingFinalShow);
 }
 
 void UILeaderboardResultsPopup::Dismiss() {
@@ -378,20 +390,15 @@ void UILeaderboardResultsPopup::Continue() {
 }
 
 void UILeaderboardResultsPopup::ShowGift() {
-    tapToContinueButton.SetInteractable(false);
-    const std::string giftId = services.quest.results.Results()->reward->giftId;
-    if (!openGift) {
-        // Without a box to show, the gift is still the player's.
-        services.quest.results.ApplyRewardsAndClear();
-        Hide();
-        return;
-    }
-    rewardContentContainer.SetActive(false);
+    backCircleAnimator.PlayAnimation(backCircleGiftPosition);
     tapToContinueButton.SetActive(false);
-    openGift(giftId, IfAlive([this] {
-                 services.quest.results.ApplyRewardsAndClear();
-                 Hide();
-             }));
+    rewardContentContainer.SetActive(false);
+    rewardView.ShowReward(*services.quest.results.Results()->reward);
+}
+
+void UILeaderboardResultsPopup::ClaimGift() {
+    services.quest.results.ApplyRewardsAndClear();
+    Hide();
 }
 
 UIRatingQuestHints::UIRatingQuestHints(Node& parent, RatingQuestHintService& hints)
@@ -429,43 +436,16 @@ void UIRatingQuestHints::HideHint() {
     SetActive(false);
 }
 
-}  // namespace PL
-
-namespace PL {
-
-namespace {
-
-/// Opens the box of a gift in the economy's gift popup. The gift is claimed as the box opens, so that closing the
-/// game then loses nothing; the next tap after it has opened closes the popup.
-UILeaderboardResultsPopup::GiftOpener GiftBoxOpener(UIPopupManager& popups, const GiftSettingsProvider& gifts,
-                                                    const GiftAwardInfoFactory& giftAwards) {
-    return [&popups, &gifts, &giftAwards](const std::string& giftId, std::function<void()> claimed) {
-        const GiftConfiguration* configuration = gifts.GetBoxSettings(giftId);
-        auto* popup = popups.Create<GiftsDistributionPopup>(UIPopup::GiftPopup, false);
-        if (configuration == nullptr || popup == nullptr) {
-            claimed();
-            return;
-        }
-        popup->Setup({.type = configuration->giftVisual,
-                      .gatherGiftOutput = std::move(claimed),
-                      .giftOutput = giftAwards.Create(RewardsPlacements::DailyGoal, {configuration->content})});
-        popup->Listen(popup->onNextButtonClickedWhenGiftOpened, [popup] { popup->Hide(); });
-        popup->Show();
-    };
-}
-
-}  // namespace
-
 void BindRatingQuestPopups(UIPopupFactory& factory, const RatingQuestViewServices& services,
-                           const GiftSettingsProvider& gifts, const GiftAwardInfoFactory& giftAwards) {
+                           const GiftSettingsProvider& gifts) {
     factory.BindSingle(UIPopup::RatingQuestInfo,
                        [services](Node& root) -> UIPopupView& { return root.Add<UIRatingQuestInfoPopup>(services); });
     factory.BindSingle(UIPopup::Leaderboard,
                        [services](Node& root) -> UIPopupView& { return root.Add<UILeaderboardPopup>(services); });
     factory.BindSingle(UIPopup::Restart,
                        [services](Node& root) -> UIPopupView& { return root.Add<UIRestartPopup>(services); });
-    factory.BindSingle(UIPopup::LeaderboardResults, [services, &gifts, &giftAwards](Node& root) -> UIPopupView& {
-        return root.Add<UILeaderboardResultsPopup>(services, GiftBoxOpener(services.popups, gifts, giftAwards));
+    factory.BindSingle(UIPopup::LeaderboardResults, [services, &gifts](Node& root) -> UIPopupView& {
+        return root.Add<UILeaderboardResultsPopup>(services, gifts);
     });
 }
 

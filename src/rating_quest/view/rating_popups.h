@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/effects/particle_system.h"
+#include "rating_quest/view/gift_reward_view.h"
 #include "rating_quest/view/leaderboard_widget.h"
 #include "ui/controls/bubble_hint.h"
 #include "ui/controls/timer.h"
@@ -9,9 +10,11 @@
 
 namespace PL {
 
+class GiftSettingsProvider;
 class IAdsPresenter;
 class IFeedbackService;
 class ILeaderboardProgressBarModel;
+class IOnDemandRendering;
 class ISoundService;
 class LeaderboardResultsService;
 class PlayerManagementService;
@@ -22,6 +25,7 @@ class RatingQuestModel;
 class RatingService;
 class RestartPopupService;
 class StarsForRewardService;
+class UIBackCircleAnimator;
 class UIPopupManager;
 struct RatingQuestUIInstaller;
 
@@ -36,6 +40,7 @@ struct RatingQuestViewServices {
     IFeedbackService& feedback;
     const WallClock& clock;
     const ITimeSource& timeSource;
+    IOnDemandRendering& rendering;
 };
 
 /// The rules of the quest, shown once when the first quest begins and again from the leaderboard's info button.
@@ -121,7 +126,7 @@ private:
     Button& continueButton;
 };
 
-/// The end of a quest: the place and the levels won, and for the first three the gift, which the player opens here.
+/// The end of a quest: the place and the levels won, and for the first three the gift, which opens in its place.
 class UILeaderboardResultsPopup final : public UIPopupView {
 public:
     enum class PlaceState { Default, Gold, Silver, Bronze };
@@ -135,28 +140,32 @@ public:
         bool showCrown = false;
     };
 
-    /// `openGift` opens the box of a gift id and calls back once the player has taken what it held.
-    using GiftOpener = std::function<void(const std::string& giftId, std::function<void()> claimed)>;
-
-    UILeaderboardResultsPopup(Node& parent, const RatingQuestViewServices& services, GiftOpener openGift);
+    UILeaderboardResultsPopup(Node& parent, const RatingQuestViewServices& services, const GiftSettingsProvider& gifts);
 
     void Show() override;
+    const GiftRewardView& RewardView() const { return rewardView; }
 
     float delayToActivateTapButton = 0.5f;
+    /// Heights of the circle behind the results and behind the gift.
+    float backCircleDefaultPosition = -168;
+    float backCircleGiftPosition = -600;
 
 protected:
     void Dismiss() override;
 
 private:
+    void PlayStartEffects();
     void ApplyStyle(int place);
     void Continue();
     void ShowGift();
+    void ClaimGift();
 
     const RatingQuestViewServices services;
-    const GiftOpener openGift;
     std::vector<RewardStyle> rewardStyles;
     Backdrop& backdrop;
+    Widget& backCircle;
     Image& rays;
+    UIBackCircleAnimator& backCircleAnimator;
     /// Thrown up behind the place as the results open, in the colours of its style.
     ParticleSystem& uiConfetti;
     Widget& rewardContentContainer;
@@ -164,6 +173,7 @@ private:
     Image& rewardIcon;
     Label& placeText;
     Label& levelsText;
+    GiftRewardView& rewardView;
     Button& tapToContinueButton;
 };
 
@@ -190,12 +200,10 @@ private:
 
 namespace PL {
 
-class GiftAwardInfoFactory;
-class GiftSettingsProvider;
 class UIPopupFactory;
 
-/// Binds the quest's four popups. The results open the gift box of the economy for a paid place.
+/// Binds the quest's four popups, each made once and shown again whenever it is asked for.
 void BindRatingQuestPopups(UIPopupFactory& factory, const RatingQuestViewServices& services,
-                           const GiftSettingsProvider& gifts, const GiftAwardInfoFactory& giftAwards);
+                           const GiftSettingsProvider& gifts);
 
 }  // namespace PL
