@@ -309,11 +309,17 @@ TEST_F(QuestServicesTest, ClimbsTheFinishListFromTheOldPlaceWithAWindowAroundBot
     EXPECT_EQ(places.front(), 24);
     EXPECT_EQ(places.back(), 46);
 
-    // A return from the background stops the climb, and the screen goes on with the rebuilt list.
+    // A return from the background stops the climb, and the screen goes on once the rebuilt list has settled, with
+    // its row rather than the one that was in flight.
     stage.RunFor(0.8);
     ui->management.onRefreshLeaderboard.Raise();
+    EXPECT_FALSE(refresh.IsDone());
     stage.RunFor(1.2);
-    EXPECT_TRUE(refresh.IsDone());
+    ASSERT_TRUE(refresh.IsDone());
+    const FinishLeaderboardListItem* panel = view.CreateCurrentPanel(stage.Popups());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Data().ratingNumber, 30);
+    EXPECT_EQ(panel->scale, Vec3(1));
 }
 
 }  // namespace

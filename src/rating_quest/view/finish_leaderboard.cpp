@@ -193,16 +193,16 @@ Task<> LeaderboardScrollAnimation::Swap(FinishLeaderboardListItem& target, size_
                     .Append(target.ScaleTo(Vec3(putScaleIn), putScaleInDuration))
                     .Append(target.ScaleTo(Vec3(1), putScaleOutDuration).SetEase(Ease::OutBounce))
                     .Append(target.Glow().FadeTo(0, glowDuration))
-                    .AppendCallback([done] { done.Set(); });
+                    .AppendCallback([this, done] {
+                        landed.reset();
+                        done.Set();
+                    });
     co_await done;
 }
 
-void LeaderboardScrollAnimation::StopSwap() {
+std::optional<Completion<>> LeaderboardScrollAnimation::StopSwap() {
     swapTween.Kill();
-    // Whoever waits for the landing goes on with the rebuilt list.
-    if (landed) {
-        landed->Set();
-    }
+    return std::exchange(landed, std::nullopt);
 }
 
 LeaderboardEntriesView::LeaderboardEntriesView(Node& parent, const Props& props, const Services& services)
@@ -312,8 +312,15 @@ Task<> LeaderboardEntriesView::SetEntriesAndSwap(LeaderboardEntryView::Configura
 }
 
 void LeaderboardEntriesView::OnRefreshLeaderboard() {
-    scrollAnimation.StopSwap();
-    Run(RefreshEntries(lastSelfData));
+    Run(RefreshAfterStop(scrollAnimation.StopSwap()));
+}
+
+Task<> LeaderboardEntriesView::RefreshAfterStop(std::optional<Completion<>> stopped) {
+    // Whoever awaited the stopped climb goes on only once the rebuilt list has settled, and then takes its row.
+    co_await RefreshEntries(lastSelfData);
+    if (stopped) {
+        stopped->Set();
+    }
 }
 
 FinishLeaderboardListItem* LeaderboardEntriesView::CreateCurrentPanel(Widget& parent) {

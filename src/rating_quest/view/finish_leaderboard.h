@@ -74,9 +74,10 @@ public:
     LeaderboardScrollAnimation(Node& parent, FinishLeaderboardList& list);
 
     void ScrollImmediate(size_t index);
-    /// Completes when the row has landed, or when the climb is stopped.
+    /// Completes when the row has landed. A stopped climb leaves its waiter to whoever stopped it.
     Task<> Swap(FinishLeaderboardListItem& target, size_t toIndex, LeaderboardEntryView::Configuration toData);
-    void StopSwap();
+    /// Kills a running climb where it stands, and hands over what its waiter waits for; none without a climb.
+    std::optional<Completion<>> StopSwap();
 
     float animationDelay = 0.3f;
     float pickUpScale = 1.1f;
@@ -128,6 +129,7 @@ private:
     Task<> SetEntriesAndSwap(LeaderboardEntryView::Configuration prevData);
     std::pair<int, int> GetVisibleListRange(int upPlace, int downPlace, int lastPlace) const;
     void OnRefreshLeaderboard();
+    Task<> RefreshAfterStop(std::optional<Completion<>> stopped);
 
     const Services services;
     const LeaderboardStylesSettings styles = LeaderboardStylesSettings::Default();
