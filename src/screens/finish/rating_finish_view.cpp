@@ -6,6 +6,7 @@
 
 #include "api/ads/ads_presenter.h"
 #include "api/puzzle/levels_controller.h"
+#include "core/performance/on_demand_rendering.h"
 #include "engine/canvas/panel.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
@@ -22,6 +23,12 @@ using namespace RatingQuestConstants;
 
 namespace {
 
+/// The values of this screen's layout: the row settles under the coins, and the goals rise clear of it and of the
+/// buttons, also when the ad's offer adds its button.
+UIRatingFinishViewAnimator::Settings FinishScreenSettings() {
+    return {.dailyGoalsYPosition = 340, .anchorYOffset = 330};
+}
+
 bool OfferDue(const RatingQuestModel& model, const ILevelsController& levels) {
     const int sinceFirst = levels.CurrentLevelIndex().position - model.RatingQuestFirstShow();
     // The remainder keeps its sign, so the levels before the first never qualify.
@@ -29,6 +36,56 @@ bool OfferDue(const RatingQuestModel& model, const ILevelsController& levels) {
 }
 
 }  // namespace
+
+UIRatingFinishViewAnimator::UIRatingFinishViewAnimator(Node& parent, const Parts& parts, IOnDemandRendering& rendering,
+                                                       const Settings& settings)
+    : Node(parent),
+      parts(parts),
+      rendering(rendering),
+      settings(settings),
+      backCircleAnimator(Add<UIBackCircleAnimator>(parts.backCircle, rendering)) {}
+
+void UIRatingFinishViewAnimator::PlayStartAnimation() {
+    parts.activeElementsContainer.SetActive(true);
+    parts.activeElementsContainer.opacity = 0;
+    parts.activeElementsContainer.FadeTo(1, settings.anchorPositionDuration * 0.25f);
+    parts.backCircle.scale = Vec3(0.8f);
+    backCircleAnimator.PlayAnimation(settings.bottomCirclePosition);
+    Widget& title = parts.titleTextGroup;
+    const Vec2 rest = title.At();
+    title.SetAt(rest + Vec2(0, settings.positionYOffset));
+    title.opacity = 0;
+    titleSequence.Kill();
+    const float duration = settings.anchorPositionDuration * 0.5f;
+    titleSequence =
+        rendering.Track(NewSequence()
+                            .Append(title.MoveTo(rest, duration)
+                                        .SetEase(Ease::OutElastic, settings.elastixAmplitude, settings.elastixPeriod))
+                            .Join(title.FadeTo(1, duration)));
+}
+
+void UIRatingFinishViewAnimator::MoveDailyGoalsWidgetWithPanel(Widget& panel) {
+    Widget& goals = parts.dailyGoalsWidgetContainer;
+    goals.SetAt({0, 0});
+    backCircleAnimator.PlayAnimation(settings.middleCircleAnimationSettings);
+    const float duration = settings.middleCircleAnimationSettings.duration;
+    panelSequence.Kill();
+    panelSequence = NewSequence()
+                        .Append(panel.MoveTo(Vec2(panel.At().x, settings.anchorYOffset), duration))
+                        .Join(goals.MoveTo(Vec2(0, settings.dailyGoalsYPosition), duration));
+}
+
+void UIRatingFinishViewAnimator::PlayHideElementsAnimation() {
+    backCircleAnimator.PlayAnimation(settings.giftCirclePosition);
+    parts.activeElementsContainer.SetActive(false);
+}
+
+void UIRatingFinishViewAnimator::PlayShowElementsAnimation(std::function<void()> completeCallback) {
+    backCircleAnimator.PlayAnimation(settings.middleCirclePosition, std::move(completeCallback));
+    parts.activeElementsContainer.SetActive(true);
+    parts.activeElementsContainer.opacity = 1;
+    parts.buttonElementsContainer.SetActive(true);
+}
 
 RatingFinishButtonsStates::RatingFinishButtonsStates(Node& parent, const RatingQuestViewServices& services,
                                                      const ILevelsController& levels)
@@ -77,19 +134,33 @@ void RatingFinishButtonsStates::Tap() {
 UIRatingQuestFinishView::UIRatingQuestFinishView(Node& parent, const Services& services)
     : UIGameTypeFinishViewBase(parent),
       services(services),
-      goals(services.finish.dailyGoalsViews.Create(*this, AddLayout())) {
+      goals(services.finish.dailyGoalsViews.Create(*this, AddLayout())),
+      viewAnimation(Add<UIRatingFinishViewAnimator>(
+          UIRatingFinishViewAnimator::Parts{*backCircle, *activeElementsContainer, *buttonsContainer, *titleTextGroup,
+                                            *goalsSlot},
+          services.finish.rendering, FinishScreenSettings())) {
     Listen(ratingFinishButtonsStates->continueClicked, [this] { OnClaimClick(); });
     Listen(ratingFinishButtonsStates->receivedExtraStars, [this] { OnReceivedExtraStars(); });
-    Listen(goals.giftPopupProvider.showGift, [this] { goals.viewAnimation.PlayHideElementsAnimation(); });
+    Listen(goals.giftPopupProvider.showGift, [this] { viewAnimation.PlayHideElementsAnimation(); });
     Listen(goals.giftPopupProvider.hideGift, [this] { OnHideGift(); });
 }
 
 Widget& UIRatingQuestFinishView::AddLayout() {
-    const auto slot = [this](float y) -> Widget& { return Add<Widget>({.at = {0, y}}); };
+    // A wide disc behind the standings; its top edge carries the player's row once the list has gone.
+    backCircle = &Add<Widget>({.at = {0, -1700}});
+    backCircle->Add<Image>({.image = "ui/circle", .size = Vec2(1780), .color = Theme::lavender.WithAlpha(0.24f)});
+    backCircle->Add<Image>({.image = "ui/circle", .size = Vec2(1700), .color = Theme::skyBottom.WithAlpha(0.5f)});
+    backCircle->Add<UIHaloLightAnimation>({.at = {0, 830}, .size = Vec2(1400), .autoPlay = true}).light.opacity = 0.45f;
+    backCircle->Add<Image>(
+        {.image = "ui/glow", .at = {0, 800}, .size = {1300, 460}, .color = Theme::gold.WithAlpha(0.3f)});
+
+    activeElementsContainer = &Add<Widget>({.anchor = Anchor::fill});
+    const auto slot = [this](float y) -> Widget& { return activeElementsContainer->Add<Widget>({.at = {0, y}}); };
     // The title stays under the coin counter's row, which the shorter screens bring close to it.
     auto& light = slot(490).Add<Widget>();
     light.Add<Image>({.image = "ui/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.35f)});
-    slot(700).Add<Ribbon>({.text = Localize("finish.title")});
+    titleTextGroup = &slot(700);
+    titleTextGroup->Add<Ribbon>({.text = Localize("finish.title")});
 
     rewardContainer = &slot(520).Add<Widget>();
     auto& coins =
@@ -97,7 +168,7 @@ Widget& UIRatingQuestFinishView::AddLayout() {
     AddTwinkles(coins, {200, 140});
     rewardText = &rewardContainer->Add<Label>({.at = {90, 0}, .size = {260, 120}, .style = TextStyle::Reward});
 
-    elementsContainer = &Add<Widget>({.anchor = Anchor::fill});
+    elementsContainer = &activeElementsContainer->Add<Widget>({.anchor = Anchor::fill});
     RatingQuestUIInstaller& quest = services.ratingQuest.quest;
     leaderboardEntriesView = &elementsContainer->Add<LeaderboardEntriesView>(
         Widget::Props{.at = {0, 60}, .size = {860, 680}},
@@ -105,10 +176,10 @@ Widget& UIRatingQuestFinishView::AddLayout() {
                                          services.finish.feedback});
     leaderboardEntriesView->SetActive(false);
 
-    buttonsContainer = &slot(-610);
+    buttonsContainer = &Add<Widget>({.at = {0, -610}});
     ratingFinishButtonsStates =
         &buttonsContainer->Add<RatingFinishButtonsStates>(services.ratingQuest, services.finish.levels);
-    goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -340}, .size = {900, 470}});
+    goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -340}}).Add<Widget>({.size = {900, 470}});
     return *goalsSlot;
 }
 
@@ -126,7 +197,7 @@ Task<> UIRatingQuestFinishView::ShowViewElements() {
         goals.giftPopupProvider.AddCoinsToBalance();
     }
     buttonsContainer->SetActive(false);
-    goals.viewAnimation.PlayStartAnimation();
+    viewAnimation.PlayStartAnimation();
     leaderboardEntriesView->Show();
     co_await leaderboardEntriesView->RefreshLeaderboard();
     if (FinishLeaderboardListItem* panel = leaderboardEntriesView->CreateCurrentPanel(*elementsContainer)) {
@@ -136,10 +207,11 @@ Task<> UIRatingQuestFinishView::ShowViewElements() {
         panel->anchor = Anchor::center;
         panel->pivot = {0.5f, 0.5f};
         panel->SetAt(Vec2(elementsContainer->ToLocal(middle)));
-        panel->MoveTo(Vec2(0, anchorYOffset), 0.5f).SetEase(Ease::OutCubic);
+        goals.dailyGoalsWidget.ShowIfActivated();
+        viewAnimation.MoveDailyGoalsWidgetWithPanel(*panel);
+    } else {
+        goals.dailyGoalsWidget.ShowIfActivated();
     }
-    goals.dailyGoalsWidget.ShowIfActivated();
-    goalsSlot->MoveTo(Vec2(0, dailyGoalsYPosition), 0.5f).SetEase(Ease::OutCubic);
     if (giftDue) {
         goals.giftPopupProvider.ShowDailyEventGiftPopup();
     } else {
@@ -184,9 +256,8 @@ void UIRatingQuestFinishView::OnReceivedExtraStars() {
 }
 
 void UIRatingQuestFinishView::OnHideGift() {
-    // The buttons come back with the rest of the screen, not after it.
-    buttonsContainer->SetActive(true);
-    PlayGoalsGiftFollowUp(goals, services.finish.dailyGoals, services.finish.dailyGoalsAnalytics);
+    PlayGoalsGiftFollowUp({goals.dailyGoalsWidget, goals.giftPopupProvider, viewAnimation}, services.finish.dailyGoals,
+                          services.finish.dailyGoalsAnalytics);
 }
 
 }  // namespace PL
