@@ -134,6 +134,7 @@ TEST_F(DailyGame, TheExtraRunIsSoldOnceADayAndOverridesTheKindAndTheCooldown) {
 
     EXPECT_TRUE(Await(service.TryLaunchExtraDaily(DailyGameType::KittyQuestion)));
     EXPECT_EQ(ads.rewarded, std::vector<std::string>{"daily_event_play_now"});
+    EXPECT_EQ(persistence.LoadString("extra_daily_state"), R"({"Type":3})");
     EXPECT_EQ(service.ActiveDailyType(), DailyGameType::KittyQuestion);
     EXPECT_FALSE(service.IsTodayCompleted());
     EXPECT_FALSE(Await(service.TryLaunchExtraDaily(DailyGameType::KittyQuestion)));
@@ -217,6 +218,22 @@ TEST_F(DailyGame, TheCooldownEndsOnceAtMidnightHoweverTheClockMoves) {
     EXPECT_TRUE(service.IsReadyToPlay());
     RunFor(600);
     EXPECT_EQ(ready, 1);
+}
+
+TEST_F(DailyGame, AClockSetBackResumesTheRunRatherThanMovingItOn) {
+    // Nor does it shut the daily game for one who has never finished a run.
+    clock.Advance(-TimeSpan::FromHours(1));
+    EXPECT_TRUE(service.IsReadyToPlay());
+    EXPECT_FALSE(service.IsTodayCompleted());
+
+    service.EnterDaily(DailyGameType::ExtraHard);
+    service.ExitDaily();
+    clock.Advance(-TimeSpan::FromDays(1));
+    EXPECT_FALSE(cooldown.IsNewDay());
+
+    service.EnterDaily(DailyGameType::ExtraHard);
+    EXPECT_EQ(extraHard.newDays, 0);
+    EXPECT_EQ(extraHard.entries, (std::vector<bool>{false, true}));
 }
 
 TEST_F(DailyGame, ADaylightSavingChangeDoesNotShiftTheDay) {

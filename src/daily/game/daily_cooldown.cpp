@@ -11,7 +11,6 @@ DailyCooldownHelper::DailyCooldownHelper(Scheduler& scheduler, IPreferences& pre
                                          const Event<bool>& pauseChanged)
     : preferences(preferences),
       timeSource(timeSource),
-      readyTime(preferences.DailyReadyToPlayDateTime()),
       extraLaunchDate(preferences.ExtraDailyLaunchDate()),
       resumed(pauseChanged.Connect([this](bool paused) {
           if (!paused) {
@@ -21,12 +20,18 @@ DailyCooldownHelper::DailyCooldownHelper(Scheduler& scheduler, IPreferences& pre
       polling(scheduler),
       scope(scheduler) {}
 
+DateTime DailyCooldownHelper::ReadyToPlayTime() const {
+    // Read afresh, since a player who has never finished a run has no end stored: it is now, whichever way the clock
+    // has moved since the game started.
+    return preferences.DailyReadyToPlayDateTime();
+}
+
 bool DailyCooldownHelper::IsTodayCompleted() const {
-    return timeSource.Now() < readyTime;
+    return timeSource.Now() < ReadyToPlayTime();
 }
 
 TimeSpan DailyCooldownHelper::CooldownTime() const {
-    return readyTime - timeSource.Now();
+    return ReadyToPlayTime() - timeSource.Now();
 }
 
 std::optional<DateTime> DailyCooldownHelper::StartDailyDate() const {
@@ -34,8 +39,9 @@ std::optional<DateTime> DailyCooldownHelper::StartDailyDate() const {
 }
 
 bool DailyCooldownHelper::IsNewDay() const {
+    // A clock set back, or a flight west, would otherwise move a run on before the player has had the day of it.
     const std::optional<DateTime> start = StartDailyDate();
-    return start && start->Date() != timeSource.Today();
+    return start && start->Date() < timeSource.Today();
 }
 
 bool DailyCooldownHelper::IsExtraDailyLaunchedToday() const {
@@ -47,7 +53,6 @@ void DailyCooldownHelper::StartDaily() {
 }
 
 void DailyCooldownHelper::SetReadyTime(DateTime readyToPlayTime) {
-    readyTime = readyToPlayTime;
     preferences.SetDailyReadyToPlayDateTime(readyToPlayTime);
     if (!IsReadyToPlay()) {
         polling.EndAll();
@@ -64,8 +69,7 @@ void DailyCooldownHelper::SetCompletedYesterday() {
     const DateTime yesterday = timeSource.Today().AddDays(-1);
     preferences.SetStartDailyDate(yesterday);
     SetExtraDailyLaunchDate(yesterday);
-    readyTime = timeSource.Now();
-    preferences.SetDailyReadyToPlayDateTime(readyTime);
+    preferences.SetDailyReadyToPlayDateTime(timeSource.Now());
 }
 
 void DailyCooldownHelper::CheckStatus() {

@@ -21,7 +21,7 @@ public:
     DailyCooldownHelper(Scheduler& scheduler, IPreferences& preferences, const ITimeSource& timeSource,
                         const Event<bool>& pauseChanged);
 
-    DateTime ReadyToPlayTime() const { return readyTime; }
+    DateTime ReadyToPlayTime() const;
     std::optional<DateTime> ExtraDailyLaunchDate() const { return extraLaunchDate; }
     bool IsTodayCompleted() const;
     bool IsReadyToPlay() const { return CooldownTime().TotalSeconds() <= 0; }
@@ -29,6 +29,7 @@ public:
     TimeSpan CooldownTime() const;
     std::optional<DateTime> StartDailyDate() const;
     bool IsFirstLaunchDaily() const { return !StartDailyDate(); }
+    /// Today is a later day than the one on which the last run began.
     bool IsNewDay() const;
     bool IsExtraDailyLaunchedToday() const;
 
@@ -47,7 +48,6 @@ private:
 
     IPreferences& preferences;
     const ITimeSource& timeSource;
-    DateTime readyTime;
     std::optional<DateTime> extraLaunchDate;
     Connection resumed;
     Scope polling;
