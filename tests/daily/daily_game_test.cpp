@@ -18,8 +18,9 @@ public:
     DailyGameType Type() const override { return type; }
     int Position() const override { return 1; }
     bool IsTutorialShowed() const override { return true; }
+    /// Like the real guide, it shows only once.
     Task<bool> TryShowTutorialPopup() override {
-        if (!guide) {
+        if (!guide || std::exchange(guideShown, true)) {
             co_return false;
         }
         co_await *guide;
@@ -34,6 +35,7 @@ public:
 
     const DailyGameType type;
     std::optional<Completion<>> guide;
+    bool guideShown = false;
     std::vector<bool> entries;
     int newDays = 0;
     int exits = 0;
@@ -174,12 +176,19 @@ TEST_F(DailyGame, AnAdThatDoesNotPayOutStoresNothing) {
 }
 
 TEST_F(DailyGame, AnEntryThatAnotherReplacedWhileItsGuideWasOpenEntersNothing) {
+    // Replaced by an entry of the same kind, which finds the guide shown and goes straight in.
     extraHard.guide.emplace();
     service.EnterDaily(DailyGameType::ExtraHard);
-    service.EnterDaily(DailyGameType::LimitMoves);
+    service.EnterDaily(DailyGameType::ExtraHard);
     extraHard.guide->Set();
+    EXPECT_EQ(extraHard.entries.size(), 1U);
 
-    EXPECT_TRUE(extraHard.entries.empty());
+    // Replaced by an entry of another kind.
+    kitty.guide.emplace();
+    service.EnterDaily(DailyGameType::KittyQuestion);
+    service.EnterDaily(DailyGameType::LimitMoves);
+    kitty.guide->Set();
+    EXPECT_TRUE(kitty.entries.empty());
     EXPECT_EQ(limitMoves.entries.size(), 1U);
     EXPECT_EQ(service.ActiveDailyType(), DailyGameType::LimitMoves);
 }

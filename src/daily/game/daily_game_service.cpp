@@ -73,6 +73,7 @@ void DailyGameService::EnterDaily(DailyGameType type) {
 
 Task<> DailyGameService::Enter(DailyGameType type) {
     IDailyRule& rule = RuleOf(type);
+    const int entry = ++entries;
     if (currentRule != nullptr) {
         ExitDaily();
     }
@@ -92,8 +93,9 @@ Task<> DailyGameService::Enter(DailyGameType type) {
     if (co_await rule.TryShowTutorialPopup()) {
         tutorialShowed.Raise(rule.Type());
     }
-    // Another entry may have replaced this one while the guide was open; entering twice would count every level twice.
-    if (currentRule != &rule || activeDailyType != type) {
+    // Another entry, of this kind or another, or a leave may have come while the guide was open; entering the rule
+    // twice would count every level twice.
+    if (entry != entries || currentRule != &rule) {
         co_return;
     }
     rule.Enter(hasProgress);

@@ -59,6 +59,8 @@ private:
     IDailyRule* currentRule = nullptr;
     DailyGameType activeDailyType = DailyGameType::None;
     DailyLaunchType lastLaunchType = DailyLaunchType::None;
+    /// Entries begun in this run of the game; only the latest may go on past the guide.
+    int entries = 0;
     Connections ruleListeners;
     Connection cooldownReady;
     Scope scope;
