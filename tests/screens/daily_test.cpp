@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <list>
+
 #include <nlohmann/json.hpp>
 
 #include "core/persistence/preference_keys.h"
@@ -55,6 +58,34 @@ protected:
     }
 
     std::string Stored(const char* key) const { return session->GetEngine().store.GetString(key).value_or(""); }
+
+    /// Starts the game again on what the disk holds now, as after the process was killed: nothing that the game does
+    /// as it quits reaches the copy.
+    void KillAndStartAgain() {
+        const std::string from = copies.empty() ? folder.path : copies.back().path;
+        const TempFolder& to = copies.emplace_back();
+        for (const auto& file : std::filesystem::directory_iterator(from)) {
+            if (file.is_regular_file() && !file.path().string().ends_with("-shm")) {
+                std::filesystem::copy(file.path(), to / file.path().filename());
+            }
+        }
+        session.emplace(
+            EngineOptions{.dataDirectory = to.path, .settingsFile = to / "settings.json", .headlessLanguages = {"en"}});
+        ReachBoard(*session);
+    }
+
+    void MoveOneRing(int from, int to) {
+        session->TapColumn(from);
+        session->TapColumn(to);
+    }
+
+    // The game must quit before its folder goes.
+    void TearDown() override {
+        GameFixture::TearDown();
+        session.reset();
+    }
+
+    std::list<TempFolder> copies;
 };
 
 TEST_F(Daily, TheButtonsPictureComesToRestWhileNobodyPlaysSoThatTheScreenCanDoze) {
@@ -127,6 +158,39 @@ TEST_F(Daily, ALevelWonJustBeforeTheGameWasLeftCountsOnceWhenItIsWonAgain) {
     Solve(*session);
     ASSERT_TRUE(Appears("workshop.hold"));
     EXPECT_EQ(Project().preferences.KittyQuestionCurrentStepProgress(), 1);
+}
+
+TEST_F(Daily, AGameKilledInALimitedRunKeepsTheRunAndTheMovesBoughtForIt) {
+    Start("LimitMoves");
+    // Killed as the first step is won, before the next one has loaded.
+    Solve(*session);
+    session->Wait(0.1);
+    const int leftAfterTheStep = Project().preferences.LimitMovesLeftMovesCount();
+    KillAndStartAgain();
+    Tap("hud.daily");
+    ReachBoard(*session);
+    EXPECT_EQ(Project().preferences.LimitMovesCurrentStepProgress(), 1);
+    EXPECT_EQ(UI().boosters.limitMoves.LeftMoves(), leftAfterTheStep);
+
+    // Killed after moves were bought for a lost run, and one of them spent.
+    UI().daily.debug.SetMinimalMovesCount();
+    MoveOneRing(0, 5);
+    for (int move = 1; move < 5; ++move) {
+        MoveOneRing(move % 2 == 1 ? 5 : 6, move % 2 == 1 ? 6 : 5);
+    }
+    Tap("lose.more_moves");
+    ASSERT_TRUE(Appears("ad.close"));
+    session->Wait(5);
+    Tap("ad.close");
+    ReachBoard(*session);
+    MoveOneRing(5, 6);
+    KillAndStartAgain();
+    Tap("hud.daily");
+    ReachBoard(*session);
+    EXPECT_EQ(UI().boosters.limitMoves.LeftMoves(), 4);
+    EXPECT_EQ(Project().preferences.LimitMovesCurrentStepProgress(), 1);
+    EXPECT_EQ(UI().daily.limitMoves.AddMovesReward(), 10);
+    EXPECT_EQ(session->Level()->Columns()[6]->ItemCount(), 1);
 }
 
 }  // namespace
