@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "engine/services/files.h"
 #include "support/source_dir.h"
+#include "support/temp_folder.h"
 
 namespace PL {
 namespace {
@@ -26,7 +28,18 @@ std::vector<std::string> JourneyNames() {
     return names;
 }
 
-class Journey : public testing::TestWithParam<std::string> {};
+/// A desktop of the journey's own, where the companion is installed and no settings file of the player's is found.
+class Journey : public testing::TestWithParam<std::string> {
+protected:
+    Journey() {
+        WriteFile(desktop / "mimeapps.list",
+                  "[Default Applications]\nx-scheme-handler/com.pellarin.servicemenu=servicemenu.desktop\n");
+        setenv("XDG_CONFIG_HOME", desktop.path.c_str(), 1);
+    }
+    ~Journey() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    TempFolder desktop;
+};
 
 // A journey is a script for the driver, played with the settings file of the same name if there is one.
 TEST_P(Journey, PlaysWithoutAFailureOrACaughtError) {

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/companion.h"
 #include "drive/player.h"
 #include "drive/state.h"
 
@@ -183,6 +184,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"focus", [](Call& call) { call.session.GetEngine().SetFocus(call.Flag()); }},
     {"online", [](Call& call) { call.session.GetEngine().device.onlineOverride = call.Flag(); }},
     {"link", [](Call& call) { call.session.GetEngine().OpenLink(call.Text()); }},
+    {"companion", [](Call& call) { call.answer["link"] = AnswerAsCompanion(call.session); }},
     {"clock", [](Call& call) { call.session.JumpClock(call.Number(-1e10, 1e10)); }},
     {"resize", Resize},
     {"restart", [](Call& call) { call.session.Restart(); }},
