@@ -100,6 +100,15 @@ TEST_F(Daily, TheButtonsPictureComesToRestWhileNobodyPlaysSoThatTheScreenCanDoze
     EXPECT_TRUE(session->RunUntil([&] { return ButtonLean() > 1; }, 2));
 }
 
+TEST_F(Daily, TheButtonsHintLeavesWithTheButton) {
+    ReachTheButton("LimitMoves");
+    ASSERT_TRUE(Shows("The workshop needs your help!"));
+    Tap("hud.daily");
+    ReachBoard(*session);
+    session->Wait(0.5);
+    EXPECT_FALSE(Shows("The workshop needs your help!")) << "nothing is there for it to point at";
+}
+
 TEST_F(Daily, AStepWonJustBeforeLeavingLoadsNothingOverTheMainLevel) {
     Start("LimitMoves");
     Solve(*session);

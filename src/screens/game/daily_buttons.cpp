@@ -144,6 +144,10 @@ void UIEnterDailyGameButton::CheckActivation() {
     bounce.Kill();
     const bool wasActive = buttonContainer.IsActive();
     buttonContainer.SetActive(services.activator.IsDailyButtonActive());
+    if (!buttonContainer.IsActive() && bubble.IsActive()) {
+        // A hint of a button that has gone would point at nothing.
+        bubble.HideAnimated();
+    }
     isButtonInteractable = services.activator.IsInteractableButton();
     disabledIcon.SetActive(!isButtonInteractable);
     skeletonGraphicContainer.SetActive(isButtonInteractable);
