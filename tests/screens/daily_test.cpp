@@ -202,5 +202,16 @@ TEST_F(Daily, AGameKilledInALimitedRunKeepsTheRunAndTheMovesBoughtForIt) {
     EXPECT_EQ(session->Level()->Columns()[6]->ItemCount(), 1);
 }
 
+TEST_F(Daily, TheExtraHardGuideLeftOpenByAQuitIsNotShownAgain) {
+    ReachTheButton("ExtraHard");
+    Tap("hud.daily");
+    ASSERT_TRUE(Appears("guide.close"));
+    session->Restart();
+    ReachBoard(*session);
+    Tap("hud.daily");
+    EXPECT_TRUE(session->RunUntilBoard(5));
+    EXPECT_EQ(Levels().Type(), GameType::ExtraHard);
+}
+
 }  // namespace
 }  // namespace PL
