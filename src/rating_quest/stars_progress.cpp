@@ -129,9 +129,14 @@ void ProgressBarStepsCounter::SetExtraMoves(int moves) {
 }
 
 void ProgressBarStepsCounter::ResetMoves() {
-    if (MovesCount() != 0) {
+    if (MovesCount() != 0 || !IsCountReadable()) {
         Write(0);
     }
+}
+
+bool ProgressBarStepsCounter::IsCountReadable() const {
+    return !persistence.HasKey(leaderboardLevelMovesCount) ||
+           persistence.LoadInt(leaderboardLevelMovesCount).has_value();
 }
 
 void ProgressBarStepsCounter::Subscribe() {
@@ -168,7 +173,8 @@ void RatingQuestProgressBarService::SetLevel(ILevelModel* level) {
     }
     model.SetLevelStarsSettings(GetStarsStepsConfig(*level));
     model.LevelStarsSettings()->SetExtraSteps(counter.ExtraMoves());
-    if (!level->History().CanUndo()) {
+    // A count that can't be read is replaced now, while the level loads, rather than by the first move.
+    if (!level->History().CanUndo() || !counter.IsCountReadable()) {
         counter.ResetMoves();
     }
     counter.SetMaxMovesAmount(model.LevelStarsSettings()->OneStarStepsAmount());

@@ -116,6 +116,8 @@ public:
     void RemoveMoves(int movesToRemove) { Write(MovesCount() - movesToRemove); }
     /// Raises nothing when the count is 0 already.
     void ResetMoves();
+    /// False for a stored count that the game never wrote, such as a text.
+    bool IsCountReadable() const;
     void Subscribe();
     void Unsubscribe();
 

@@ -159,6 +159,21 @@ TEST_F(StarsServiceTest, ReadsAStoredExtraCountThatTheGameNeverWroteWithoutOverf
     }
 }
 
+TEST_F(StarsServiceTest, ReplacesAStoredCountThatCantBeReadAsTheLevelLoads) {
+    // Written over at the first move, such a count would open the store's notice in the middle of play.
+    for (const bool resumed : {false, true}) {
+        persistence.Save(RatingQuestConstants::leaderboardLevelMovesCount, "12");
+        if (resumed) {
+            level->History().Register({});
+        }
+        service.SetLevel(level.get());
+        EXPECT_EQ(persistence.LoadInt(RatingQuestConstants::leaderboardLevelMovesCount), 0) << resumed;
+        Move(1);
+        EXPECT_EQ(Left(), 49) << resumed;
+        service.StopLevel();
+    }
+}
+
 TEST_F(StarsServiceTest, TakesTheTableOfTheRemoteModeWithTheFirstRowOfALevel) {
     level->customStarsStepsConfig = nullptr;
     service.SetLevel(level.get());
