@@ -249,6 +249,78 @@ TEST_F(QuestServicesTest, RestsTheRestartOfferAfterFourDeclines) {
     EXPECT_EQ(offers, (std::vector<bool>{true, true, true, true, false, false, false, true, false, true}));
 }
 
+TEST_F(QuestServicesTest, TeachesEachHintOnceAfterTheRules) {
+    Start();
+    int firstRule = 0;
+    int lostStar = 0;
+    const auto listen = [&] {
+        Connections listeners;
+        listeners += ui->hints.onFirstRuleHint.Connect([&] { ++firstRule; });
+        listeners += ui->hints.onLostStarHint.Connect([&] { ++lostStar; });
+        return listeners;
+    };
+    Connections listeners = listen();
+    project->progressBar.UpdateProgressBar({.currentStarState = ProgressBarStarState::TwoStars});
+    EXPECT_EQ(lostStar, 0);
+
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    popups.manager.Create(UIPopup::Restart).Hide(false);
+    EXPECT_EQ(firstRule, 0);
+    for (int shown = 0; shown < 2; ++shown) {
+        popups.manager.Create(UIPopup::RatingQuestInfo).Hide(false);
+    }
+    EXPECT_EQ(firstRule, 1);
+
+    // Three stars teach nothing; the first lost star does, and only once for good.
+    Win(10);
+    EXPECT_EQ(lostStar, 0);
+    levels.Load(11);
+    Win(40);
+    EXPECT_EQ(lostStar, 1);
+    Start();
+    listeners = listen();
+    levels.Load(12);
+    Win(40);
+    popups.manager.Create(UIPopup::RatingQuestInfo).Hide(false);
+    EXPECT_EQ(lostStar, 1);
+    EXPECT_EQ(firstRule, 1);
+}
+
+TEST_F(QuestServicesTest, ReportsTheStandingAndTheLevelWithEachEvent) {
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    ui->players.AddCustomPointsToPlayer(500);
+    for (int i = 0; i < 12; ++i) {
+        levels.itemsMovedOnLevel.Raise();
+    }
+    analytics.Take();
+    ui->analytics.TrackRestartPopupShow();
+    ui->analytics.TrackRatingRulesTap();
+    ui->analytics.TrackRatingOpen(RatingQuestAnalytics::OpenPoint::MainMenu);
+    ui->analytics.TrackRatingStarsTap(9);
+    ui->analytics.TrackRatingFinalShow(4, 70);
+    ui->analytics.TrackRatingGiftClaim(thirdPlaceGiftId, 60, 3);
+    EXPECT_EQ(analytics.Take(),
+              (std::vector<std::string>{
+                  "stars_popup_show level_id=level position=10 stars=2",
+                  "rating_rules_tap position=10",
+                  "rating_open place=1 stars=500 position=10",
+                  "rating_stars_tap stars=9 position=10",
+                  "rating_final_show place=4 stars=70 position=10",
+                  "rating_gift_claim place=3 stars=60 gift_id=3rd_place_giftbox_rating_quest position=10",
+              }));
+
+    // The last quest may end while the standings are open.
+    remote.Set(RatingQuestRemoteKeys::leaderboardFirstShowLevel, 0);
+    levels.Load(11);
+    ui->management.DebugForceFinishQuest();
+    analytics.Take();
+    ui->analytics.TrackRatingClose();
+    EXPECT_EQ(analytics.Take(), std::vector<std::string>{"rating_close place=0 stars=0 position=11"});
+}
+
 TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
     Start();
     EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 9);
