@@ -1,9 +1,15 @@
 #include "levels/files/star_limits.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "levels/files/sheet_import.h"
+#include "puzzle/levels/level_assets.h"
 #include "support/loopback.h"
+#include "support/service_fixture.h"
 #include "support/source_dir.h"
 #include "support/temp_folder.h"
 
@@ -77,6 +83,41 @@ TEST(ShippedStarLimits, LetEveryMainLevelEarnThreeStarsByItsSolution) {
                 EXPECT_GE(limits.threeStars, std::ssize(solved.moves)) << solved.level.hash;
                 EXPECT_LT(limits.threeStars, limits.twoStars) << solved.level.hash;
                 EXPECT_LT(limits.twoStars, limits.oneStar) << solved.level.hash;
+            }
+        }
+    }
+}
+
+TEST(ShippedStarLimits, CoverEveryLevelThatTheMainGameDrawsFrom) {
+    // Read from the game's own level settings, so that a list added to them, an override one included, needs limits.
+    const TestServices services;
+    const auto settings = services.settings.Get<LevelSettings>("levels");
+    std::vector<const BaseLevelAsset*> assets;
+    for (const LevelConfig& config : settings.configs) {
+        for (const LevelAsset& asset : config.configs) {
+            using enum LevelProviderType;
+            if (asset.type == Tutorial || asset.type == Standard || asset.type == Question) {
+                assets.push_back(&asset);
+            }
+        }
+    }
+    for (const OverrideLevelConfig& config : settings.overrideConfigs) {
+        if (config.gameType == GameType::Default) {
+            std::ranges::transform(config.levelAssets, std::back_inserter(assets), [](const auto& a) { return &a; });
+        }
+    }
+    ASSERT_GE(assets.size(), 3u);
+    const StarLimitsFile file(SourceDir());
+    for (const size_t mode : {0u, 1u}) {
+        std::set<std::string> hashes;
+        for (const StarLimits& row : file.Read(mode)) {
+            hashes.insert(row.levelHash);
+        }
+        for (const BaseLevelAsset* asset : assets) {
+            const int count = static_cast<int>(asset->TextLines(services.files).size());
+            for (int index = 0; index < count; ++index) {
+                EXPECT_TRUE(hashes.contains(asset->Decode(services.files, index).hash))
+                    << "mode " << mode << ", " << asset->FileName() << " " << index;
             }
         }
     }
