@@ -103,7 +103,7 @@ std::shared_ptr<QuestModel> QuestModelFactory::CreateNewQuest(
     }
 
     random.Fork().Shuffle(settings.botsNames);
-    const int botsAmount = std::max(0, ratingQuestModel.ParticipantsAmount() - 1);
+    const int botsAmount = ratingQuestModel.BotsAmount();
     const LeadBotPointsData lead = BotsProgressEstimator::CalculateLeadBotPoints(config, 1, carried);
     const int hour = timeSource.Now().Hour();
     std::vector<PlayerRatingInfo> participants;

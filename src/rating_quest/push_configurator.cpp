@@ -41,8 +41,7 @@ int LeaderboardPushConfigurator::CalculateThirdPlaceBotPoints(DateTime currentTi
     const int day = model.QuestTimeRange()->CalculateDayOfQuest(currentTime);
     const LeadBotPointsData lead =
         BotsProgressEstimator::CalculateLeadBotPoints(config, day, model.PlayerActiveDaysInfo());
-    return BotsProgressEstimator::CalculateBotPoints(config, lead, currentTime.Hour(), thirdPlace,
-                                                     model.ParticipantsAmount() - 1);
+    return BotsProgressEstimator::CalculateBotPoints(config, lead, currentTime.Hour(), thirdPlace, model.BotsAmount());
 }
 
 std::optional<DateTime> LeaderboardPushConfigurator::WillPlayerReceiveReward() const {

@@ -12,6 +12,8 @@ namespace RatingQuestConstants {
 inline constexpr int maxStarsForLevel = 3;
 inline constexpr int playerDefaultId = 0;
 inline constexpr int playerDefaultStars = 0;
+/// Far beyond any leaderboard that the designers plan.
+inline constexpr int mostParticipants = 10'000;
 inline constexpr int hoursInADay = 24;
 inline constexpr int threeStarsPointsAmount = 3;
 /// The finish screen's bonus for an advertisement.

@@ -112,10 +112,9 @@ void RatingQuestDebugger::PushesInfo() {
         std::string places;
         for (int place = 1; place <= std::min(4, model.ParticipantsCount()); ++place) {
             const PlayerRatingInfo& participant = model.GetPlayerRatingAtPosition(place);
-            places +=
-                fmt::format("#{0} place [{1}]: {2} (real: {3})\n", place, participant.playerName, participant.points,
-                            BotsProgressEstimator::CalculateBotPoints(quest->Bots(), lead, now.hour, place,
-                                                                      model.ParticipantsAmount() - 1));
+            places += fmt::format(
+                "#{0} place [{1}]: {2} (real: {3})\n", place, participant.playerName, participant.points,
+                BotsProgressEstimator::CalculateBotPoints(quest->Bots(), lead, now.hour, place, model.BotsAmount()));
         }
         Log("Gift places info: \u2193\u2193\u2193\n" + places);
         const int gap = services.bots.LastUpdatePointsInterval();

@@ -85,6 +85,10 @@ RatingQuestModel::RatingQuestModel(IPrefsPersistence& persistence, const IRemote
     serializationData.DeserializeSavedInfo();
 }
 
+int RatingQuestModel::BotsAmount() const {
+    return std::clamp(ParticipantsAmount(), 1, mostParticipants) - 1;
+}
+
 int RatingQuestModel::ParticipantsCount() const {
     return currentQuest ? static_cast<int>(currentQuest->Participants().size()) : 0;
 }

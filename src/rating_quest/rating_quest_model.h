@@ -56,6 +56,9 @@ public:
     const std::optional<QuestInfoToSave>& LastSavedQuestInfo() const { return serializationData.LastSavedQuestInfo(); }
     /// The remote size, which a quest made before a change of it does not follow.
     int ParticipantsAmount() const { return remoteConfigData.leaderboardSize; }
+    /// The opponents of a quest of the remote size: none below 2, and no more than a quest can hold, since it keeps
+    /// every one of them in memory and in its record.
+    int BotsAmount() const;
     /// The participants of the running quest.
     int ParticipantsCount() const;
     GameQuestTimeRange* QuestTimeRange() const;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "rating_quest/rating_constants.h"
@@ -106,6 +108,14 @@ TEST_F(QuestModelTest, ReadsTheTunablesWithMissingOnesAsZeroAndAnEmptyStarsListA
     EXPECT_EQ(model.ParticipantsAmount(), 0);
     EXPECT_EQ(model.RemoteConfigData().leaderboardRewardedStars, (std::vector<int>{9, 12}));
     EXPECT_EQ(model.RemoteConfigData().leaderboardDurationDays, 7);
+}
+
+TEST_F(QuestModelTest, GivesAQuestOfTheRemoteSizeTheOpponentsThatItCanHold) {
+    for (const auto& [size, bots] : std::vector<std::pair<int, int>>{
+             {std::numeric_limits<int>::min(), 0}, {1, 0}, {2, 1}, {20, 19}, {std::numeric_limits<int>::max(), 9999}}) {
+        remote.Set(RatingQuestRemoteKeys::leaderboardSize, size);
+        EXPECT_EQ(RatingQuestModel(persistence, remote, strings, {}).BotsAmount(), bots) << size;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/finish/rating_finish_view.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -30,8 +31,9 @@ UIRatingFinishViewAnimator::Settings FinishScreenSettings() {
 }
 
 bool OfferDue(const RatingQuestModel& model, const ILevelsController& levels) {
-    const int sinceFirst = levels.CurrentLevelIndex().position - model.RatingQuestFirstShow();
+    // A remote first level far below zero still leaves a saved quest to run out, so the distance may not fit an int.
     // The remainder keeps its sign, so the levels before the first never qualify.
+    const int64_t sinceFirst = int64_t{levels.CurrentLevelIndex().position} - model.RatingQuestFirstShow();
     return model.IsActive().Value() && sinceFirst % showBonusRewardEveryLevelCount == 2;
 }
 
