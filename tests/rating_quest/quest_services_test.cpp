@@ -209,6 +209,44 @@ TEST_F(QuestServicesTest, LetsTheLastQuestEndWhenNewOnesAreOffAndSurvivesALateFi
     EXPECT_FALSE(ui->rating.TryToShowInfoPopup());
 }
 
+TEST_F(QuestServicesTest, MovesTheOpponentsOnlyOnAReturnAndKeepsWhatThePlayerHas) {
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    Win(0);
+    const auto botPoints = [&] {
+        std::map<int, int> points;
+        for (const PlayerRatingInfo& participant : Model().CurrentQuest()->Participants()) {
+            points[participant.id] = participant.points;
+        }
+        points.erase(playerDefaultId);
+        return points;
+    };
+    const auto leaveFor = [&](TimeSpan away) {
+        stage.pauseChanged.Raise(true);
+        stage.clock.Advance(away);
+        stage.pauseChanged.Raise(false);
+        stage.focusChanged.Raise(true);
+    };
+    const auto before = botPoints();
+    stage.clock.Advance(TimeSpan::FromHours(30));
+    stage.RunFor(2);
+    EXPECT_EQ(botPoints(), before);
+
+    // A day away moves every opponent; the pending stars and the day's level stay.
+    leaveFor(TimeSpan::FromHours(25));
+    EXPECT_NE(botPoints(), before);
+    EXPECT_EQ(Model().CurrentQuest()->SavedStarsAmount(), 3);
+    EXPECT_EQ(Model().CurrentQuest()->LevelsPerDay().front(), (LevelsPerDayData{1, 1}));
+    EXPECT_EQ(Model().LastSavedQuestInfo()->lastUpdatedTime, timeSource.Now());
+
+    // Nor do they move on a return while the quest is not active.
+    const auto moved = botPoints();
+    levels.SetGameType(GameType::LimitMoves);
+    leaveFor(TimeSpan::FromHours(25));
+    EXPECT_EQ(botPoints(), moved);
+}
+
 TEST_F(QuestServicesTest, KeepsABetterResultThatWaitsOverAWorseOne) {
     Start();
     ui->results.SumUp(0, 5, 2, 40, 7);
