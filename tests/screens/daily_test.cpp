@@ -213,5 +213,22 @@ TEST_F(Daily, TheExtraHardGuideLeftOpenByAQuitIsNotShownAgain) {
     EXPECT_EQ(Levels().Type(), GameType::ExtraHard);
 }
 
+TEST_F(Daily, ALimitedRunLeftUnfinishedGivesWayOnALaterDayToTheNextWholeRun) {
+    Start("LimitMoves");
+    Solve(*session);
+    session->Wait(2);
+    ReachBoard(*session);
+    Tap("daily.back");
+    ReachBoard(*session);
+
+    session->JumpClock(3 * 24 * 3600);
+    Tap("hud.daily");
+    ReachBoard(*session);
+    EXPECT_EQ(Project().preferences.LimitMovesTotalLevelIndex(), 3);
+    EXPECT_EQ(Project().preferences.LimitMovesCurrentStepProgress(), 0);
+    EXPECT_EQ(Gameplay().levels.limitMovesLevels.CurrentLevelIndex().position, 4);
+    EXPECT_EQ(UI().boosters.limitMoves.LeftMoves(), Gameplay().levels.limitMovesLevels.MovesLimitCount());
+}
+
 }  // namespace
 }  // namespace PL
