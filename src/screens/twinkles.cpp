@@ -1,6 +1,9 @@
 #include "screens/twinkles.h"
 
+#include <vector>
+
 #include "engine/canvas/image.h"
+#include "ui/animations/view_animations.h"
 
 namespace PL {
 namespace {
@@ -18,14 +21,23 @@ constexpr Twinkle twinkles[] = {
 }  // namespace
 
 void AddTwinkles(Widget& picture, Vec2 reach) {
+    std::vector<Tween> loops;
     for (const Twinkle& twinkle : twinkles) {
         auto& sparkle = picture.Add<Image>({.image = "ui/sparkle",
                                             .at = twinkle.at * reach,
                                             .size = Vec2(twinkle.size),
                                             .color = Color::Hex(0xfff6c4)});
         sparkle.scale = Vec3(0);
-        sparkle.ScaleTo(1, 0.7f).SetEase(Ease::InOutSine).SetDelay(twinkle.delay).SetLoops(endless, LoopType::Yoyo);
+        loops.push_back(sparkle.ScaleTo(1, 0.7f)
+                            .SetEase(Ease::InOutSine)
+                            .SetDelay(twinkle.delay)
+                            .SetLoops(endless, LoopType::Yoyo));
     }
+    picture.Add<UIIdleMotion>([loops = std::move(loops)](bool moves) {
+        for (const Tween& loop : loops) {
+            moves ? loop.Play() : loop.Pause();
+        }
+    });
 }
 
 }  // namespace PL

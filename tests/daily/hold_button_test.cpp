@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "daily/game/view/daily_hints.h"
+#include "engine/canvas/image.h"
 #include "ui/ui_fixture.h"
 
 namespace PL {
@@ -20,6 +22,17 @@ protected:
     UIHoldButton& button =
         screen->Add<UIHoldButton>(Widget::Props{.size = {560, 170}}, HoldButtonSettings{}, feedback, sound);
 };
+
+TEST_F(HoldButton, AFingerPointsAtItWhenItShowsAgainJustAfterAHide) {
+    button.Hide();
+    button.Show();
+    RunFor(1);
+    bool fingerShows = false;
+    button.ForEach<UIAnimatedFingerHint>([&](UIAnimatedFingerHint& finger) {
+        finger.ForEach<Image>([&](const Image& picture) { fingerShows = picture.IsEnabled() && finger.IsActive(); });
+    });
+    EXPECT_TRUE(fingerShows);
+}
 
 TEST_F(HoldButton, LettingGoStopsTheHoldSoundByName) {
     PressIt();

@@ -6,8 +6,10 @@
 #include "core/persistence/preference_keys.h"
 #include "engine/canvas/image.h"
 #include "engine/engine.h"
+#include "engine/render/draw_list.h"
 #include "screens/game/daily_buttons.h"
 #include "screens/game_fixture.h"
+#include "ui/animations/view_animations.h"
 
 namespace PL {
 namespace {
@@ -77,6 +79,18 @@ protected:
     void MoveOneRing(int from, int to) {
         session->TapColumn(from);
         session->TapColumn(to);
+    }
+
+    /// Whether the screen stops changing once nobody has touched it for a while, so that the game can doze. The ad
+    /// banner is left out: it changes by itself, whatever the game does.
+    bool ComesToRest() {
+        Screen().Root(CanvasLayer::Banner).SetActive(false);
+        session->Wait(UIIdleMotion::restAfterSeconds + 2);
+        // The first look at new art packs it into the atlas; a window would have drawn it long ago.
+        session->GetEngine().BuildDrawList();
+        const DrawList before = session->GetEngine().BuildDrawList();
+        session->Wait(1);
+        return session->GetEngine().BuildDrawList() == before;
     }
 
     // The game must quit before its folder goes.
@@ -155,6 +169,19 @@ TEST_F(Daily, TheFinalButtonsCloseTheScreenOnceHoweverOftenTheyAreTapped) {
     Hammer("finish.claim", 1);
     ReachBoard(*session);
     EXPECT_EQ(Sent("mediation", "show", "placement"), Names{"show level_finish"});
+}
+
+TEST_F(Daily, EveryWaitOfTheFinishScreenComesToRest) {
+    Start("ExtraHard", R"({"extraHardLevelsCountToComplete": 1})", 1);
+    Solve(*session);
+    ASSERT_TRUE(Appears("workshop.hold"));
+    EXPECT_TRUE(ComesToRest()) << "hold";
+    session->HoldControl("workshop.hold", 6);
+    ASSERT_TRUE(Appears("finish.claim"));
+    EXPECT_TRUE(ComesToRest()) << "complete";
+    Tap("finish.claim");
+    ASSERT_TRUE(Appears("finish.play_again"));
+    EXPECT_TRUE(ComesToRest()) << "final";
 }
 
 TEST_F(Daily, ALevelWonJustBeforeTheGameWasLeftCountsOnceWhenItIsWonAgain) {

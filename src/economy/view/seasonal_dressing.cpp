@@ -4,9 +4,9 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
 #include "engine/effects/particle_system.h"
-#include "engine/platform/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "ui/animations/view_animations.h"
 
 namespace PL {
 namespace {
@@ -20,6 +20,8 @@ public:
           ground(Add<Widget>({.anchor = Anchor::fill})),
           drift(AddGround()) {
         SpreadGarland(span);
+        // The snow lets up while nobody plays, since every flake in the air keeps the whole screen being drawn.
+        Add<UIIdleMotion>([this](bool moves) { moves ? snowfall.Play() : snowfall.Stop(); });
     }
 
 private:
@@ -27,10 +29,6 @@ private:
     static constexpr float span = 1500;
     static constexpr Vec2 swag{300, 70};
     static constexpr float driftHeight = 330;
-
-    static constexpr float snowingSeconds = 20;
-
-    void OnEnable() override { untouchedSeconds = 0; }
 
     void OnLateUpdate() override {
         if (const float width = Size().x; width > snowfall.settings.area.x) {
@@ -42,15 +40,6 @@ private:
         ground.size.y = -2 * below;
         drift.size.y = driftHeight + below;
         drift.SetAt({0, -below});
-    }
-
-    // The snow lets up while nobody plays, since every flake in the air keeps the whole screen being drawn.
-    void OnUpdate() override {
-        const bool wasSnowing = untouchedSeconds < snowingSeconds;
-        untouchedSeconds = GetScene().input.WasJustUsed() ? 0 : untouchedSeconds + scheduler.UnscaledDeltaTime();
-        if (const bool snows = untouchedSeconds < snowingSeconds; snows != wasSnowing) {
-            snows ? snowfall.Play() : snowfall.Stop();
-        }
     }
 
     ParticleSystem& AddSnowfall() {
@@ -107,7 +96,6 @@ private:
     Widget& ground;
     Image& drift;
     int swagsOnEachSide = 0;
-    float untouchedSeconds = 0;
 };
 
 /// A sheet in the world that always covers the window, and is laid out in the canvas's units.

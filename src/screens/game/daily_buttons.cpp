@@ -12,6 +12,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
 #include "engine/scene/scene.h"
+#include "ui/animations/view_animations.h"
 #include "ui/controls/bubble_hint.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/cooldown.h"
@@ -40,7 +41,12 @@ UIEnterDailyGameButton::UIEnterDailyGameButton(Node& parent, const Props& place,
                   Label::Props{.width = 160, .style = TextStyle::Light, .fontSize = 38, .wrap = false},
                   services.timeSource)),
       bubble(Add<UIBubbleHint>({.name = "daily.hint", .at = {-220, 180}, .size = {600, 150}, .arrowOffset = 220})),
-      dailyButtonHints(Add<UIDailyButtonHints>(bubble, services.persistence)) {
+      dailyButtonHints(Add<UIDailyButtonHints>(bubble, services.persistence)),
+      idle(Add<UIIdleMotion>([this](bool moves) {
+          if (shownPicture != nullptr && !pictureTween.IsPlaying()) {
+              Sway(moves);
+          }
+      })) {
     Add<UIAnimatedFingerHint>(Widget::Props{.at = {10, 20}}, &services.hints);
     Listen(button.pointerDown, [this] { PlayGarageAccent(); });
     countdownTransform.SetActive(false);
@@ -87,34 +93,23 @@ void UIEnterDailyGameButton::PlayPicture(Image& shown, Image& hidden) {
     shown.SetActive(true);
     pictureTween.Kill();
     sway.Kill();
-    swaying = false;
     shownPicture = &shown;
     shown.scale = Vec3(1);
     shown.rotation = Vec3(0);
-    untouchedSeconds = 0;
     if (animateShow) {
         // The opening move, and then the idle sway.
         shown.scale = Vec3(0.4f);
-        pictureTween = shown.ScaleTo(1, 0.5f).SetEase(Ease::OutBack).OnComplete([this] { Sway(true); });
+        pictureTween = shown.ScaleTo(1, 0.5f).SetEase(Ease::OutBack).OnComplete([this] { Sway(idle.Moves()); });
     } else {
-        Sway(true);
+        Sway(idle.Moves());
     }
 }
 
+// The sway rests while nobody plays.
 void UIEnterDailyGameButton::Sway(bool value) {
     sway.Kill();
-    swaying = value;
     sway = value ? shownPicture->RotateTo({0, 0, 6}, 0.9f).SetEase(Ease::InOutSine).SetLoops(endless, LoopType::Yoyo)
                  : shownPicture->RotateTo({0, 0, 0}, 0.4f).SetEase(Ease::InOutSine);
-}
-
-// The sway rests while nobody plays, since it alone would keep the whole screen being drawn.
-void UIEnterDailyGameButton::OnUpdate() {
-    untouchedSeconds = GetScene().input.WasJustUsed() ? 0 : untouchedSeconds + scheduler.UnscaledDeltaTime();
-    const bool rests = untouchedSeconds >= swayingSeconds;
-    if (shownPicture != nullptr && rests == swaying && !pictureTween.IsPlaying()) {
-        Sway(!rests);
-    }
 }
 
 void UIEnterDailyGameButton::ShowCountdown() {

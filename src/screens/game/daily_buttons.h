@@ -19,6 +19,7 @@ class Image;
 class UIBubbleHint;
 class UICountdownDateTimeText;
 class UIDailyButtonHints;
+class UIIdleMotion;
 struct AppSettings;
 
 /// The way into the daily game from the main screen. It shows the mascot while today's run waits and the car with a
@@ -53,12 +54,8 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnUpdate() override;
 
 private:
-    /// As long as the snow goes on without a touch.
-    static constexpr float swayingSeconds = 20;
-
     void Redraw();
     void DrawCar();
     void DrawNubi();
@@ -90,8 +87,7 @@ private:
     Tween pictureTween;
     Image* shownPicture = nullptr;
     Tween sway;
-    bool swaying = false;
-    float untouchedSeconds = 0;
+    UIIdleMotion& idle;
     Tween change;
     Tween accent;
 };

@@ -4,6 +4,7 @@
 
 #include "core/performance/on_demand_rendering.h"
 #include "engine/effects/particle_system.h"
+#include "engine/scene/scene.h"
 
 namespace PL {
 namespace {
@@ -43,6 +44,14 @@ void UIButtonAppearAnimation::Hide() {
     group.opacity = 0;
     SetTakesInput(group, false);
     group.scale = Vec3(0);
+}
+
+void UIIdleMotion::OnUpdate() {
+    untouchedSeconds = GetScene().input.WasJustUsed() ? 0 : untouchedSeconds + scheduler.UnscaledDeltaTime();
+    if (const bool rests = untouchedSeconds >= restAfterSeconds; rests == moves) {
+        moves = !rests;
+        turn(moves);
+    }
 }
 
 UIHaloLightAnimation::UIHaloLightAnimation(Node& parent, const Props& props)

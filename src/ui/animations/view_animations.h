@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/theme.h"
 #include "ui/view.h"
@@ -22,6 +24,29 @@ public:
 private:
     Widget& group;
     Tween appearing;
+};
+
+/// Endless motion that goes on only while someone plays. Once nobody has touched the screen for a while it rests,
+/// since it alone would keep the whole screen being drawn, and the next touch brings it back.
+class UIIdleMotion final : public Node {
+public:
+    /// Told `true` to move and `false` to rest; it starts out moving and hears only of changes.
+    using Switch = std::function<void(bool moves)>;
+
+    UIIdleMotion(Node& parent, Switch turn) : Node(parent), turn(std::move(turn)) {}
+
+    bool Moves() const { return moves; }
+
+    static constexpr float restAfterSeconds = 20;
+
+protected:
+    void OnEnable() override { untouchedSeconds = 0; }
+    void OnUpdate() override;
+
+private:
+    const Switch turn;
+    float untouchedSeconds = 0;
+    bool moves = true;
 };
 
 /// Rays that turn and breathe behind a reward.

@@ -10,7 +10,10 @@
 namespace PL {
 
 UIAnimatedFingerHint::UIAnimatedFingerHint(Node& parent, const Props& place, const IDailyGameHintService* hints)
-    : Widget(parent, place), container(Add<Widget>()), hints(hints) {
+    : Widget(parent, place),
+      container(Add<Widget>()),
+      hints(hints),
+      idle(Add<UIIdleMotion>([this](bool moves) { moves ? tapping.Play() : tapping.Pause(); })) {
     container.Add<Image>({.image = "tutorial/finger", .at = {40, -70}});
     container.blocksRaycasts = false;
     blocksRaycasts = false;
@@ -42,18 +45,22 @@ void UIAnimatedFingerHint::OnDisable() {
 void UIAnimatedFingerHint::ActivateHint(bool value) {
     isActive = value;
     tapping.Kill();
+    fading.Kill();
     if (!value) {
         pendingHide.Kill();
-        container.FadeTo(0, 0.2f).OnComplete([this] { container.SetActive(false); });
+        fading = container.FadeTo(0, 0.2f).OnComplete([this] { container.SetActive(false); });
         return;
     }
     container.SetActive(true);
     container.SetAt({0, 0});
-    container.FadeTo(1, 0.2f);
+    fading = container.FadeTo(1, 0.2f);
     tapping = NewSequence()
                   .Append(container.MoveTo(Vec2(-18, 26), clipLength / 2).SetEase(Ease::InOutSine))
                   .Append(container.MoveTo(Vec2(0, 0), clipLength / 2).SetEase(Ease::InOutSine))
                   .SetLoops(endless);
+    if (!idle.Moves()) {
+        tapping.Pause();
+    }
 }
 
 void UIDailyButtonHints::ShowDisableDailyHint(int availableLevel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/scope.h"
+#include "ui/animations/view_animations.h"
 #include "ui/controls/bubble_hint.h"
 #include "ui/view.h"
 
@@ -29,8 +30,12 @@ protected:
 private:
     Widget& container;
     const IDailyGameHintService* hints;
+    /// A finger left to point at a screen that nobody touches stops tapping, and waits.
+    UIIdleMotion& idle;
     bool isActive = false;
     Tween tapping;
+    /// One fade at a time, or a hide that is still fading would put away the finger that was shown after it.
+    Tween fading;
     Tween pendingHide;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/panel.h"
 #include "engine/effects/particle_system.h"
+#include "ui/animations/view_animations.h"
 
 namespace PL {
 namespace {
@@ -171,6 +172,10 @@ UICarAnimator::UICarAnimator(Node& parent, UICarView& carView, Widget& container
     sparkles.Add<ParticleSystem>(Sparkles());
     smoke.Add<ParticleSystem>(Smoke());
     sparkles.SetActive(false);
+    // The sparkles of a finished car go on while the player is there to see them.
+    sparkles.Add<UIIdleMotion>([this](bool moves) {
+        sparkles.ForEach<ParticleSystem>([moves](ParticleSystem& stars) { moves ? stars.Play() : stars.Stop(); });
+    });
 }
 
 void UICarAnimator::PlayAccentAnimation() {

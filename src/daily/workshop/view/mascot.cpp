@@ -15,14 +15,29 @@ UIMascotScaler::UIMascotScaler(Node& parent, std::vector<Widget*> transformsToSh
     }
 }
 
+namespace {
+
+constexpr Vec2 mascotSize{420, 460};
+/// The rig stands on its feet, so that a squash keeps them on the ground.
+constexpr Vec2 feet{0, -mascotSize.y / 2};
+constexpr Vec2 shoulder{150, 40};
+
+}  // namespace
+
 UIMascotAnimator::UIMascotAnimator(Node& parent, const Props& place)
     : Widget(parent, place),
       backImage(Add<Image>({.image = "ui/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.55f)})),
       backOrnament(Add<Image>({.image = "workshop/ornament"})),
-      mascot(Add<Widget>({.size = {420, 460}})),
-      body(mascot.Add<Image>({.image = "workshop/mascot"})),
-      leftArm(mascot.Add<Image>({.image = "workshop/mascot_arm", .at = {-150, 40}})),
-      rightArm(mascot.Add<Image>({.image = "workshop/mascot_arm", .at = {150, 40}})) {
+      mascot(Add<Widget>({.size = mascotSize})),
+      rig(mascot.Add<Widget>({.at = feet, .size = mascotSize, .pivot = {0.5f, 0}})),
+      body(rig.Add<Image>({.image = "workshop/mascot"})),
+      leftArm(rig.Add<Image>({.image = "workshop/mascot_arm", .at = {-shoulder.x, shoulder.y}})),
+      rightArm(rig.Add<Image>({.image = "workshop/mascot_arm", .at = shoulder})),
+      idle(Add<UIIdleMotion>([this](bool moves) {
+          if (isUp) {
+              moves ? PlayWinAnimation() : Rest();
+          }
+      })) {
     rightArm.scale = {-1, 1, 1};
     leftArm.pivot = {0.85f, 0.15f};
     rightArm.pivot = {0.85f, 0.15f};
@@ -31,6 +46,7 @@ UIMascotAnimator::UIMascotAnimator(Node& parent, const Props& place)
 void UIMascotAnimator::PlayAnimation(float scaleFactor) {
     sequence.Kill();
     cheering.Kill();
+    isUp = false;
     mascot.scale = Vec3(0);
     backOrnament.scale = Vec3(0);
     backImage.opacity = 0;
@@ -38,18 +54,47 @@ void UIMascotAnimator::PlayAnimation(float scaleFactor) {
                    .Append(mascot.ScaleTo(scaleFactor, duration).SetEase(Ease::OutElastic, amplitude, period))
                    .Join(backOrnament.ScaleTo(1, duration).SetEase(Ease::OutElastic, amplitude, period))
                    .Join(backImage.FadeTo(1, duration / 4))
-                   .OnComplete([this] { PlayWinAnimation(); });
+                   .OnComplete([this] {
+                       isUp = true;
+                       if (idle.Moves()) {
+                           PlayWinAnimation();
+                       }
+                   });
 }
 
+// A crouch, a hop with the arms flung up, a squashed landing, a wave, and a breath before the next.
 void UIMascotAnimator::PlayWinAnimation() {
+    cheering.Kill();
     cheering = NewSequence()
-                   .Append(leftArm.RotateTo({0, 0, -35}, 0.3f).SetEase(Ease::InOutSine))
-                   .Join(rightArm.RotateTo({0, 0, 35}, 0.3f).SetEase(Ease::InOutSine))
-                   .Join(body.MoveTo(Vec2(0, 18), 0.3f).SetEase(Ease::OutQuad))
-                   .Append(leftArm.RotateTo({0, 0, 0}, 0.3f).SetEase(Ease::InOutSine))
-                   .Join(rightArm.RotateTo({0, 0, 0}, 0.3f).SetEase(Ease::InOutSine))
-                   .Join(body.MoveTo(Vec2(0, 0), 0.3f).SetEase(Ease::InQuad))
+                   .Append(rig.ScaleTo(Vec3(1.08f, 0.9f, 1), 0.16f).SetEase(Ease::OutQuad))
+                   .Join(RaiseArms(12, 0.16f))
+                   .Append(rig.MoveTo(feet + Vec2(0, 70), 0.26f).SetEase(Ease::OutQuad))
+                   .Join(rig.ScaleTo(Vec3(0.94f, 1.08f, 1), 0.2f).SetEase(Ease::OutQuad))
+                   .Join(RaiseArms(-55, 0.2f))
+                   .Append(rig.MoveTo(feet, 0.22f).SetEase(Ease::InQuad))
+                   .Join(rig.ScaleTo(1, 0.22f))
+                   .Append(rig.ScaleTo(Vec3(1.1f, 0.88f, 1), 0.08f).SetEase(Ease::OutQuad))
+                   .Append(rig.ScaleTo(1, 0.24f).SetEase(Ease::OutBack))
+                   .Join(RaiseArms(-25, 0.12f))
+                   .Append(RaiseArms(-50, 0.14f))
+                   .Append(RaiseArms(-25, 0.14f))
+                   .Append(RaiseArms(0, 0.22f))
+                   .AppendInterval(0.35f)
                    .SetLoops(endless);
+}
+
+void UIMascotAnimator::Rest() {
+    cheering.Kill();
+    cheering = NewSequence()
+                   .Append(rig.MoveTo(feet, 0.3f).SetEase(Ease::OutQuad))
+                   .Join(rig.ScaleTo(1, 0.3f))
+                   .Join(RaiseArms(0, 0.3f));
+}
+
+Tween UIMascotAnimator::RaiseArms(float angle, float seconds) {
+    return NewSequence()
+        .Append(leftArm.RotateTo({0, 0, angle}, seconds).SetEase(Ease::InOutSine))
+        .Join(rightArm.RotateTo({0, 0, -angle}, seconds).SetEase(Ease::InOutSine));
 }
 
 void FinishTitleAnimator::ChangeTitles() {

@@ -4,6 +4,7 @@
 
 #include "daily/workshop/workshop_installer.h"
 #include "engine/canvas/image.h"
+#include "ui/animations/view_animations.h"
 
 namespace PL {
 
@@ -22,7 +23,7 @@ private:
     float mascotScaleFactor = 1;
 };
 
-/// The mascot of the daily final view, who springs up and then cheers on and on.
+/// The mascot of the daily final view, who springs up and then hops and waves for joy while the player looks on.
 class UIMascotAnimator final : public Widget {
 public:
     explicit UIMascotAnimator(Node& parent, const Props& place);
@@ -34,15 +35,23 @@ public:
     float duration = 1;
 
 private:
-    /// The cheer that loops once the mascot is up, named as its pose in the art.
+    /// The cheer that loops once the mascot is up.
     void PlayWinAnimation();
+    /// Back to standing, arms down.
+    void Rest();
+    /// Both arms to an angle together, the right one mirrored.
+    Tween RaiseArms(float angle, float seconds);
 
     Image& backImage;
     Image& backOrnament;
     Widget& mascot;
+    /// Body and arms, squashed and stretched from the feet.
+    Widget& rig;
     Image& body;
     Image& leftArm;
     Image& rightArm;
+    UIIdleMotion& idle;
+    bool isUp = false;
     Tween sequence;
     Tween cheering;
 };
