@@ -31,6 +31,8 @@ struct EngineOptions {
     /// Headless, the engine runs on a virtual clock, pretends to be a standard device, and opens
     /// a graphics context only when a screenshot is asked for.
     bool headless = true;
+    /// A headless run keeps its notifications off the desktop unless asked, since it is rarely the player's.
+    bool desktopNotifications = false;
     Vec2 size = {540, 960};
     /// Empty to keep the preferences in memory only.
     std::string dataDirectory;
@@ -80,6 +82,7 @@ public:
     bool HasFocus() const { return focused; }
     /// Without a window, on a virtual clock: nothing may reach the player's desktop.
     bool IsHeadless() const { return options.headless; }
+    bool ShowsNotifications() const { return !options.headless || options.desktopNotifications; }
     /// The player's settings file, or empty.
     const std::string& SettingsFile() const { return options.settingsFile; }
     bool IsPaused() const { return paused; }

@@ -7,6 +7,7 @@
 
 #include "drive/driver.h"
 #include "engine/services/files.h"
+#include "support/environment.h"
 #include "support/source_dir.h"
 #include "support/temp_folder.h"
 
@@ -34,11 +35,10 @@ protected:
     Journey() {
         WriteFile(desktop / "mimeapps.list",
                   "[Default Applications]\nx-scheme-handler/com.pellarin.servicemenu=servicemenu.desktop\n");
-        setenv("XDG_CONFIG_HOME", desktop.path.c_str(), 1);
     }
-    ~Journey() override { unsetenv("XDG_CONFIG_HOME"); }
 
     TempFolder desktop;
+    Environment config{"XDG_CONFIG_HOME", desktop.path};
 };
 
 // A journey is a script for the driver, played with the settings file of the same name if there is one.

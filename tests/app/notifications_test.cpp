@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
 #include "drive/driver.h"
 #include "engine/services/files.h"
+#include "sdk/notification_server.h"
+#include "support/environment.h"
+#include "support/source_dir.h"
 #include "support/temp_folder.h"
 
 namespace PL {
@@ -76,6 +83,57 @@ TEST(Notifications, BringThePlayerBackOnceAndAreGoneOnReturn) {
     EXPECT_EQ(Sent(folder, "notifications", second),
               (Lines{planned[1], planned[2], planned[3], planned[4], "cancel DayOneRetention",
                      "cancel DayThreeRetention", "cancel DaySevenRetention", "cancel DayFourteenRetention"}));
+}
+
+/// A desktop of the test's own: a session bus with a notification server, and a user service manager whose timers
+/// fire at once, since the test can't wait for their hour.
+class Desktop : public testing::Test {
+protected:
+    PrivateSessionBus bus;
+    Environment address{"DBUS_SESSION_BUS_ADDRESS", bus.Address()};
+    TestNotificationServer server{bus.Address()};
+    HeldBusName serviceManager{bus.Address(), "org.freedesktop.systemd1"};
+    TempFolder timers;
+    Environment units{"RINGLET_TEST_UNITS", timers.path};
+    TempFolder folder;
+    Environment path{"PATH", SourceDir() + "/tests/app/service_manager:" + std::getenv("PATH")};
+};
+
+// The reminders planned as the player leaves reach the desktop, a click on one opens the game that runs, and coming
+// back takes the rest off the screen.
+TEST_F(Desktop, TheRemindersOfALeaveAreShownAndAClickComesBack) {
+    Driver driver({.desktopNotifications = true, .dataDirectory = folder.path});
+    Play(driver, {"play 1", "focus 0"});
+    const auto shown = server.WaitForShown(5);
+    ASSERT_EQ(shown.size(), 5U);
+    std::vector<std::string> seen;
+    for (const auto& notification : shown) {
+        EXPECT_EQ(notification.appName, "Ringlet");
+        seen.push_back(notification.title + " | " + notification.body);
+    }
+    std::ranges::sort(seen);
+    EXPECT_EQ(seen, (Lines{"A week without rings | Can you still crack level 2?",
+                           "The rings are in a muddle | Wind down with level 2.",
+                           "Three minutes of calm | One small puzzle, and everything is in its place.",
+                           "Time for a quick sort? | Level 2 is just as you left it.",
+                           "We kept your place | Level 2 is ready when you are."}));
+
+    const size_t before = JournalLength(folder);
+    server.Click(shown[0].id);
+    // The click travels through another process, on the machine's own time.
+    for (int tries = 0; tries < 500 && Sent(folder, "notifications", before).empty(); ++tries) {
+        Play(driver, {"wait 0.05"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Play(driver, {"focus 1"});
+    const Lines back = Sent(folder, "notifications", before);
+    ASSERT_FALSE(back.empty());
+    EXPECT_TRUE(back[0].starts_with("opened ")) << back[0];
+    EXPECT_EQ(Sent(folder, "analytics", before).size(), 1U);
+    const auto closed = server.WaitForClosed(5);
+    for (const auto& notification : shown) {
+        EXPECT_NE(std::ranges::find(closed, notification.id), closed.end()) << notification.title << " stays";
+    }
 }
 
 }  // namespace

@@ -233,6 +233,14 @@ void TestNotificationServer::Serve() {
     }
 }
 
+HeldBusName::HeldBusName(const std::string& address, const std::string& name) : bus(Connect(address)) {
+    Check(sd_bus_request_name(bus, name.c_str(), 0), "a name on the bus");
+}
+
+HeldBusName::~HeldBusName() {
+    sd_bus_flush_close_unref(bus);
+}
+
 void ClickAsAStranger(const std::string& address, uint32_t id) {
     sd_bus* stranger = Connect(address);
     Check(sd_bus_emit_signal(stranger, servicePath, serviceName, "ActionInvoked", "us", id, "default"), "a click");

@@ -85,6 +85,18 @@ private:
     std::thread server;
 };
 
+/// Holds a well-known name on the bus while it lives, for a service whose presence is all that is asked.
+class HeldBusName {
+public:
+    HeldBusName(const std::string& address, const std::string& name);
+    HeldBusName(const HeldBusName&) = delete;
+    HeldBusName& operator=(const HeldBusName&) = delete;
+    ~HeldBusName();
+
+private:
+    sd_bus* bus = nullptr;
+};
+
 /// Says from a connection without the service's name that a notification was clicked: a stranger, whom nobody may
 /// believe.
 void ClickAsAStranger(const std::string& address, uint32_t id);

@@ -16,6 +16,7 @@
 #include "notification_server.h"
 #include "sdk/notifications/delivery.h"
 #include "sdk/notifications/desktop_delivery.h"
+#include "support/environment.h"
 #include "support/source_dir.h"
 #include "support/temp_folder.h"
 
@@ -32,28 +33,6 @@ const std::string hostile = "$HOME ${PATH} %n %% \"quoted\" 'single' `cmd` ; rm 
 fs::path OwnFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
-
-/// Sets a variable for the test's life, for this process and what it starts.
-struct Environment {
-    Environment(const char* name, const std::string& value) : name(name) {
-        if (const char* old = std::getenv(name)) {
-            before = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-    ~Environment() {
-        if (before) {
-            setenv(name, before->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-    const char* name;
-    std::optional<std::string> before;
-};
 
 DeliveryRequest Request(const std::string& dataDirectory) {
     return {.id = 4711,

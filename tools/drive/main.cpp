@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     PL::AddLaunchOptions(command, options);
     command.add_option("--seed", options.seed, "The seed of all chance")->type_name("N")->capture_default_str();
     command.add_option("--now", now, "The date at the start")->type_name("DATE")->capture_default_str();
+    command.add_flag("--notifications", options.desktopNotifications,
+                     "Hands the notifications to the desktop at their time, as the game does");
     command.add_option("SCRIPT", script, "The commands; standard input unless given")->type_name("");
     return PL::RunCommand(command, argc, argv, [&] {
         options.clock = PL::ClockAt(now);

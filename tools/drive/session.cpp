@@ -277,6 +277,10 @@ void Session::Start() {
 }
 
 void Session::Step() {
+    // As in the game, a link that a later start hands over, such as a click on a notification, opens here.
+    if (const auto link = lock->Receive()) {
+        GetEngine().OpenLink(*link);
+    }
     runFrame(GetEngine());
     game->ThrowIfBroken();
     if (game->IsRestartRequested() && game->engine.HasQuit()) {

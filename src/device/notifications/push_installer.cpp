@@ -16,8 +16,9 @@ NotificationSettings LoadSettings(const Settings& settings) {
 DesktopPushProvider::Setup ProviderSetup(const PushInstaller::Setup& setup) {
     Engine& engine = setup.engine;
     DesktopAvailability desktop =
-        engine.IsHeadless() ? DesktopAvailability{.reason = "a run without a window keeps them off the desktop"}
-                            : OpenDesktopDelivery(engine.device.dataDirectory, engine.SettingsFile());
+        engine.ShowsNotifications()
+            ? OpenDesktopDelivery(engine.device.dataDirectory, engine.SettingsFile())
+            : DesktopAvailability{.reason = "a run without a window keeps them off the desktop"};
     return {
         .scheduler = engine.scheduler,
         .clock = engine.clock,
