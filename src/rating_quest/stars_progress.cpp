@@ -129,14 +129,19 @@ void ProgressBarStepsCounter::SetExtraMoves(int moves) {
 }
 
 void ProgressBarStepsCounter::ResetMoves() {
-    if (MovesCount() != 0 || !IsCountReadable()) {
+    if (MovesCount() != 0) {
         Write(0);
     }
 }
 
-bool ProgressBarStepsCounter::IsCountReadable() const {
-    return !persistence.HasKey(leaderboardLevelMovesCount) ||
-           persistence.LoadInt(leaderboardLevelMovesCount).has_value();
+void ProgressBarStepsCounter::KeepWithinBar() {
+    if (!persistence.HasKey(leaderboardLevelMovesCount)) {
+        return;
+    }
+    const auto stored = persistence.LoadInt(leaderboardLevelMovesCount);
+    if (!stored || *stored < 0 || *stored > std::max(0, maxMoves)) {
+        Write(stored.value_or(0));
+    }
 }
 
 void ProgressBarStepsCounter::Subscribe() {
@@ -152,8 +157,8 @@ void ProgressBarStepsCounter::Unsubscribe() {
     }
 }
 
-void ProgressBarStepsCounter::Write(int moves) {
-    const int clamped = std::clamp(moves, 0, std::max(0, maxMoves));
+void ProgressBarStepsCounter::Write(int64_t moves) {
+    const auto clamped = static_cast<int>(std::clamp<int64_t>(moves, 0, std::max(0, maxMoves)));
     persistence.Save(leaderboardLevelMovesCount, clamped);
     onMovesChanged.Raise(clamped);
 }
@@ -173,11 +178,13 @@ void RatingQuestProgressBarService::SetLevel(ILevelModel* level) {
     }
     model.SetLevelStarsSettings(GetStarsStepsConfig(*level));
     model.LevelStarsSettings()->SetExtraSteps(counter.ExtraMoves());
-    // A count that can't be read is replaced now, while the level loads, rather than by the first move.
-    if (!level->History().CanUndo() || !counter.IsCountReadable()) {
+    if (!level->History().CanUndo()) {
         counter.ResetMoves();
     }
     counter.SetMaxMovesAmount(model.LevelStarsSettings()->OneStarStepsAmount());
+    // Set right while the level loads, since overwriting a count that can't be read opens the store's notice, which
+    // must not come in the middle of a move.
+    counter.KeepWithinBar();
     Publish();
     counter.Subscribe();
     movesListeners.push_back(counter.onMovesChanged.Connect([this](int /*moves*/) { Publish(); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -112,12 +113,14 @@ public:
     int ExtraMoves() const;
     void SetExtraMoves(int moves);
     void SetMaxMovesAmount(int moves) { maxMoves = moves; }
-    void AddMoves(int movesToAdd) { Write(MovesCount() + movesToAdd); }
-    void RemoveMoves(int movesToRemove) { Write(MovesCount() - movesToRemove); }
+    // Summed wide, since a stored count that the game never wrote may lie at the end of the range.
+    void AddMoves(int movesToAdd) { Write(int64_t{MovesCount()} + movesToAdd); }
+    void RemoveMoves(int movesToRemove) { Write(int64_t{MovesCount()} - movesToRemove); }
     /// Raises nothing when the count is 0 already.
     void ResetMoves();
-    /// False for a stored count that the game never wrote, such as a text.
-    bool IsCountReadable() const;
+    /// Writes a stored count that the game never wrote, one that can't be read or lies beyond the bar, as the
+    /// nearest that it could have written.
+    void KeepWithinBar();
     void Subscribe();
     void Unsubscribe();
 
@@ -125,7 +128,7 @@ public:
     Event<int> onMovesChanged;
 
 private:
-    void Write(int moves);
+    void Write(int64_t moves);
 
     IPrefsPersistence& persistence;
     IUndoService& undo;

@@ -159,17 +159,27 @@ TEST_F(StarsServiceTest, ReadsAStoredExtraCountThatTheGameNeverWroteWithoutOverf
     }
 }
 
-TEST_F(StarsServiceTest, ReplacesAStoredCountThatCantBeReadAsTheLevelLoads) {
-    // Written over at the first move, such a count would open the store's notice in the middle of play.
-    for (const bool resumed : {false, true}) {
-        persistence.Save(RatingQuestConstants::leaderboardLevelMovesCount, "12");
-        if (resumed) {
-            level->History().Register({});
-        }
+TEST_F(StarsServiceTest, SetsAStoredCountThatTheGameNeverWroteRightAsAResumedLevelLoads) {
+    using RatingQuestConstants::leaderboardLevelMovesCount;
+    level->History().Register({});
+    // Written over only by the first move, a text would open the store's notice in the middle of play.
+    persistence.Save(leaderboardLevelMovesCount, "12");
+    service.SetLevel(level.get());
+    EXPECT_EQ(persistence.LoadInt(leaderboardLevelMovesCount), 0);
+    service.StopLevel();
+
+    struct Case {
+        int stored;
+        int afterLoad;
+        int leftAfterAMove;
+    };
+    for (const Case& c : {Case{std::numeric_limits<int>::max(), 50, 0}, Case{std::numeric_limits<int>::min(), 0, 49},
+                          Case{-3, 0, 49}, Case{7, 7, 42}}) {
+        persistence.Save(leaderboardLevelMovesCount, c.stored);
         service.SetLevel(level.get());
-        EXPECT_EQ(persistence.LoadInt(RatingQuestConstants::leaderboardLevelMovesCount), 0) << resumed;
+        EXPECT_EQ(persistence.LoadInt(leaderboardLevelMovesCount), c.afterLoad) << c.stored;
         Move(1);
-        EXPECT_EQ(Left(), 49) << resumed;
+        EXPECT_EQ(Left(), c.leftAfterAMove) << c.stored;
         service.StopLevel();
     }
 }
