@@ -30,13 +30,11 @@ std::optional<DateTime> StarsForRewardService::CooldownEndTime() const {
 }
 
 int StarsForRewardService::GetStarsAmount() const {
-    const auto& amounts = model.RemoteConfigData().leaderboardRewardedStars;
-    const int taps = persistence.LoadInt(leaderboardStarsButtonTouchesAmount, 0);
-    return amounts.at(static_cast<size_t>(std::clamp(taps, 0, static_cast<int>(amounts.size()) - 1)));
+    return model.RemoteConfigData().leaderboardRewardedStars.at(static_cast<size_t>(Taps()));
 }
 
 void StarsForRewardService::IncreaseButtonTap() {
-    const int taps = persistence.LoadInt(leaderboardStarsButtonTouchesAmount, 0) + 1;
+    const int taps = Taps() + 1;
     if (taps >= static_cast<int>(model.RemoteConfigData().leaderboardRewardedStars.size())) {
         persistence.Save(leaderboardStarsButtonTouchesAmount, 0);
         StartCooldown(timeSource.Now());
@@ -44,6 +42,12 @@ void StarsForRewardService::IncreaseButtonTap() {
         persistence.Save(leaderboardStarsButtonTouchesAmount, taps);
     }
     starsAmountChanged.Raise();
+}
+
+int StarsForRewardService::Taps() const {
+    // A count beyond the list, left by a list shortened since, counts as its end; one below zero the game never wrote.
+    const int last = static_cast<int>(model.RemoteConfigData().leaderboardRewardedStars.size()) - 1;
+    return std::clamp(persistence.LoadInt(leaderboardStarsButtonTouchesAmount, 0), 0, last);
 }
 
 void StarsForRewardService::Initialize() {

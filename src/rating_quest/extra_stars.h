@@ -38,6 +38,8 @@ public:
     Event<> cooldownFinished;
 
 private:
+    /// The advertisements watched in the series, within the list.
+    int Taps() const;
     void StartCooldown(DateTime startTime);
     void FinishCooldown();
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "api/economy/rewards.h"
@@ -376,11 +378,17 @@ TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
     EXPECT_FALSE(ui->starsForReward.IsInCooldown());
     EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 9);
 
-    // A list shortened remotely gives its last amount, and the next advertisement starts the rest.
-    persistence.Save(leaderboardStarsButtonTouchesAmount, 5);
+    // A list shortened remotely gives its last amount, and the next advertisement starts the rest; so does a count
+    // at the end of the range, while one below zero starts the series.
+    for (const int stored : {5, std::numeric_limits<int>::max(), -7}) {
+        stage.clock.Advance(TimeSpan::FromDays(2));
+        stage.RunFor(0.1);
+        persistence.Save(leaderboardStarsButtonTouchesAmount, stored);
+        EXPECT_EQ(ui->starsForReward.GetStarsAmount(), stored < 0 ? 9 : 12) << stored;
+        ui->starsForReward.IncreaseButtonTap();
+        EXPECT_EQ(ui->starsForReward.IsInCooldown(), stored > 0) << stored;
+    }
     EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 12);
-    ui->starsForReward.IncreaseButtonTap();
-    EXPECT_TRUE(ui->starsForReward.IsInCooldown());
 }
 
 }  // namespace
