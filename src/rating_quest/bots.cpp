@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <fmt/format.h>
@@ -15,6 +16,16 @@
 namespace PL {
 
 using namespace RatingQuestConstants;
+
+namespace {
+
+// The tunables come from the remote values and the stored quest, so a sum of them may leave the range.
+int Saturate(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 std::string LeadBotPointsData::ToString() const {
     return fmt::format("PrevDayPoints: {0}, PrevDaysCount: {1}, CurrentDayPoints: {2}", prevDayPoints, prevDaysCount,
@@ -33,7 +44,8 @@ float RatingQuestBotsSettings::GetProbabilityByTimeInterval(double totalHours) c
 }
 
 int BotsProgressEstimator::CalculateLeadBotPointsPerDay(const BotsConfig& config, int playersLevelsForLastActiveDay) {
-    return config.adsCoef + threeStarsPointsAmount * std::max(config.minLevelsForDay, playersLevelsForLastActiveDay);
+    return Saturate(config.adsCoef +
+                    int64_t{threeStarsPointsAmount} * std::max(config.minLevelsForDay, playersLevelsForLastActiveDay));
 }
 
 LeadBotPointsData BotsProgressEstimator::CalculateLeadBotPoints(const BotsConfig& config, int currentDay,
@@ -51,11 +63,13 @@ LeadBotPointsData BotsProgressEstimator::CalculateLeadBotPoints(const BotsConfig
         }
         return CalculateLeadBotPointsPerDay(config, levels);
     };
-    LeadBotPointsData lead{.prevDaysCount = currentDay - 1, .currentDayPoints = pointsOfDay(currentDay)};
+    int64_t prevDayPoints = 0;
     for (int day = 1; day < currentDay; ++day) {
-        lead.prevDayPoints += pointsOfDay(day);
+        prevDayPoints += pointsOfDay(day);
     }
-    return lead;
+    return {.prevDayPoints = Saturate(prevDayPoints),
+            .prevDaysCount = currentDay - 1,
+            .currentDayPoints = pointsOfDay(currentDay)};
 }
 
 int BotsProgressEstimator::CalculateBotPoints(const BotsConfig& config, const LeadBotPointsData& lead,
@@ -64,7 +78,7 @@ int BotsProgressEstimator::CalculateBotPoints(const BotsConfig& config, const Le
     const float t = botsAmount > 1
                         ? std::clamp(static_cast<float>(position) / static_cast<float>(botsAmount - 1), 0.0f, 1.0f)
                         : 1.0f;
-    const auto base = static_cast<float>(lead.prevDaysCount * config.maxPointsForLastBot);
+    const auto base = static_cast<float>(int64_t{lead.prevDaysCount} * config.maxPointsForLastBot);
     const auto prevPoints = static_cast<float>(lead.prevDayPoints);
     const auto dayPoints = static_cast<float>(lead.currentDayPoints);
     const float past = (base - prevPoints) * t + prevPoints;

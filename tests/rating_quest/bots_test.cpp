@@ -1,5 +1,7 @@
 #include "rating_quest/bots.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "rating_quest/push_configurator.h"
@@ -32,6 +34,19 @@ TEST(Bots, FollowTheirCurvesBetweenTheLeadAndTheLastBot) {
           Case{thirdDay, 11, 3, 499, 120}, Case{thirdDay, 23, 1, 499, 144}, Case{firstDay, 23, 1, 1, 5}}) {
         EXPECT_EQ(BotsProgressEstimator::CalculateBotPoints(config, c.lead, c.hour, c.position, c.botsAmount), c.points)
             << c.position << " of " << c.botsAmount << " at " << c.hour;
+    }
+}
+
+TEST(Bots, StayWithinTheRangeWhateverTheTunablesAndTheStoredDays) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const BotsConfig huge{most, most, most};
+    const LeadBotPointsData lead = BotsProgressEstimator::CalculateLeadBotPoints(huge, 7, {{0, most}, {3, most}});
+    EXPECT_EQ(lead, (LeadBotPointsData{most, 6, most}));
+    // Points beyond the range come out as the least, as any value that the conversion can't hold.
+    for (const int position : {1, 10, 19}) {
+        EXPECT_EQ(BotsProgressEstimator::CalculateBotPoints(huge, lead, 23, position, 19),
+                  std::numeric_limits<int>::min())
+            << position;
     }
 }
 
