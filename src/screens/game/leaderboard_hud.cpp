@@ -102,7 +102,7 @@ LeaderboardButtonView::LeaderboardButtonView(Node& parent, const Props& props, c
                                          .size = props.size,
                                          .color = ButtonColor::Violet,
                                          .onClick = [this] { OpenLeaderboard(); }})),
-      crownImage(button.face.Add<Image>({.image = "rating/crown", .at = {0, 70}, .size = {76, 57}})),
+      crownImage(button.face.Add<Image>({.image = "rating/crown", .at = {0, 58}, .size = {68, 51}})),
       leaderboardPositionText(button.face.Add<Label>(
           {.at = {28, 16}, .size = {100, 60}, .style = TextStyle::Title, .fontSize = 50, .wrap = false})),
       timer(button.face.Add<UITimer>(
@@ -175,6 +175,7 @@ ProgressBarStar::ProgressBarStar(Node& parent, const Props& props, int starState
       starState(starState),
       container(Add<Image>({.image = "ui/star_empty", .size = props.size})),
       activeStar(container.Add<Image>({.image = "ui/star", .size = props.size})),
+      shineStar(container.Add<Image>({.image = "ui/glow", .size = props.size * 1.6f, .color = Theme::gold})),
       starTrail(activeStar.Add<Trail>({.width = props.size.x * 0.6f,
                                        .lifetime = 0.35f,
                                        .color = Theme::gold.WithAlpha(0.8f),
@@ -182,6 +183,8 @@ ProgressBarStar::ProgressBarStar(Node& parent, const Props& props, int starState
                                        .additive = true,
                                        .emitting = false})) {
     activeStar.opacity = 0;
+    shineStar.additive = true;
+    shineStar.opacity = 0;
 }
 
 void ProgressBarStar::ActivateStar(bool isActive) {
@@ -203,9 +206,10 @@ void ProgressBarStar::Shake() {
     Sequence sequence = NewSequence().AppendInterval(0.7f);
     for (int loop = 0; loop < 3; ++loop) {
         sequence = sequence.Append(container.RotateTo({0, 0, angle}, 0.08f).SetEase(Ease::InOutSine));
+        // Three swings to and fro, so that the star comes to rest from the other side.
         for (int swing = 0; swing < 3; ++swing) {
-            sequence = sequence.Append(container.RotateTo({0, 0, -angle}, 0.12f).SetEase(Ease::InOutSine))
-                           .Append(container.RotateTo({0, 0, angle}, 0.12f).SetEase(Ease::InOutSine));
+            const float to = swing % 2 == 0 ? -angle : angle;
+            sequence = sequence.Append(container.RotateTo({0, 0, to}, 0.12f).SetEase(Ease::InOutSine));
         }
         sequence = sequence.Append(container.RotateTo(Vec3(0), 0.08f).SetEase(Ease::InOutSine)).AppendInterval(0.48f);
     }
@@ -216,6 +220,9 @@ void ProgressBarStar::PlayFinishAnimation(float delay, LeaderboardButtonAnimator
     target.AddLoop();
     activeStar.SetParent(target.ButtonContainer());
     activeStar.MoveToFront();
+    // The flash marks where the star leaves from, at once and whatever the delay.
+    shine.Kill();
+    shine = NewSequence().Append(shineStar.FadeTo(1, shineFadeDuration)).Append(shineStar.FadeTo(0, shineFadeDuration));
     flight.Kill();
     const Vec3 start = activeStar.position;
     const Handle<LeaderboardButtonAnimator> button(target);
@@ -281,6 +288,10 @@ LeaderboardProgressBarView::LeaderboardProgressBarView(Node& parent, const Props
         auto& fill = track.Add<Image>({.image = "ui/rounded", .anchor = Anchor::fill, .color = Theme::gold});
         fill.fillOrigin = FillOrigin::Left;
         fills.push_back(&fill);
+        auto& shine = track.Add<Image>({.image = "ui/rounded", .anchor = Anchor::fill, .color = Theme::white});
+        shine.additive = true;
+        shine.opacity = 0;
+        shines.push_back(&shine);
     }
     for (int index = 0; index < segments; ++index) {
         const float x = SegmentX(index) + SegmentWidth() / 2 - 6;
@@ -293,6 +304,7 @@ void LeaderboardProgressBarView::OnEnable() {
     Scope& scope = WhileEnabled();
     scope.Listen(services.progressBar.onUpdateProgressBar, [this] { Refresh(); });
     scope.Listen(services.progressBar.onLevelCompleted, [this] { PlayFinish(); });
+    scope.Listen(levels.levelLoaded, [this] { levelText.SetLevelId(levels.Position()); });
 }
 
 void LeaderboardProgressBarView::Refresh() {
@@ -331,7 +343,13 @@ void LeaderboardProgressBarView::UpdateStepsText(int value, bool isAlmostFinishe
     }
     isWarning = isAlmostFinished;
     counterTween.Kill();
-    stepsAmount.look.color = isAlmostFinished ? almostFinishedColor : currentColor;
+    colorTween.Kill();
+    const Color from = stepsAmount.look.color;
+    const Color to = isAlmostFinished ? almostFinishedColor : currentColor;
+    colorTween = Animate(colorChangeDuration, [this, from, to](float t) {
+        stepsAmount.look.color = {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t),
+                                  Lerp(from.a, to.a, t)};
+    });
     if (!isAlmostFinished) {
         return;
     }
@@ -349,8 +367,11 @@ void LeaderboardProgressBarView::UpdateStepsText(int value, bool isAlmostFinishe
 void LeaderboardProgressBarView::PlayFinish() {
     DevLog::Info(LogCategory::Leaderboard, "Play finish animation: LeaderboardProgressBarView");
     services.sound.Play(Sound::StarsFlySound);
-    for (Image* fill : fills) {
-        fill->FadeTo(0, 0.2f).SetDelay(0.2f);
+    // Each segment flashes once as its stars leave, and empties after it.
+    for (size_t index = 0; index < fills.size(); ++index) {
+        Image& shine = *shines[index];
+        NewSequence().Append(shine.FadeTo(0.8f, shineDuration / 2)).Append(shine.FadeTo(0, shineDuration / 2));
+        fills[index]->FadeTo(0, fadeDuration).SetDelay(shineDuration);
     }
     stepsAmount.opacity = 0;
     float delay = starAnimationDelayStep;

@@ -115,17 +115,20 @@ public:
     float flyDuration = 1;
     float jumpPower = 100;
     float starScaleDuration = 0.2f;
+    float shineFadeDuration = 0.2f;
     float jumpHapticTimeOffset = -0.1f;
 
 private:
     const int starState;
     Image& container;
     Image& activeStar;
+    Image& shineStar;
     /// Marks the star's arc to the button; it only draws while the star flies.
     Trail& starTrail;
     bool isActiveState = false;
     Tween pulse;
     Tween shake;
+    Tween shine;
     Tween flight;
 };
 
@@ -143,6 +146,9 @@ public:
 
     float starAnimationDelayStep = 0.3f;
     float valueChangeDuration = 0.3f;
+    float colorChangeDuration = 0.3f;
+    float shineDuration = 0.2f;
+    float fadeDuration = 0.2f;
 
 protected:
     void OnEnable() override;
@@ -157,6 +163,7 @@ private:
     LeaderboardButtonAnimator& button;
     UILevelText& levelText;
     std::vector<Image*> fills;
+    std::vector<Image*> shines;
     std::vector<ProgressBarStar*> stars;
     Label& stepsAmount;
     Color currentColor = Theme::white;
@@ -164,6 +171,7 @@ private:
     bool isWarning = false;
     std::vector<Tween> fillTweens;
     Tween counterTween;
+    Tween colorTween;
 };
 
 }  // namespace PL
