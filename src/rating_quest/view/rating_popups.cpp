@@ -199,10 +199,10 @@ void UILeaderboardPopup::Back() {
 UIRestartPopup::UIRestartPopup(Node& parent, const RatingQuestViewServices& services)
     : UIPopupView(parent, UIPopup::Restart),
       services(services),
-      frame(Add<UIDialogFrame>({.size = {860, 860}, .title = Localize("leaderboard.restart.title")})),
-      extraMovesCountText(frame.panel.Add<Label>({.at = {-150, -20}, .size = {200, 110}, .style = TextStyle::Reward})),
+      frame(Add<UIDialogFrame>({.size = {860, 960}, .title = Localize("leaderboard.restart.title")})),
+      extraMovesCountText(frame.panel.Add<Label>({.at = {-150, 0}, .size = {200, 110}, .style = TextStyle::Reward})),
       extraMovesText(frame.panel.Add<Label>({.text = Localize(restartAddMoves),
-                                             .at = {100, -20},
+                                             .at = {100, 0},
                                              .size = {360, 110},
                                              .style = TextStyle::Heading,
                                              .align = TextAlign::Left})),
@@ -220,11 +220,13 @@ UIRestartPopup::UIRestartPopup(Node& parent, const RatingQuestViewServices& serv
                                               .onClick = [this] { Continue(); }})) {
     for (int star = 0; star < maxStarsForLevel; ++star) {
         const float x = static_cast<float>(star - 1) * 190;
-        const float y = star == 1 ? 250 : 210;
+        const float y = star == 1 ? 330 : 290;
         stars.push_back(&frame.panel.Add<Image>({.image = "ui/star_empty", .at = {x, y}, .size = {170, 170}}));
     }
-    frame.panel.Add<Label>(
-        {.text = Localize("leaderboard.restart.message"), .at = {0, 80}, .size = {740, 120}, .style = TextStyle::Body});
+    frame.panel.Add<Label>({.text = Localize("leaderboard.restart.message"),
+                            .at = {0, 140},
+                            .size = {740, 120},
+                            .style = TextStyle::Body});
 }
 
 void UIRestartPopup::Show() {
