@@ -89,7 +89,6 @@ void LeaderboardEntryView::SetData(const Configuration& configuration) {
     size.y = style.height;
     ApplyPlates(style);
     shapeFade.SetActive(style.isFadeEnabledOnShape);
-    shapeFade.color = style.fadeColor;
     playerName.look.color = style.playerNameLabelColor;
     playerPoints.fontSize = style.pointsFontSize;
     ratingNumber.look.color = style.ratingNumberColor;
@@ -138,6 +137,7 @@ void LeaderboardEntryView::ApplyRewardIcon(const Configuration& configuration, b
 
 void LeaderboardEntryView::ApplyPlates(const Style& style) {
     shape.color = style.shapeColor;
+    shapeFade.color = style.fadeColor;
     defaultPlate.SetActive(!style.isRewardPlate);
     rewardPlate.SetActive(style.isRewardPlate);
     (style.isRewardPlate ? rewardPlate : defaultPlate).color = style.positionPlateTintColor;
