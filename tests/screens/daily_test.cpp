@@ -5,6 +5,7 @@
 
 #include "core/persistence/preference_keys.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 #include "screens/game/daily_buttons.h"
@@ -153,6 +154,14 @@ TEST_F(Daily, ACarFinishedBeforeTheLastLevelOfTheRunShowsItsCoinsOnTheCounter) {
     Start("KittyQuestion", "{}", 1);
     const double before = Balance();
     WinAndRepair();
+    // The amount stands clear of its coin.
+    Screen().ForEach<Label>([](const Label& amount) {
+        if (amount.Text() == "+100") {
+            const Widget& coin = static_cast<const Widget&>(*amount.Parent()->Children().front());
+            EXPECT_FALSE(coin.ScreenBounds().Overlaps(amount.ScreenBounds()));
+        }
+    });
+    ASSERT_TRUE(Shows("+100"));
     Tap("finish.claim");
     ReachBoard(*session);
     EXPECT_EQ(Levels().Type(), GameType::KittyQuestion);

@@ -24,6 +24,8 @@ namespace {
 
 constexpr float designHeight = 1920;
 constexpr float minimumFit = 0.7f;
+constexpr float rewardCoinSize = 120;
+constexpr float rewardGap = 18;
 
 }  // namespace
 
@@ -41,7 +43,8 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
           Widget::Props{.at = {0, 140}, .size = {980, 720}},
           UIWorkshopView::Services{services.presenter, services.feedback, services.sound, services.workshopSettings})),
       rewardContainer(Add<Widget>({.at = {0, -330}})),
-      rewardText(rewardContainer.Add<Label>({.at = {60, 0}, .style = TextStyle::Reward})),
+      rewardCoin(rewardContainer.Add<Image>({.image = "ui/coin", .size = Vec2(rewardCoinSize)})),
+      rewardText(rewardContainer.Add<Label>({.pivot = {0, 0.5f}, .style = TextStyle::Reward, .wrap = false})),
       holdButton(Add<UIHoldButton>(Widget::Props{.at = {0, -560}, .size = {560, 170}},
                                    services.workshopSettings.holdButton, services.feedback, services.sound)),
       mascotAnimator(Add<UIMascotAnimator>(Widget::Props{.at = {0, 60}})),
@@ -68,7 +71,6 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
       confettiParticles(Add<UIFinishLevelParticles>()),
       finishTitleAnimator(
           Add<FinishTitleAnimator>(titleContainer, newCarTitle, services.workshopSettings.carAnimator)) {
-    rewardContainer.Add<Image>({.image = "ui/coin", .at = {-110, 0}, .size = {120, 120}});
     AddTwinkles(rewardContainer, {260, 90});
     tapToSkipAnimationButton.textContainer.SetText("");
     Listen(holdButton.onButtonHold, [this](float fill) { OnHold(fill); });
@@ -137,10 +139,18 @@ Task<> UIDailyFinishView::ShowHoldToRepair() {
     workshopView.UpdateProgress(currentCarInfo->PreviousProgressPercent());
     if (IsCarCompleted()) {
         const int coins = std::max(currentCarInfo->CoinsRewardAmount(), 0);
-        rewardText.SetText(fmt::format("+{}", coins));
+        ShowReward(coins);
         onReceivedCoins.Raise(coins);
     }
     services.workshopAnalytics.TrackCarRepairShow(*currentCarInfo->item);
+}
+
+// The coin and its amount keep a gap between them, and stand together in the middle, however long the amount.
+void UIDailyFinishView::ShowReward(int coins) {
+    rewardText.SetText(fmt::format("+{}", coins));
+    const float width = rewardCoinSize + rewardGap + rewardText.Size().x;
+    rewardCoin.SetAt({(rewardCoinSize - width) / 2, 0});
+    rewardText.SetAt({(rewardCoinSize - width) / 2 + rewardCoinSize / 2 + rewardGap, 0});
 }
 
 void UIDailyFinishView::OnHold(float fill) {

@@ -13,6 +13,7 @@ class IDailyGameService;
 class IFeedbackService;
 class IOnDemandRendering;
 class ISoundService;
+class Image;
 class Label;
 class Ribbon;
 class TapToContinueButton;
@@ -71,6 +72,7 @@ protected:
 
 private:
     Task<> ShowHoldToRepair();
+    void ShowReward(int coins);
     void OnHold(float fill);
     void ShowCompleteView();
     void OnTapToContinue();
@@ -96,6 +98,7 @@ private:
     Ribbon& newCarTitle;
     UIWorkshopView& workshopView;
     Widget& rewardContainer;
+    Image& rewardCoin;
     Label& rewardText;
     UIHoldButton& holdButton;
     UIMascotAnimator& mascotAnimator;

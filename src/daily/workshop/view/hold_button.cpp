@@ -45,7 +45,7 @@ UIHoldButton::UIHoldButton(Node& parent, const Props& place, const HoldButtonSet
       progressIndicator(
           Add<Image>({.image = "workshop/hold_track", .at = {0, -130}}).Add<Image>({.image = "workshop/hold_fill"})),
       particles(button.Add<ParticleSystem>(Sparks())),
-      fingerHint(Add<UIAnimatedFingerHint>(Widget::Props{.at = {170, -40}})) {
+      fingerHint(Add<UIAnimatedFingerHint>(Widget::Props{.at = {300, -60}})) {
     Listen(button.pointerDown, [this] { OnPointerDown(); });
     Listen(button.pointerUp, [this] { OnPointerUp(); });
 }
