@@ -1,16 +1,23 @@
 #include "drive/monkey.h"
 
 #include <array>
+#include <string_view>
 
 #include <fmt/core.h>
 
+#include "app/game.h"
+#include "app/project_context.h"
 #include "drive/player.h"
 #include "puzzle/rules/level_model.h"
+#include "rating_quest/quest_model.h"
+#include "rating_quest/quest_time_range.h"
 
 namespace PL {
 namespace {
 
 constexpr int actionsBetweenBoardChecks = 250;
+/// The service menu's crash on purpose, which would otherwise end every run that opens the panel as a caught error.
+constexpr std::string_view testCrash = "panel.option.test_crash";
 
 }  // namespace
 
@@ -31,9 +38,10 @@ void Monkey::Run(int actions) {
 
 void Monkey::Act() {
     // In hundredths.
-    static constexpr std::array<Action, 10> actions{{
+    static constexpr std::array<Action, 11> actions{{
         {22, &Monkey::TapControl},
-        {40, &Monkey::TapColumn},
+        {38, &Monkey::TapColumn},
+        {2, &Monkey::HoldControl},
         {10, &Monkey::TapAnywhere},
         {5, &Monkey::Drag},
         {1, &Monkey::Type},
@@ -58,12 +66,30 @@ Vec2 Monkey::AnyPoint() {
     return {random.Range(0.0f, size.x), random.Range(0.0f, size.y)};
 }
 
+std::vector<std::string> Monkey::Targets() const {
+    auto controls = session.Controls();
+    std::erase(controls, testCrash);
+    return controls;
+}
+
 void Monkey::TapControl() {
-    const auto controls = session.Controls();
+    const auto controls = Targets();
     if (controls.empty()) {
         Wait();
     } else {
         session.TapControl(random.Pick(controls));
+    }
+}
+
+void Monkey::HoldControl() {
+    // Long enough, now and then, for the presses that act only when held, and short of that as often.
+    const auto controls = Targets();
+    if (controls.empty()) {
+        Wait();
+    } else if (const std::string& name = random.Pick(controls); name != Session::panelGesture) {
+        session.HoldControl(name, random.Range(0.1f, 4.0f));
+    } else {
+        session.TapControl(name);
     }
 }
 
@@ -111,7 +137,33 @@ void Monkey::Pause() {
 }
 
 void Monkey::JumpClock() {
-    session.JumpClock(random.Range(-30.0f, 60.0f) * 3600);
+    // A day's or a quest's turn is where stored progress changes hands, so the clock lands just short of one as often
+    // as anywhere, and the next waits carry it over in mid-play.
+    const double shortOf = random.Range(-2.0f, 15.0f);
+    switch (random.Range(0, 3)) {
+    case 0:
+        session.JumpClock(random.Range(-30.0f, 60.0f) * 3600);
+        break;
+    case 1:
+        session.JumpClock(SecondsToMidnight() - shortOf);
+        break;
+    default:
+        session.JumpClock(SecondsToQuestEnd().value_or(SecondsToMidnight()) - shortOf);
+    }
+}
+
+double Monkey::SecondsToMidnight() const {
+    const DateTime now = session.GetEngine().clock.Now();
+    return (now.Date().AddDays(1) - now).TotalSeconds();
+}
+
+std::optional<double> Monkey::SecondsToQuestEnd() const {
+    const auto& quest = session.GetGame().Project().ratingQuest;
+    const QuestModel* running = quest ? quest->model.CurrentQuest() : nullptr;
+    if (!running) {
+        return std::nullopt;
+    }
+    return (running->QuestTimeRange().EndTime() - session.GetEngine().clock.Now()).TotalSeconds();
 }
 
 void Monkey::SwitchNetwork() {

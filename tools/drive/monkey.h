@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/random.h"
 #include "drive/session.h"
 
@@ -21,8 +25,11 @@ private:
 
     void Act();
     Vec2 AnyPoint();
+    /// The controls that can be tapped now, but for the ones that fail on purpose.
+    std::vector<std::string> Targets() const;
 
     void TapControl();
+    void HoldControl();
     void TapColumn();
     void TapAnywhere();
     void Drag();
@@ -32,6 +39,9 @@ private:
     void Pause();
     void JumpClock();
     void SwitchNetwork();
+    double SecondsToMidnight() const;
+    /// Nothing while no quest runs.
+    std::optional<double> SecondsToQuestEnd() const;
 
     Session& session;
     Random random;
