@@ -37,6 +37,10 @@ void Monkey::Run(int actions) {
 }
 
 void Monkey::Act() {
+    // The panel is a tester's list, where blind touches would sooner or later find the crash on purpose.
+    if (session.GetGame().Project().serviceMenu.panel.IsVisible()) {
+        return random.Chance(0.8) ? TapControl() : Wait();
+    }
     // In hundredths.
     static constexpr std::array<Action, 11> actions{{
         {22, &Monkey::TapControl},

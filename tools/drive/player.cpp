@@ -25,6 +25,9 @@ constexpr std::array waysOut = {
 /// Held rather than tapped, and long enough to finish.
 constexpr char holdWayOut[] = "workshop.hold";
 constexpr double holdSeconds = 6;
+/// The service menu's row of level tools covers the board while it is unfolded, and folds away at its own switch.
+constexpr char debugToolsShown[] = "debug.complete_level";
+constexpr char debugToolsSwitch[] = "debug.toggle";
 
 std::optional<std::string> FindWayOut(const std::vector<std::string>& controls) {
     for (const char* ending : waysOut) {
@@ -46,6 +49,8 @@ void Reach(Session& session, std::string_view goal, const std::function<bool()>&
             session.HoldControl(holdWayOut, holdSeconds);
         } else if (const auto control = FindWayOut(controls)) {
             session.TapControl(*control);
+        } else if (std::ranges::find(controls, debugToolsShown) != controls.end()) {
+            session.TapControl(debugToolsSwitch);
         }
     }
     throw DriveError(fmt::format("{} can't be reached; popups: [{}], controls: [{}]", goal,
