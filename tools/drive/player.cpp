@@ -18,10 +18,20 @@ constexpr double boardPatience = 120;
 constexpr double glanceInterval = 0.25;
 
 /// The endings of the controls that lead back to the board, in the order they are preferred.
-constexpr std::array waysOut = {
-    "terms.agree",  "consent.accept",  "finish.claim", "finish.skip", "confirm.yes", "quest.results.claim",
-    "special.skip", "lose.start_over", ".close",       ".ok",         ".continue",   ".apply",
-    ".back"};
+constexpr std::array waysOut = {"terms.agree",
+                                "consent.accept",
+                                "finish.claim",
+                                "finish.skip",
+                                "confirm.yes",
+                                "quest.restart.yes",
+                                "quest.results.claim",
+                                "special.skip",
+                                "lose.start_over",
+                                ".close",
+                                ".ok",
+                                ".continue",
+                                ".apply",
+                                ".back"};
 /// Held rather than tapped, and long enough to finish.
 constexpr char holdWayOut[] = "workshop.hold";
 constexpr double holdSeconds = 6;
