@@ -307,6 +307,39 @@ TEST_F(ControllersTest, ALimitedMovesRunAdvancesStepByStep) {
     EXPECT_EQ(stats.GetTotalLevelsCompletedCount(GameType::LimitMoves), 3);
 }
 
+// What a kill at any instant of a step's win would leave on the disk: the step still to win on its saved board, or
+// won with the run's progress that the daily game stores for it, never the board dropped with the old progress.
+TEST_F(ControllersTest, AStepsWinReachesTheDiskWithWhatItsListenersStoreForIt) {
+    const std::string path = folder / "prefs.db";
+    PreferenceStore disk(path);
+    PlayerPrefsPersistence diskPersistence{disk, clock};
+    Preferences diskPreferences{diskPersistence, clock, device.application.version};
+    game.emplace(levelSettings, ServicesOn(diskPersistence, diskPreferences));
+    LimitMovesLevelsController& run = game->limitMovesLevels;
+    SwitchTo(GameType::LimitMoves);
+    run.Setup(3, 0);
+    Load();
+    MakeFirstMove();
+
+    const auto savedBoard = [&] {
+        const auto values = PreferenceStore(path).All();
+        const auto board = values.find("daily_limit_moves_game_saved_state");
+        return board != values.end() && board->second != PreferenceStore::Value(std::string());
+    };
+    ASSERT_TRUE(savedBoard());
+    bool told = false;
+    const Connection rule = run.stepCompleted.Connect([&] {
+        told = true;
+        EXPECT_TRUE(savedBoard()) << "the board is gone from the disk before the run's progress is stored";
+        diskPreferences.SetLimitMovesCurrentStepProgress(run.CurrentStepsProgress());
+    });
+    TouchColumns(Level(), {1, 0, 2, 0, 3, 1, 4, 1});
+    ASSERT_TRUE(told);
+    EXPECT_FALSE(savedBoard());
+    EXPECT_EQ(PreferenceStore(path).All().at("game_daily_limit_moves_current_step_progress"),
+              PreferenceStore::Value(int64_t{1}));
+}
+
 TEST_F(ControllersTest, ARemoteStepLeavesTheBudgetAndTheStarsAlone) {
     SwitchTo(GameType::LimitMoves);
     SetRemoteLevel(GameType::LimitMoves, 2);

@@ -44,9 +44,11 @@ void StepsLevelsDailyRule::LoadRunLevel() {
 }
 
 void StepsLevelsDailyRule::OnLevelCompleted() {
-    // A run left between a win and its finish screen comes back to the same won board, which then counts once.
+    // A run left between a win and its finish screen comes back to the same won board, which then counts once. The
+    // mark and the progress are stored together, or a kill between them would keep the mark and lose the step.
     const int level = levels.TotalLevelIndex();
     if (services.persistence.LoadInt(CountedLevelKey(), -1) != level) {
+        const auto transaction = services.persistence.BeginTransaction();
         services.persistence.Save(CountedLevelKey(), level);
         SetCurrentStepProgress(CurrentStepProgress() + 1);
     }

@@ -43,7 +43,10 @@ void LimitMovesLevelsController::CompleteLevel() {
         LevelsControllerBase::CompleteLevel();
         return;
     }
-    // No finish screen follows a step, so nobody else would finish it.
+    // No finish screen follows a step, so nobody else would finish it. What the listeners store for the step goes to
+    // the disk with its win, or a kill between them would drop the won board and keep the run's old progress, and the
+    // step would be played again on a budget already spent on it.
+    const auto transaction = services.persistence.BeginTransaction();
     FinishLevel();
     stepCompleted.Raise();
 }
