@@ -15,6 +15,14 @@ LocalRemoteValues::Options RemoteValuesOptions(const RemoteConfigSettings& setti
             .fetch = {settings.minimumFetchIntervalSeconds, settings.fetchTimeoutSeconds}};
 }
 
+RemoteConfigMap ServerDefaults(const RemoteValueMap& replaced) {
+    RemoteConfigMap values;
+    for (const auto& [key, value] : replaced) {
+        values.emplace(key, value.json && !value.json->is_null() ? *value.json : Json(value.text));
+    }
+    return values;
+}
+
 }  // namespace
 
 RemoteInstaller::RemoteInstaller(Engine& engine, const PauseChecker& pauseChecker, INativeShim& shim,
@@ -33,11 +41,22 @@ RemoteInstaller::RemoteInstaller(Engine& engine, const PauseChecker& pauseChecke
     connections += engine.pauseChanged.Connect([this](bool paused) { remoteConfig.OnApplicationPause(paused); });
 }
 
-IRemoteConfigService& RemoteInstaller::ChooseConfig(const Engine& engine) {
+IRemoteConfigService& RemoteInstaller::ChooseSource(Engine& engine) {
+    if (settings.provider == RemoteConfigSettings::Provider::Source) {
+        return remoteConfig;
+    }
+    if (backendSettings.url.empty()) {
+        engine.settings.Reject("remote_config.provider", "the back end's list needs a backend.url");
+    }
+    return serverConfig.emplace(platform, quibCore, engine.store, ServerDefaults(settings.defaults));
+}
+
+IRemoteConfigService& RemoteInstaller::ChooseConfig(Engine& engine) {
+    IRemoteConfigService& source = ChooseSource(engine);
     const Json* remote = engine.settings.Find("remote_config");
     const auto given = remote ? remote->find("fake_values") : Json::const_iterator{};
     if (!remote || given == remote->end()) {
-        return remoteConfig;
+        return source;
     }
     fakeValues.emplace(engine.files);
     try {
@@ -47,9 +66,9 @@ IRemoteConfigService& RemoteInstaller::ChooseConfig(const Engine& engine) {
     }
     // A developer's aid: with the switch off the game reads the fetched values directly, as it ships.
     if (!fakeValues->overrideRemoteConfigValues) {
-        return remoteConfig;
+        return source;
     }
-    return fakeRemoteConfig.emplace(&*fakeValues, remoteConfig, engine.clock.zone);
+    return fakeRemoteConfig.emplace(&*fakeValues, source, engine.clock.zone);
 }
 
 }  // namespace PL

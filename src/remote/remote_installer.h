@@ -4,6 +4,7 @@
 #include "remote/fake_remote_config.h"
 #include "remote/firebase_remote_config.h"
 #include "remote/remote_settings.h"
+#include "remote/server_config/server_remote_config.h"
 #include "sdk/remote_values.h"
 
 namespace PL {
@@ -25,14 +26,17 @@ struct RemoteInstaller {
     QuibCore quibCore;
     LocalRemoteValues remoteValues;
     FirebaseRemoteConfig remoteConfig;
+    /// In place of `remoteConfig` when "remote_config.provider" asks for the back end's list.
+    std::optional<ServerRemoteConfigService> serverConfig;
     std::optional<FakeRemoteConfigValuesSO> fakeValues;
     std::optional<FakeRemoteConfigService> fakeRemoteConfig;
-    /// What the game reads: `remoteConfig`, or the values that "remote_config.fake_values" forces over it.
+    /// What the game reads: the chosen source, or the values that "remote_config.fake_values" forces over it.
     IRemoteConfigService& config;
     Connections connections;
 
 private:
-    IRemoteConfigService& ChooseConfig(const Engine& engine);
+    IRemoteConfigService& ChooseSource(Engine& engine);
+    IRemoteConfigService& ChooseConfig(Engine& engine);
 };
 
 }  // namespace PL

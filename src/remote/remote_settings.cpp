@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/enum.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "engine/services/settings.h"
@@ -48,6 +49,9 @@ void BackendSettings::MapJson(JsonFields& f) {
 
 RemoteConfigSettings RemoteConfigSettings::Load(const Settings& settings, const PackagedFiles& files) {
     auto remote = settings.Get<RemoteConfigSettings>("remote_config");
+    if (!IsEnumerator(remote.provider)) {
+        settings.Reject("remote_config.provider", "expected Source or Backend");
+    }
     if (LocalRemoteValues::IsUrl(remote.source) && !IsAllowedUrl(remote.source)) {
         settings.Reject("remote_config.source", urlRule);
     }
@@ -65,6 +69,7 @@ RemoteConfigSettings RemoteConfigSettings::Load(const Settings& settings, const 
 }
 
 void RemoteConfigSettings::MapJson(JsonFields& f) {
+    f("provider", provider);
     f("source", source);
     f("minimum_fetch_interval", minimumFetchIntervalSeconds);
     f("fetch_timeout", fetchTimeoutSeconds);

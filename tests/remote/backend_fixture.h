@@ -29,8 +29,10 @@ protected:
         released.notify_all();
     }
 
-    RemoteInstaller& LaunchOnline() {
-        return Launch(R"({"backend": {"token": "hush", "url": ")" + site->Url("/v1") + R"("}})");
+    /// `remoteConfig` is the settings member "remote_config".
+    RemoteInstaller& LaunchOnline(const std::string& remoteConfig = "{}") {
+        return Launch(R"({"backend": {"token": "hush", "url": ")" + site->Url("/v1") + R"("}, "remote_config": )" +
+                      remoteConfig + "}");
     }
 
     void ReplyWith(int status, std::string text = "") {

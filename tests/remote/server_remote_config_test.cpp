@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/settings.h"
 #include "remote/backend_fixture.h"
 #include "remote/errors.h"
+#include "remote/keys.h"
 
 namespace PL {
 namespace {
@@ -153,6 +155,29 @@ TEST_F(ServerConfig, NeedsTheNetworkingAndAFolder) {
     }
     shim.directory = std::nullopt;
     EXPECT_THROW(Start(), FileNotFoundError);
+}
+
+TEST_F(ServerConfig, IsTheGamesSourceWhenTheSettingsAskForIt) {
+    shim.defaults.reset();
+    ReplyWith(200, R"([{"key": "undo_steps", "value": 8}])");
+    auto& remote = LaunchOnline(R"({"provider": "Backend", "defaults": {"undo_initial_count": 7}})");
+    listener = remote.config.remoteConfigChanged.Connect([this] { ++changes; });
+    EXPECT_EQ(remote.config[Keys::undoSteps], 5) << "the shipped object of defaults";
+    EXPECT_EQ(remote.config[Keys::undoInitialCount], 7) << "a tester's default";
+    Await(remote.config.Configure());
+    RunUntil([this] { return changes > 0; });
+    EXPECT_EQ(remote.config[Keys::undoSteps], 8);
+    EXPECT_TRUE(std::ranges::any_of(
+        Received(), [](const auto& request) { return request.target.starts_with("/v1/app/sdk/remote-config?"); }));
+    RunUntil([this] { return ReadFile(dataFile) == R"({"undo_steps":8})"; });
+    EXPECT_FALSE(log.Has("cannot be loaded"));
+
+    EXPECT_EQ(LaunchOnline(R"({"provider": "Backend"})").config[Keys::undoSteps], 8) << "kept for the next run";
+}
+
+TEST_F(ServerConfig, IsRefusedWithoutABackEnd) {
+    EXPECT_THROW(Launch(R"({"remote_config": {"provider": "Backend"}})"), SettingsError);
+    EXPECT_THROW(Launch(R"({"remote_config": {"provider": "Elsewhere"}})"), SettingsError);
 }
 
 }  // namespace

@@ -40,6 +40,16 @@ std::shared_ptr<const RemoteConfigMap> ParseResponse(const Json& list) {
     return values->size() <= maxJsonMembers ? values : throw JsonError("too many members");
 }
 
+std::shared_ptr<const RemoteConfigMap> ParseMembers(const Json& object) {
+    auto values = std::make_shared<RemoteConfigMap>();
+    for (const auto& [key, value] : object.items()) {
+        if (!value.is_null()) {
+            (*values)[key] = value;
+        }
+    }
+    return values;
+}
+
 void LogStoreFailure(const std::exception& error) {
     DevLog::Error(category, "failed to store {}", FullText(error));
 }
@@ -115,10 +125,20 @@ void RemoteConfig::Restore(const Configuration& configuration) {
 
 void RemoteConfig::SetDefaults(const std::string& path) {
     try {
-        defaultData = ParseResponse(ParseJson(platform.shim.AssetsFileContent(path)));
+        const Json defaults = ParseJson(platform.shim.AssetsFileContent(path));
+        // The game ships its tunables as one object, for both sources; a list in the reply's form is read as well.
+        defaultData = defaults.is_object() ? ParseMembers(defaults) : ParseResponse(defaults);
     } catch (const std::exception& error) {
         DevLog::Error(category, "defaults remote config values cannot be loaded {}", FullText(error));
     }
+}
+
+void RemoteConfig::OverrideDefaults(const RemoteConfigMap& values) {
+    auto merged = std::make_shared<RemoteConfigMap>(values);
+    if (defaultData) {
+        merged->insert(defaultData->begin(), defaultData->end());
+    }
+    defaultData = std::move(merged);
 }
 
 void RemoteConfig::ResetFetchDateOnVersionChange(PreferenceStore& store) {
@@ -336,6 +356,22 @@ RemoteConfig& QuibRemoteConfig::Client() {
             RemoteConfig::Configuration{.defaults = std::string(RemoteConfigReader::defaultRemoteConfigFilename)});
     }
     return *client;
+}
+
+ServerRemoteConfigService::ServerRemoteConfigService(const BackendPlatform& platform, QuibCore& core,
+                                                     PreferenceStore& store, const RemoteConfigMap& replacedDefaults)
+    : starter(platform, core, store),
+      client(starter.Client()),
+      changed(client.remoteConfigChanged.Connect([this] { remoteConfigChanged.Raise(); })) {
+    client.OverrideDefaults(replacedDefaults);
+}
+
+Json ServerRemoteConfigService::operator[](RemoteConfigKeyList key) const {
+    return client[key];
+}
+
+Json ServerRemoteConfigService::operator[](RemoteConfigKeyDictionary key) const {
+    return client[key];
 }
 
 }  // namespace PL

@@ -45,6 +45,9 @@ public:
     Task<> Fetch() { return AwaitUpdate(false); }
     Task<> ForceFetch() { return AwaitUpdate(true); }
 
+    /// Single values in place of the shipped ones, as a tester gives them.
+    void OverrideDefaults(const RemoteConfigMap& values);
+
     const RemoteConfigMeta& Info() const { return meta; }
     const Settings& CurrentSettings() const { return settings; }
     void UpdateSettings(Settings value) { settings = std::move(value); }
@@ -114,6 +117,34 @@ private:
     QuibCore& core;
     PreferenceStore& store;
     std::optional<RemoteConfig> client;
+    Connection changed;
+};
+
+/// The back end's own list of tunables as the source that the game runs on, in place of the usual one: the shipped
+/// defaults at once, the back end's values once fetched, and fresh ones when the game comes back on another day.
+class ServerRemoteConfigService final : public IRemoteConfigService {
+public:
+    /// `replacedDefaults` stand in for single values of the defaults file. Throws FileNotFoundError when the back end
+    /// has no folder for its files.
+    ServerRemoteConfigService(const BackendPlatform& platform, QuibCore& core, PreferenceStore& store,
+                              const RemoteConfigMap& replacedDefaults);
+
+    /// Fails with the back end's start, and then serves the defaults.
+    Task<> Configure() override { return starter.Configure(); }
+
+    int operator[](RemoteConfigKeyInt key) const override { return client[key]; }
+    int64_t operator[](RemoteConfigKeyLong key) const override { return client[key]; }
+    bool operator[](RemoteConfigKeyBool key) const override { return client[key]; }
+    float operator[](RemoteConfigKeyFloat key) const override { return client[key]; }
+    double operator[](RemoteConfigKeyDouble key) const override { return client[key]; }
+    std::string operator[](RemoteConfigKeyString key) const override { return client[key]; }
+    Json operator[](RemoteConfigKeyList key) const override;
+    Json operator[](RemoteConfigKeyDictionary key) const override;
+    void ReadRecord(std::string_view key, const RecordReader& read) const override { client.ReadRecord(key, read); }
+
+private:
+    QuibRemoteConfig starter;
+    RemoteConfig& client;
     Connection changed;
 };
 
