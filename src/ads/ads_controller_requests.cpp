@@ -1,6 +1,7 @@
 // Serving requests, and turning what their commands report into events and counters.
 #include "ads/ads_controller.h"
 #include "ads/ads_debug.h"
+#include "ads/commands/double_fallback_commands.h"
 
 namespace PL {
 namespace {
@@ -52,7 +53,8 @@ void AdsController::LoadAndShowRewardedAd(const std::string& requestedPlacement,
     }
     const RewardedCommand::StrategyFlags strategy{.fallbackToReserve = ShouldUseReserveAdChannel(Ad::Rewarded),
                                                   .fallbackToInterstitials = config->canFallbackToInterstitial,
-                                                  .usePostbid = postbidController->ShouldUsePostbid(Ad::Rewarded)};
+                                                  .usePostbid = postbidController->ShouldUsePostbid(Ad::Rewarded),
+                                                  .useDoubleInterstitials = config->canFallbackToDoubleInterstitial};
     ExecuteRewardedCommand({scheduler, monetizationAreaHandling, placement, std::move(adCallback)},
                            {device, timeout >= 0 ? std::optional(timeout) : std::nullopt, strategy});
 }
@@ -101,7 +103,17 @@ std::unique_ptr<IShowAdsCommand> AdsController::CreateInterstitialCommand(ShowRe
 
 void AdsController::ExecuteRewardedCommand(ShowRequest request, RewardedCommand::Options options) {
     RewardedCommand::IListener& listener = *this;
-    if (options.strategy.usePostbid || adUnits.GetRewardedAds(AdChannel::Main).size() > 1) {
+    const bool hasSeveralMainUnits = adUnits.GetRewardedAds(AdChannel::Main).size() > 1;
+    if (options.strategy.useDoubleInterstitials) {
+        // The single command tries a postbid unit first by itself, so only several main units need a selection.
+        const DoubleInterstitialFallback::Setup setup{adUnits, Selection(), listener, *this, InterstitialStrategy()};
+        if (hasSeveralMainUnits) {
+            Start(std::make_unique<MultiUnitRewardedWithDoubleInterstitialFallbackCommand>(setup, std::move(request),
+                                                                                           options));
+        } else {
+            Start(std::make_unique<RewardedWithDoubleInterstitialFallbackCommand>(setup, std::move(request), options));
+        }
+    } else if (options.strategy.usePostbid || hasSeveralMainUnits) {
         Start(std::make_unique<MultiUnitRewardedCommand>(Selection(), listener, std::move(request), options));
     } else {
         Start(std::make_unique<RewardedCommand>(adUnits, listener, std::move(request), options));

@@ -33,7 +33,8 @@ public:
         AddUnrulyListeners();
         // After them, so that it suffers from their exceptions.
         presenter.emplace(AdsPresenter::Setup{scheduler, device, ads, remote, screens, screens, screens});
-        ads.fallsBackToDoubles = random.Chance(0.3);
+        // Seldom enough to leave the rewarded ads' own fallbacks room.
+        config.canFallbackToDoubleInterstitial = random.Chance(0.3);
         ads.DisableAd(Ad::Interstitial);
         ads.DisableAd(Ad::Rewarded);
         house.startFails = random.Chance(0.03);

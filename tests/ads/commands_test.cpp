@@ -37,7 +37,7 @@ protected:
         config.useReserveAdChannel = has("reserve");
         config.canFallbackToInterstitial = has("fallback");
         config.useDoubleInterstitials = has("double");
-        ads.fallsBackToDoubles = has("double");
+        config.canFallbackToDoubleInterstitial = has("double");
         config.postbid = {.enabled = has("postbid"), .consecutiveShowLimit = 1};
         device.onlineOverride = !has("offline");
         if (has("multi")) {

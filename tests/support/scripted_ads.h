@@ -7,7 +7,6 @@
 
 #include "ads/ads_controller.h"
 #include "ads/ads_presenter.h"
-#include "ads/commands/double_fallback_commands.h"
 #include "ads/mediation_failures.h"
 #include "api/app/gdpr_presenter.h"
 #include "api/device/support_service.h"
@@ -188,29 +187,12 @@ struct FakeAdsConditions final : IAdsConditions {
     std::function<void()> onAsked;
 };
 
-/// The real controller, which can also be made to start the two commands that the game never chooses.
+/// The real controller, with the steps that the game starts by itself open to tests.
 class FullAdsController final : public AdsController {
 public:
     using AdsController::AdsController;
     using AdsController::LoadBanner;
     using AdsController::Selection;
-
-    bool fallsBackToDoubles = false;
-
-private:
-    void ExecuteRewardedCommand(ShowRequest request, RewardedCommand::Options options) override {
-        if (!fallsBackToDoubles) {
-            AdsController::ExecuteRewardedCommand(std::move(request), options);
-            return;
-        }
-        options.strategy.useDoubleInterstitials = true;
-        const DoubleInterstitialFallback::Setup setup{AdUnits(), Selection(), *this, *this, InterstitialStrategy()};
-        if (AdUnits().GetRewardedAds(AdChannel::Main).size() > 1) {
-            Start(std::make_unique<MultiUnitRewardedWithDoubleInterstitialFallbackCommand>(setup, request, options));
-        } else {
-            Start(std::make_unique<RewardedWithDoubleInterstitialFallbackCommand>(setup, request, options));
-        }
-    }
 };
 
 /// Stands in for all that the ads presenter needs of the screens.
