@@ -25,6 +25,7 @@
 #include "economy/skins_installer.h"
 #include "rating_quest/rating_quest_installer.h"
 #include "remote/remote_installer.h"
+#include "remote/saves/remote_saves_installer.h"
 #include "ui/storage_notices.h"
 
 namespace PL {
@@ -60,6 +61,7 @@ struct ProjectContext {
     ServiceMenuInstaller serviceMenu;
     AnalyticsInstaller analytics;
     RemoteInstaller remote;
+    RemoteSaves::RemoteSavesInstaller remoteSaves;
     AdsInstaller ads;
     AnalyticsSessionInstaller analyticsSession;
     AudioInstaller audio;

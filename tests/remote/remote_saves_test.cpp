@@ -1,4 +1,6 @@
+#include "core/time/pause_checker.h"
 #include "remote/saves/remote_data_applier.h"
+#include "remote/saves/remote_saves_installer.h"
 #include "remote/saves/save_providers.h"
 #include "support/service_fixture.h"
 
@@ -84,6 +86,50 @@ TEST_F(Saves, ValuesTravelAsTextAndComeBack) {
     expectText(clock.Now(), "2026-06-10T07:30:00.0000000+02:00");
     expectText(std::vector{1, 2}, "[1,2]");
     expectText(std::optional<int>(), "null");
+}
+
+/// The game's own wiring, as the settings choose it.
+struct Mirror : ServiceFixture {
+    RemoteSavesInstaller& Start(std::string_view settingsText = "{}") {
+        Configure(settingsText);
+        return saves.emplace(store, settings, pauses, crashReporter);
+    }
+
+    Event<bool> pauseChanged;
+    Event<bool> focusChanged;
+    PauseChecker pauses{scheduler, timeSource, pauseChanged, focusChanged};
+    std::optional<RemoteSavesInstaller> saves;
+};
+
+TEST_F(Mirror, TheListedValuesGoOutEachTimeTheGameGoesAway) {
+    EXPECT_FALSE(Start().manager.IsInitialized()) << "as the game ships";
+    store.SetString("RemoteSavable", R"({"old": "1"})");
+    auto& mirror = Start(R"({"remote_saves": {"keys": ["currency_gold", "name"], "deprecated_keys": ["old"]}})");
+    EXPECT_EQ(mirror.manager.GetLocalData(), SaveData());
+    store.SetInt("currency_gold", 250);
+    store.SetString("name", "Ana");
+    store.SetInt("game_total_level_index", 3);
+    pauseChanged.Raise(true);
+    EXPECT_EQ(store.GetString("RemoteSavable"), R"({"currency_gold":"250","name":"Ana"})");
+}
+
+TEST_F(Mirror, APulledValueKeepsTheFormOfTheStoredOne) {
+    JsonSerializer serializer;
+    StoredValueApplier applier(store, serializer, crashReporter);
+    store.SetInt("coins", 5);
+    store.SetFloat("volume", 0.5f);
+    for (const auto& [key, text] : std::vector<std::pair<std::string, SaveText>>{{"coins", "70"},
+                                                                                 {"volume", "0.25"},
+                                                                                 {"name", "Ana"},
+                                                                                 {"coins", "lots"},
+                                                                                 {"coins", "70.5"},
+                                                                                 {"coins", std::nullopt}}) {
+        applier.Apply(key, text);
+    }
+    EXPECT_EQ(store.FindInt("coins"), 70);
+    EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(store.GetString("name"), "Ana");
+    EXPECT_EQ(journal.Entries("crash", "exception").size(), 3U) << "a text or a fraction where a count is, and nothing";
 }
 
 }  // namespace
