@@ -50,6 +50,7 @@ void AdsSettings::MapJson(JsonFields& f) {
     f("bids", bids);
     f.OmitEmpty("early_interstitials", earlyInterstitials);
     f.OmitEmpty("show_rules", showRules);
+    f("ecpm_milestone", ecpmMilestone);
     sources.MapJson(f);
 }
 
@@ -72,6 +73,10 @@ AdsInstaller::AdsInstaller(Engine& engine, const Services& services)
     if (settings.earlyInterstitials) {
         earlyInterstitials.emplace(controller, playerLevel, *settings.earlyInterstitials, engine.store);
         controller.RegisterPlugin(*earlyInterstitials);
+    }
+    if (!settings.ecpmMilestone.events.empty()) {
+        ecpmMilestone.emplace(settings.ecpmMilestone,
+                              EcpmMilestoneWatch::Services{controller, playerLevel, services.analytics, engine.store});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ad_networks/early_interstitials.h"
+#include "ad_networks/ecpm_milestone.h"
 #include "ad_networks/game_ads_controller.h"
 #include "ad_networks/retention.h"
 #include "ad_networks/rules/config_provider.h"
@@ -42,6 +43,7 @@ struct AdsSettings {
     AmazonAdsSettings bids;
     /// Without it the game has no early interstitial units.
     std::optional<EarlyInterstitialsConfig> earlyInterstitials;
+    EcpmMilestoneSettings ecpmMilestone;
     /// Without it the interstitials follow the tunables' rules.
     std::optional<AdsConfig> showRules;
 };
@@ -81,6 +83,7 @@ struct AdsInstaller {
     ImpressionsAnalytics impressionsAnalytics;
     PlayerLevelSource playerLevel;
     std::optional<EarlyInterstitialsPlugin> earlyInterstitials;
+    std::optional<EcpmMilestoneWatch> ecpmMilestone;
 };
 
 /// Advertising as the screens meet it, for as long as they are up.

@@ -37,6 +37,13 @@ void AdjustEcpmRemoteConfig::MapJson(JsonFields& f) {
     f("ecpm", ecpm);
 }
 
+void AdjustEcpmEventData::MapJson(JsonFields& f) {
+    f("completed_levels", completedLevels);
+    f("ecpm", ecpm);
+    f("tier", tier);
+    f("adjust_token", adjustToken);
+}
+
 void AdjustEcpmSaveModel::MapJson(JsonFields& f) {
     f("IsTrackAttempted", isTrackAttempted);
     f("InterRevenues", interRevenues);

@@ -26,6 +26,7 @@ struct AdjustEcpmRemoteConfig {
 /// A milestone that the attribution service knows, with the token of its event.
 struct AdjustEcpmEventData {
     bool operator==(const AdjustEcpmEventData&) const = default;
+    void MapJson(JsonFields& f);
 
     int completedLevels = 0;
     double ecpm = 0;

@@ -231,6 +231,19 @@ TEST_F(InstalledAds, TheNextRunGoesOnWithTheNextTip) {
     }
 }
 
+TEST_F(InstalledAds, TheSettingsMilestoneIsJudgedOnItsLevelByTheInterstitialsBefore) {
+    Start(R"({"ecpm_milestone": {"config": {"completed_levels": 13, "shown_inters": 1, "tier": 2, "ecpm": 5},
+                                 "events": [{"completed_levels": 13, "ecpm": 5, "tier": 2, "adjust_token": "t0k"}]}})");
+    CloseAfter(2, Interstitial("restart_use"));
+    analytics.Take("attribution");
+    preferences.SetTotalLevelIndex(13);
+    RunFor(0.1);
+    EXPECT_EQ(analytics.Take("attribution"), Texts{"event token=t0k"});
+    preferences.SetTotalLevelIndex(14);
+    RunFor(0.1);
+    EXPECT_EQ(analytics.Take("attribution"), Texts{});
+}
+
 TEST_F(InstalledAds, SettingsThatWouldHoldTheStartAreRefused) {
     EXPECT_THROW(Start(R"({"start_delay": 1e9})"), SettingsError);
 }
