@@ -198,6 +198,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
     });
     serviceMenuScene = {
         .levels = &gameplay.levels.facade,
+        .camera = &gameplay.board.camera.MainCamera(),
         .fpsCounter = &gameplay.fpsCounter,
         .onDemandRendering = &gameplay.onDemandRendering,
         .scheduleTestPush = [&gameplay] { gameplay.pushScheduler.ScheduleTestPush(); },

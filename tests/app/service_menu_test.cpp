@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "app/gameplay_context.h"
 #include "app/project_context.h"
 #include "app/ui_context.h"
 #include "drive/driver.h"
@@ -174,6 +175,19 @@ TEST_F(ServiceMenu, EveryFeaturesPageIsThereOnceTheMenuWasEnabledAtTheStart) {
     Run("tap panel.close");
     Run("wait 1");
     EXPECT_NE(Journal().find(R"("name":"schedule")"), std::string::npos) << "the test notification";
+}
+
+TEST_F(ServiceMenu, TheDrawingSwitchesActOnTheBoard) {
+    Handshake(enable);
+    GameplayContext& gameplay = *driver->session.GetGame().Gameplay();
+    Run("tap panel.open");
+    Run("tap panel.category.post_processing");
+    Run("tap panel.option.fxaa");
+    EXPECT_FALSE(gameplay.board.camera.antiAliasing);
+    Run("tap panel.option.shadows");
+    EXPECT_FALSE(gameplay.project.engine.display.shadows);
+    Run("tap panel.option.fxaa");
+    EXPECT_TRUE(gameplay.board.camera.antiAliasing);
 }
 
 TEST_F(ServiceMenu, TheOverlayMovesByLevelsButNeverBeforeTheFirst) {

@@ -31,7 +31,8 @@ TEST(UserConfigurationServiceMenu, SplitsTheProfileIntoNamesAndValues) {
 
 struct PostProcessingOptions : ServiceFixture {
     Display display{{1080, 1920}};
-    PostProcessingServiceMenu menu{display, store};
+    ServiceMenuScene scene;
+    PostProcessingServiceMenu menu{display, store, scene};
     std::vector<DebugOption> options = menu.GetOptions();
 };
 

@@ -12,6 +12,12 @@ std::string Category() {
     return std::string(ServiceMenuCategories::levels);
 }
 
+/// A switch that is stored for the tester, though nothing in the game reads it.
+DebugOption KeptOnly(DebugOption option) {
+    option.note = "Only kept; changes nothing";
+    return option;
+}
+
 }  // namespace
 
 std::vector<DebugOption> LevelsServiceMenu::GetOptions() {
@@ -31,9 +37,9 @@ std::vector<DebugOption> LevelsServiceMenu::GetOptions() {
         DebugToggle(
             Category(), "Is Questions Enabled", [&hidden] { return hidden.IsHidden(); },
             [&hidden](bool hide) { hidden.SetVisibility(hide); }),
-        DebugToggle(
+        KeptOnly(DebugToggle(
             Category(), "Every level Special", [&preferences] { return preferences.EveryLevelSpecial(); },
-            [&preferences](bool on) { preferences.SetEveryLevelSpecial(on); }),
+            [&preferences](bool on) { preferences.SetEveryLevelSpecial(on); })),
         DebugAction(Category(), "Show Balls", [&hidden] { hidden.ShowBalls(); }),
         DebugAction(Category(), "Add Extra", [&signals] { signals.debugExtraFlaskAdd.Raise(); }),
         DebugAction(Category(), "Add Undo", [&signals] { signals.debugUndoAdd.Raise(); }),

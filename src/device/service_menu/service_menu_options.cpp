@@ -14,6 +14,7 @@
 #include "core/utils/utils.h"
 #include "core/view/fps_counter.h"
 #include "engine/engine.h"
+#include "engine/scene/camera.h"
 
 namespace PL {
 namespace {
@@ -46,6 +47,7 @@ std::vector<DebugOption> UtilitiesServiceMenu::GetOptions() {
         Category(ServiceMenuCategories::utilities), "Amazon debug",
         [&store] { return store.GetInt("amazon_debug") == 1; },
         [&store](bool on) { store.SetInt("amazon_debug", on ? 1 : 0); }));
+    options.back().note = "Only kept; changes nothing";
     options.push_back(DebugAction(Category(ServiceMenuCategories::utilities), "Test push", [this] {
         if (services.scene.scheduleTestPush) {
             services.scene.scheduleTestPush();
@@ -111,9 +113,14 @@ std::vector<DebugOption> PostProcessingServiceMenu::GetOptions() {
         Category(ServiceMenuCategories::postProcessing), "Shadows", [this] { return display.shadows; },
         [this](bool on) { display.shadows = on; }));
     options.push_back(DebugToggle(
-        Category(ServiceMenuCategories::postProcessing), "FXAA", [this] { return store.GetInt(fxaaKey) != 0; },
-        [this](bool on) { store.SetInt(fxaaKey, on ? 1 : 0); }));
-    options.back().note = "No such pass here; only kept";
+        Category(ServiceMenuCategories::postProcessing), "FXAA",
+        [this] { return scene.camera && scene.camera->antiAliasing; },
+        [this](bool on) {
+            if (scene.camera) {
+                scene.camera->antiAliasing = on;
+            }
+        }));
+    options.back().note = "Smooths the edges of lines on the board";
     options.push_back(Multisampling(2, 4));
     options.push_back(Multisampling(4, 2));
     return options;

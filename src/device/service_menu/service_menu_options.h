@@ -10,6 +10,7 @@
 
 namespace PL {
 
+class Camera;
 class DebugFpsCounter;
 class Display;
 class Engine;
@@ -25,6 +26,8 @@ struct LevelSignals;
 /// What the options reach in the scenes. The panel outlives them, so each is missing while its scene is not there.
 struct ServiceMenuScene {
     const ILevelsController* levels = nullptr;
+    /// The board's, whose anti-aliasing smooths the edges of lines.
+    Camera* camera = nullptr;
     DebugFpsCounter* fpsCounter = nullptr;
     OnDemandRenderingService* onDemandRendering = nullptr;
     std::function<void()> scheduleTestPush;
@@ -57,10 +60,10 @@ private:
 /// Switches of the drawing. Where this engine has no such thing, the row says so and only keeps its value.
 class PostProcessingServiceMenu final : public IServiceMenuOptionsProvider {
 public:
-    static constexpr char fxaaKey[] = "debug_fxaa";
     static constexpr char multisamplingKey[] = "debug_multisampling";
 
-    PostProcessingServiceMenu(Display& display, PreferenceStore& store) : display(display), store(store) {}
+    PostProcessingServiceMenu(Display& display, PreferenceStore& store, const ServiceMenuScene& scene)
+        : display(display), store(store), scene(scene) {}
 
     std::vector<DebugOption> GetOptions() override;
 
@@ -69,6 +72,7 @@ private:
 
     Display& display;
     PreferenceStore& store;
+    const ServiceMenuScene& scene;
 };
 
 /// Copies of the device profile, whole or split into its names and its values, for a spreadsheet.
