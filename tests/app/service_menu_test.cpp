@@ -190,6 +190,17 @@ TEST_F(ServiceMenu, TheDrawingSwitchesActOnTheBoard) {
     EXPECT_TRUE(gameplay.board.camera.antiAliasing);
 }
 
+TEST_F(ServiceMenu, ATestCrashReachesTheCrashReportsAndThePanelGoesOn) {
+    Handshake(enable);
+    Run("tap panel.open");
+    Run("tap panel.category.utilities");
+    driver->Execute("tap panel.option.test_crash");
+    EXPECT_EQ(driver->session.ErrorCount(), 1);
+    EXPECT_NE(Journal().find(R"("to":"crash")"), std::string::npos);
+    EXPECT_NE(Journal().find("Test exception"), std::string::npos);
+    EXPECT_EQ(driver->Execute("tap panel.close")["ok"], true);
+}
+
 TEST_F(ServiceMenu, TheOverlayMovesByLevelsButNeverBeforeTheFirst) {
     Handshake(enable);
     Run("tap debug.toggle");

@@ -188,6 +188,24 @@ TEST_F(QuestServicesTest, EndsAQuestThatRanOutWhileTheGameWasClosedAndStartsTheN
     EXPECT_FALSE(ui->results.Available());
 }
 
+TEST_F(QuestServicesTest, TheDebugPageMovesTheQuestThroughItsDaysUntilItEnds) {
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    const auto day = [this] { return Model().QuestTimeRange()->GetClampedRatingDayHour().day; };
+    const DateTime start = Model().QuestTimeRange()->StartTime();
+    ui->debugger.NextDay();
+    EXPECT_EQ(Model().QuestTimeRange()->StartTime(), start.AddHours(-24));
+    EXPECT_EQ(day(), 2);
+    ui->debugger.LastDay();
+    EXPECT_TRUE(ui->results.Available()) << "six days on from the second is past the end";
+    EXPECT_EQ(Model().QuestTimeRange()->StartTime(), timeSource.Today()) << "the next quest";
+    EXPECT_EQ(day(), 1);
+    ui->debugger.LastDay();
+    EXPECT_TRUE(Model().IsQuestRun());
+    EXPECT_EQ(day(), 7);
+}
+
 TEST_F(QuestServicesTest, LetsTheLastQuestEndWhenNewOnesAreOffAndSurvivesALateFinish) {
     Start();
     levels.Load(10);
