@@ -214,13 +214,17 @@ TEST_F(QuestServicesTest, LetsTheLastQuestEndWhenNewOnesAreOffAndSurvivesALateFi
     levels.Load(11);
     EXPECT_TRUE(IsActive());
 
-    // The end arrives during the finish of a level.
+    // The end arrives during the finish of a level, which still clears the level's count.
+    ui->counter.SetExtraMoves(5);
+    levels.itemsMovedOnLevel.Raise();
     ui->rating.RequestFinishLevel();
     stage.clock.Advance(TimeSpan::FromDays(7));
     stage.RunFor(2);
     EXPECT_FALSE(IsActive());
     EXPECT_EQ(Model().CurrentQuest(), nullptr);
     ui->rating.FinishLevel();
+    EXPECT_EQ(ui->counter.MovesCount(), 0);
+    EXPECT_EQ(ui->counter.ExtraMoves(), 0);
     ui->rating.AddCustomPointsToPlayer(10);
     EXPECT_TRUE(ui->results.Available());
 
