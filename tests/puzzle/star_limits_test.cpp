@@ -1,10 +1,13 @@
 #include "levels/files/star_limits.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "levels/files/sheet_import.h"
 #include "puzzle/levels/level_assets.h"
@@ -64,6 +67,19 @@ TEST(Sheets, WriteOneModeOfTheShippedTableAndKeepTheOthers) {
     EXPECT_EQ(file.Read(1), (std::vector<StarLimits>{{"aaa", 12, 8, 4}}));
     EXPECT_EQ(file.Read(0), (std::vector<StarLimits>{{"bbb", 13, 9, 5}}));
     EXPECT_TRUE(file.Read(2).empty());
+}
+
+TEST(Sheets, ReplaceTheOpponentsNamesAndKeepTheirMoves) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "assets/settings");
+    const std::string path = folder / "assets/settings/rating_quest_bots.json";
+    WriteTextFile(path,
+                  R"({"timeIntervals": [{"timeIntervalToMove": [0, 24], "probability": 1}], "botsNames": ["Old"]})");
+    WriteBotNames(folder.path, {"Pebble Otter", "Mossy Tapir"});
+    std::ifstream file(path);
+    const auto json = nlohmann::json::parse(file);
+    EXPECT_EQ(json["botsNames"], (nlohmann::json{"Pebble Otter", "Mossy Tapir"}));
+    EXPECT_EQ(json["timeIntervals"][0]["probability"], 1);
 }
 
 TEST(ShippedStarLimits, LetEveryMainLevelEarnThreeStarsByItsSolution) {
