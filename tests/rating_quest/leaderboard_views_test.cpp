@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/time/time_source.h"
@@ -29,7 +31,9 @@ protected:
 };
 
 TEST_F(LeaderboardViews, PinThePlayersRowBelowUntilItScrollsIntoView) {
-    EXPECT_EQ(Standings(20, 2).PinnedRow(), nullptr);
+    LeaderboardWidget& top = Standings(20, 2);
+    EXPECT_EQ(top.PinnedRow(), nullptr);
+    top.SetActive(false);
 
     LeaderboardWidget& far = Standings(20, 20);
     ASSERT_NE(far.PinnedRow(), nullptr);
@@ -37,6 +41,11 @@ TEST_F(LeaderboardViews, PinThePlayersRowBelowUntilItScrollsIntoView) {
     far.List().SetScrollPosition(far.List().ScrollSize());
     stage.RunFrames(1);
     EXPECT_EQ(far.PinnedRow(), nullptr);
+    // The copy rides on the row's own cell, whose content steps aside for it.
+    const auto* cell = static_cast<const LeaderboardEntryView*>(far.List().CellAt(16));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->IsShown());
+    EXPECT_EQ(std::ranges::count(stage.canvas.VisibleTexts(), "You"), 1);
 
     // Scrolled so that its top passes the list's top, the row shows itself and the copy goes.
     LeaderboardWidget& near = Standings(20, 4);
