@@ -166,6 +166,14 @@ TEST(ServiceMenuLinks, TheTokenIsTheDigestOfKeyAndSecret) {
     EXPECT_EQ(subscriber.Subscribe("0B3E7C44-1D2A-4C5B-9E8F-ABCDEF012345", "1.0"), "8ec4eebbcc7c9b75306f36778b650220");
     EXPECT_EQ(subscriber.Subscribe("0B3E7C44-1D2A-4C5B-9E8F-ABCDEF012345", "2.0"), std::nullopt);
     EXPECT_NE(ServiceRequestSubscriber::GenerateKey(), ServiceRequestSubscriber::GenerateKey());
+    for (const auto& [secret, isValid] :
+         std::vector<std::pair<std::string, bool>>{{"Qx7vLm2RtA9zKw4NpE", true},
+                                                   {"a b~c!d\\e\"f{g}hijk", true},
+                                                   {"Qx7vLm2RtA9zKw4Np", false},
+                                                   {"Qx7vLm2RtA9zKw4Np\t", false},
+                                                   {"Qx7vLm2RtA9zKw4N\xc3\xa9", false}}) {
+        EXPECT_EQ(ServiceRequestSubscriber::IsValidSecret(secret), isValid) << secret;
+    }
 }
 
 }  // namespace

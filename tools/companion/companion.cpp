@@ -33,9 +33,9 @@ bool IsKeyText(std::string_view text) {
 std::string SecretIn(const nlohmann::json* member, std::string_view source) {
     const auto* secret = member && member->is_object() && member->contains("secret") ? &(*member)["secret"] : nullptr;
     if (!secret || !secret->is_string() ||
-        secret->get_ref<const std::string&>().size() != ServiceRequestSubscriber::secretLength) {
+        !ServiceRequestSubscriber::IsValidSecret(secret->get_ref<const std::string&>())) {
         // The value is never quoted, even when it is wrong.
-        throw CompanionError(fmt::format("{}: service_menu.secret must be 18 ASCII characters", source));
+        throw CompanionError(fmt::format("{}: service_menu.secret must be 18 printable ASCII characters", source));
     }
     return secret->get<std::string>();
 }

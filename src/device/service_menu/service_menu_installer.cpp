@@ -1,17 +1,11 @@
 #include "device/service_menu/service_menu_installer.h"
 
-#include <algorithm>
-
 #include "base/json.h"
 #include "engine/engine.h"
 #include "sdk/journal.h"
 
 namespace PL {
 namespace {
-
-bool IsPrintableAscii(char c) {
-    return c >= ' ' && c <= '~';
-}
 
 ServiceApplication::OpenUrl SystemOpener(Engine& engine, Journal& journal) {
     return [&engine, &journal](const std::string& url) {
@@ -28,8 +22,7 @@ void ServiceMenuSettings::MapJson(JsonFields& f) {
 
 ServiceMenuSettings ServiceMenuSettings::Load(const Settings& settings) {
     auto loaded = settings.Get<ServiceMenuSettings>("service_menu");
-    if (loaded.secret.size() != ServiceRequestSubscriber::secretLength ||
-        !std::ranges::all_of(loaded.secret, IsPrintableAscii)) {
+    if (!ServiceRequestSubscriber::IsValidSecret(loaded.secret)) {
         settings.Reject("service_menu.secret", "expected 18 printable ASCII characters");
     }
     return loaded;

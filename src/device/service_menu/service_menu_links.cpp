@@ -133,6 +133,10 @@ std::map<std::string, std::string> ApplicationUris::ParseQueryString(std::string
     return values;
 }
 
+bool ServiceRequestSubscriber::IsValidSecret(std::string_view secret) {
+    return secret.size() == secretLength && std::ranges::all_of(secret, [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 std::string ServiceRequestSubscriber::GenerateKey() {
     return CryptUtils::NewStrongGuid();
 }

@@ -78,6 +78,9 @@ public:
 
     explicit ServiceRequestSubscriber(std::string secret) : secret(std::move(secret)) {}
 
+    /// 18 printable ASCII characters, as both sides must hold.
+    static bool IsValidSecret(std::string_view secret);
+
     static std::string GenerateKey();
     /// The token that the companion must send back for `key`; nothing for a version that is not the latest.
     std::optional<std::string> Subscribe(std::string_view key, std::string_view version) const;
