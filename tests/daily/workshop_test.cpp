@@ -113,6 +113,21 @@ TEST_F(Workshop, ACarWithoutStepsIsRepairedByTheFirstOne) {
     EXPECT_EQ(installer->presenter.GetCurrentCarInfo()->Id(), "b");
 }
 
+TEST_F(Workshop, ACarWhoseStepsShrankBelowItsProgressIsPaidByItsNextStep) {
+    Start({Car("a", 0, 5), Car("b", 0, 1)});
+    installer->service.TryAddUnlockProgress(installer->service.GetCurrentItem(), 3);
+    persistence.Save("game_daily_default_workshop_item_saved_state", std::string_view());
+    SetCars({Car("a", 0, 2), Car("b", 0, 1)});
+    installer->storage.Configure();
+
+    const CarInfo car = *installer->presenter.GetCurrentCarInfo();
+    EXPECT_TRUE(car.IsCompleted());
+    EXPECT_EQ(car.CurrentProgressPercent(), 100);
+    installer->presenter.AddLevelProgress();
+    EXPECT_EQ(installer->inventory.GetItemsByCategory(WorkshopItemCategory::Default, {}).size(), 1U);
+    EXPECT_EQ(CurrentId(), "b");
+}
+
 TEST_F(Workshop, TheRecordOfTheCarShowsTheStepBeforeAndAfterTheRepair) {
     Start({Car("b", 0, 5), Car("c", 0, 2)});
     installer->service.TryAddUnlockProgress(installer->service.GetCurrentItem(), 2);

@@ -169,6 +169,32 @@ TEST_F(Daily, ACarFinishedBeforeTheLastLevelOfTheRunShowsItsCoinsOnTheCounter) {
     EXPECT_TRUE(Shows(fmt::format("{}", Balance())));
 }
 
+TEST_F(Daily, TheGarageShowsTheNextCarsBoxAfterAFinishedCarAndOpensWithoutAnAdOnceTheCountdownEnds) {
+    Start("ExtraHard", R"({"extraHardLevelsCountToComplete": 1})", 1);
+    WinAndRepair();
+    Tap("finish.claim");
+    ASSERT_TRUE(Appears("finish.play_again"));
+    Tap("finish.claim");
+    ReachBoard(*session);
+    Tap("hud.daily");
+    ASSERT_TRUE(Appears("notready.close"));
+    EXPECT_FALSE(Shows("0%")) << "the new car is still in its box, without its labels";
+
+    const auto showsCountdown = [&] {
+        return std::ranges::any_of(Screen().VisibleTexts(),
+                                   [](const std::string& text) { return text.starts_with("Next game in"); });
+    };
+    ASSERT_TRUE(showsCountdown());
+    Sent("mediation");
+    session->JumpClock(24 * 3600);
+    session->Wait(1.5);
+    EXPECT_FALSE(showsCountdown());
+    Tap("notready.extra");
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Type(), GameType::ExtraHard);
+    EXPECT_EQ(Sent("mediation", "show"), Names{});
+}
+
 TEST_F(Daily, TheFinalButtonsCloseTheScreenOnceHoweverOftenTheyAreTapped) {
     Start("ExtraHard", R"({"extraHardLevelsCountToComplete": 1})");
     WinAndRepair();

@@ -21,7 +21,8 @@ int CarInfo::PercentOf(int progress) const {
     if (LevelProgress() <= 0) {
         return 100;
     }
-    return static_cast<int>(static_cast<int64_t>(progress) * 100 / LevelProgress());
+    // Steps beyond the need, left by a catalogue that asked for fewer, still read as a whole car.
+    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(progress) * 100 / LevelProgress(), 100));
 }
 
 void WorkshopViewPresenter::PreloadViewSettings() {
