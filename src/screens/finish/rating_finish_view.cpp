@@ -27,7 +27,7 @@ namespace {
 /// The values of this screen's layout: the row settles under the coins, and the goals rise clear of it and of the
 /// buttons, also when the ad's offer adds its button.
 UIRatingFinishViewAnimator::Settings FinishScreenSettings() {
-    return {.dailyGoalsYPosition = 340, .anchorYOffset = 330};
+    return {.dailyGoalsYPosition = 200, .anchorYOffset = 330};
 }
 
 bool OfferDue(const RatingQuestModel& model, const ILevelsController& levels) {
@@ -181,7 +181,7 @@ Widget& UIRatingQuestFinishView::AddLayout() {
     buttonsContainer = &Add<Widget>({.at = {0, -610}});
     ratingFinishButtonsStates =
         &buttonsContainer->Add<RatingFinishButtonsStates>(services.ratingQuest, services.finish.levels);
-    goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -340}}).Add<Widget>({.size = {900, 470}});
+    goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -200}}).Add<Widget>({.size = {900, 470}});
     return *goalsSlot;
 }
 
