@@ -1,5 +1,6 @@
 #include "app/ui_context.h"
 
+#include "app/consent/view/ui_gdpr_view.h"
 #include "app/gameplay_context.h"
 #include "app/project_context.h"
 #include "board/view/tutorial.h"
@@ -29,6 +30,15 @@ ScreensInstaller::Events EventsOf(ProjectContext& project, DailyGoalsInstaller& 
     };
 }
 
+std::optional<GdprPresenter> GdprPopupOf(ProjectContext& project, PopupInstaller& popups) {
+    if (!project.consent.settings.inGamePopup) {
+        return std::nullopt;
+    }
+    popups.factory.BindSingle(UIPopup::Gdpr, PopupTemplate<UIGdprView>(project.consent.legalPages));
+    return std::optional<GdprPresenter>(std::in_place, project.preferences, popups.manager, project.ads.controller,
+                                        project.analytics.tracker);
+}
+
 }  // namespace
 
 UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
@@ -36,6 +46,8 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
       popupsRoot(AddRoot(project.engine, CanvasLayer::Popups)),
       safeArea(screensRoot->Add<SafeAreaSource>(project.engine.canvas)),
       popups(*popupsRoot, project.audio.feedback, project.audio.sound),
+      gdprPopup(GdprPopupOf(project, popups)),
+      gdprPresenter(gdprPopup ? static_cast<IGdprPresenter&>(*gdprPopup) : noGdprPopup),
       contact({
           .engine = project.engine,
           .journal = project.journal,

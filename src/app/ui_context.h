@@ -31,7 +31,10 @@ struct UIContext {
     OwnedNode<Widget> popupsRoot;
     const SafeAreaSource& safeArea;
     PopupInstaller popups;
-    NoopGdprPresenter gdprPresenter;
+    NoopGdprPresenter noGdprPopup;
+    /// As the consent settings ask.
+    std::optional<GdprPresenter> gdprPopup;
+    IGdprPresenter& gdprPresenter;
     PlayerContactInstaller contact;
     AdsUIInstaller ads;
     BoostersInstaller boosters;

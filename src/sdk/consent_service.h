@@ -18,12 +18,15 @@ struct ConsentSettings {
     void MapJson(JsonFields& f) {
         f("required", required);
         f("testDeviceIds", testDeviceIds);
+        f("in_game_popup", inGamePopup);
     }
 
     /// Whether the player is where the law asks for consent.
     bool required = false;
     /// Installations that are asked wherever they are.
     std::vector<std::string> testDeviceIds;
+    /// Whether the game asks in a popup of its own, before the first banner, a player who has given no answer yet.
+    bool inGamePopup = false;
 };
 
 enum class ConsentRequirement { Unknown, NotRequired, Required, Obtained };
