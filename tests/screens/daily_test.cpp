@@ -176,9 +176,12 @@ TEST_F(Daily, TheGarageShowsTheNextCarsBoxAfterAFinishedCarAndOpensWithoutAnAdOn
     ASSERT_TRUE(Appears("finish.play_again"));
     Tap("finish.claim");
     ReachBoard(*session);
+    ASSERT_TRUE(Shows("Look in at the garage"));
     Tap("hud.daily");
     ASSERT_TRUE(Appears("notready.close"));
     EXPECT_FALSE(Shows("0%")) << "the new car is still in its box, without its labels";
+    session->Wait(0.5);
+    EXPECT_FALSE(Shows("Look in at the garage")) << "the bubble was answered";
 
     const auto showsCountdown = [&] {
         return std::ranges::any_of(Screen().VisibleTexts(),

@@ -171,8 +171,7 @@ void UIEnterDailyGameButton::PlayGarageAccent() {
         return;
     }
     accent.Kill();
-    accent =
-        NewSequence().Append(car.ScaleTo(garageScaleUp, garageAnimTime / 2)).Append(car.ScaleTo(1, garageAnimTime / 2));
+    accent = NewSequence().Append(car.ScaleTo(garageScaleUp, garageAnimTime)).Append(car.ScaleTo(1, garageAnimTime));
 }
 
 void UIEnterDailyGameButton::OnClick() {
@@ -181,7 +180,13 @@ void UIEnterDailyGameButton::OnClick() {
     services.analytics.TrackDailyEventOpen();
     if (!isButtonInteractable) {
         dailyButtonHints.ShowDisableDailyHint(services.activator.StartLevel());
-    } else if (services.daily.ActiveDailyType() != DailyGameType::None) {
+        return;
+    }
+    // The bubble has been answered, and would go on pointing out the button beside the garage.
+    if (bubble.IsActive()) {
+        bubble.HideAnimated();
+    }
+    if (services.daily.ActiveDailyType() != DailyGameType::None) {
         services.daily.ExitDaily();
     } else {
         services.daily.EnterDaily(services.appSettings.dailyGameType);
