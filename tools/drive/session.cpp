@@ -188,10 +188,16 @@ std::optional<int> Session::SelectedColumn() const {
 
 std::optional<Vec2> Session::ColumnPoint(int index) const {
     const GameplayContext* gameplay = GetGame().Gameplay();
-    const auto point = gameplay ? gameplay->board.gameView.ColumnScreenPoint(index) : std::nullopt;
     const Engine& engine = GetEngine();
     const Rect screen{.max = engine.display.Size()};
-    return point && screen.Contains(*point) && !engine.canvas.IsPointerOverUI(*point) ? point : std::nullopt;
+    // Low on the stick first; a player taps higher up where something, such as the testers' switch, covers its foot.
+    for (const int place : {1, 3}) {
+        const auto point = gameplay ? gameplay->board.gameView.ColumnScreenPoint(index, place) : std::nullopt;
+        if (point && screen.Contains(*point) && !engine.canvas.IsPointerOverUI(*point)) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Session::IsBoardReady() const {

@@ -65,12 +65,12 @@ void GameView::CreateColumn(LevelDisplayType displayType, const std::shared_ptr<
     columns.push_back(&view);
 }
 
-std::optional<Vec2> GameView::ColumnScreenPoint(int index) const {
+std::optional<Vec2> GameView::ColumnScreenPoint(int index, int place) const {
     const Camera* camera = GetScene().MainCamera();
     if (!camera || index < 0 || index >= std::ssize(columns)) {
         return std::nullopt;
     }
-    return Vec2(camera->WorldToScreen(columns[index]->ItemPositionForIndex(1)));
+    return Vec2(camera->WorldToScreen(columns[index]->ItemPositionForIndex(place)));
 }
 
 void GameView::OnEnable() {

@@ -51,8 +51,9 @@ public:
     const GameFieldLayout& Layout() const { return fieldLayout; }
     /// In the order of the level's columns.
     const std::vector<ColumnViewBase*>& Columns() const { return columns; }
-    /// Where a tap finds a column, in pixels from the bottom left. Nothing if there is no such column.
-    std::optional<Vec2> ColumnScreenPoint(int index) const;
+    /// Where a tap finds a column, in pixels from the bottom left, at the height of one of its ring places. Nothing if
+    /// there is no such column.
+    std::optional<Vec2> ColumnScreenPoint(int index, int place = 1) const;
 
 private:
     void OnEnable() override;
