@@ -17,16 +17,6 @@ namespace PL {
 
 using namespace RatingQuestConstants;
 
-namespace {
-
-// The tunables come from the remote values and the stored quest, so a sum of them may leave the range.
-int Saturate(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 std::string LeadBotPointsData::ToString() const {
     return fmt::format("PrevDayPoints: {0}, PrevDaysCount: {1}, CurrentDayPoints: {2}", prevDayPoints, prevDaysCount,
                        currentDayPoints);
@@ -44,8 +34,8 @@ float RatingQuestBotsSettings::GetProbabilityByTimeInterval(double totalHours) c
 }
 
 int BotsProgressEstimator::CalculateLeadBotPointsPerDay(const BotsConfig& config, int playersLevelsForLastActiveDay) {
-    return Saturate(config.adsCoef +
-                    int64_t{threeStarsPointsAmount} * std::max(config.minLevelsForDay, playersLevelsForLastActiveDay));
+    return SaturatedInt(config.adsCoef + int64_t{threeStarsPointsAmount} *
+                                             std::max(config.minLevelsForDay, playersLevelsForLastActiveDay));
 }
 
 LeadBotPointsData BotsProgressEstimator::CalculateLeadBotPoints(const BotsConfig& config, int currentDay,
@@ -67,7 +57,7 @@ LeadBotPointsData BotsProgressEstimator::CalculateLeadBotPoints(const BotsConfig
     for (int day = 1; day < currentDay; ++day) {
         prevDayPoints += pointsOfDay(day);
     }
-    return {.prevDayPoints = Saturate(prevDayPoints),
+    return {.prevDayPoints = SaturatedInt(prevDayPoints),
             .prevDaysCount = currentDay - 1,
             .currentDayPoints = pointsOfDay(currentDay)};
 }

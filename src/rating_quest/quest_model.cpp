@@ -1,6 +1,7 @@
 #include "rating_quest/quest_model.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "core/dev_log.h"
@@ -22,9 +23,9 @@ QuestModel::QuestModel(Data data, const ITimeSource& timeSource) : data(std::mov
 }
 
 int QuestModel::PlayerCompletedLevels() const {
-    return std::accumulate(
-        data.levelsPerDay.begin(), data.levelsPerDay.end(), 0,
-        [](int sum, const LevelsPerDayData& entry) { return entry.day != 0 ? sum + entry.levels : sum; });
+    return SaturatedInt(std::accumulate(
+        data.levelsPerDay.begin(), data.levelsPerDay.end(), int64_t{0},
+        [](int64_t sum, const LevelsPerDayData& entry) { return entry.day != 0 ? sum + entry.levels : sum; }));
 }
 
 void QuestModel::IncreaseCompletedLevels(int levelsAmount) {
@@ -37,7 +38,7 @@ void QuestModel::IncreaseCompletedLevels(int levelsAmount) {
         DevLog::Info(LogCategory::Leaderboard, "Day {0}: complete 1 level", day);
         return;
     }
-    found->levels += levelsAmount;
+    found->levels = SaturatedInt(int64_t{found->levels} + levelsAmount);
     DevLog::Info(LogCategory::Leaderboard, "Day {0}: complete {1} levels", day, found->levels);
 }
 

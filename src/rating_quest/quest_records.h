@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +12,12 @@
 
 namespace PL {
 
+/// Held at the ends of the range: the tunables and the stored quest may hold any value, so their sums may leave it.
+inline int SaturatedInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 /// One participant of a quest: the player (id 0) or an opponent, who are numbered from 1 in the order they were made.
 struct PlayerRatingInfo {
     void MapJson(JsonFields& f) {
@@ -17,7 +26,7 @@ struct PlayerRatingInfo {
         f("SortingPriority", sortingPriority);
         f("Points", points);
     }
-    void AddPoints(int amount) { points += amount; }
+    void AddPoints(int amount) { points = SaturatedInt(int64_t{points} + amount); }
 
     std::string playerName;
     int id = 0;

@@ -271,6 +271,24 @@ TEST_F(QuestServicesTest, MovesTheOpponentsOnlyOnAReturnAndKeepsWhatThePlayerHas
     EXPECT_EQ(botPoints(), moved);
 }
 
+TEST_F(QuestServicesTest, HoldsPointsAndLevelsAtTheEndOfTheRangeWhateverIsStoredOrGranted) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    Model().SelfInfo()->points = most - 1;
+    ui->players.AddCustomPointsToPlayer(most);
+    EXPECT_EQ(Points(), most);
+    EXPECT_EQ(Model().MainPlayerPosition(), 1);
+
+    ui->management.DebugCompleteLevels(most);
+    ui->management.DebugCompleteLevels(1);
+    stage.clock.Advance(TimeSpan::FromDays(1));
+    ui->management.DebugCompleteLevels(1);
+    EXPECT_EQ(Model().CurrentQuest()->LevelsPerDay().front(), (LevelsPerDayData{1, most}));
+    EXPECT_EQ(Model().CurrentQuest()->PlayerCompletedLevels(), most);
+}
+
 TEST_F(QuestServicesTest, KeepsABetterResultThatWaitsOverAWorseOne) {
     Start();
     ui->results.SumUp(0, 5, 2, 40, 7);
