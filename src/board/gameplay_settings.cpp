@@ -1,5 +1,7 @@
 #include "board/gameplay_settings.h"
 
+#include <algorithm>
+
 #include "base/json.h"
 #include "base/random.h"
 #include "core/dev_log.h"
@@ -65,6 +67,16 @@ void FramingSettings::MapJson(JsonFields& f) {
     f("bottomControls", bottomControls);
     f("sideMargin", sideMargin);
     f("largestUnit", largestUnit);
+    f("limitMovesTopControls", limitMovesTopControls);
+}
+
+FramingSettings FramingSettings::For(GameType type) const {
+    FramingSettings framing = *this;
+    if (type == GameType::LimitMoves) {
+        framing.topControls = std::max(topControls + secondaryControls, limitMovesTopControls);
+        framing.secondaryControls = 0;
+    }
+    return framing;
 }
 
 void GameplaySettings::MapJson(JsonFields& f) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "api/puzzle/game_type.h"
 #include "base/ease.h"
 #include "board/layout/layout_settings.h"
 
@@ -78,6 +79,12 @@ struct FramingSettings {
     float sideMargin = 24;
     /// A world unit is never drawn larger than this, however small the board.
     float largestUnit = 435;
+    /// A limited-moves run keeps its moves and the row of its steps under the top controls, so there the board never
+    /// takes that room, however much height it needs.
+    float limitMovesTopControls = 450;
+
+    /// The room that the controls of a game type's screen take.
+    FramingSettings For(GameType type) const;
 
     void MapJson(JsonFields& f);
 };

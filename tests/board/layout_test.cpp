@@ -149,6 +149,20 @@ TEST_F(LayoutTest, TheCameraKeepsALiftedRingClearOfTheControlsThroughResizes) {
     }
 }
 
+TEST_F(LayoutTest, ALimitedMovesBoardStaysClearOfTheMovesAndTheStepsOnEveryScreen) {
+    levels.SetGameType(GameType::LimitMoves);
+    for (const Vec2 screen : shapes) {
+        Resize(screen);
+        Load({.columns = std::vector(8, SketchLevel("ABCD").columns[0])});
+        const float scale = std::min(screen.x / Theme::designSize.x, screen.y / Theme::designSize.y);
+        const float top = screen.y - gameplay.camera.limitMovesTopControls * scale;
+        for (const ColumnViewBase* column : board.gameView.Columns()) {
+            EXPECT_LE(ScreenPointOf(*column, {0, gameplay.columnSettings.Footprint(4).max.y, 0}).y, top + 0.5f)
+                << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(LayoutTest, OnlyTheStepsOfALimitedMovesRunPan) {
     levels.SetGameType(GameType::LimitMoves);
     Play("AB BA");

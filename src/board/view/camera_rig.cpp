@@ -60,7 +60,8 @@ void BoardFramer::Frame() {
         return;
     }
     const Display& display = camera.GetScene().display;
-    const BoardFraming framing = FrameBoard(*bounds, display.Size(), display.SafeArea(), settings.camera);
+    const BoardFraming framing =
+        FrameBoard(*bounds, display.Size(), display.SafeArea(), settings.camera.For(parts.levelsController.Type()));
     camera.position = Vec3(framing.center, camera.position.z);
     camera.referenceSize = display.Size() / framing.pixelsPerUnit;
     camera.Fit();
