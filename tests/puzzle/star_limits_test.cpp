@@ -56,7 +56,11 @@ TEST(Sheets, ReadTheLevelsLimitsFromALoopbackAddress) {
               (std::vector<StarLimits>{{"aaa", 12, 8, 4}, {"bbb", 13, 9, 0}}));
     EXPECT_THROW(ReadStarLimitsSheet(CsvGrid(LoadSheet(listening.Url("/moved.csv")))), std::runtime_error);
     EXPECT_EQ(LoadSheet(listening.Url("/missing.csv")), "");
-    EXPECT_EQ(LoadSheet("http://example.invalid/limits.csv"), "");
+    for (const char* away : {"http://example.invalid/limits.csv", "http://127.0.0.1:1@example.invalid/limits.csv"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadSheet(away), "");
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("only for loopback"), std::string::npos) << away;
+    }
 }
 
 TEST(Sheets, WriteOneModeOfTheShippedTableAndKeepTheOthers) {

@@ -35,13 +35,22 @@ size_t Append(char* data, size_t size, size_t count, void* target) {
     return size * count;
 }
 
-bool IsAllowed(std::string_view url) {
-    if (url.starts_with("https://")) {
-        return true;
+bool IsAllowed(const std::string& url) {
+    // Asked of the parser that the download uses, so that a user name in the address can't pass for its host.
+    CURLU* parsed = curl_url();
+    char* scheme = nullptr;
+    char* host = nullptr;
+    bool allowed = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string_view name(host);
+        allowed = std::string_view(scheme) == "https" || name == "127.0.0.1" || name == "localhost" || name == "[::1]";
     }
-    const std::string_view rest = url.substr(7);
-    const std::string_view host = rest.substr(0, rest.find_first_of(":/"));
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return allowed;
 }
 
 std::string Download(const std::string& url) {
