@@ -97,19 +97,34 @@ void UIEnterDailyGameButton::PlayPicture(Image& shown, Image& hidden) {
     shown.scale = Vec3(1);
     shown.rotation = Vec3(0);
     if (animateShow) {
-        // The opening move, and then the idle sway.
-        shown.scale = Vec3(0.4f);
-        pictureTween = shown.ScaleTo(1, 0.5f).SetEase(Ease::OutBack).OnComplete([this] { Sway(idle.Moves()); });
+        // It pops up with a shake of the head, and then idles.
+        shown.scale = Vec3(0);
+        shown.rotation = {0, 0, -14};
+        pictureTween = NewSequence()
+                           .Append(shown.ScaleTo(1, 0.5f).SetEase(Ease::OutBack))
+                           .Join(shown.RotateTo(Vec3(0), 0.7f).SetEase(Ease::OutElastic, 1.2f, 0.25f))
+                           .OnComplete([this] { Sway(idle.Moves()); });
     } else {
         Sway(idle.Moves());
     }
 }
 
-// The sway rests while nobody plays.
+// It leans from side to side, breathing in and out at each lean, and rests upright while nobody plays.
 void UIEnterDailyGameButton::Sway(bool value) {
     sway.Kill();
-    sway = value ? shownPicture->RotateTo({0, 0, 6}, 0.9f).SetEase(Ease::InOutSine).SetLoops(endless, LoopType::Yoyo)
-                 : shownPicture->RotateTo({0, 0, 0}, 0.4f).SetEase(Ease::InOutSine);
+    Image& picture = *shownPicture;
+    if (!value) {
+        sway = NewSequence()
+                   .Append(picture.RotateTo(Vec3(0), 0.4f).SetEase(Ease::InOutSine))
+                   .Join(picture.ScaleTo(1, 0.4f).SetEase(Ease::InOutSine));
+        return;
+    }
+    const auto lean = [this, &picture](float degrees) {
+        return NewSequence()
+            .Append(picture.RotateTo({0, 0, degrees}, 0.9f).SetEase(Ease::InOutSine))
+            .Join(picture.ScaleTo(Vec3(0.97f, 1.04f, 1), 0.45f).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo));
+    };
+    sway = NewSequence().Append(lean(6)).Append(lean(-6)).SetLoops(endless);
 }
 
 void UIEnterDailyGameButton::ShowCountdown() {
