@@ -85,7 +85,7 @@ void UIAdsFailureView::Configure(std::string message) {
 
 UIAdsHudView::UIAdsHudView(Node& parent) : UIPopupView(parent, UIPopup::RewardLoading) {
     Add<Backdrop>();
-    Add<Image>({.image = "ui/glow", .at = {0, 60}, .size = {640, 640}, .color = Theme::violet.WithAlpha(0.55f)});
+    Add<Image>({.image = "ui/soft/glow", .at = {0, 60}, .size = {640, 640}, .color = Theme::violet.WithAlpha(0.55f)});
     hudImage = &Add<Image>({.image = "ui/spinner", .at = {0, 60}, .size = {280, 280}});
     Add<Image>({.image = "ui/icon_play", .at = {0, 60}, .size = {96, 96}});
     Add<Label>({.text = Localize("popup.reward_loading"), .at = {0, -170}, .width = 900, .style = TextStyle::Light});
@@ -106,7 +106,7 @@ UIInputBlockerView::UIInputBlockerView(Node& parent) : UIPopupView(parent, UIPop
 
 UISplashView::UISplashView(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {
     Add<Backdrop>(Theme::skyTop, Theme::skyBottom);
-    Add<Image>({.image = "ui/glow", .at = {0, 220}, .size = {1000, 1000}, .color = Theme::lavender.WithAlpha(0.5f)});
+    Add<Image>({.image = "ui/soft/glow", .at = {0, 220}, .size = {1000, 1000}, .color = Theme::lavender.WithAlpha(0.5f)});
     Add<Image>({.image = "splash/logo", .at = {0, 220}});
     Add<Label>({.text = "Ringlet", .at = {0, -220}, .style = TextStyle::Title, .fontSize = 190});
     Add<UIPreloaderBouncingBallAnimation>({.icons = {"ui/coin", "ui/star"}, .at = {0, 260}, .anchor = Anchor::bottom});

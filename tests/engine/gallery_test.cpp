@@ -50,7 +50,7 @@ void AddDialog(Widget& screen) {
 }
 
 void AddButtons(Widget& screen) {
-    screen.Add<Image>({.image = "ui/rays", .at = {-330, -460}, .size = {420, 420}, .color = Theme::gold});
+    screen.Add<Image>({.image = "ui/soft/rays", .at = {-330, -460}, .size = {420, 420}, .color = Theme::gold});
     screen.Add<Label>({.text = "+20", .at = {-330, -460}, .style = TextStyle::Reward});
     screen.Add<Button>({.name = "claim", .at = {180, -450}, .size = {520, 160}, .text = "Claim"}).face.shine = 0.3f;
     screen.Add<Button>({.at = {-260, -660},

@@ -36,7 +36,7 @@ void DescribeHop(AnimationClip& clip, Node& icon, Node& shadow) {
 
 UIPreloaderBouncingBallAnimation::UIPreloaderBouncingBallAnimation(Node& parent, const Props& props)
     : Widget(parent, {.at = props.at, .anchor = props.anchor}),
-      shadow(Add<Image>({.image = "ui/glow", .at = {0, 12}, .size = {340, 90}, .color = Theme::night})),
+      shadow(Add<Image>({.image = "ui/soft/glow", .at = {0, 12}, .size = {340, 90}, .color = Theme::night})),
       blobParticle(Add<ParticleSystem>(Splash())),
       targetImage(Add<Image>({.pivot = {0.5f, 0}})) {
     for (const PictureRef& icon : props.icons) {

@@ -41,7 +41,7 @@ GiftAnimation::GiftAnimation(Node& parent, GiftVisualType look)
     : Widget(parent),
       box(Add<Widget>()),
       halo(box.Add<Image>(
-          {.image = "ui/rays", .at = {0, 120}, .size = Vec2(900), .color = Theme::gold.WithAlpha(0.6f)})),
+          {.image = "ui/soft/rays", .at = {0, 120}, .size = Vec2(900), .color = Theme::gold.WithAlpha(0.6f)})),
       shadow(box.Add<Image>({.image = "gifts/shadow", .at = {0, -150}, .size = {420, 90}})),
       body(box.Add<Image>({.image = GiftArtOf(look) + "_body", .size = {400, 300}})),
       lid(box.Add<Image>({.image = GiftArtOf(look) + "_lid", .at = Vec2(lidRest), .size = {440, 240}})),

@@ -27,7 +27,7 @@ float SinkOf(ButtonState state) {
 
 Button::Button(Node& parent, const Props& props)
     : Widget(parent, PlaceOf(props)),
-      shadow(Add<Image>({.image = "ui/shadow", .anchor = Anchor::fill, .color = Theme::white.WithAlpha(0.3f)})),
+      shadow(Add<Image>({.image = "ui/soft/shadow", .anchor = Anchor::fill, .color = Theme::white.WithAlpha(0.3f)})),
       edge(Add<Image>({.image = "ui/rounded", .anchor = Anchor::fill})),
       face(Add<Image>({.anchor = Anchor::fill})),
       content(face.Add<Widget>({.anchor = Anchor::fill})),

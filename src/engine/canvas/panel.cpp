@@ -26,7 +26,7 @@ Panel::Panel(Node& parent, const Props& props)
     borderScale = props.radius.value_or(preset.radius) / preset.drawnRadius;
     if (style == PanelStyle::Dialog) {
         raycastTarget = true;
-        shadow = Load("ui/shadow");
+        shadow = Load("ui/soft/shadow");
     }
 }
 

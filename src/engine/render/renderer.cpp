@@ -18,7 +18,11 @@ namespace {
 constexpr int atlasLevels = 3;
 
 /// With fewer texels than this to a pixel, the first reduced copy of an atlas would look soft.
-constexpr float fewestTexelsForHalfSize = 1.75f;
+constexpr float fewestTexelsForHalfSize = 1.5f;
+/// A quad drawn across fewer texels than this, or with fewer to a pixel than the next, is stretched, as the middle of a
+/// sliced picture is, and looks alike at either size.
+constexpr float fewestTexelsForDetail = 16;
+constexpr float fewestTexelsToAPixelForDetail = 0.25f;
 
 int Pixels(float length) {
     return static_cast<int>(length);
@@ -56,8 +60,10 @@ GLuint LinkProgram(Shading shading, bool textured) {
 
 bool NeedsFullSize(const Texture& atlas, const Quad& quad) {
     const auto isEnlarged = [&](const Vertex& from, const Vertex& to) {
-        return glm::length((to.uv - from.uv) * atlas.Size()) <
-               glm::length(to.position - from.position) * fewestTexelsForHalfSize;
+        const float texels = glm::length((to.uv - from.uv) * atlas.Size());
+        const float density = texels / glm::length(to.position - from.position);
+        return texels >= fewestTexelsForDetail && density >= fewestTexelsToAPixelForDetail &&
+               density < fewestTexelsForHalfSize;
     };
     // The sampler goes by the direction in which the picture shrinks most.
     return isEnlarged(quad[0], quad[1]) && isEnlarged(quad[0], quad[3]);

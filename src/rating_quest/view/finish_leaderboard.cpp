@@ -24,7 +24,7 @@ float EaseInOutQuad(float t) {
 
 FinishLeaderboardListItem::FinishLeaderboardListItem(Node& parent, float width)
     : Widget(parent, {.size = {width, 112}, .anchor = Anchor::top, .pivot = {0.5f, 1}}),
-      glow(Add<Image>({.image = "ui/glow", .size = {width + 160, 260}, .color = Theme::gold})) {
+      glow(Add<Image>({.image = "ui/soft/glow", .size = {width + 160, 260}, .color = Theme::gold})) {
     glow.additive = true;
     glow.opacity = 0;
 }

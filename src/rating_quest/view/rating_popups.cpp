@@ -289,7 +289,7 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
       backdrop(Add<Backdrop>(Theme::night.WithAlpha(0.93f))),
       backCircle(Add<Widget>({.at = {0, backCircleDefaultPosition}})),
       // The light sits above the circle's middle, so that the place stands in it and the gift, lower, does too.
-      rays(backCircle.Add<Image>({.image = "ui/rays", .at = {0, 368}, .size = {1500, 1500}})),
+      rays(backCircle.Add<Image>({.image = "ui/soft/rays", .at = {0, 368}, .size = {1500, 1500}})),
       backCircleAnimator(backCircle.Add<UIBackCircleAnimator>(backCircle, services.rendering)),
       uiConfetti(Add<ParticleSystem>({.at = {0, 640, 0},
                                       .duration = 0,

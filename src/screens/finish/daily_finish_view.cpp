@@ -32,7 +32,7 @@ constexpr float rewardGap = 18;
 UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
     : UIGameTypeFinishViewBase(parent),
       services(services),
-      backCircle(Add<Image>({.image = "ui/glow", .size = Vec2(1500), .color = Theme::gold.WithAlpha(0.35f)})),
+      backCircle(Add<Image>({.image = "ui/soft/glow", .size = Vec2(1500), .color = Theme::gold.WithAlpha(0.35f)})),
       backCircleAnimator(backCircle.Add<UIBackCircleAnimator>(backCircle, services.rendering)),
       holdTitle(
           Add<Ribbon>({.text = Localize("daily.finish.hold_title"), .at = {0, 700}, .color = RibbonColor::Violet})),

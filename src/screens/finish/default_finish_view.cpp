@@ -28,7 +28,7 @@ Widget& UIDefaultFinishView::AddLayout() {
     lightSlot = &slot(0);
     auto& light = lightSlot->Add<Widget>();
     light.Add<UIHaloLightAnimation>({.size = Vec2(1500), .autoPlay = true});
-    light.Add<Image>({.image = "ui/glow", .size = Vec2(760), .color = Theme::gold.WithAlpha(0.5f)});
+    light.Add<Image>({.image = "ui/soft/glow", .size = Vec2(760), .color = Theme::gold.WithAlpha(0.5f)});
 
     titleSlot = &slot(0);
     auto& title = titleSlot->Add<Ribbon>({.text = Localize("finish.title")});

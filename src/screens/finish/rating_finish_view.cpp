@@ -154,13 +154,13 @@ Widget& UIRatingQuestFinishView::AddLayout() {
     backCircle->Add<Image>({.image = "ui/circle", .size = Vec2(1700), .color = Theme::skyBottom.WithAlpha(0.5f)});
     backCircle->Add<UIHaloLightAnimation>({.at = {0, 830}, .size = Vec2(1400), .autoPlay = true}).light.opacity = 0.45f;
     backCircle->Add<Image>(
-        {.image = "ui/glow", .at = {0, 800}, .size = {1300, 460}, .color = Theme::gold.WithAlpha(0.3f)});
+        {.image = "ui/soft/glow", .at = {0, 800}, .size = {1300, 460}, .color = Theme::gold.WithAlpha(0.3f)});
 
     activeElementsContainer = &Add<Widget>({.anchor = Anchor::fill});
     const auto slot = [this](float y) -> Widget& { return activeElementsContainer->Add<Widget>({.at = {0, y}}); };
     // The title stays under the coin counter's row, which the shorter screens bring close to it.
     auto& light = slot(490).Add<Widget>();
-    light.Add<Image>({.image = "ui/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.35f)});
+    light.Add<Image>({.image = "ui/soft/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.35f)});
     titleTextGroup = &slot(700);
     titleTextGroup->Add<Ribbon>({.text = Localize("finish.title")});
 

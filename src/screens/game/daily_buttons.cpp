@@ -31,8 +31,8 @@ UIEnterDailyGameButton::UIEnterDailyGameButton(Node& parent, const Props& place,
       button(buttonContainer.Add<Button>(
           {.name = "hud.daily", .size = buttonSize, .color = ButtonColor::Blue, .onClick = [this] { OnClick(); }})),
       skeletonGraphicContainer(button.face.Add<Widget>({.size = buttonSize})),
-      nubi(skeletonGraphicContainer.Add<Image>({.image = "workshop/button_nubi", .at = {0, 6}})),
-      car(skeletonGraphicContainer.Add<Image>({.image = "workshop/button_car", .at = {0, 4}})),
+      nubi(skeletonGraphicContainer.Add<Image>({.image = "ui/daily_nubi", .at = {0, 6}})),
+      car(skeletonGraphicContainer.Add<Image>({.image = "ui/daily_car", .at = {0, 4}})),
       disabledIcon(button.face.Add<Image>({.image = "ui/icon_lock", .at = {0, 4}})),
       countdownTransform(buttonContainer.Add<Widget>({.at = {0, -70}})),
       countdownDateTimeText(

@@ -49,7 +49,7 @@ LeaderboardButtonAnimator::LeaderboardButtonAnimator(Node& parent, const Props& 
                                                      const RatingQuestViewServices& services)
     : Widget(parent, props),
       services(services),
-      sparkle(Add<Image>({.image = "ui/glow", .size = {260, 260}, .color = Theme::gold})),
+      sparkle(Add<Image>({.image = "ui/soft/glow", .size = {260, 260}, .color = Theme::gold})),
       starsParticleSystem(Add<ParticleSystem>({.images = {"ui/sparkle"},
                                                .loop = true,
                                                .duration = 0.5f,
@@ -175,7 +175,7 @@ ProgressBarStar::ProgressBarStar(Node& parent, const Props& props, int starState
       starState(starState),
       container(Add<Image>({.image = "ui/star_empty", .size = props.size})),
       activeStar(container.Add<Image>({.image = "ui/star", .size = props.size})),
-      shineStar(container.Add<Image>({.image = "ui/glow", .size = props.size * 1.6f, .color = Theme::gold})),
+      shineStar(container.Add<Image>({.image = "ui/soft/glow", .size = props.size * 1.6f, .color = Theme::gold})),
       starTrail(activeStar.Add<Trail>({.width = props.size.x * 0.6f,
                                        .lifetime = 0.35f,
                                        .color = Theme::gold.WithAlpha(0.8f),

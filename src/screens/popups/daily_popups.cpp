@@ -35,7 +35,7 @@ UILoseView::UILoseView(Node& parent, const Services& services)
                                                            .text = Localize("level.lose.start_over"),
                                                            .onClick = [this] { StartOver(); }})),
       addMovesBadge(addMovesButton.face.Add<UIBadge>({.at = {-12, -10}, .anchor = Anchor::topRight})) {
-    characterView.Add<Image>({.image = "ui/glow", .size = Vec2(520), .color = Theme::lavender.WithAlpha(0.5f)});
+    characterView.Add<Image>({.image = "ui/soft/glow", .size = Vec2(520), .color = Theme::lavender.WithAlpha(0.5f)});
     characterView.Add<Image>({.image = "workshop/mascot_sad"}).scale = Vec3(0.75f);
     characterView.Parent()->Add<Label>(
         {.text = Localize("level.lose.message"), .at = {0, -50}, .size = {720, 110}, .style = TextStyle::Heading});

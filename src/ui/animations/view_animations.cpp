@@ -56,7 +56,7 @@ void UIIdleMotion::OnUpdate() {
 
 UIHaloLightAnimation::UIHaloLightAnimation(Node& parent, const Props& props)
     : UIView(parent, PlaceOf(props)),
-      light(Add<Image>({.image = "ui/rays", .anchor = Anchor::fill, .color = props.color})),
+      light(Add<Image>({.image = "ui/soft/rays", .anchor = Anchor::fill, .color = props.color})),
       autoPlay(props.autoPlay) {
     light.scale = Vec3(props.lightPulseScaleMin);
     scaleLoop = TweenTo(light.scale, Vec3(props.lightPulseScaleMax), props.lightScaleChangeInterval);

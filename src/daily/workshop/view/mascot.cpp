@@ -26,7 +26,7 @@ constexpr Vec2 shoulder{150, 40};
 
 UIMascotAnimator::UIMascotAnimator(Node& parent, const Props& place)
     : Widget(parent, place),
-      backImage(Add<Image>({.image = "ui/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.55f)})),
+      backImage(Add<Image>({.image = "ui/soft/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.55f)})),
       backOrnament(Add<Image>({.image = "workshop/ornament"})),
       mascot(Add<Widget>({.size = mascotSize})),
       rig(mascot.Add<Widget>({.at = feet, .size = mascotSize, .pivot = {0.5f, 0}})),

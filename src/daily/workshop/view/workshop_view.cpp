@@ -10,7 +10,7 @@ UIWorkshopView::UIWorkshopView(Node& parent, const Props& place, const Services&
     : Widget(parent, place),
       services(services),
       garage(Add<Image>({.image = "workshop/garage", .at = {0, 40}})),
-      backTint(Add<Image>({.image = "ui/glow", .size = {1300, 900}, .color = Theme::night.WithAlpha(0.85f)})),
+      backTint(Add<Image>({.image = "ui/soft/glow", .size = {1300, 900}, .color = Theme::night.WithAlpha(0.85f)})),
       carView(Add<UICarView>()),
       progressLabel(Add<UIProgressLabel>(Props{.at = {190, -300}})),
       rarityLabel(Add<UIRarityLabel>(Props{.at = {-150, -300}})),

@@ -95,7 +95,7 @@ void UIShopView::BuildHeader(Widget& area) {
 void UIShopView::BuildPreview(Widget& area) {
     auto& stage = AddBand(area, 900, {1205, 0.45f}, {1765, 0.8f});
     auto& glow =
-        stage.Add<Image>({.image = "ui/glow", .size = Vec2(200), .anchor = Anchor::fill, .preserveAspect = true});
+        stage.Add<Image>({.image = "ui/soft/glow", .size = Vec2(200), .anchor = Anchor::fill, .preserveAspect = true});
     glow.Add<StyleColorObserver>(glow.color, services.styleColors.previewGlow, services.background);
     stage.Add<Image>({.image = services.preview.RenderTexture(), .anchor = Anchor::fill, .preserveAspect = true});
     stage.Add<ParticleSystem>({.images = {"ui/sparkle"},

@@ -51,7 +51,7 @@ FullscreenHouseAdView::FullscreenHouseAdView(Node& parent, FullscreenHouseAd sho
 void FullscreenHouseAdView::AddPicture(const std::string& tip) {
     constexpr Vec2 at{0, 270};
     auto& rays =
-        Add<Image>({.image = "ui/rays", .at = at, .size = {1400, 1400}, .color = Theme::lavender.WithAlpha(0.3f)});
+        Add<Image>({.image = "ui/soft/rays", .at = at, .size = {1400, 1400}, .color = Theme::lavender.WithAlpha(0.3f)});
     rays.RotateTo({0, 0, -20}, 8).SetEase(Ease::OutSine);
     auto& picture = Add<Button>(
         {.name = "ad.picture", .at = at, .size = {950, 775}, .color = ButtonColor::None, .onClick = ad.onClicked});
