@@ -32,9 +32,14 @@ UIDebugView::UIDebugView(Node& parent, Services services)
                                  .style = PanelStyle::Dialog})) {
     blocksRaycasts = true;
     turnOnDebugToggle.Add<Label>({.text = "Debug", .at = {0, 76}, .style = TextStyle::Light, .markup = false});
-    AddButtons();
     debugContainer.SetActive(false);
-    Listen(turnOnDebugToggle.toggled, [this](bool isOn) { debugContainer.SetActive(isOn); });
+    Listen(turnOnDebugToggle.toggled, [this](bool isOn) {
+        // Made when first unfolded, since every start would otherwise lay out tools that players never see.
+        if (isOn && !hasButtons) {
+            AddButtons();
+        }
+        debugContainer.SetActive(isOn);
+    });
     SetActive(this->services.serviceMenu.IsMenuEnabled());
     Listen(this->services.serviceMenu.serviceMenuUpdated,
            [this] { SetActive(this->services.serviceMenu.IsMenuEnabled()); });
@@ -57,6 +62,7 @@ void UIDebugView::AddButtons() {
         {"special_level", "Special level", [this] { services.enterSpecialLevel(); }},
         {"show_balls", "Show balls", [this] { services.hiddenContent.ShowBalls(); }},
     };
+    hasButtons = true;
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         const auto& [name, text, onClick] = buttons[i];
         const int row = i / columns;

@@ -38,6 +38,7 @@ private:
     Services services;
     Toggle& turnOnDebugToggle;
     Widget& debugContainer;
+    bool hasButtons = false;
 };
 
 }  // namespace PL
