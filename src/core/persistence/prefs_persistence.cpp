@@ -98,8 +98,8 @@ void PlayerPrefsPersistence::BeforeWrite(std::string_view key) {
     }
 }
 
-PreferenceStore::Transaction PlayerPrefsPersistence::BeginTransaction() {
-    return PreferenceStore::Transaction(store);
+PreferenceStore::Transaction PlayerPrefsPersistence::BeginTransaction(PreferenceStore::Survives survives) {
+    return PreferenceStore::Transaction(store, survives);
 }
 
 }  // namespace PL

@@ -38,7 +38,8 @@ public:
     virtual void DeletePrefByKey(std::string_view key) = 0;
 
     /// Keep the result while making writes that must reach the disk together, such as a price paid and its goods.
-    virtual PreferenceStore::Transaction BeginTransaction() = 0;
+    virtual PreferenceStore::Transaction BeginTransaction(
+        PreferenceStore::Survives survives = PreferenceStore::Survives::PowerCut) = 0;
 
     /// The zone in which stored local dates are read.
     virtual const TimeZone& Zone() const = 0;
@@ -99,7 +100,7 @@ public:
 
     bool HasKey(std::string_view key) const override;
     void DeletePrefByKey(std::string_view key) override;
-    PreferenceStore::Transaction BeginTransaction() override;
+    PreferenceStore::Transaction BeginTransaction(PreferenceStore::Survives survives) override;
     const TimeZone& Zone() const override { return clock.zone; }
 
 private:

@@ -18,6 +18,9 @@ bool IsStateValid(const LevelState& state, const LevelData& initialData) {
 }  // namespace
 
 void DefaultLevelPersistence::SaveLevelState(const LevelState& state) {
+    // After every move, where waiting for the disk would hold up the frame. A power cut may cost the last moves, but
+    // the board comes back whole.
+    const auto transaction = persistence.BeginTransaction(PreferenceStore::Survives::Kill);
     try {
         persistence.Save(key, ToJson(state));
     } catch (const std::exception& error) {
