@@ -159,7 +159,11 @@ void ProgressBarStepsCounter::Unsubscribe() {
 
 void ProgressBarStepsCounter::Write(int64_t moves) {
     const auto clamped = static_cast<int>(std::clamp<int64_t>(moves, 0, std::max(0, maxMoves)));
-    persistence.Save(leaderboardLevelMovesCount, clamped);
+    {
+        // Counted at every move, as the board is saved, and no more worth a wait for the disk.
+        const auto transaction = persistence.BeginTransaction(PreferenceStore::Survives::Kill);
+        persistence.Save(leaderboardLevelMovesCount, clamped);
+    }
     onMovesChanged.Raise(clamped);
 }
 
