@@ -1,5 +1,6 @@
 #include "rating_quest/push_configurator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/time/time_source.h"
@@ -12,6 +13,9 @@ namespace PL {
 namespace {
 
 constexpr int thirdPlace = 3;
+/// Beyond any quest that the designers plan. Each hour costs a sum over the quest's days, so a quest of years, which a
+/// remote value may ask for, would otherwise stall every trip to the background.
+constexpr int mostHoursAhead = 60 * 24;
 
 }  // namespace
 
@@ -25,8 +29,9 @@ std::optional<DateTime> LeaderboardPushConfigurator::WillPlayerLoseHisPlace() co
         return std::nullopt;
     }
     const DateTime now = timeSource.Now();
-    const auto lastHour =
-        static_cast<int>(std::ceil(static_cast<float>(model.QuestTimeRange()->RemainingTime().TotalHours())));
+    const int lastHour =
+        std::min(static_cast<int>(std::ceil(static_cast<float>(model.QuestTimeRange()->RemainingTime().TotalHours()))),
+                 mostHoursAhead);
     for (int hour = botsSettings.LastUpdatePointsInterval(); hour < lastHour; ++hour) {
         const DateTime time = now.AddHours(hour);
         if (PlayerPoints() < CalculateThirdPlaceBotPoints(time)) {

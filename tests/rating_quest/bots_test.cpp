@@ -135,6 +135,17 @@ TEST_F(QuestFactoryTest, PredictsThePlacesOfTheNotifications) {
     EXPECT_EQ(pushes.WillPlayerReceiveReward(), quest->QuestTimeRange().EndTime());
     model.SelfInfo()->points = atEnd - 1;
     EXPECT_FALSE(pushes.WillPlayerReceiveReward());
+
+    // A quest far longer than planned is looked at no further than sixty days ahead.
+    remote.Set(RatingQuestRemoteKeys::leaderboardDurationDays, 100);
+    model.RefreshRemoteData();
+    const auto longQuest = Factory().CreateNewQuest(0, {});
+    model.UpdateQuestModel(longQuest);
+    model.SelfInfo()->points = pushes.CalculateThirdPlaceBotPoints(timeSource.Now().AddDays(70));
+    PlayerUtilities::SortPlayers(longQuest->Participants());
+    ASSERT_TRUE(pushes.IsPlayerOnGiftPlace());
+    EXPECT_LT(pushes.CalculateThirdPlaceBotPoints(timeSource.Now().AddDays(60)), model.SelfInfo()->points);
+    EXPECT_FALSE(pushes.WillPlayerLoseHisPlace());
 }
 
 TEST_F(QuestFactoryTest, KeepsAWeekAWeekAcrossAClockChangeAndTheRecordsOffsets) {
