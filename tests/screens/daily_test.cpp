@@ -77,6 +77,35 @@ protected:
         ReachBoard(*session);
     }
 
+    /// Wins a run of one level twice over a kill before its finish screen, and then once more over a kill on it.
+    void KillAroundTheLastWin(std::string_view type, std::string_view app, GameType gameType) {
+        Start(type, app);
+        const std::string wonLevel = Levels().CurrentLevel()->Id();
+        // Killed between the winning move and the finish screen: nothing is booked yet, and the board comes back.
+        Solve(*session);
+        session->Wait(0.1);
+        KillAndStartAgain();
+        EXPECT_EQ(Stored("game_daily_game_state"), fmt::format(R"({{"{}":2}})", type));
+        Tap("hud.daily");
+        ReachBoard(*session);
+        EXPECT_EQ(Levels().CurrentLevel()->Id(), wonLevel);
+
+        // Killed on the finish screen: the level, the run and the car's step are all booked, once.
+        Solve(*session);
+        ASSERT_TRUE(Appears("workshop.hold"));
+        KillAndStartAgain();
+        EXPECT_EQ(Stored("game_daily_game_state"), fmt::format(R"({{"{}":4}})", type));
+        EXPECT_EQ(Gameplay().gameStats.GetTotalLevelsCompletedCount(gameType), 1);
+        EXPECT_EQ(Stored("unlock_workshop_item_progress_json"), R"({"ProgressItems":{"car_01":1}})");
+
+        // The next day's run begins past the won level.
+        session->JumpClock(24 * 3600);
+        Tap("hud.daily");
+        ReachBoard(*session);
+        EXPECT_NE(Levels().CurrentLevel()->Id(), wonLevel);
+        EXPECT_EQ(Levels().CurrentLevelIndex().position, 2);
+    }
+
     void MoveOneRing(int from, int to) {
         session->TapColumn(from);
         session->TapColumn(to);
@@ -265,6 +294,27 @@ TEST_F(Daily, AGameKilledInALimitedRunKeepsTheRunAndTheMovesBoughtForIt) {
     EXPECT_EQ(Project().preferences.LimitMovesCurrentStepProgress(), 1);
     EXPECT_EQ(UI().daily.limitMoves.AddMovesReward(), 10);
     EXPECT_EQ(session->Level()->Columns()[6]->ItemCount(), 1);
+}
+
+TEST_F(Daily, AStepsRunsLastLevelWonJustBeforeAKillCountsOnceWithItsRepairStep) {
+    KillAroundTheLastWin("KittyQuestion", R"({"kittyQuestionLevelsCountToComplete": 1})", GameType::KittyQuestion);
+}
+
+TEST_F(Daily, ALimitedRunsLastStepWonJustBeforeAKillCountsOnceWithItsRepairStep) {
+    KillAroundTheLastWin("LimitMoves", R"({"limitMovesLevelsCountToComplete": 1})", GameType::LimitMoves);
+}
+
+TEST_F(Daily, AGameKilledAsTheFinishScreenOpensKeepsTheLevelAndTheCarsStepTogether) {
+    // The first level finishes the first car, so the next finish shows a car whose looks are not loaded yet.
+    Start("KittyQuestion", "{}", 1);
+    WinAndRepair();
+    Tap("finish.claim");
+    ReachBoard(*session);
+    Solve(*session);
+    ASSERT_TRUE(session->RunUntil([&] { return UI().popups.manager.IsPopupActive(UIPopup::Finish); }, 10));
+    KillAndStartAgain();
+    EXPECT_EQ(Project().preferences.KittyQuestionTotalIndex(), 2);
+    EXPECT_EQ(Stored("unlock_workshop_item_progress_json"), R"({"ProgressItems":{"car_02":1}})");
 }
 
 TEST_F(Daily, TheExtraHardGuideLeftOpenByAQuitIsNotShownAgain) {

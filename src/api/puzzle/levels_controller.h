@@ -26,6 +26,8 @@ public:
     /// Follows `levelLoaded` on a restart.
     Event<> levelReloaded;
     Event<> levelCompleted;
+    /// Raised by `FinishLevel` within its writes, so that what a listener stores for the win is kept or lost with it.
+    Event<> levelFinished;
     /// Special and limited-moves levels never raise it.
     Event<> itemsMovedOnLevel;
 

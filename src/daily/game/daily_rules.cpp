@@ -34,7 +34,8 @@ void StepsLevelsDailyRule::Enter(bool hasProgress) {
         services.persistence.DeletePrefByKey(CountedLevelKey());
         levels.ResetLevelState();
     }
-    levelCompleted = levels.levelCompleted.Connect([this] { OnLevelCompleted(); });
+    levelListeners += levels.levelCompleted.Connect([this] { OnLevelCompleted(); });
+    levelListeners += levels.levelFinished.Connect([this] { OnLevelFinished(); });
     LoadRunLevel();
 }
 
@@ -53,13 +54,18 @@ void StepsLevelsDailyRule::OnLevelCompleted() {
         SetCurrentStepProgress(CurrentStepProgress() + 1);
     }
     stepCompleted.Raise();
+}
+
+void StepsLevelsDailyRule::OnLevelFinished() {
+    // The run is booked with its last level's finish, as the main game books a level with its reward: a game left
+    // before then comes back to the won board, and nothing is owed twice or skipped.
     if (CurrentStepProgress() >= LevelsCountToComplete()) {
         completed.Raise();
     }
 }
 
 void StepsLevelsDailyRule::Exit() {
-    levelCompleted.Disconnect();
+    levelListeners.Clear();
     LoadLevelOf(services.gameTypeController, GameType::Default);
 }
 
@@ -118,7 +124,7 @@ void LimitMovesDailyRule::Enter(bool hasProgress) {
     }
     LoadRunLevel();
     runListeners += services.levels.stepCompleted.Connect([this] { OnStepCompleted(); });
-    runListeners += services.levels.levelCompleted.Connect([this] { completed.Raise(); });
+    runListeners += services.levels.levelFinished.Connect([this] { OnLevelFinished(); });
     runListeners += services.moves.movesEnded.Connect([this] { OnMovesEnded(); });
     runListeners += services.moves.leftMovesChanged.Connect(
         [this] { services.rule.preferences.SetLimitMovesLeftMovesCount(services.moves.LeftMoves()); });
@@ -170,6 +176,13 @@ void LimitMovesDailyRule::OnStepCompleted() {
     stepCompleted.Raise();
     nextStep.After(
         services.gameSettings.levelStepCompleteDelay, [this] { services.levels.LoadLevel(); }, Clock::Unscaled);
+}
+
+void LimitMovesDailyRule::OnLevelFinished() {
+    // Booked with the finish of the last step, for the same reason as a steps run.
+    if (services.levels.CurrentStepsProgress() >= services.levels.StepsCountToComplete()) {
+        completed.Raise();
+    }
 }
 
 void LimitMovesDailyRule::OnMovesEnded() {

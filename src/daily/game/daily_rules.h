@@ -26,7 +26,7 @@ public:
 
     /// A level of the run was loaded as the start of play, by an entry or a restart.
     Event<> started;
-    /// The run's last level was won.
+    /// The run's last level was finished, on its finish screen.
     Event<> completed;
     /// The run was lost.
     Event<> failed;
@@ -78,10 +78,11 @@ protected:
 
     void LoadRunLevel();
     void OnLevelCompleted();
+    void OnLevelFinished();
 
     const DailyRuleServices services;
     IDailyLevelController& levels;
-    Connection levelCompleted;
+    Connections levelListeners;
     Scope scope;
 };
 
@@ -152,6 +153,7 @@ private:
     void ResetRun();
     void LoadRunLevel();
     void OnStepCompleted();
+    void OnLevelFinished();
     void OnMovesEnded();
 
     const Services services;

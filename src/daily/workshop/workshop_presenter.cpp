@@ -1,7 +1,6 @@
 #include "daily/workshop/workshop_presenter.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "api/analytics/tracking_catalogue.h"
 #include "daily/game/daily_companions.h"
@@ -29,12 +28,8 @@ void WorkshopViewPresenter::PreloadViewSettings() {
     viewSettings.PreloadSettings();
 }
 
-Task<std::shared_ptr<const WorkshopCarSettings>> WorkshopViewPresenter::GetCurrentViewSettings() {
-    const std::optional<CarInfo> car = GetCurrentCarInfo();
-    if (!car) {
-        throw std::logic_error("The workshop has no car");
-    }
-    co_return co_await viewSettings.GetSettings(car->item);
+Task<std::shared_ptr<const WorkshopCarSettings>> WorkshopViewPresenter::GetViewSettings(const CarInfo& car) {
+    return viewSettings.GetSettings(car.item);
 }
 
 std::optional<CarInfo> WorkshopViewPresenter::GetCurrentCarInfo() {

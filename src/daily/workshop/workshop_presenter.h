@@ -47,7 +47,8 @@ public:
     virtual ~IWorkshopViewPresenter() = default;
 
     virtual void PreloadViewSettings() = 0;
-    virtual Task<std::shared_ptr<const WorkshopCarSettings>> GetCurrentViewSettings() = 0;
+    /// Throws when `car` has no looks.
+    virtual Task<std::shared_ptr<const WorkshopCarSettings>> GetViewSettings(const CarInfo& car) = 0;
     /// None while the catalogue has no car.
     virtual std::optional<CarInfo> GetCurrentCarInfo() = 0;
     virtual void AddLevelProgress() = 0;
@@ -59,7 +60,7 @@ public:
         : workshop(workshop), viewSettings(viewSettings) {}
 
     void PreloadViewSettings() override;
-    Task<std::shared_ptr<const WorkshopCarSettings>> GetCurrentViewSettings() override;
+    Task<std::shared_ptr<const WorkshopCarSettings>> GetViewSettings(const CarInfo& car) override;
     std::optional<CarInfo> GetCurrentCarInfo() override;
     void AddLevelProgress() override;
 

@@ -97,6 +97,7 @@ void UIDailyFinishView::Enter() {
         ShowCompleteView();
         return;
     }
+    GiveRepairStep();
     repairStart = holdButton.onButtonHold.Connect([this](float) {
         repairStart.Disconnect();
         services.workshopAnalytics.TrackCarRepairStart(*currentCarInfo->item);
@@ -130,17 +131,22 @@ void UIDailyFinishView::SetupViewByState(WorkshopState viewState) {
     throw std::out_of_range("viewState");
 }
 
-Task<> UIDailyFinishView::ShowHoldToRepair() {
-    co_await workshopView.SetupView();
-    workshopView.ShowCarView(true);
-    holdButton.Show();
+void UIDailyFinishView::GiveRepairStep() {
     services.presenter.AddLevelProgress();
     currentCarInfo->AddLevelProgress();
+    if (IsCarCompleted()) {
+        onReceivedCoins.Raise(CarCoins());
+    }
+}
+
+Task<> UIDailyFinishView::ShowHoldToRepair() {
+    // The car is shown as it was before this level's step, which the hold then fills in.
+    co_await workshopView.SetupView(*currentCarInfo, currentCarInfo->PreviousProgressPercent());
+    workshopView.ShowCarView(true);
+    holdButton.Show();
     workshopView.UpdateProgress(currentCarInfo->PreviousProgressPercent());
     if (IsCarCompleted()) {
-        const int coins = std::max(currentCarInfo->CoinsRewardAmount(), 0);
-        ShowReward(coins);
-        onReceivedCoins.Raise(coins);
+        ShowReward(CarCoins());
     }
     services.workshopAnalytics.TrackCarRepairShow(*currentCarInfo->item);
 }

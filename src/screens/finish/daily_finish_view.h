@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "daily/workshop/workshop_presenter.h"
@@ -71,6 +72,9 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    /// The step, and a finished car's coins, are given as the screen opens, together with the level's finish: a game
+    /// left while the car's looks are still loading must neither lose them nor be given them again.
+    void GiveRepairStep();
     Task<> ShowHoldToRepair();
     void ShowReward(int coins);
     void OnHold(float fill);
@@ -86,6 +90,7 @@ private:
     /// ends on a later day, must not go by today's cooldown.
     bool IsRunCompleted() const;
     bool IsCarCompleted() const { return currentCarInfo && currentCarInfo->IsCompleted(); }
+    int CarCoins() const { return std::max(currentCarInfo->CoinsRewardAmount(), 0); }
 
     const Services services;
     std::optional<CarInfo> currentCarInfo;

@@ -116,7 +116,7 @@ Task<> UIDailyNotReadyView::PrepareView() {
     adsMarker.SetActive(true);
     countdownDateTimeContainer.SetActive(true);
     if (!isCarCompletedForToday) {
-        co_await workshopView.SetupView();
+        co_await workshopView.SetupView(*car, car->CurrentProgressPercent());
     }
 }
 

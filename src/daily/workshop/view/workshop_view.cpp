@@ -19,18 +19,13 @@ UIWorkshopView::UIWorkshopView(Node& parent, const Props& place, const Services&
     backTint.opacity = 0;
 }
 
-Task<> UIWorkshopView::SetupView() {
+Task<> UIWorkshopView::SetupView(CarInfo car, int percent) {
     carView.Hide();
     backTint.opacity = 0;
-    const std::optional<CarInfo> car = services.presenter.GetCurrentCarInfo();
-    if (!car) {
-        throw std::logic_error("The workshop has no car to show");
-    }
-    const int percent = car->CurrentProgressPercent();
-    const auto settings = co_await services.presenter.GetCurrentViewSettings();
+    const auto settings = co_await services.presenter.GetViewSettings(car);
     carView.InitView(settings->settings, percent);
     progressLabel.UpdateProgress(percent);
-    rarityLabel.Init(car->Rarity());
+    rarityLabel.Init(car.Rarity());
 }
 
 void UIWorkshopView::ShowOnlyContainerView() {

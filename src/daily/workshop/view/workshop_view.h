@@ -7,6 +7,7 @@ namespace PL {
 
 class IFeedbackService;
 class ISoundService;
+class CarInfo;
 class IWorkshopViewPresenter;
 
 /// The garage with the car in repair, its progress and its rarity. The daily finish screen and the not-ready popup
@@ -22,8 +23,8 @@ public:
 
     UIWorkshopView(Node& parent, const Props& place, const Services& services);
 
-    /// Throws when there is no car, or no look for it.
-    Task<> SetupView();
+    /// Shows `car` at `percent` once its looks are loaded. Throws when there are none for it.
+    Task<> SetupView(CarInfo car, int percent);
     void ShowOnlyContainerView();
     void ShowCarView(bool withLabels);
     void PlayCarDriveAwayAnimation(Callback callback);

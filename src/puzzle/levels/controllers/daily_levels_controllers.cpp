@@ -61,6 +61,7 @@ void LimitMovesLevelsController::FinishLevel() {
         ++currentStepsProgress;
     }
     savedLevel.ResetState();
+    levelFinished.Raise();
 }
 
 void SimpleLevelsControllerBase::LoadLevel() {

@@ -39,6 +39,7 @@ void LevelsControllerFacade::Follow(ILevelsController& controller) {
     followedEvents += controller.levelLoaded.Connect([this] { levelLoaded.Raise(); });
     followedEvents += controller.levelReloaded.Connect([this] { levelReloaded.Raise(); });
     followedEvents += controller.levelCompleted.Connect([this] { levelCompleted.Raise(); });
+    followedEvents += controller.levelFinished.Connect([this] { levelFinished.Raise(); });
     followedEvents += controller.itemsMovedOnLevel.Connect([this] { itemsMovedOnLevel.Raise(); });
 }
 

@@ -53,6 +53,7 @@ void LevelsControllerBase::FinishLevel() {
     RecordCompletion();
     ShiftTotalLevelIndex(1);
     DropSavedLevel();
+    levelFinished.Raise();
 }
 
 void LevelsControllerBase::DropSavedLevel() {
