@@ -42,9 +42,6 @@ public:
     int GetPosition(DailyGameType type) const override;
     bool IsTutorialShowed(DailyGameType type) const override;
 
-    /// The rule of the run being played, if any.
-    IDailyRule* CurrentRule() const { return currentRule; }
-
 private:
     Task<> Enter(DailyGameType type);
     void StartNewDay();

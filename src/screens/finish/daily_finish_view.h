@@ -59,7 +59,6 @@ public:
 
     /// Throws for a value that is not a state.
     void SetupViewByState(WorkshopState viewState);
-    std::optional<WorkshopState> State() const { return state; }
 
     float delayToHideRewardContainer = 0.1f;
     float tapToContinueButtonDelay = 0.5f;
