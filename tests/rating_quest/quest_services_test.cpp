@@ -437,24 +437,32 @@ TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
 namespace PL {
 namespace {
 
-TEST_F(QuestServicesTest, ClimbsTheFinishListFromTheOldPlaceWithAWindowAroundBoth) {
-    remote.Set(RatingQuestRemoteKeys::leaderboardSize, 50);
-    Start();
-    levels.Load(10);
-    ui->rating.TryToShowInfoPopup();
-    // Points that put the player at 40, and pending stars that lift them to 30.
-    auto& participants = Model().CurrentQuest()->Participants();
-    for (PlayerRatingInfo& participant : participants) {
-        participant.points = participant.id == 0 ? 61 : 140 - participant.id * 2;
-    }
-    PlayerUtilities::SortPlayers(participants);
-    ASSERT_EQ(Model().MainPlayerPosition(), 40);
-    Model().CurrentQuest()->SaveStarsAmount(20);
+class FinishListClimb : public QuestServicesTest {
+protected:
+    /// The finish list of a quest of fifty, with the player at 40 and pending stars that lift them to 30.
+    LeaderboardEntriesView& ClimbFrom40To30() {
+        remote.Set(RatingQuestRemoteKeys::leaderboardSize, 50);
+        Start();
+        levels.Load(10);
+        ui->rating.TryToShowInfoPopup();
+        auto& participants = Model().CurrentQuest()->Participants();
+        for (PlayerRatingInfo& participant : participants) {
+            participant.points = participant.id == 0 ? 61 : 140 - participant.id * 2;
+        }
+        PlayerUtilities::SortPlayers(participants);
+        EXPECT_EQ(Model().MainPlayerPosition(), 40);
+        Model().CurrentQuest()->SaveStarsAmount(20);
 
-    auto& view = stage.Popups().Add<LeaderboardEntriesView>(
-        Widget::Props{.size = {860, 616}},
-        LeaderboardEntriesView::Services{ui->management, ui->players, Model(), feedback});
-    view.Show();
+        auto& view = stage.Popups().Add<LeaderboardEntriesView>(
+            Widget::Props{.size = {860, 616}},
+            LeaderboardEntriesView::Services{ui->management, ui->players, Model(), feedback});
+        view.Show();
+        return view;
+    }
+};
+
+TEST_F(FinishListClimb, ClimbsFromTheOldPlaceWithAWindowAroundBoth) {
+    LeaderboardEntriesView& view = ClimbFrom40To30();
     Task<> refresh = view.RefreshLeaderboard();
     std::vector<int> places;
     for (const FinishLeaderboardListItem* item : view.List().Items()) {
@@ -478,6 +486,34 @@ TEST_F(QuestServicesTest, ClimbsTheFinishListFromTheOldPlaceWithAWindowAroundBot
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Data().ratingNumber, 30);
     EXPECT_EQ(panel->scale, Vec3(1));
+}
+
+TEST_F(FinishListClimb, ARefreshInMidClimbLetsTheClimbOfTheOldRowsGo) {
+    LeaderboardEntriesView& view = ClimbFrom40To30();
+    Task<> first = view.RefreshLeaderboard();
+    stage.RunFor(0.8);
+    // The finish screen shown again before its climb has landed, as a second win can have it.
+    Task<> second = view.RefreshLeaderboard();
+    stage.RunFor(3);
+    ASSERT_TRUE(second.IsDone());
+    std::vector<int> places;
+    for (const FinishLeaderboardListItem* item : view.List().Items()) {
+        places.push_back(item->Data().ratingNumber);
+    }
+    EXPECT_EQ(std::ranges::count(places, 30), 1);
+    const FinishLeaderboardListItem* panel = view.CreateCurrentPanel(stage.Popups());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Data().ratingNumber, 30);
+}
+
+TEST_F(FinishListClimb, ThePlayersRowTakenForItsPanelInMidClimbEndsTheClimb) {
+    LeaderboardEntriesView& view = ClimbFrom40To30();
+    Task<> refresh = view.RefreshLeaderboard();
+    stage.RunFor(0.8);
+    const size_t rows = view.List().Items().size();
+    ASSERT_NE(view.CreateCurrentPanel(stage.Popups()), nullptr);
+    stage.RunFor(3);
+    EXPECT_EQ(view.List().Items().size(), rows - 1);
 }
 
 }  // namespace

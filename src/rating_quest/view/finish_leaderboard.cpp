@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "api/device/feedback_service.h"
 #include "rating_quest/quest_services.h"
@@ -266,7 +267,7 @@ void LeaderboardEntriesView::SetEntries() {
     for (int index = start; index < start + count; ++index) {
         rows.push_back(GetEntry(index + 1));
     }
-    leaderboardList.SetItems(rows);
+    ReplaceRows(rows);
     const auto& items = leaderboardList.Items();
     const auto found = std::ranges::find_if(
         items.rbegin(), items.rend(),
@@ -298,7 +299,7 @@ Task<> LeaderboardEntriesView::SetEntriesAndSwap(LeaderboardEntryView::Configura
     }
     const auto inserted = rows.insert(insertAt, prevData);
     const size_t targetIndex = static_cast<size_t>(inserted - rows.begin());
-    leaderboardList.SetItems(rows);
+    ReplaceRows(rows);
     const auto& items = leaderboardList.Items();
     const auto destination = std::ranges::find_if(items, [currPlace](const FinishLeaderboardListItem* item) {
         return item->Data().ratingNumber == currPlace + 1 && !item->IsTargeted();
@@ -309,6 +310,13 @@ Task<> LeaderboardEntriesView::SetEntriesAndSwap(LeaderboardEntryView::Configura
     const size_t toIndex = static_cast<size_t>(destination - items.begin());
     lastSelfData = selfData;
     co_await scrollAnimation.Swap(*targetItem, std::min(toIndex, targetIndex), selfData);
+}
+
+void LeaderboardEntriesView::ReplaceRows(const std::vector<LeaderboardEntryView::Configuration>& rows) {
+    // A climb still in flight moves rows that are about to go. Whoever waited for it has been overtaken by this
+    // refresh, which settles the screen in its place.
+    std::ignore = scrollAnimation.StopSwap();
+    leaderboardList.SetItems(rows);
 }
 
 void LeaderboardEntriesView::OnRefreshLeaderboard() {
@@ -327,6 +335,8 @@ FinishLeaderboardListItem* LeaderboardEntriesView::CreateCurrentPanel(Widget& pa
     if (targetItem == nullptr) {
         return nullptr;
     }
+    // The row leaves the list, so a climb of it that a later refresh began can't go on.
+    std::ignore = scrollAnimation.StopSwap();
     targetItem->SetParent(parent);
     leaderboardList.Release(*targetItem);
     FinishLeaderboardListItem* panel = std::exchange(targetItem, nullptr);

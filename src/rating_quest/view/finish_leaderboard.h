@@ -127,6 +127,8 @@ private:
     Task<> RefreshEntries(LeaderboardEntryView::Configuration prevData);
     void SetEntries();
     Task<> SetEntriesAndSwap(LeaderboardEntryView::Configuration prevData);
+    /// Stops a climb that is still in flight, since it moves rows of the old list.
+    void ReplaceRows(const std::vector<LeaderboardEntryView::Configuration>& rows);
     std::pair<int, int> GetVisibleListRange(int upPlace, int downPlace, int lastPlace) const;
     void OnRefreshLeaderboard();
     Task<> RefreshAfterStop(std::optional<Completion<>> stopped);
