@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/composite_bool.h"
+#include "core/utils/rect_transform_extensions.h"
 #include "core/utils/scene_components.h"
 #include "core/utils/singleton.h"
 #include "core/utils/tween_extensions.h"
@@ -55,6 +56,31 @@ TEST(Utils, LanguagesWrapRoundAndTextsFallBackToTheDefault) {
     EXPECT_EQ(LocalizationUtils::GetCurrentLanguageIndex(strings), 1);
     EXPECT_EQ(LocalizationUtils::GetLocalization(strings, {{{"en", "Hi"}, {"es", "Hola"}}}), "Hola");
     EXPECT_EQ(LocalizationUtils::GetLocalization(strings, {{{"en", "Hi"}, {"fr", "Salut"}}}), "Hi");
+}
+
+TEST(RectTransformExtensions, PresetsPlaceARectangleAndStretchingFillsItsParentExactly) {
+    Stage stage;
+    auto& parent = stage.Screens().Add<Widget>({.at = {30, -20}, .size = {400, 300}});
+    auto& child = parent.Add<Widget>({.at = {7, 9}, .size = {50, 40}, .anchor = Anchor::topRight});
+
+    SetAnchor(child, AnchorPresets::BottomStretch, 3, 4);
+    EXPECT_EQ(child.anchor, Anchor::topRight);
+    EXPECT_EQ(child.At(), Vec2(3, 4));
+    SetAnchor(child, AnchorPresets::VertStretchCenter);
+    EXPECT_EQ(child.anchor, (Anchors{{0.5f, 0}, {0.5f, 1}}));
+    SetAnchor(child, AnchorPresets::BottonCenter);
+    EXPECT_EQ(child.anchor, Anchor::bottom);
+
+    SetPivot(child, PivotPresets::TopRight);
+    SetPivot(child, static_cast<PivotPresets>(9));
+    EXPECT_EQ(child.pivot, Vec2(1, 1));
+
+    SetAnchor(child, AnchorPresets::MiddleCenter);
+    StretchToParent(child);
+    const Rect filled = child.ScreenBounds();
+    const Rect whole = parent.ScreenBounds();
+    EXPECT_EQ(filled.min, whole.min);
+    EXPECT_EQ(filled.max, whole.max);
 }
 
 TEST(SceneComponents, AFadeOutTakesOverFromAFadeIn) {

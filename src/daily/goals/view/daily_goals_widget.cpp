@@ -8,6 +8,7 @@
 #include "api/device/sound_service.h"
 #include "base/text.h"
 #include "core/dev_log.h"
+#include "core/utils/rect_transform_extensions.h"
 #include "daily/goals/daily_goals_analytics.h"
 #include "engine/canvas/panel.h"
 #include "ui/controls/timer.h"
@@ -355,9 +356,7 @@ void DailyGoalsWidget::CreateReward() {
                                                 ? std::optional(animationConfiguration.animation)
                                                 : std::nullopt});
     if (GiftPreview* preview = rewardGiftDecorator.Preview()) {
-        Widget& picture = preview->RewardTransform();
-        picture.anchor = Anchor::fill;
-        picture.size = Vec2(0);
+        StretchToParent(preview->RewardTransform());
     }
 }
 
