@@ -8,6 +8,7 @@
 #include "core/persistence/prefs_persistence.h"
 
 namespace PL {
+
 std::string GetCategoryPrefix(WorkshopItemCategory category) {
     switch (category) {
     case WorkshopItemCategory::Default:

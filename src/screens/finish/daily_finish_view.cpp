@@ -76,8 +76,8 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
     Listen(holdButton.onButtonHold, [this](float fill) { OnHold(fill); });
     Listen(tapToContinueButton.buttonClicked, [this] { OnTapToContinue(); });
     Listen(tapToSkipAnimationButton.buttonClicked, [this] { workshopView.SkipAnimation(); });
-    for (Widget* hidden : {static_cast<Widget*>(&titleContainer), static_cast<Widget*>(&newCarTitle), &rewardContainer,
-                           static_cast<Widget*>(&mascotAnimator), &buttonContainer}) {
+    for (Widget* hidden : std::initializer_list<Widget*>{&titleContainer, &newCarTitle, &rewardContainer,
+                                                         &mascotAnimator, &buttonContainer}) {
         hidden->SetActive(false);
     }
     holdButton.Hide();
