@@ -186,7 +186,13 @@ void UIEnterDailyGameButton::PlayGarageAccent() {
         return;
     }
     accent.Kill();
-    accent = NewSequence().Append(car.ScaleTo(garageScaleUp, garageAnimTime)).Append(car.ScaleTo(1, garageAnimTime));
+    // A band of light crosses the button as the car swells.
+    Image& face = button.face;
+    accent = NewSequence()
+                 .Append(car.ScaleTo(garageScaleUp, garageAnimTime))
+                 .Join(TweenValue(0.0f, 1.0f, garageAnimTime, [&face](float band) { face.shine = band; }))
+                 .Append(car.ScaleTo(1, garageAnimTime))
+                 .OnKill([&face] { face.shine.reset(); });
 }
 
 void UIEnterDailyGameButton::OnClick() {
