@@ -1,5 +1,6 @@
 #include "drive/monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -129,8 +130,18 @@ void Monkey::Wait() {
 void Monkey::SolveBoard() {
     // What the last tap began, such as an ad, gets the time to show itself.
     session.Wait(0.5);
-    if (session.RunUntilBoard(0)) {
+    if (!session.RunUntilBoard(0)) {
+        return;
+    }
+    try {
         Solve(session);
+    } catch (const DriveError&) {
+        // A daily run may have fewer moves left than the way to win needs, and then it is lost, as it should be.
+        session.Wait(1);
+        const auto popups = session.Popups();
+        if (std::ranges::find(popups, "Lose") == popups.end()) {
+            throw;
+        }
     }
 }
 
