@@ -322,30 +322,34 @@ void DailyGoalsWidget::RebuildGoals() {
         }
     }
     rows.clear();
-    auto& history = services.dailyGoalsService.GoalsCompletionHistory();
     for (size_t i = 0; i < goals.size() && i < goalContainers.size(); ++i) {
-        const IGoal& goal = *goals[i];
-        const int done = goal.DoneRetries();
-        const auto shown = history.find(goal.Definition().Id());
-        const int prev = shown == history.end() ? done : shown->second;
-        history[goal.Definition().Id()] = done;
-        const std::string text = FillPlaceholders(Localize(goal.Definition().DescriptionKey()),
-                                                  std::vector{goal.AdditionalDescriptionParam()});
-        const GoalInfoWidget::Configuration configuration{
-            .completedCount = done,
-            .targetCount = goal.Definition().targetRetries,
-            .prevCompletedCount = prev,
-            .description = ReplaceAll(ReplaceAll(text, "{{", "{"), "}}", "}"),
-            .state = goal.IsReached() ? GoalInfoWidget::State::Completed : GoalInfoWidget::State::InProcess,
-            .animationDelay = animationConfiguration.delayForUpdateGoalsInfoAnimation};
-        isAnyProgressChanged = isAnyProgressChanged || (prev != done && !goal.IsReached());
-        auto& row = goalContainers[i]->Add<GoalInfoWidget>(services.soundService, services.feedbackService);
-        row.Setup(configuration);
-        rows.emplace_back(row);
-        services.dailyGoalsAnalytics.TryTrackDailyGoalStart(goal);
-        if (goal.IsReached()) {
-            services.dailyGoalsAnalytics.TryTrackDailyGoalComplete(goal);
-        }
+        AddGoalRow(*goalContainers[i], *goals[i]);
+    }
+}
+
+// A row starts from the count that it showed last time, so that only what was done since then moves.
+void DailyGoalsWidget::AddGoalRow(Widget& container, const IGoal& goal) {
+    auto& history = services.dailyGoalsService.GoalsCompletionHistory();
+    const int done = goal.DoneRetries();
+    const auto shown = history.find(goal.Definition().Id());
+    const int prev = shown == history.end() ? done : shown->second;
+    history[goal.Definition().Id()] = done;
+    const std::string text =
+        FillPlaceholders(Localize(goal.Definition().DescriptionKey()), std::vector{goal.AdditionalDescriptionParam()});
+    const GoalInfoWidget::Configuration configuration{
+        .completedCount = done,
+        .targetCount = goal.Definition().targetRetries,
+        .prevCompletedCount = prev,
+        .description = ReplaceAll(ReplaceAll(text, "{{", "{"), "}}", "}"),
+        .state = goal.IsReached() ? GoalInfoWidget::State::Completed : GoalInfoWidget::State::InProcess,
+        .animationDelay = animationConfiguration.delayForUpdateGoalsInfoAnimation};
+    isAnyProgressChanged = isAnyProgressChanged || (prev != done && !goal.IsReached());
+    auto& row = container.Add<GoalInfoWidget>(services.soundService, services.feedbackService);
+    row.Setup(configuration);
+    rows.emplace_back(row);
+    services.dailyGoalsAnalytics.TryTrackDailyGoalStart(goal);
+    if (goal.IsReached()) {
+        services.dailyGoalsAnalytics.TryTrackDailyGoalComplete(goal);
     }
 }
 

@@ -14,6 +14,7 @@ namespace PL {
 class DailyGoalsService;
 class IDailyGoalsTaskAnalytics;
 class IFeedbackService;
+class IGoal;
 class ISoundService;
 class Panel;
 class UITimer;
@@ -183,6 +184,7 @@ private:
     void Initialize();
     void CheckIfGoalsInActivePeriod();
     void RebuildGoals();
+    void AddGoalRow(Widget& container, const IGoal& goal);
     void CreateReward();
     void PlayShine(float delay, float seconds);
 

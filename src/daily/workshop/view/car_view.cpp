@@ -190,6 +190,11 @@ void UICarAnimator::PlayAccentAnimation() {
 
 void UICarAnimator::PlayUnlockAnimation(Callback callback, Callback callbackToNewCarSound) {
     sparkles.SetActive(false);
+    DriveAway();
+    BringNextBox(std::move(callback), std::move(callbackToNewCarSound));
+}
+
+void UICarAnimator::DriveAway() {
     carSequence.Kill();
     smoke.ForEach<ParticleSystem>([](ParticleSystem& puffs) { puffs.Play(); });
     tyreTread.fillAmount = 1;
@@ -204,9 +209,10 @@ void UICarAnimator::PlayUnlockAnimation(Callback callback, Callback callbackToNe
                     tyreTread.TweenValue(1.0f, 0.0f, driveDuration, [this](float left) { tyreTread.fillAmount = left; })
                         .SetEase(Ease::InOutSine))
             .OnComplete([this] { smoke.ForEach<ParticleSystem>([](ParticleSystem& puffs) { puffs.Stop(); }); });
+}
 
+void UICarAnimator::BringNextBox(Callback callback, Callback callbackToNewCarSound) {
     containerSequence.Kill();
-    Widget& box = container;
     containerSequence = NewSequence()
                             .AppendInterval(settings.prependContainerInterval)
                             .AppendCallback([this, sound = std::move(callbackToNewCarSound)] {
@@ -218,8 +224,8 @@ void UICarAnimator::PlayUnlockAnimation(Callback callback, Callback callbackToNe
                                 }
                             })
                             .AppendInterval(settings.scaleDelay)
-                            .Append(box.FadeTo(1, settings.containerAnimationDuration / 2))
-                            .Join(box.ScaleTo(1, settings.containerAnimationDuration)
+                            .Append(container.FadeTo(1, settings.containerAnimationDuration / 2))
+                            .Join(container.ScaleTo(1, settings.containerAnimationDuration)
                                       .SetEase(Ease::OutElastic, settings.containerAmplitude, settings.containerPeriod))
                             .AppendInterval(settings.appendContainerInterval)
                             .OnComplete([done = std::move(callback)] {

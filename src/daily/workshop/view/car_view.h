@@ -75,6 +75,9 @@ public:
     float carBounceDuration = 0.4f;
 
 private:
+    void DriveAway();
+    void BringNextBox(Callback callback, Callback callbackToNewCarSound);
+
     UICarView& carView;
     Widget& container;
     const CarAnimatorSettings settings;
