@@ -111,18 +111,6 @@ protected:
         session->TapColumn(to);
     }
 
-    /// Whether the screen stops changing once nobody has touched it for a while, so that the game can doze. The ad
-    /// banner is left out: it changes by itself, whatever the game does.
-    bool ComesToRest() {
-        Screen().Root(CanvasLayer::Banner).SetActive(false);
-        session->Wait(UIIdleMotion::restAfterSeconds + 2);
-        // The first look at new art packs it into the atlas; a window would have drawn it long ago.
-        session->GetEngine().BuildDrawList();
-        const DrawList before = session->GetEngine().BuildDrawList();
-        session->Wait(1);
-        return session->GetEngine().BuildDrawList() == before;
-    }
-
     // The game must quit before its folder goes.
     void TearDown() override {
         GameFixture::TearDown();

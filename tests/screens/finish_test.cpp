@@ -30,6 +30,15 @@ TEST_F(Finish, BlocksInputCreditsOnOpeningAndCountsOnClaiming) {
     EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Menu);
 }
 
+TEST_F(Finish, ComesToRestWhileNobodyPlaysSoThatTheGameCanDoze) {
+    StartAt(5);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim"));
+    EXPECT_TRUE(ComesToRest());
+    Tap("finish.claim");
+    EXPECT_TRUE(session->RunUntil([&] { return session->IsBoardReady(); }, 2));
+}
+
 TEST_F(Finish, KeepsCoinsAndProgressWhenTheGameIsLeftUnclaimed) {
     StartAt(5);
     Solve(*session);

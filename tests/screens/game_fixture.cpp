@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/persistence/preference_keys.h"
+#include "engine/engine.h"
+#include "engine/render/draw_list.h"
+#include "ui/animations/view_animations.h"
 
 namespace PL {
 
@@ -54,6 +57,16 @@ void GameFixture::Hammer(const std::string& control, double seconds) {
 
 bool GameFixture::Shows(const std::string& text) const {
     return std::ranges::count(Screen().VisibleTexts(), text) > 0;
+}
+
+bool GameFixture::ComesToRest() {
+    Screen().Root(CanvasLayer::Banner).SetActive(false);
+    session->Wait(UIIdleMotion::restAfterSeconds + 2);
+    // The first look at new art packs it into the atlas; a window would have drawn it long ago.
+    session->GetEngine().BuildDrawList();
+    const DrawList before = session->GetEngine().BuildDrawList();
+    session->Wait(1);
+    return session->GetEngine().BuildDrawList() == before;
 }
 
 Names GameFixture::Sent(std::string_view to, std::string_view filter, const std::string& param) {

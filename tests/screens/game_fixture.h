@@ -39,6 +39,9 @@ protected:
     /// Taps a control, and then its place again and again for `seconds`.
     void Hammer(const std::string& control, double seconds);
     bool Shows(const std::string& text) const;
+    /// Whether the screen stops changing once nobody has touched it for a while, so that the game can doze. The ad
+    /// banner is left out: it changes by itself, whatever the game does.
+    bool ComesToRest();
     double Balance() const { return UI().shop.service.GoldBalance(); }
 
     /// What has been handed to an outside service since the last call, as "name" or, with `param`, "name value".

@@ -57,7 +57,8 @@ void UIIdleMotion::OnUpdate() {
 UIHaloLightAnimation::UIHaloLightAnimation(Node& parent, const Props& props)
     : UIView(parent, PlaceOf(props)),
       light(Add<Image>({.image = "ui/soft/rays", .anchor = Anchor::fill, .color = props.color})),
-      autoPlay(props.autoPlay) {
+      autoPlay(props.autoPlay),
+      idle(Add<UIIdleMotion>([this](bool moves) { Turn(moves); })) {
     light.scale = Vec3(props.lightPulseScaleMin);
     scaleLoop = TweenTo(light.scale, Vec3(props.lightPulseScaleMax), props.lightScaleChangeInterval);
     scaleLoop.SetEase(Ease::InOutSine).SetLoops(endless, LoopType::Yoyo).Pause();
@@ -67,8 +68,16 @@ UIHaloLightAnimation::UIHaloLightAnimation(Node& parent, const Props& props)
 
 void UIHaloLightAnimation::Play() {
     isPlaying = true;
-    scaleLoop.Play();
-    rotationLoop.Play();
+    Turn(idle.Moves());
+}
+
+void UIHaloLightAnimation::Turn(bool moves) {
+    if (!isPlaying) {
+        return;
+    }
+    for (const Tween* loop : {&scaleLoop, &rotationLoop}) {
+        moves ? loop->Play() : loop->Pause();
+    }
 }
 
 void UIHaloLightAnimation::Stop() {
@@ -86,6 +95,13 @@ void UIHaloLightAnimation::OnEnable() {
     }
 }
 
+UIShineAnimation::UIShineAnimation(Node& parent, Image& targetImage)
+    : Node(parent), targetImage(targetImage), idle(Add<UIIdleMotion>([this](bool moves) {
+          if (!moves) {
+              SetLocation(-Reach());
+          }
+      })) {}
+
 void UIShineAnimation::SetIsEnabled(bool value) {
     isEnabled = value;
     if (!isEnabled) {
@@ -94,7 +110,7 @@ void UIShineAnimation::SetIsEnabled(bool value) {
 }
 
 void UIShineAnimation::OnUpdate() {
-    if (isEnabled) {
+    if (isEnabled && idle.Moves()) {
         const float next = location + scheduler.DeltaTime() * speed;
         SetLocation(next > Reach() ? -Reach() : next);
     }

@@ -49,7 +49,7 @@ private:
     bool moves = true;
 };
 
-/// Rays that turn and breathe behind a reward.
+/// Rays that turn and breathe behind a reward, resting while nobody plays.
 class UIHaloLightAnimation final : public UIView {
 public:
     struct Props {
@@ -81,17 +81,20 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
+    void Turn(bool moves);
+
     const bool autoPlay;
     Tween scaleLoop;
     Tween rotationLoop;
     bool isPlaying = false;
+    UIIdleMotion& idle;
 };
 
-/// Sweeps a band of light across an image, rests, and sweeps again.
+/// Sweeps a band of light across an image, rests, and sweeps again; while nobody plays, it waits off the image.
 class UIShineAnimation final : public Node {
 public:
     /// `targetImage` must live as long as this node: it is usually its parent.
-    UIShineAnimation(Node& parent, Image& targetImage) : Node(parent), targetImage(targetImage) {}
+    UIShineAnimation(Node& parent, Image& targetImage);
 
     bool IsShineEnabled() const { return isEnabled; }
     void SetIsEnabled(bool value);
@@ -113,6 +116,7 @@ private:
     Image& targetImage;
     float location = -1;
     bool isEnabled = true;
+    UIIdleMotion& idle;
 };
 
 /// Springs the round background of a finish screen to a height and to its full size.
