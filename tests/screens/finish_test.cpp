@@ -39,6 +39,16 @@ TEST_F(Finish, ComesToRestWhileNobodyPlaysSoThatTheGameCanDoze) {
     EXPECT_TRUE(session->RunUntil([&] { return session->IsBoardReady(); }, 2));
 }
 
+TEST_F(Finish, AQuestsFinishComesToRestToo) {
+    StartAt(9, R"({"leaderboard_first_show": 5})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    ReachBoard(*session);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim", 8));
+    EXPECT_TRUE(ComesToRest());
+}
+
 TEST_F(Finish, KeepsCoinsAndProgressWhenTheGameIsLeftUnclaimed) {
     StartAt(5);
     Solve(*session);
