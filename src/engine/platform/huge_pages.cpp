@@ -12,6 +12,7 @@ namespace PL {
 namespace {
 
 constexpr size_t hugePage = size_t{2} << 20;
+constexpr size_t smallestForHugePages = 2 * hugePage;
 
 /// Advises the whole huge pages within a block, and returns the first of them.
 void* Advise(void* block, size_t bytes) {
@@ -24,12 +25,16 @@ void* Advise(void* block, size_t bytes) {
 }  // namespace
 
 std::shared_ptr<uint8_t> AllocateHugePages(size_t bytes) {
-    const size_t mapped = bytes + 2 * hugePage;
+    // A huge page is taken whole however little of it is used, which would cost a small block more memory than it
+    // saves time.
+    const bool isLarge = bytes >= smallestForHugePages;
+    const size_t mapped = isLarge ? bytes + 2 * hugePage : std::max<size_t>(bytes, 1);
     void* block = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    return {static_cast<uint8_t*>(Advise(block, mapped)), [block, mapped](uint8_t*) { munmap(block, mapped); }};
+    return {static_cast<uint8_t*>(isLarge ? Advise(block, mapped) : block),
+            [block, mapped](uint8_t*) { munmap(block, mapped); }};
 }
 
 void GrowHeapInHugePages() {

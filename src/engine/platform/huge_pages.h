@@ -8,7 +8,7 @@
 // for every 2 MiB. Where the system has none, both of these work as ordinary memory does.
 namespace PL {
 
-/// Goes back to the system as soon as it is dropped.
+/// Goes back to the system as soon as it is dropped. A block of less than two huge pages takes ordinary ones.
 std::shared_ptr<uint8_t> AllocateHugePages(size_t bytes);
 
 /// Has the next allocations come from huge pages, the graphics driver's above all.
