@@ -245,6 +245,9 @@ void Engine::OpenWindow() {
 void Engine::Show() {
     BuildDrawList();
     if (screen->Show(*drawList, display.RenderSize())) {
+        if (framesSent == 0) {
+            LetHeapShrink();
+        }
         ++framesSent;
         stillFrames = 0;
     }

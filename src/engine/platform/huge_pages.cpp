@@ -53,4 +53,11 @@ void GrowHeapInHugePages() {
     std::ranges::for_each(blocks, std::free);
 }
 
+void LetHeapShrink() {
+    // Above a quad list's size, so that the frames' buffers stay in the heap.
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, largeBlock);
+}
+
 }  // namespace PL
