@@ -4,26 +4,16 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "companion/companion.h"
-
-extern char** environ;
+#include "engine/platform/program.h"
 
 namespace PL {
 namespace {
 
 /// Through the desktop, as a browser would, so that the link reaches the game however it runs.
 bool OpenLink(const std::string& link) {
-    std::string program = "xdg-open";
-    std::array<char*, 3> arguments = {program.data(), const_cast<char*>(link.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
-        return false;
-    }
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return RunProgram({"xdg-open", link}, KeptOutput::Printed).succeeded;
 }
 
 int Answer(const std::string& settingsFile, const std::string& link, bool printOnly) {

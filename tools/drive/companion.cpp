@@ -1,23 +1,16 @@
 #include "drive/companion.h"
 
-#include <array>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "base/json.h"
 #include "base/text.h"
+#include "engine/platform/program.h"
 #include "engine/services/files.h"
-
-extern char** environ;
 
 namespace PL {
 namespace {
@@ -37,40 +30,6 @@ std::optional<std::string> LastOpenedLink(const std::string& dataDirectory) {
     return std::nullopt;
 }
 
-/// Runs a program without a shell, since the link is the game's text, and gives what it printed if it succeeded.
-std::optional<std::string> Output(const std::vector<std::string>& arguments) {
-    std::array<int, 2> pipeEnds{};
-    if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
-        return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    std::vector<char*> pointers;
-    for (const std::string& argument : arguments) {
-        pointers.push_back(const_cast<char*>(argument.c_str()));
-    }
-    pointers.push_back(nullptr);
-    pid_t child = 0;
-    const bool started = posix_spawn(&child, pointers[0], &actions, nullptr, pointers.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    std::string printed;
-    std::array<char, 256> buffer{};
-    for (ssize_t count = 0; (count = read(pipeEnds[0], buffer.data(), buffer.size())) != 0;) {
-        if (count > 0) {
-            printed.append(buffer.data(), static_cast<size_t>(count));
-        } else if (errno != EINTR) {
-            break;
-        }
-    }
-    close(pipeEnds[0]);
-    int status = 0;
-    while (started && waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return started && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::optional(printed) : std::nullopt;
-}
-
 }  // namespace
 
 std::string AnswerAsCompanion(Session& session) {
@@ -85,11 +44,11 @@ std::string AnswerAsCompanion(Session& session) {
         arguments.insert(arguments.end(), {"--settings", engine.SettingsFile()});
     }
     arguments.push_back(*request);
-    const auto answer = Output(arguments);
-    if (!answer) {
+    const ProgramRun answer = RunProgram(arguments, KeptOutput::Printed);
+    if (!answer.succeeded) {
         throw DriveError(fmt::format("the companion did not answer {}", *request));
     }
-    const std::string link(Trim(*answer));
+    const std::string link(Trim(answer.kept));
     engine.OpenLink(link);
     return link;
 }

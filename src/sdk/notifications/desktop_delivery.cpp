@@ -4,19 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "engine/platform/program.h"
 #include "engine/services/engine_log.h"
 #include "sdk/notifications/session_bus.h"
-
-extern char** environ;
 
 namespace PL {
 namespace {
@@ -44,48 +38,16 @@ int HexValue(char digit) {
     return digit >= 'a' && digit <= 'f' ? digit - 'a' + 10 : -1;
 }
 
-std::string ReadAll(int descriptor) {
-    std::string text;
-    std::array<char, 512> buffer{};
-    ssize_t count = 0;
-    while ((count = read(descriptor, buffer.data(), buffer.size())) > 0 || (count < 0 && errno == EINTR)) {
-        text.append(buffer.data(), static_cast<size_t>(std::max<ssize_t>(count, 0)));
+/// Runs a program to its end. Gives what went wrong, with what it said on its error output.
+std::optional<std::string> RunTimerCommand(const std::vector<std::string>& arguments) {
+    const ProgramRun run = RunProgram(arguments, KeptOutput::Errors);
+    if (!run.startFailure.empty()) {
+        return fmt::format("{} can't be run: {}", arguments[0], run.startFailure);
     }
-    return text;
-}
-
-/// Runs a program, without a shell, to its end. Gives what went wrong, with what it said on its error output.
-std::optional<std::string> RunProgram(const std::vector<std::string>& arguments) {
-    std::array<int, 2> pipeEnds{};
-    if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
-        return std::strerror(errno);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
-    std::vector<char*> pointers;
-    for (const std::string& argument : arguments) {
-        pointers.push_back(const_cast<char*>(argument.c_str()));
-    }
-    pointers.push_back(nullptr);
-    pid_t child = 0;
-    const int failure = posix_spawnp(&child, pointers[0], &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    const std::string said = ReadAll(pipeEnds[0]);
-    close(pipeEnds[0]);
-    if (failure != 0) {
-        return fmt::format("{} can't be run: {}", arguments[0], std::strerror(failure));
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    if (run.succeeded) {
         return std::nullopt;
     }
-    return fmt::format("{} failed: {}", arguments[0], said.empty() ? "no word why" : said);
+    return fmt::format("{} failed: {}", arguments[0], run.kept.empty() ? "no word why" : run.kept);
 }
 
 std::string DeliveryCommandPath() {
@@ -249,7 +211,7 @@ void SystemdTimers::Work() {
         queue.pop_front();
         isRunning = true;
         lock.unlock();
-        if (const auto failure = RunProgram(arguments)) {
+        if (const auto failure = RunTimerCommand(arguments)) {
             EngineLog::Warning("A notification's timer could not be changed: " + *failure);
         }
         lock.lock();
