@@ -154,6 +154,8 @@ TEST(ServiceMenuLinks, QueriesDropEmptyPiecesAndKeepTheLaterKey) {
         {"token=a=b", {{"token", ""}}},
         {"token==a", {{"token", "a"}}},
         {" key =%zz&flag", {{"key", "%zz"}, {"flag", ""}}},
+        // Any application may open the game with a link of its own making.
+        {"===&token=a&=", {{"token", "a"}}},
         {"", {}},
     };
     for (const auto& [query, expected] : cases) {

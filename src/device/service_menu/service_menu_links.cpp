@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include <fmt/core.h>
 
 #include "base/text.h"
 #include "core/utils/utils.h"
 #include "engine/services/device.h"
+#include "remote/backend/uri_query.h"
 
 namespace PL {
 namespace {
@@ -18,24 +18,6 @@ constexpr std::string_view disableMenuText = "disableMenu";
 
 bool IsSchemeCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' || c == '.';
-}
-
-/// Splits at a separator and drops the empty pieces.
-std::vector<std::string_view> Pieces(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (const auto piece : Split(text, separator)) {
-        if (!piece.empty()) {
-            pieces.push_back(piece);
-        }
-    }
-    return pieces;
-}
-
-std::optional<int> HexDigit(char c) {
-    if (std::isxdigit(static_cast<unsigned char>(c)) == 0) {
-        return std::nullopt;
-    }
-    return std::isdigit(static_cast<unsigned char>(c)) != 0 ? c - '0' : std::tolower(c) - 'a' + 10;
 }
 
 }  // namespace
@@ -124,13 +106,7 @@ std::string ApplicationUris::BuildSubscribeRequest(ServiceMenuAction action, con
 
 std::map<std::string, std::string> ApplicationUris::ParseQueryString(std::string_view query) {
     query.remove_prefix(std::min(query.find_first_not_of('?'), query.size()));
-    std::map<std::string, std::string> values;
-    for (const auto part : Pieces(query, '&')) {
-        const auto pieces = Pieces(part, '=');
-        values[std::string(Trim(pieces.front()))] =
-            pieces.size() == 2 ? std::string(Trim(UrlDecode(pieces[1]))) : std::string();
-    }
-    return values;
+    return ParseQuery(query);
 }
 
 bool ServiceRequestSubscriber::IsValidSecret(std::string_view secret) {
@@ -150,21 +126,6 @@ std::optional<std::string> ServiceRequestSubscriber::Subscribe(std::string_view 
 
 std::string ServiceRequestSubscriber::MD5Hash(std::string_view value) {
     return CryptUtils::Md5(value);
-}
-
-std::string UrlDecode(std::string_view text) {
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : std::nullopt;
-        const auto low = high ? HexDigit(text[i + 2]) : std::nullopt;
-        if (low) {
-            decoded += static_cast<char>(*high * 16 + *low);
-            i += 2;
-        } else {
-            decoded += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return decoded;
 }
 
 }  // namespace PL

@@ -90,7 +90,4 @@ private:
     std::string secret;
 };
 
-/// Decodes %XX escapes and '+' as a query does; a broken escape stays as it is.
-std::string UrlDecode(std::string_view text);
-
 }  // namespace PL

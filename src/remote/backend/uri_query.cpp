@@ -69,15 +69,19 @@ std::string ToQueryString(const MultiValueMap& parameters) {
     return Join(pairs, "&");
 }
 
-std::map<std::string, std::string> ParseQueryString(std::string_view uri) {
+std::map<std::string, std::string> ParseQuery(std::string_view query) {
     std::map<std::string, std::string> parameters;
-    for (const auto pair : NonEmptyPieces(QueryOf(uri), '&')) {
+    for (const auto pair : NonEmptyPieces(query, '&')) {
         const auto pieces = NonEmptyPieces(pair, '=');
         if (!pieces.empty()) {
             parameters[std::string(Trim(pieces[0]))] = Trim(pieces.size() == 2 ? FormDecode(pieces[1]) : "");
         }
     }
     return parameters;
+}
+
+std::map<std::string, std::string> ParseQueryString(std::string_view uri) {
+    return ParseQuery(QueryOf(uri));
 }
 
 }  // namespace PL

@@ -15,7 +15,10 @@ std::string FormEncode(std::string_view text);
 std::string FormDecode(std::string_view text);
 
 std::string ToQueryString(const MultiValueMap& parameters);
-/// Values are decoded, names are not. Of two pieces with one name the later wins.
+/// The query of a link, "?" and fragment left out. Values are decoded, names are not. Empty pieces are dropped before
+/// a name is taken, so "=c" names "c"; "a=b=c" has no value. Of two pieces with one name the later wins.
+std::map<std::string, std::string> ParseQuery(std::string_view query);
+/// `ParseQuery` of the link's query.
 std::map<std::string, std::string> ParseQueryString(std::string_view uri);
 
 }  // namespace PL
