@@ -38,8 +38,7 @@ std::string AnswerAsCompanion(Session& session) {
     if (!request) {
         throw DriveError("the game has asked the desktop to open nothing");
     }
-    const auto self = std::filesystem::read_symlink("/proc/self/exe");
-    std::vector<std::string> arguments = {self.parent_path() / "ringlet-companion", "--print-only"};
+    std::vector<std::string> arguments = {ProgramFolder() / "ringlet-companion", "--print-only"};
     if (!engine.SettingsFile().empty()) {
         arguments.insert(arguments.end(), {"--settings", engine.SettingsFile()});
     }

@@ -68,4 +68,10 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, KeptOutput keep
     return {.succeeded = EndedWell(child), .kept = std::move(kept)};
 }
 
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path();
+}
+
 }  // namespace PL

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,9 @@ struct ProgramRun {
 /// as words of its own. It reads nothing. Kept are its printed output, while its errors reach ours, or its errors,
 /// while its printed output is dropped. The first argument is found on the search path unless it names a folder.
 ProgramRun RunProgram(const std::vector<std::string>& arguments, KeptOutput keep);
+
+/// The folder of the running program, where the game's other programs lie beside it; empty where the system can't
+/// tell.
+std::filesystem::path ProgramFolder();
 
 }  // namespace PL

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/platform/instance_lock.h"
+#include "engine/platform/program.h"
 #include "engine/services/engine_log.h"
 #include "sdk/notifications/session_bus.h"
 
@@ -25,12 +26,6 @@ namespace fs = std::filesystem;
 /// A notification left on the screen still opens the game when clicked late, but no delivery waits for ever.
 constexpr double longestWait = 24 * 60 * 60;
 
-fs::path OwnFolder() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : self.parent_path();
-}
-
 /// The shipped picture of that name, or empty. Names are the game's own, and are checked so that none leaves the
 /// icons' folder.
 std::string IconPath(const std::string& name) {
@@ -41,12 +36,12 @@ std::string IconPath(const std::string& name) {
         return {};
     }
     const fs::path path =
-        OwnFolder().parent_path() / "share/icons/hicolor/scalable/apps" / ("com.pellarin.ringlet." + name + ".svg");
+        ProgramFolder().parent_path() / "share/icons/hicolor/scalable/apps" / ("com.pellarin.ringlet." + name + ".svg");
     return fs::exists(path) ? path.string() : std::string();
 }
 
 bool StartGame(const DeliveryRequest& request) {
-    const auto arguments = GameArguments((OwnFolder() / "ringlet").string(), request);
+    const auto arguments = GameArguments((ProgramFolder() / "ringlet").string(), request);
     std::vector<char*> pointers;
     for (const std::string& argument : arguments) {
         pointers.push_back(const_cast<char*>(argument.c_str()));

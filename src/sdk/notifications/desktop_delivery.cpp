@@ -51,9 +51,8 @@ std::optional<std::string> RunTimerCommand(const std::vector<std::string>& argum
 }
 
 std::string DeliveryCommandPath() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : (self.parent_path() / "ringlet-notify").string();
+    const auto folder = ProgramFolder();
+    return folder.empty() ? std::string() : (folder / "ringlet-notify").string();
 }
 
 }  // namespace
