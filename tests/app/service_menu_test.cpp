@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include "app/project_context.h"
 #include "app/ui_context.h"
 #include "drive/driver.h"
+#include "engine/platform/program.h"
 #include "engine/services/files.h"
 #include "support/temp_folder.h"
 
@@ -72,15 +72,11 @@ protected:
     std::string CompanionAnswer() const {
         const auto links = OpenedLinks();
         EXPECT_FALSE(links.empty());
-        const std::string command = fmt::format("'{}/ringlet-companion' --print-only --settings '{}' '{}'",
-                                                RINGLET_BIN_DIR, folder / "settings.json", links.back());
-        FILE* output = popen(command.c_str(), "r");
-        std::string answer;
-        for (int c = 0; output && (c = std::fgetc(output)) != EOF;) {
-            answer += static_cast<char>(c);
-        }
-        EXPECT_EQ(output ? pclose(output) : -1, 0) << command;
-        return std::string(Trim(answer));
+        const ProgramRun answer = RunProgram({std::string(RINGLET_BIN_DIR) + "/ringlet-companion", "--print-only",
+                                              "--settings", folder / "settings.json", links.back()},
+                                             KeptOutput::Printed);
+        EXPECT_TRUE(answer.succeeded) << links.back();
+        return std::string(Trim(answer.kept));
     }
 
     void Handshake(const std::string& request) {
