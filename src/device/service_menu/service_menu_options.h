@@ -120,6 +120,7 @@ private:
     LevelSignals& signals;
 };
 
+/// Writes what the device says of its vibration to the log, where a tester reads why a buzz is missing.
 class HapticServiceMenu final : public IServiceMenuOptionsProvider {
 public:
     explicit HapticServiceMenu(IFeedbackService& feedback) : feedback(feedback) {}
@@ -130,6 +131,7 @@ private:
     IFeedbackService& feedback;
 };
 
+/// Steps through the game's languages by number, without a trip to the settings.
 class LocalizationServiceMenu final : public IServiceMenuOptionsProvider {
 public:
     explicit LocalizationServiceMenu(Strings& strings) : strings(strings) {}
