@@ -8,7 +8,6 @@
 #include "app/project_context.h"
 #include "app/ui_context.h"
 #include "drive/driver.h"
-#include "engine/platform/program.h"
 #include "engine/services/files.h"
 #include "support/temp_folder.h"
 
@@ -68,20 +67,9 @@ protected:
         return links;
     }
 
-    /// What the companion prints for the game's last request.
-    std::string CompanionAnswer() const {
-        const auto links = OpenedLinks();
-        EXPECT_FALSE(links.empty());
-        const ProgramRun answer = RunProgram({std::string(RINGLET_BIN_DIR) + "/ringlet-companion", "--print-only",
-                                              "--settings", folder / "settings.json", links.back()},
-                                             KeptOutput::Printed);
-        EXPECT_TRUE(answer.succeeded) << links.back();
-        return std::string(Trim(answer.kept));
-    }
-
     void Handshake(const std::string& request) {
         Run(request);
-        Run("link " + CompanionAnswer());
+        Run("companion");
     }
 
     TempFolder folder;
