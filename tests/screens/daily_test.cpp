@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <list>
-
 #include <nlohmann/json.hpp>
 
 #include "core/persistence/preference_keys.h"
@@ -62,21 +59,6 @@ protected:
 
     std::string Stored(const char* key) const { return session->GetEngine().store.GetString(key).value_or(""); }
 
-    /// Starts the game again on what the disk holds now, as after the process was killed: nothing that the game does
-    /// as it quits reaches the copy.
-    void KillAndStartAgain() {
-        const std::string from = copies.empty() ? folder.path : copies.back().path;
-        const TempFolder& to = copies.emplace_back();
-        for (const auto& file : std::filesystem::directory_iterator(from)) {
-            if (file.is_regular_file() && !file.path().string().ends_with("-shm")) {
-                std::filesystem::copy(file.path(), to / file.path().filename());
-            }
-        }
-        session.emplace(
-            EngineOptions{.dataDirectory = to.path, .settingsFile = to / "settings.json", .headlessLanguages = {"en"}});
-        ReachBoard(*session);
-    }
-
     /// Wins a run of one level twice over a kill before its finish screen, and then once more over a kill on it.
     void KillAroundTheLastWin(std::string_view type, std::string_view app, GameType gameType) {
         Start(type, app);
@@ -110,14 +92,6 @@ protected:
         session->TapColumn(from);
         session->TapColumn(to);
     }
-
-    // The game must quit before its folder goes.
-    void TearDown() override {
-        GameFixture::TearDown();
-        session.reset();
-    }
-
-    std::list<TempFolder> copies;
 };
 
 TEST_F(Daily, TheButtonsPictureComesToRestWhileNobodyPlaysSoThatTheScreenCanDoze) {

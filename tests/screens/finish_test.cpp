@@ -1,4 +1,5 @@
 #include "core/utils/composite_bool.h"
+#include "rating_quest/quest_model.h"
 #include "screens/finish/default_finish_view.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game_fixture.h"
@@ -47,6 +48,53 @@ TEST_F(Finish, AQuestsFinishComesToRestToo) {
     Solve(*session);
     ASSERT_TRUE(Appears("finish.claim", 8));
     EXPECT_TRUE(ComesToRest());
+}
+
+class FinishKilled : public GameFixture {
+protected:
+    /// What a win books: the progress of the day's goals and, while a quest runs, its levels and the stars that wait
+    /// to become points.
+    std::vector<int> Booked() const {
+        int progress = 0;
+        for (const auto& goal : UI().goals.service.CurrentGoals()) {
+            progress += goal->DoneRetries();
+        }
+        const QuestModel* quest = Project().ratingQuest ? Project().ratingQuest->model.CurrentQuest() : nullptr;
+        return {progress, quest != nullptr ? quest->PlayerCompletedLevels() : -1,
+                quest != nullptr ? quest->SavedStarsAmount() : -1};
+    }
+
+    /// Wins the level over a kill between its winning move and its finish screen, which brings the board back, and
+    /// then over a kill on the finish screen: the win is booked once, as the screen showed it.
+    void WinOverKills() {
+        const std::vector<int> before = Booked();
+        Solve(*session);
+        session->Wait(0.1);
+        KillAndStartAgain();
+        EXPECT_EQ(Booked(), before);
+
+        Solve(*session);
+        ASSERT_TRUE(Appears("finish.claim", 8));
+        const std::vector<int> shown = Booked();
+        EXPECT_GT(shown[0], before[0]);
+        KillAndStartAgain();
+        EXPECT_EQ(Booked(), shown);
+    }
+};
+
+TEST_F(FinishKilled, AWinBooksItsGoalsOnceThroughAKillAtEitherSideOfItsFinishScreen) {
+    StartAt(9);
+    ReachBoard(*session);
+    WinOverKills();
+}
+
+TEST_F(FinishKilled, AQuestsWinBooksItsGoalsLevelAndStarsOnceThroughKills) {
+    StartAt(9, R"({"leaderboard_first_show": 5})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    ReachBoard(*session);
+    WinOverKills();
+    EXPECT_EQ(Booked()[1], 1);
 }
 
 TEST_F(Finish, KeepsCoinsAndProgressWhenTheGameIsLeftUnclaimed) {

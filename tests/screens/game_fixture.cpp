@@ -1,6 +1,7 @@
 #include "screens/game_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 namespace PL {
 
 void GameFixture::Launch(const std::string& settings, const std::string& language) {
+    this->language = language;
     WriteFile(folder / "settings.json", settings);
     session.emplace(EngineOptions{
         .dataDirectory = folder.path, .settingsFile = folder / "settings.json", .headlessLanguages = {language}});
@@ -32,6 +34,19 @@ void GameFixture::StartAt(int position, std::string_view remoteValues, const std
 
 void GameFixture::TearDown() {
     EXPECT_EQ(session->ErrorCount(), 0);
+}
+
+void GameFixture::KillAndStartAgain() {
+    const std::string from = copies.empty() ? folder.path : copies.back().path;
+    const TempFolder& to = copies.emplace_back();
+    for (const auto& file : std::filesystem::directory_iterator(from)) {
+        if (file.is_regular_file() && !file.path().string().ends_with("-shm")) {
+            std::filesystem::copy(file.path(), to / file.path().filename());
+        }
+    }
+    session.emplace(
+        EngineOptions{.dataDirectory = to.path, .settingsFile = to / "settings.json", .headlessLanguages = {language}});
+    ReachBoard(*session);
 }
 
 bool GameFixture::Appears(const std::string& control, double seconds) {

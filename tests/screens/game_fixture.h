@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ protected:
     /// reminder stays away unless they bring their own "shop_data".
     void StartAt(int position, std::string_view remoteValues = "{}", const std::string& language = "en");
     void TearDown() override;
+    /// Starts the game again on what the disk holds now, as after the process was killed: nothing that the game does
+    /// as it quits reaches the copy. Ends at the board.
+    void KillAndStartAgain();
 
     ProjectContext& Project() const { return session->GetGame().Project(); }
     GameplayContext& Gameplay() const { return *session->GetGame().Gameplay(); }
@@ -51,10 +55,13 @@ protected:
     /// Read by `StartAt`.
     bool hasAds = true;
     TempFolder folder;
+    /// The folders of the games started after a kill, which outlive the session that runs on the last.
+    std::list<TempFolder> copies;
     std::optional<Session> session;
 
 private:
     size_t journalRead = 0;
+    std::string language;
 };
 
 }  // namespace PL

@@ -1,6 +1,7 @@
 #include "daily/goals/daily_goals_service.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/time/time_extensions.h"
 #include "core/time/time_source.h"
@@ -53,13 +54,30 @@ bool DailyGoalsService::ApplyChange(const GoalChange& change) {
     return result;
 }
 
-void DailyGoalsService::Apply(std::span<const GoalChange> goalsChange) {
+bool DailyGoalsService::ApplyAll(std::span<const GoalChange> goalsChange) {
     bool changed = false;
     for (const GoalChange& change : goalsChange) {
         changed = ApplyChange(change) || changed;
     }
-    if (changed) {
+    return changed;
+}
+
+void DailyGoalsService::Apply(std::span<const GoalChange> goalsChange) {
+    if (ApplyAll(goalsChange)) {
         SaveAndAnnounce();
+    }
+}
+
+void DailyGoalsService::ApplyWin(std::span<const GoalChange> goalsChange) {
+    if (ApplyAll(goalsChange)) {
+        isWinUnsaved = true;
+        onGoalsUpdated.Raise();
+    }
+}
+
+void DailyGoalsService::BookWin() {
+    if (std::exchange(isWinUnsaved, false)) {
+        persistentState.SaveActiveGoals(*goalsPack);
     }
 }
 

@@ -50,6 +50,10 @@ public:
 
     void Apply(std::span<const GoalChange> goalsChange);
     void Apply(const GoalChange& goalsChange);
+    /// Counts a won level at once, for its finish screen to show, but leaves the write to `BookWin`, which runs with
+    /// the win's own: a game killed before that comes back one move short of the win, and would count it again.
+    void ApplyWin(std::span<const GoalChange> goalsChange);
+    void BookWin();
     void SetActive(bool active);
     /// Only on a day whose first gift has been taken, so that a gift left open past midnight skips nothing.
     void ChangeGoalsPackToHard() override;
@@ -59,6 +63,7 @@ public:
 private:
     DateTime Now() const;
     bool ApplyChange(const GoalChange& change);
+    bool ApplyAll(std::span<const GoalChange> goalsChange);
     void LoadGoals();
     void LoadGoalsFromSavings(const GoalsPackSaveInfo& saved);
     RewardInfo CheckSavedReward(const RewardInfo& saved) const;
@@ -74,6 +79,7 @@ private:
     const ITimeSource& timeSource;
     std::shared_ptr<GoalsPack> goalsPack;
     bool isActive = false;
+    bool isWinUnsaved = false;
     std::map<int32_t, int> goalsCompletionHistory;
 };
 

@@ -95,7 +95,9 @@ void GoalsTracker::SetActive(bool isActive) {
     if (!isActive) {
         return;
     }
-    subscriptions.Listen(levels.levelCompleted, [this] { dailyGoals.Apply(converter.ConvertLevelCompleteAction()); });
+    subscriptions.Listen(levels.levelCompleted,
+                         [this] { dailyGoals.ApplyWin(converter.ConvertLevelCompleteAction()); });
+    subscriptions.Listen(levels.levelFinished, [this] { dailyGoals.BookWin(); });
     subscriptions.Listen(undo.undoStateChanged, [this] { dailyGoals.Apply(converter.GetUseUndoBoosterChange()); });
     subscriptions.Listen(extraColumn.addItemToExtraColumn,
                          [this] { dailyGoals.Apply(converter.GetUseExtraBoosterChange()); });

@@ -53,6 +53,8 @@ Task<> LevelCompleteFlow::RatingFinish() {
     co_await scope.Delay(services.ratingQuestSettings.starsAnimationDelay / 1000.0);
     PlayCompletionEffects();
     co_await scope.Delay(services.gameSettings.delayBeforeFinishPopup);
+    // The stars become points with the win, or a kill between the two would book them again on the replayed win.
+    const auto transaction = services.persistence.BeginTransaction();
     services.rating.FinishLevel();
     OpenFinishPopup();
 }

@@ -32,6 +32,12 @@ void SpecialLevelsController::CompleteLevel() {
     levelCompleted.Raise();
 }
 
+void SpecialLevelsController::FinishLevel() {
+    const auto transaction = services.persistence.BeginTransaction();
+    SkipLevel();
+    levelFinished.Raise();
+}
+
 void SpecialLevelsController::SkipLevel() {
     const auto transaction = services.persistence.BeginTransaction();
     ShiftTotalLevelIndex(1);

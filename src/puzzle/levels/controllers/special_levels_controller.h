@@ -27,7 +27,7 @@ public:
     void LoadLevel() override;
     /// Unlike the other game types, records the completion here and not in `FinishLevel`.
     void CompleteLevel() override;
-    void FinishLevel() override { SkipLevel(); }
+    void FinishLevel() override;
     void SkipLevel() override;
 
 private:
