@@ -115,6 +115,20 @@ TEST_F(Daily, TheButtonsHintLeavesWithTheButton) {
     EXPECT_FALSE(Shows("The workshop needs your help!")) << "nothing is there for it to point at";
 }
 
+TEST_F(Daily, ALimitedRunsNextStepIsReadyOnlyOnceItHasSlidIn) {
+    Start("LimitMoves");
+    const auto firstStep = session->Level();
+    Solve(*session);
+    ASSERT_TRUE(session->RunUntil([&] { return session->Level() != firstStep; }, 5));
+    // While the camera pans to the new step, a tap aimed at a stick lands where the stick was a frame ago.
+    ASSERT_TRUE(session->RunUntilBoard(5));
+    const auto settled = session->ColumnPoint(0);
+    session->Wait(1);
+    EXPECT_EQ(session->ColumnPoint(0), settled);
+    Solve(*session);
+    EXPECT_TRUE(session->Level()->IsCompleted());
+}
+
 TEST_F(Daily, AStepWonJustBeforeLeavingLoadsNothingOverTheMainLevel) {
     Start("LimitMoves");
     Solve(*session);

@@ -19,6 +19,14 @@ long FramesIn(double seconds) {
     return std::lround(seconds * 60);
 }
 
+std::vector<std::optional<Vec2>> ColumnPoints(const Session& session) {
+    std::vector<std::optional<Vec2>> points;
+    for (int index = 0; index < session.Level()->InitialColumnCount(); ++index) {
+        points.push_back(session.ColumnPoint(index));
+    }
+    return points;
+}
+
 }  // namespace
 
 struct Session::TemporaryFolder {
@@ -78,12 +86,15 @@ bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 bool Session::RunUntilBoard(double seconds) {
+    // A board that still slides, as a limited-moves run's next step does while the camera pans to it, takes a tap
+    // where its sticks are in the next frame rather than where they were seen.
     const auto staysReady = [this] {
         if (!IsBoardReady()) {
             return false;
         }
+        const auto seen = ColumnPoints(*this);
         Step();
-        return IsBoardReady();
+        return IsBoardReady() && ColumnPoints(*this) == seen;
     };
     return RunUntil(staysReady, seconds);
 }
