@@ -106,7 +106,8 @@ UIInputBlockerView::UIInputBlockerView(Node& parent) : UIPopupView(parent, UIPop
 
 UISplashView::UISplashView(Node& parent) : Widget(parent, {.anchor = Anchor::fill}) {
     Add<Backdrop>(Theme::skyTop, Theme::skyBottom);
-    Add<Image>({.image = "ui/soft/glow", .at = {0, 220}, .size = {1000, 1000}, .color = Theme::lavender.WithAlpha(0.5f)});
+    Add<Image>(
+        {.image = "ui/soft/glow", .at = {0, 220}, .size = {1000, 1000}, .color = Theme::lavender.WithAlpha(0.5f)});
     Add<Image>({.image = "splash/logo", .at = {0, 220}});
     Add<Label>({.text = "Ringlet", .at = {0, -220}, .style = TextStyle::Title, .fontSize = 190});
     Add<UIPreloaderBouncingBallAnimation>({.icons = {"ui/coin", "ui/star"}, .at = {0, 260}, .anchor = Anchor::bottom});
