@@ -50,8 +50,11 @@ TEST(Driver, AQuitThatCanNotSaveFailsAndTheDiskKeepsTheOldProgress) {
         Driver driver({.dataDirectory = folder.path});
         EXPECT_EQ(driver.Execute("play 2")["ok"], true);
         const FullDisk full;
-        EXPECT_EQ(driver.Execute("solve")["ok"], true);
+        // The first move's save fails, and its notice covers the board until it is closed.
+        driver.Execute("solve");
         EXPECT_EQ(driver.Execute("expect /controls [\"notice.close\"]")["ok"], true);
+        EXPECT_EQ(driver.Execute("tap notice.close")["ok"], true);
+        EXPECT_EQ(driver.Execute("solve")["ok"], true);
         const Json answer = driver.Execute("quit");
         EXPECT_EQ(answer["ok"], false);
         EXPECT_NE(answer["error"].get<std::string>().find("progress was not saved"), std::string::npos);

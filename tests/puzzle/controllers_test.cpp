@@ -81,8 +81,8 @@ TEST_F(ControllersTest, AWonLevelStaysSavedUntilItIsFinished) {
     EXPECT_EQ(Load(), "Standard 2");
 }
 
-TEST_F(ControllersTest, ALevelInProgressIsSavedOnPauseAndQuitButNotInTheTutorial) {
-    LoadAt(2);
+TEST_F(ControllersTest, ALevelInProgressIsSavedOnPauseAndQuitButNotOnAGuidedTutorialLevel) {
+    LoadAt(1);
     MakeFirstMove();
     pauseChanged.Raise(true);
     quitting.Raise();
@@ -100,6 +100,23 @@ TEST_F(ControllersTest, ALevelInProgressIsSavedOnPauseAndQuitButNotInTheTutorial
     Start();
     Load();
     EXPECT_EQ(Sketch(Level()), boardAfterFirstMove);
+}
+
+// The booster's count is stored at once, so the slot that it paid for must come back after a kill.
+TEST_F(ControllersTest, TheTutorialLevelWithExtraSlotsKeepsItsBoardUntilItIsRestarted) {
+    LoadAt(2);
+    MakeFirstMove();
+    Level().AddItem();
+    Start();
+    Load();
+    EXPECT_EQ(Level().History().State().size(), 1);
+    EXPECT_EQ(Level().ExtraItemsCount(), 1);
+
+    Levels().ReloadLevel();
+    Start();
+    Load();
+    EXPECT_FALSE(Level().History().CanUndo());
+    EXPECT_EQ(Level().ExtraItemsCount(), 0);
 }
 
 // Start() comes without a pause or a quit, as after a kill.

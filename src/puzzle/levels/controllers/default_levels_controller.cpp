@@ -36,19 +36,25 @@ void DefaultLevelsController::LoadLevel() {
     const int index = TotalLevelIndex();
     // Choosing may switch to a level set with another tutorial, so it comes before the question of extra columns.
     LevelData level = GetLevelByIndex(index);
-    Begin(std::move(level), {.extraColumns = !IsTutorial() || index >= firstIndexWithExtraColumn});
+    Begin(std::move(level), {.extraColumns = !IsGuided()});
     positionOnLevelLoaded = index + 1;
     levelLoaded.Raise();
 }
 
+// A tutorial level that hands out boosters keeps its board like any other, or a kill would give back the board
+// without the slot or the undo that its booster's count paid for.
+bool DefaultLevelsController::IsGuided() const {
+    return IsTutorial() && TotalLevelIndex() < firstIndexWithExtraColumn;
+}
+
 void DefaultLevelsController::ResetLevelState() {
-    if (!IsTutorial()) {
+    if (!IsGuided()) {
         LevelsControllerBase::ResetLevelState();
     }
 }
 
 void DefaultLevelsController::SaveLevelState() {
-    if (!IsTutorial()) {
+    if (!IsGuided()) {
         LevelsControllerBase::SaveLevelState();
     }
 }
