@@ -7,6 +7,7 @@
 #include "app/states/loading_states.h"
 #include "app/ui_context.h"
 #include "core/dev_log.h"
+#include "core/view/canvas_utilities.h"
 #include "engine/services/engine_log.h"
 #include "ui/general_popups.h"
 
@@ -71,6 +72,8 @@ Game::Game(EngineOptions options, std::string launchUrl)
     : engine(options), journal(OpenJournal(engine.device.dataDirectory)) {
     connections += engine.scheduler.errorCaught.Connect([this](const std::exception_ptr& error) { OnError(error); });
     CheckSceneSettings(engine.settings, engine.files);
+    // Before anything is laid out on the canvas, and before the safe area, which measures its margin in its units.
+    engine.canvas.Add<CanvasResolutionUpdater>(engine.canvas, engine.device);
     // Each write would otherwise wait for the disk, and the start-up makes many.
     const PreferenceStore::Transaction writes(engine.store);
     project = std::make_unique<ProjectContext>(engine, journal, crashReporter, [this] { RequestRestart(true); });

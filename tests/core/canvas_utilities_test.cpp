@@ -1,5 +1,7 @@
 #include "core/view/canvas_utilities.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/performance/rendering_settings.h"
@@ -28,11 +30,22 @@ TEST(SafeArea, KeepsClearOfTheNotchAndFollowsOnlyAChangeOfSize) {
     EXPECT_NEAR(panel.ScreenBounds().min.y, 60, 0.01);
 }
 
-TEST(CanvasResolutionUpdater, OnlyATabletGetsMoreUnits) {
+TEST(CanvasResolutionUpdater, OnlyATabletGetsMoreUnitsAsTheWindowChangesShape) {
     for (const auto& [size, reference] : {std::pair(Vec2(540, 960), Vec2(1080, 1920)), {{768, 1024}, {1620, 2880}}}) {
         Stage stage({.size = size});
-        CanvasResolutionUpdater().Apply(stage.canvas, stage.device);
+        stage.canvas.Add<CanvasResolutionUpdater>(stage.canvas, stage.device);
         EXPECT_EQ(stage.canvas.ReferenceResolution(), reference);
+    }
+
+    // Reshaped to and fro, the scale starts each time from the resolution that the canvas was made with.
+    Stage stage({.size = {540, 960}});
+    stage.canvas.Add<CanvasResolutionUpdater>(stage.canvas, stage.device);
+    for (const auto& [size, reference] :
+         {std::pair(Vec2(1536, 2048), Vec2(1620, 2880)), {{1080, 2520}, {1080, 1920}}, {{1200, 1600}, {1620, 2880}}}) {
+        stage.display.Fit(size);
+        stage.display.SetSafeInsets({0, 0}, {0, 40});
+        EXPECT_EQ(stage.canvas.ReferenceResolution(), reference);
+        EXPECT_FLOAT_EQ(stage.canvas.ScaleFactor(), std::min(size.x / reference.x, size.y / reference.y));
     }
 }
 

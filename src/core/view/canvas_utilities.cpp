@@ -32,9 +32,22 @@ void SafeArea::OnEnable() {
     UpdateAnchors();
 }
 
-void CanvasResolutionUpdater::Apply(Canvas& canvas, const Device& device) const {
-    if (DeviceUtils::IsTablet(device)) {
-        canvas.SetReferenceResolution(canvas.ReferenceResolution() * tabletResolutionMultiplier);
+CanvasResolutionUpdater::CanvasResolutionUpdater(Node& parent, Canvas& canvas, const Device& device,
+                                                 float tabletResolutionMultiplier)
+    : Node(parent),
+      canvas(canvas),
+      device(device),
+      tabletResolutionMultiplier(tabletResolutionMultiplier),
+      authoredResolution(canvas.ReferenceResolution()) {
+    // The engine brings the device up to the new size before this hears of it.
+    Listen(GetScene().display.resized, [this] { Apply(); });
+    Apply();
+}
+
+void CanvasResolutionUpdater::Apply() {
+    const float multiplier = DeviceUtils::IsTablet(device) ? tabletResolutionMultiplier : 1;
+    if (canvas.ReferenceResolution() != authoredResolution * multiplier) {
+        canvas.SetReferenceResolution(authoredResolution * multiplier);
     }
 }
 

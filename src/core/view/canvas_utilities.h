@@ -47,11 +47,21 @@ private:
     const SafeAreaSource& source;
 };
 
-/// Draws a canvas smaller on a tablet, where a phone's layout would look huge.
-struct CanvasResolutionUpdater {
-    void Apply(Canvas& canvas, const Device& device) const;
+/// Draws a canvas smaller on a tablet, where a phone's layout would look huge. It follows the window, which a desktop
+/// player may reshape from the one to the other, and scales the resolution that the canvas had when it was made.
+class CanvasResolutionUpdater final : public Node {
+public:
+    /// The canvas and the device must outlive it: it is usually the canvas's own child.
+    CanvasResolutionUpdater(Node& parent, Canvas& canvas, const Device& device,
+                            float tabletResolutionMultiplier = 1.5f);
 
-    float tabletResolutionMultiplier = 1.5f;
+private:
+    void Apply();
+
+    Canvas& canvas;
+    const Device& device;
+    const float tabletResolutionMultiplier;
+    const Vec2 authoredResolution;
 };
 
 /// Ties a canvas to the first `CameraController` of the world, if there is one.
