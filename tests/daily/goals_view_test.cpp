@@ -124,6 +124,11 @@ TEST_F(GoalsViewTest, TheGiftShowsLockedReadyOrClaimed) {
     widget.RefreshContent();
     EXPECT_TRUE(gift.checkMarkIcon.IsActive());
     EXPECT_TRUE(gift.Preview()->Effect().gradientEnabled);
+    // The claimed gift's badge is the check mark, until the screen gives it another picture.
+    EXPECT_EQ(&gift.trophyBadge.image, &gift.checkMarkIcon);
+    EXPECT_EQ(gift.checkMarkIcon.image, assets.GetPicture("ui/badge_check"));
+    gift.trophyBadge.SetSprite("rating/trophy");
+    EXPECT_EQ(gift.checkMarkIcon.image, assets.GetPicture("rating/trophy"));
 }
 
 TEST_F(GoalsViewTest, TheBonusLabelPushesTheTitleAlong) {

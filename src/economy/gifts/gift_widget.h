@@ -101,4 +101,16 @@ private:
 
 using GiftPreviewTemplate = std::function<GiftPreview&(Node& parent)>;
 
+/// The badge that a day's gift wears once it is won, such as the goals panel's check mark. Its picture is the
+/// screen's to choose.
+class GiftDailyTrophyBadge final : public Node {
+public:
+    /// `image` must live as long as this node: it is usually its parent.
+    GiftDailyTrophyBadge(Node& parent, Image& image) : Node(parent), image(image) {}
+
+    void SetSprite(const PictureRef& sprite) { image.SetImage(sprite); }
+
+    Image& image;
+};
+
 }  // namespace PL

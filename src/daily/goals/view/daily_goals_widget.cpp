@@ -97,7 +97,10 @@ RewardGiftDecorator::RewardGiftDecorator(Node& parent)
       rewardPoint(Add<Widget>({.size = Vec2(200)})),
       dummy(rewardPoint),
       lockIcon(Add<Image>({.image = "ui/icon_lock", .at = {0, -20}, .size = Vec2(64), .color = Theme::white})),
-      checkMarkIcon(Add<Image>({.image = "ui/badge_check", .at = {62, -62}, .size = Vec2(76)})) {}
+      checkMarkIcon(Add<Image>({.at = {62, -62}, .size = Vec2(76)})),
+      trophyBadge(checkMarkIcon.Add<GiftDailyTrophyBadge>(checkMarkIcon)) {
+    trophyBadge.SetSprite("ui/badge_check");
+}
 
 void RewardGiftDecorator::Setup(const Configuration& configuration) {
     for (const auto& child : rewardPoint.Children()) {

@@ -7,6 +7,7 @@
 
 #include "api/daily/daily_goals.h"
 #include "daily/goals/daily_goals_gift_source.h"
+#include "economy/gifts/gift_widget.h"
 #include "engine/canvas/label.h"
 
 namespace PL {
@@ -106,6 +107,7 @@ public:
     Widget& dummy;
     Image& lockIcon;
     Image& checkMarkIcon;
+    GiftDailyTrophyBadge& trophyBadge;
     AnimationParams animationParams;
 
 private:
