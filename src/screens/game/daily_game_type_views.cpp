@@ -79,6 +79,10 @@ void UIStepsGameTypeView::Hide() {
     UIDailyGameTypeViewBase::Hide();
 }
 
+Widget& UIStepsGameTypeView::Counter() const {
+    return currencyCounter;
+}
+
 void UIStepsGameTypeView::OnEnter() {
     modeListeners += services.levels.levelLoaded.Connect([this] { OnLevelLoaded(); });
     modeListeners += services.undo.undoUsed.Connect([this] { UpdateCounter(false); });

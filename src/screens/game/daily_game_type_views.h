@@ -67,6 +67,9 @@ public:
 
     void Show() override;
     void Hide() override;
+    Label& LevelText() const { return levelText; }
+    /// How many rings are home.
+    Widget& Counter() const;
 
 private:
     void OnEnter() override;

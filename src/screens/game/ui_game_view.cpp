@@ -12,6 +12,7 @@
 #include "economy/view/coin_counter.h"
 #include "puzzle/rules/level_model.h"
 #include "rating_quest/rating_quest_installer.h"
+#include "rating_quest/view/level_caption.h"
 #include "rating_quest/view/rating_popups.h"
 #include "screens/game/daily_game_type_views.h"
 #include "screens/game/extra_column_button.h"
@@ -30,6 +31,9 @@ namespace {
 /// From the top of the safe area, and from the top of the banner.
 constexpr float topRow = -62;
 constexpr float questRow = -188;
+/// While a quest runs the caption rises, so that the stars bar and the stars that leave it keep clear of its text.
+constexpr Vec2 captionAt{0, topRow};
+constexpr Vec2 questCaptionAt{0, topRow + 14};
 constexpr float bottomRow = 118;
 constexpr Vec2 boosterSize{230, 144};
 
@@ -58,11 +62,22 @@ UIGameView::UIGameView(Node& parent, const Services& services)
     const UISpecialGameTypeView::Parts specialParts{{&shopButton}, menuButton, backButton};
     gameTypeViews = {&area.Add<UIDefaultGameTypeView>(services.gameSettings),
                      &area.Add<UISpecialGameTypeView>(services.gameSettings, specialParts)};
-    AddDailyViews(area, bottomArea, menuButton, shopButton);
+    UIStepsGameTypeView& hardLevelView = AddDailyViews(area, bottomArea, menuButton, shopButton);
+    AddCaptionPlaces(hardLevelView);
     Add<UIRatingQuestHints>(services.ratingQuest.quest.hints);
 }
 
-void UIGameView::AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton, Widget& shopButton) {
+void UIGameView::AddCaptionPlaces(UIStepsGameTypeView& hardLevelView) {
+    const LeaderboardLevelCaptionPosition::Places places{hardLevelView.LevelText(), *levelText, questCaptionAt,
+                                                         captionAt};
+    Add<LeaderboardLevelCaptionPosition>(places, services.levels, services.ratingQuest.model);
+    startAnimations = &Add<ProgressBarStartAnimationsController>(*levelText, hardLevelView.Counter());
+    startAnimations->leaderboardDefaultYPosition = static_cast<int>(captionAt.y);
+    startAnimations->leaderboardYPosition = static_cast<int>(questCaptionAt.y);
+}
+
+UIStepsGameTypeView& UIGameView::AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton,
+                                               Widget& shopButton) {
     const Services::Daily& daily = services.daily;
     bottomArea.Add<UIEnterDailyGameButton>(
         Widget::Props{.at = {-118, bottomRow}, .size = {150, 144}, .anchor = Anchor::topRight}, daily.button);
@@ -75,13 +90,17 @@ void UIGameView::AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuBut
     const UIDailyGameTypeViewBase::Parts stepsParts{{&shopButton, levelText}, menuButton, backButton};
     gameTypeViews.push_back(&area.Add<UILimitMovesGameTypeView>(services.gameSettings, limitParts, movesBadge,
                                                                 daily.limitMovesLevels, services.analytics));
+    UIStepsGameTypeView* hardLevelView = nullptr;
     for (const auto& [type, rule] :
          {std::pair<GameType, const StepsLevelsDailyRule*>{GameType::ExtraHard, &daily.extraHard},
           {GameType::KittyQuestion, &daily.kittyQuestion}}) {
-        gameTypeViews.push_back(
-            &area.Add<UIStepsGameTypeView>(type, services.gameSettings, stepsParts,
-                                           UIStepsGameTypeView::Services{*rule, services.levels, services.undo}));
+        auto& view =
+            area.Add<UIStepsGameTypeView>(type, services.gameSettings, stepsParts,
+                                          UIStepsGameTypeView::Services{*rule, services.levels, services.undo});
+        gameTypeViews.push_back(&view);
+        hardLevelView = type == GameType::ExtraHard ? &view : hardLevelView;
     }
+    return *hardLevelView;
 }
 
 void UIGameView::AddQuestRow(Widget& area) {
@@ -91,9 +110,15 @@ void UIGameView::AddQuestRow(Widget& area) {
     auto& bar =
         area.Add<LeaderboardProgressBarView>(Widget::Props{.at = {-50, questRow}, .anchor = Anchor::top},
                                              services.ratingQuest, services.levels, button.Animator(), *levelText);
-    area.Add<LeaderboardObjectVisibility>(services.ratingQuest, [&button, &bar](bool shown) {
+    area.Add<LeaderboardObjectVisibility>(services.ratingQuest, [this, &button, &bar](bool shown) {
         button.SetShown(shown);
         bar.SetShown(shown);
+        // A game that starts during a quest finds the caption in its place already; only a bar that comes in moves it.
+        const bool appears = shown && !isQuestRowShown;
+        isQuestRowShown = shown;
+        if (appears && startAnimations != nullptr) {
+            startAnimations->PlayProgressBarAnimation();
+        }
     });
 }
 
@@ -176,6 +201,7 @@ void UIGameView::OnLevelLoaded() {
     if (!currentLevel) {
         return;
     }
+    startAnimations->PlayHardLevelAnimation(services.levels.Type() == GameType::ExtraHard);
     services.analytics.TrackLevelStart(!currentLevel->History().CanUndo());
     UpdateLevel();
     services.presenter.isInGameView = true;

@@ -19,11 +19,13 @@ class IMediation;
 class IShopService;
 class IUndoService;
 class LevelCompleteFlow;
+class ProgressBarStartAnimationsController;
 class SafeAreaSource;
 class UIExtraColumnButton;
 class UIGameTypeViewBase;
 class UILevelText;
 class UIShopCurrencyHandler;
+class UIStepsGameTypeView;
 struct ColumnSettings;
 struct GameSettings;
 struct RatingQuestViewServices;
@@ -82,8 +84,10 @@ private:
     UIView& AddTopRow(Widget& area);
     /// Returns the shop button.
     Widget& AddBottomRow(Widget& area);
-    /// The views of the three daily modes, which share the way back.
-    void AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton, Widget& shopButton);
+    /// The views of the three daily modes, which share the way back. Returns the extra-hard one.
+    UIStepsGameTypeView& AddDailyViews(Widget& area, Widget& bottomArea, UIView& menuButton, Widget& shopButton);
+    /// Where the captions of the main and the hard levels stand, and how they come in.
+    void AddCaptionPlaces(UIStepsGameTypeView& hardLevelView);
     /// The stars bar under the title and the leaderboard button beside it, shown while a quest runs.
     void AddQuestRow(Widget& area);
     void OnLevelLoaded();
@@ -92,6 +96,8 @@ private:
 
     const Services services;
     UILevelText* levelText = nullptr;
+    ProgressBarStartAnimationsController* startAnimations = nullptr;
+    bool isQuestRowShown = false;
     UIExtraColumnButton* extraColumnButton = nullptr;
     std::vector<UIGameTypeViewBase*> gameTypeViews;
     UIGameTypeViewBase* currentView = nullptr;
