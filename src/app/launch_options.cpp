@@ -52,7 +52,10 @@ void AddLaunchOptions(CLI::App& command, EngineOptions& options) {
     command.add_option("--data-dir", options.dataDirectory, "The folder that keeps the progress")->type_name("DIR");
     command.add_option("--settings", options.settingsFile, "Settings to merge over the shipped ones")
         ->type_name("FILE");
-    const auto setSize = [&options](const std::string& text) { options.size = ParseSize(text); };
+    const auto setSize = [&options](const std::string& text) {
+        options.size = ParseSize(text);
+        options.sizeGiven = true;
+    };
     command.add_option_function<std::string>("--size", setSize, "The size of the screen (540x960)")->type_name("WxH");
     command.add_option_function<std::string>("--log", SetLogLevel, "Log to stderr: debug, info, warn or error")
         ->type_name("LEVEL");

@@ -170,6 +170,9 @@ void Engine::SetPaused(bool value) {
 void Engine::Quit() {
     SetFocus(false);
     SetPaused(true);
+    if (!options.headless && !quit) {
+        screen->window.Placement().Save(store);
+    }
     if (!std::exchange(quit, true)) {
         scheduler.Guard([this] { quitting.Raise(); });
     }
@@ -223,7 +226,9 @@ Bitmap Engine::Capture() {
 
 void Engine::OpenWindow() {
     GrowHeapInHugePages();
-    screen = Screen::Open({device.application.productName, options.size});
+    screen = Screen::Open({.title = device.application.productName,
+                           .size = options.size,
+                           .placement = options.sizeGiven ? std::nullopt : WindowPlacement::Load(store)});
     device.graphics = Renderer::DescribeGraphics();
     const Window& window = screen->window;
     display.refreshRate = window.RefreshRate().value_or(display.refreshRate);

@@ -34,6 +34,8 @@ struct EngineOptions {
     /// A headless run keeps its notifications off the desktop unless asked, since it is rarely the player's.
     bool desktopNotifications = false;
     Vec2 size = {540, 960};
+    /// Given by the player: a window takes `size` rather than the one that it was left at.
+    bool sizeGiven = false;
     /// Empty to keep the preferences in memory only.
     std::string dataDirectory;
     /// Merged over the shipped settings, unless empty.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
+#include "core/dev_log.h"
 #include "drive/driver.h"
 #include "engine/services/files.h"
 #include "sdk/notification_server.h"
@@ -83,6 +84,24 @@ TEST(Notifications, BringThePlayerBackOnceAndAreGoneOnReturn) {
     EXPECT_EQ(Sent(folder, "notifications", second),
               (Lines{planned[1], planned[2], planned[3], planned[4], "cancel DayOneRetention",
                      "cancel DayThreeRetention", "cancel DaySevenRetention", "cancel DayFourteenRetention"}));
+}
+
+// A run that can't show notifications says why only to those who ask for the log, since every test and script is
+// such a run: without a window, and with a window's settings but no session bus.
+TEST(Notifications, ThatCanNotBeShownAreMentionedOnlyInTheLogAtInfo) {
+    const Environment noBus{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus"};
+    const std::string line = "Notifications will be kept but not shown";
+    const LogLevel before = DevLog::Level();
+    for (const bool desktop : {false, true}) {
+        for (const LogLevel level : {LogLevel::Warn, LogLevel::Info}) {
+            DevLog::SetLevel(level);
+            testing::internal::CaptureStderr();
+            Driver({.desktopNotifications = desktop}).Execute("wait 0");
+            const std::string printed = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(printed.find(line) != std::string::npos, level == LogLevel::Info) << desktop << printed;
+        }
+    }
+    DevLog::SetLevel(before);
 }
 
 /// A desktop of the test's own: a session bus with a notification server, and a user service manager whose timers

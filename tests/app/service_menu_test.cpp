@@ -8,7 +8,9 @@
 #include "app/project_context.h"
 #include "app/ui_context.h"
 #include "drive/driver.h"
+#include "engine/platform/program.h"
 #include "engine/services/files.h"
+#include "support/environment.h"
 #include "support/temp_folder.h"
 
 namespace PL {
@@ -218,6 +220,36 @@ TEST_F(ServiceMenuWithoutCompanion, NothingOpensAndNothingShows) {
     EXPECT_FALSE(Offers("panel.open"));
     EXPECT_FALSE(Offers("debug.toggle"));
     Run("lacks /prefs/com.pellarin.servicemenu.enabled");
+}
+
+// The companion reads the game's settings file merged over the shipped settings, as the game does: one that says
+// nothing of the service menu leaves both sides the shipped secret, and one that can't be used is named with its
+// member, never with the secret.
+TEST(ServiceMenuSettings, TheCompanionMergesTheGamesFileOverTheShippedOnes) {
+    const TempFolder folder;
+    WriteFile(folder / "settings.json", R"({"ads": {"fill": false}, "consent": {"required": false}})");
+    WriteFile(folder / "config/mimeapps.list",
+              "[Default Applications]\nx-scheme-handler/com.pellarin.servicemenu=servicemenu.desktop\n");
+    const Environment config{"XDG_CONFIG_HOME", folder / "config"};
+    Driver driver({.dataDirectory = folder / "data", .settingsFile = folder / "settings.json"});
+    for (const std::string command : {"reach terms.agree", "tap terms.agree", "play 1", enable, "companion",
+                                      "expect /prefs/com.pellarin.servicemenu.enabled 1"}) {
+        EXPECT_EQ(driver.Execute(command)["ok"], true) << command;
+    }
+
+    for (const auto& [text, member] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"Service_Menu": {"secret": "not-18-long"}})", "service_menu.secret"},
+             {R"({"service_menu": {"secret": ["not-18-long"]}})", "service_menu.secret"},
+             {R"({"service_menu": "not-18-long"})", "service_menu"}}) {
+        WriteFile(folder / "unusable.json", text);
+        const ProgramRun answer = RunProgram(
+            {ProgramFolder() / "ringlet-companion", "--print-only", "--settings", folder / "unusable.json", "link"},
+            KeptOutput::Errors);
+        EXPECT_FALSE(answer.succeeded) << text;
+        EXPECT_NE(answer.kept.find(folder / "unusable.json: "), std::string::npos) << answer.kept;
+        EXPECT_NE(answer.kept.find(member), std::string::npos) << answer.kept;
+        EXPECT_EQ(answer.kept.find("not-18-long"), std::string::npos) << answer.kept;
+    }
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ struct Pushes : ServiceFixture {
         if (runs++ > 0) {
             later.emplace(persistence, clock, device.application.version);
         }
-        provider.emplace(DesktopPushProvider::Setup{TestServices::scheduler, clock, journal, store, std::move(settings),
-                                                    nullptr, "the test has no desktop"});
+        provider.emplace(
+            DesktopPushProvider::Setup{TestServices::scheduler, clock, journal, store, std::move(settings), nullptr});
         service.emplace(BasicPushService::Setup{TestServices::scheduler, *provider, Prefs(), timeSource, clock.zone});
         service->Configure();
         scheduler_.emplace(BasicPushScheduler::Setup{

@@ -30,7 +30,7 @@ struct PushProvider : ServiceFixture {
         auto delivery = std::make_unique<FakeDelivery>();
         desktop = delivery.get();
         provider.emplace(
-            DesktopPushProvider::Setup{scheduler, clock, journal, store, std::move(settings), std::move(delivery), ""});
+            DesktopPushProvider::Setup{scheduler, clock, journal, store, std::move(settings), std::move(delivery)});
         return *provider;
     }
 

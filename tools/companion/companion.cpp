@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "base/json.h"
+#include "base/text.h"
 #include "device/service_menu/service_menu_controller.h"
+#include "device/service_menu/service_menu_installer.h"
+#include "engine/services/files.h"
+#include "engine/services/settings.h"
 #include "shipped_settings.h"
 
 namespace PL {
 namespace {
+
+constexpr std::string_view serviceMenuMember = "service_menu";
 
 bool IsSchemeText(std::string_view text) {
     const auto isSchemeCharacter = [](char c) {
@@ -29,15 +33,20 @@ bool IsKeyText(std::string_view text) {
     return !text.empty() && text.size() <= 64 && std::ranges::all_of(text, isKeyCharacter);
 }
 
-/// `member` is the game's settings member, or nothing.
-std::string SecretIn(const nlohmann::json* member, std::string_view source) {
-    const auto* secret = member && member->is_object() && member->contains("secret") ? &(*member)["secret"] : nullptr;
-    if (!secret || !secret->is_string() ||
-        !ServiceRequestSubscriber::IsValidSecret(secret->get_ref<const std::string&>())) {
-        // The value is never quoted, even when it is wrong.
-        throw CompanionError(fmt::format("{}: service_menu.secret must be 18 printable ASCII characters", source));
+/// The file's own "service_menu", as a settings text: the rest of the game's settings is none of the companion's
+/// business, nor worth a word. A text that is no object of settings goes as it is, for the merge to say what is wrong.
+std::string ServiceMenuPart(const std::string& text) {
+    const auto settings = Json::parse(text, nullptr, false);
+    if (!settings.is_object()) {
+        return text;
     }
-    return secret->get<std::string>();
+    Json part = Json::object();
+    for (const auto& [name, value] : settings.items()) {
+        if (EqualsIgnoreCase(name, serviceMenuMember)) {
+            part[name] = value;
+        }
+    }
+    return part.dump();
 }
 
 std::string Parameter(const std::map<std::string, std::string>& query, const std::string& name) {
@@ -55,16 +64,17 @@ std::string DefaultCompanionSettings() {
 }
 
 std::string LoadSecret(const std::string& settingsFile) {
-    std::ifstream file(settingsFile);
-    if (!file) {
-        const auto shipped = nlohmann::json::parse(shippedServiceMenuSettings, nullptr, false);
-        return SecretIn(&shipped, "the shipped settings");
+    try {
+        // Merged over the shipped settings as the game's are, so that a file which names no secret means the shipped
+        // one on both sides.
+        Settings settings(serviceMenuMember, shippedServiceMenuSettings);
+        if (const auto text = ReadFile(settingsFile)) {
+            settings.Merge(ServiceMenuPart(*text), settingsFile);
+        }
+        return ServiceMenuSettings::Load(settings).secret;
+    } catch (const SettingsError& error) {
+        throw CompanionError(error.what());
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto settings = nlohmann::json::parse(text.str(), nullptr, false);
-    const bool hasMember = settings.is_object() && settings.contains("service_menu");
-    return SecretIn(hasMember ? &settings["service_menu"] : nullptr, settingsFile);
 }
 
 std::string AnswerSubscribeLink(std::string_view link, const std::string& secret) {

@@ -11,8 +11,9 @@ struct CompanionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The secret from a settings file shaped as the game's, whose member "service_menu" holds it; the shipped one when
-/// the file is absent. Throws CompanionError.
+/// The secret of a settings file shaped as the game's, merged over the shipped settings as the game's file is: the
+/// shipped secret unless the file's member "service_menu" names one. Throws CompanionError, naming the file and the
+/// member but never the secret.
 std::string LoadSecret(const std::string& settingsFile);
 
 /// The companion's side of the handshake: for the game's subscribe link, the link that answers it. Throws

@@ -1,5 +1,6 @@
 #include "device/notifications/push_installer.h"
 
+#include "core/dev_log.h"
 #include "engine/engine.h"
 
 namespace PL {
@@ -19,6 +20,10 @@ DesktopPushProvider::Setup ProviderSetup(const PushInstaller::Setup& setup) {
         engine.ShowsNotifications()
             ? OpenDesktopDelivery(engine.device.dataDirectory, engine.SettingsFile())
             : DesktopAvailability{.reason = "a run without a window keeps them off the desktop"};
+    if (!desktop.delivery) {
+        // Most runs without a desktop are tests and scripts, which need not hear it.
+        DevLog::Info("Notifications will be kept but not shown: " + desktop.reason);
+    }
     return {
         .scheduler = engine.scheduler,
         .clock = engine.clock,
@@ -26,7 +31,6 @@ DesktopPushProvider::Setup ProviderSetup(const PushInstaller::Setup& setup) {
         .store = engine.store,
         .settings = LoadSettings(engine.settings),
         .delivery = std::move(desktop.delivery),
-        .unavailableReason = std::move(desktop.reason),
     };
 }
 

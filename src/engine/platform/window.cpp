@@ -25,13 +25,37 @@ const char* VisibleDrivers() {
     return SDL_getenv("XDG_RUNTIME_DIR") != nullptr ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
-Vec2 FitToScreen(Vec2 size) {
+/// Of the screen that a new window opens on, without the system's panels.
+std::optional<Vec2> UsableRoom() {
     SDL_Rect screen;
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) {
-        return size;
+        return std::nullopt;
     }
-    const auto room = static_cast<float>(screen.h);
-    return size.y <= room ? size : size * ((room - frameHeight) / size.y);
+    return Vec2(screen.w, screen.h);
+}
+
+Vec2 FitToScreen(Vec2 size) {
+    const auto room = UsableRoom();
+    return !room || size.y <= room->y ? size : size * ((room->y - frameHeight) / size.y);
+}
+
+/// The size that the window opens at, and whether maximised.
+WindowPlacement StartPlacement(const Window::Options& options) {
+    if (options.offscreen) {
+        return {options.size};
+    }
+    if (!options.placement) {
+        return {FitToScreen(options.size)};
+    }
+    const auto room = UsableRoom();
+    return room ? options.placement->Within(*room, frameHeight) : *options.placement;
+}
+
+Vec2 UnitSize(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 SDL_Window* OpenWindow(const Window::Options& options) {
@@ -43,10 +67,11 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Vec2 size = options.offscreen ? options.size : FitToScreen(options.size);
+    const WindowPlacement start = StartPlacement(options);
+    const Uint32 state = start.maximised ? SDL_WINDOW_MAXIMIZED : 0;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.x), static_cast<int>(size.y),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          static_cast<int>(start.size.x), static_cast<int>(start.size.y),
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | state);
     if (window == nullptr) {
         Fail("Cannot open a window with OpenGL ES 3");
     }
@@ -128,7 +153,8 @@ Window::Video::~Video() {
 Window::Window(const Options& options)
     : video(options.offscreen),
       window(OpenWindow(options), SDL_DestroyWindow),
-      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext),
+      tracker({UnitSize(window.get()), options.placement && options.placement->maximised}) {
     if (!context) {
         Fail("OpenGL ES 3 is not available");
     }
@@ -179,6 +205,7 @@ void Window::PollEvents(Input& input) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         Handle(event, input);
     }
+    tracker.Settled();
 }
 
 void Window::WaitForEvent(double seconds) {
@@ -237,10 +264,18 @@ void Window::HandleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+        if (kind != SDL_WINDOWEVENT_MINIMIZED) {
+            kind == SDL_WINDOWEVENT_MAXIMIZED ? tracker.Maximised() : tracker.Restored();
+        }
         minimisedChanged.Raise(kind == SDL_WINDOWEVENT_MINIMIZED);
         damaged.Raise();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        tracker.Resized(UnitSize(window.get()),
+                        (SDL_GetWindowFlags(window.get()) &
+                         (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0);
+        damaged.Raise();
+        break;
     case SDL_WINDOWEVENT_EXPOSED:
         damaged.Raise();
         break;

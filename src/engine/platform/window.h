@@ -11,6 +11,7 @@
 #include "base/math.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input.h"
+#include "engine/platform/window_placement.h"
 #include "engine/render/picture.h"
 
 struct SDL_Window;
@@ -25,6 +26,8 @@ public:
         std::string title;
         /// Shrunk in proportion if the screen is too low for it.
         Vec2 size{0};
+        /// As the player left it in an earlier run, in place of `size`.
+        std::optional<WindowPlacement> placement;
         /// Needs no display and is never seen: it is only there for its context.
         bool offscreen = false;
     };
@@ -36,6 +39,8 @@ public:
     Vec2 Size() const;
     /// The part of it that the game's frame takes, in pixels.
     Rect Viewport() const { return FrameIn(Size()); }
+    /// As it stands now, to be kept for the next start.
+    WindowPlacement Placement() const { return tracker.Placement(); }
     /// Of the screen that the window is on, in hertz, if the system tells.
     std::optional<int> RefreshRate() const;
     void SetIcon(const Picture& picture);
@@ -76,6 +81,7 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
+    PlacementTracker tracker;
     std::map<int64_t, int> pointerIdByFinger;
     int lastPointerId = 0;
 };

@@ -34,7 +34,7 @@ bool StaysInside(std::string_view name) {
 }
 
 std::string PackageBesideExecutable() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "ringlet";
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "games" / "ringlet";
 }
 
 std::runtime_error MissingAsset(std::string_view name, std::string_view root) {

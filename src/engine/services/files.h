@@ -18,7 +18,8 @@ void WriteFile(const std::string& path, std::string_view content);
 /// package names no file.
 class PackagedFiles {
 public:
-    /// The package beside the running executable: `../share/ringlet`. Throws if it is missing.
+    /// The package beside the running executable: `../share/games/ringlet`, apart from the player's data folder,
+    /// which is `share/ringlet` of the prefix ~/.local. Throws if it is missing.
     PackagedFiles();
     explicit PackagedFiles(std::string root);
 

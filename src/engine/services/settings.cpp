@@ -74,6 +74,12 @@ Settings::Settings(const PackagedFiles& files) : contents(std::make_unique<Conte
     }
 }
 
+Settings::Settings(std::string_view name, std::string_view shippedText) : contents(std::make_unique<Contents>()) {
+    const std::string source = fmt::format("the shipped {}", name);
+    contents->root[name] = Parse(shippedText, source);
+    contents->sources[std::string(name)] = source;
+}
+
 Settings::~Settings() = default;
 
 void Settings::MergeFile(const std::string& path) {

@@ -22,6 +22,8 @@ struct SettingsError : std::runtime_error {
 class Settings {
 public:
     explicit Settings(const PackagedFiles& files);
+    /// One shipped member from its text, for a program that carries it without the game's package.
+    Settings(std::string_view name, std::string_view shippedText);
     ~Settings();
 
     /// Both throw SettingsError. `source` names the text in messages.

@@ -37,9 +37,6 @@ DesktopPushProvider::DesktopPushProvider(Setup setup) : setup(std::move(setup)),
 }
 
 void DesktopPushProvider::Configure() {
-    if (!setup.delivery) {
-        EngineLog::Info("Notifications will be kept but not shown: " + setup.unavailableReason);
-    }
     if (setup.settings.platformLevel >= firstLevelThatAsks) {
         const int stored = setup.store.GetInt(permissionKey, 0);
         status = stored == 1   ? ProviderPermissionStatus::Allowed

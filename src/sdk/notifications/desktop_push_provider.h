@@ -29,7 +29,7 @@ struct NotificationSettings {
 
 /// The desktop's notifications, with a phone's permission rules. It keeps the permission, the channel and the
 /// notifications it holds between runs, as the system would, and journals each under "notifications". Where the
-/// session can't show any, it keeps all the same and says once why.
+/// session can't show any, it keeps them all the same.
 class DesktopPushProvider final : public IPushProvider {
 public:
     static constexpr const char* channelId = "pl_retention_channel";
@@ -43,9 +43,8 @@ public:
         Journal& journal;
         PreferenceStore& store;
         NotificationSettings settings;
-        /// Null where nothing can be shown, and `unavailableReason` says why.
+        /// Null where nothing can be shown.
         std::unique_ptr<IDesktopDelivery> delivery;
-        std::string unavailableReason;
     };
 
     explicit DesktopPushProvider(Setup setup);
