@@ -143,6 +143,13 @@ TEST_F(Daily, ANewPlayersButtonShowsTheMascotOnARunningClock) {
     EXPECT_EQ(Levels().Type(), GameType::LimitMoves);
 }
 
+TEST_F(Daily, TheQuestionRunCountsItsLevelsInThePlayersLanguage) {
+    Start("KittyQuestion", "{}", 3, "es");
+    session->Wait(1);
+    EXPECT_TRUE(Shows("Nivel 1/3"));
+    EXPECT_FALSE(Shows("1/3 Level"));
+}
+
 TEST_F(Daily, TheButtonsHintLeavesWithTheButton) {
     ReachTheButton("LimitMoves");
     ASSERT_TRUE(Shows("The workshop needs your help!"));
