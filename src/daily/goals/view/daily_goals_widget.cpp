@@ -322,6 +322,8 @@ void DailyGoalsWidget::RebuildGoals() {
         }
     }
     rows.clear();
+    // The rows that go keep the old group until they are gone, so the new ones take their size among themselves.
+    descriptions = std::make_shared<TextSizeGroup>();
     for (size_t i = 0; i < goals.size() && i < goalContainers.size(); ++i) {
         AddGoalRow(*goalContainers[i], *goals[i]);
     }
@@ -346,6 +348,7 @@ void DailyGoalsWidget::AddGoalRow(Widget& container, const IGoal& goal) {
     isAnyProgressChanged = isAnyProgressChanged || (prev != done && !goal.IsReached());
     auto& row = container.Add<GoalInfoWidget>(services.soundService, services.feedbackService);
     row.Setup(configuration);
+    row.descriptionLabel.JoinGroup(descriptions);
     rows.emplace_back(row);
     services.dailyGoalsAnalytics.TryTrackDailyGoalStart(goal);
     if (goal.IsReached()) {
