@@ -17,6 +17,9 @@ int RoundEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+/// How fast a row fades as it leaves the viewport: gone when two thirds of it are out.
+constexpr float edgeFade = 1.5f;
+
 float EaseInOutQuad(float t) {
     return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
 }
@@ -109,6 +112,9 @@ void FinishLeaderboardList::OnLateUpdate() {
     for (FinishLeaderboardListItem* item : items) {
         const float top = -item->At().y - scroll;
         const bool onScreen = top < ViewportHeight() && top + item->size.y > 0;
+        // A row that scrolls across an edge fades out towards it, rather than being cut off hard.
+        const float outside = std::max(0.0f, -top) + std::max(0.0f, top + item->size.y - ViewportHeight());
+        item->opacity = item->IsTargeted() ? 1 : std::clamp(1 - edgeFade * outside / item->size.y, 0.0f, 1.0f);
         if (onScreen && !item->HasContent()) {
             LeaderboardEntryView* row = nullptr;
             if (pool.empty()) {
