@@ -22,8 +22,8 @@ constexpr float rowsX = -105;
 constexpr std::array rowsY{82.0f, -22.0f, -126.0f};
 constexpr Color rowColor = Theme::white.WithAlpha(0.08f);
 constexpr Color fillBlack{0, 0, 0, 1};
-/// Black would vanish on the dark panel, so the locked gift is a pale shadow of itself.
-constexpr Color lockedTint = Theme::lavender.WithAlpha(0.4f);
+/// Black would vanish on the dark panel, so the locked gift is drawn in pale shades of itself.
+constexpr Color lockedTint = Theme::lavender.WithAlpha(0.6f);
 
 }  // namespace
 
