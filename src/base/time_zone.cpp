@@ -149,7 +149,9 @@ WallClock WallClock::System() {
 }
 
 DateTime WallClock::UtcNow() const {
-    return source() + shift;
+    const DateTime now = source() + shift;
+    shift = shift + stepPerRead;
+    return now;
 }
 
 }  // namespace PL

@@ -62,10 +62,13 @@ public:
     void Advance(TimeSpan span) { shift = shift + span; }
 
     TimeZone zone;
+    /// How far a clock that a test or the driver moves goes on after each reading, as a running clock does between two
+    /// looks at it. Zero keeps it still between frames.
+    TimeSpan stepPerRead;
 
 private:
     Source source;
-    TimeSpan shift;
+    mutable TimeSpan shift;
 };
 
 }  // namespace PL

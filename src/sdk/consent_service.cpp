@@ -25,8 +25,8 @@ public:
         Listen(details.linkClicked, std::move(openPrivacyPolicy));
 
         auto& answers = content.Add<StackLayout>({.spacing = 36, .padding = {0, 10}});
-        AddAnswer(answers, "consent.decline", false);
-        AddAnswer(answers, "consent.accept", true);
+        TextSizeGroup::Of(
+            {&AddAnswer(answers, "consent.decline", false).label, &AddAnswer(answers, "consent.accept", true).label});
         // The second half of a double tap on the terms' button must not count as an answer.
         IgnoreTaps(*this);
     }
@@ -34,12 +34,12 @@ public:
     Completion<bool> answer;
 
 private:
-    void AddAnswer(Widget& row, const char* name, bool accepts) {
+    Button& AddAnswer(Widget& row, const char* name, bool accepts) {
         const auto onClick = [this, accepts] {
             Close();
             answer.Set(accepts);
         };
-        row.Add<Button>(
+        return row.Add<Button>(
             {.name = name, .size = {380, 140}, .color = ButtonColor::Blue, .text = Localize(name), .onClick = onClick});
     }
 };

@@ -43,6 +43,7 @@ UIConfirmationView::UIConfirmationView(Node& parent, IFeedbackService& feedback,
     };
     declineButton = addButton("confirm.no", ButtonColor::Red, false);
     acceptButton = addButton("confirm.yes", ButtonColor::Green, true);
+    TextSizeGroup::Of({&declineButton->button.label, &acceptButton->button.label});
 }
 
 void UIConfirmationView::Configure(std::function<void(bool)> answered, std::string message,

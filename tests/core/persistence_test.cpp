@@ -116,7 +116,7 @@ TEST_F(Persistence, PreferencesTellAbsentFromStored) {
     preferences.SetUndoLeftCount(0);
     EXPECT_EQ(preferences.UndoLeftCount(), 0);
 
-    EXPECT_EQ(preferences.DailyReadyToPlayDateTime(), clock.Now());
+    EXPECT_EQ(preferences.DailyReadyToPlayDateTime(), std::nullopt);
     preferences.SetStartDailyDate(DateTime::Of(2026, 2, 3, 4, 5, 6).AddSeconds(0.7));
     EXPECT_EQ(preferences.StartDailyDate(), DateTime::Of(2026, 2, 3, 4, 5, 6));
     preferences.SetStartDailyDate(std::nullopt);
@@ -144,7 +144,7 @@ TEST_F(Persistence, PreferencesSurviveWildValues) {
     EXPECT_GT(next.GameSessionCount(), 0);
     EXPECT_EQ(next.TotalLevelIndex(), 0);
     EXPECT_EQ(next.ConsentStatus(), ConsentStatus::NotDetermined);
-    EXPECT_EQ(next.DailyReadyToPlayDateTime(), clock.Now());
+    EXPECT_EQ(next.DailyReadyToPlayDateTime(), std::nullopt);
     EXPECT_GT(GameStats(next).TotalLevelsCompleted(), 0);
 
     store.SetString(PreferenceKeys::totalCompletedLevelsCountKey, "{broken");

@@ -96,6 +96,22 @@ TEST_F(DailyGame, ACompletedRunWaitsForMidnightAndThenForTheNextEntry) {
     EXPECT_EQ(service.ActiveDailyType(), DailyGameType::None);
 }
 
+TEST_F(DailyGame, TheRunIsReadyOrWaitingAlikeToEveryQuestionOnARunningClock) {
+    // As on a device, each reading of the clock is a moment later than the one before.
+    clock.stepPerRead = TimeSpan::FromSeconds(0.001);
+    EXPECT_TRUE(service.IsReadyToPlay()) << "a player who has never finished a run";
+    EXPECT_FALSE(service.IsTodayCompleted());
+
+    service.EnterDaily(DailyGameType::LimitMoves);
+    CompleteRun(limitMoves);
+    EXPECT_FALSE(service.IsReadyToPlay());
+    EXPECT_TRUE(service.IsTodayCompleted());
+
+    preferences.SetDailyReadyToPlayDateTime(clock.Now().AddSeconds(-1));
+    EXPECT_TRUE(service.IsReadyToPlay());
+    EXPECT_FALSE(service.IsTodayCompleted());
+}
+
 TEST_F(DailyGame, ANewDayMovesOnlyUnfinishedRunsOnByOneChunk) {
     service.EnterDaily(DailyGameType::LimitMoves);
     limitMoves.failed.Raise();

@@ -150,6 +150,32 @@ TEST_F(CanvasTest, TextsThatLeaveTheirBoxOrTheScreenAreReported) {
     EXPECT_EQ(canvas.OverflowingTexts(), (Texts{"much too long for this", "cut off"}));
 }
 
+TEST_F(CanvasTest, TextsOfAGroupShrinkTogetherToTheLongestAndNoFurther) {
+    const auto add = [this](const char* text) -> Label& {
+        return Screens().Add<Label>({.text = text, .size = {400, 60}, .fontSize = 48, .wrap = false});
+    };
+    Label& shortText = add("Terms");
+    Label& longText = add("Privacy and its notice");
+    Label& hidden = add("A hidden text that is far too long to fit");
+    hidden.SetActive(false);
+    const float alone = longText.FittingScale();
+    ASSERT_LT(alone, 1);
+    ASSERT_EQ(shortText.Layout().fontSize, 48);
+
+    const auto group = TextSizeGroup::Of({&shortText, &longText, &hidden});
+    EXPECT_EQ(group->Scale(), alone) << "the hidden text has no say";
+    EXPECT_EQ(shortText.Layout().fontSize, longText.Layout().fontSize);
+    EXPECT_EQ(longText.Layout().fontSize, 48 * alone);
+    EXPECT_FALSE(longText.Overflows());
+
+    // A shorter text lets the whole group grow again, and a label that goes leaves the group.
+    longText.SetText("Privacy");
+    EXPECT_EQ(shortText.Layout().fontSize, 48);
+    longText.SetText("Privacy and its notice");
+    longText.DestroyNow();
+    EXPECT_EQ(shortText.Layout().fontSize, 48);
+}
+
 TEST_F(CanvasTest, AStackClosesGapsAndGrowsWithItsChildren) {
     auto& column =
         Screens().Add<StackLayout>({.axis = StackAxis::Column, .spacing = 10, .padding = {5, 5}, .align = {0, 1}});

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <limits>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -464,20 +466,32 @@ protected:
 TEST_F(FinishListClimb, ClimbsFromTheOldPlaceWithAWindowAroundBoth) {
     LeaderboardEntriesView& view = ClimbFrom40To30();
     Task<> refresh = view.RefreshLeaderboard();
-    std::vector<int> places;
-    for (const FinishLeaderboardListItem* item : view.List().Items()) {
-        places.push_back(item->Data().ratingNumber);
-    }
+    const auto places = [&view](bool withThePlayer) {
+        std::vector<int> shown;
+        for (const FinishLeaderboardListItem* item : view.List().Items()) {
+            if (withThePlayer || !item->IsTargeted()) {
+                shown.push_back(item->Data().ratingNumber);
+            }
+        }
+        return shown;
+    };
+    const auto everyPlaceOnce = [] {
+        std::vector<int> all(23);
+        std::iota(all.begin(), all.end(), 24);
+        return all;
+    }();
     EXPECT_EQ(Model().MainPlayerPosition(), 30);
-    EXPECT_EQ(places.size(), 23u);
-    EXPECT_EQ(std::ranges::count(places, 40), 2);
-    EXPECT_EQ(std::ranges::count(places, 30), 0);
-    EXPECT_EQ(places.front(), 24);
-    EXPECT_EQ(places.back(), 46);
+    // Before the climb the overtaken rows keep their old places, and the player's row its own at 40.
+    EXPECT_EQ(places(true), everyPlaceOnce);
+    EXPECT_TRUE(view.List().Items()[16]->IsTargeted());
+    // Halfway up, the rows that it has passed have given up their places to the next, and none shows twice.
+    stage.RunFor(0.8 + 0.3 * std::sqrt(10.0) / 2);
+    std::vector<int> midway = places(false);
+    std::ranges::sort(midway);
+    EXPECT_EQ(std::ranges::adjacent_find(midway), midway.end());
 
     // A return from the background stops the climb, and the screen goes on once the rebuilt list has settled, with
     // its row rather than the one that was in flight.
-    stage.RunFor(0.8);
     ui->management.onRefreshLeaderboard.Raise();
     EXPECT_FALSE(refresh.IsDone());
     stage.RunFor(1.2);

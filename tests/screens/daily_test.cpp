@@ -8,6 +8,7 @@
 #include "screens/game/daily_buttons.h"
 #include "screens/game_fixture.h"
 #include "ui/animations/view_animations.h"
+#include "ui/controls/cooldown.h"
 
 namespace PL {
 namespace {
@@ -16,8 +17,9 @@ namespace {
 class Daily : public GameFixture {
 protected:
     /// `app` is merged into the settings member of the same name; `car` is the one car of the workshop.
-    void Start(std::string_view type, std::string_view app = "{}", int carSteps = 3) {
-        ReachTheButton(type, app, carSteps);
+    void Start(std::string_view type, std::string_view app = "{}", int carSteps = 3,
+               const std::string& language = "en") {
+        ReachTheButton(type, app, carSteps, language);
         Tap("hud.daily");
         if (type == "ExtraHard") {
             Tap("guide.close");
@@ -25,7 +27,8 @@ protected:
         ReachBoard(*session);
     }
 
-    void ReachTheButton(std::string_view type, std::string_view app = "{}", int carSteps = 3) {
+    void ReachTheButton(std::string_view type, std::string_view app = "{}", int carSteps = 3,
+                        const std::string& language = "en") {
         Json settings = ParseJson(R"({"remote_config": {"defaults": {"start_of_the_days_event": 2,
             "start_showing_interstitial_level": 2, "interstitial_continue_cooldown": 0}}})");
         settings["remote_config"]["defaults"]["workshop_config"] = ParseJson(fmt::format(
@@ -34,7 +37,7 @@ protected:
             carSteps));
         settings["app"] = ParseJson(app);
         settings["app"]["dailyGameType"] = type;
-        Launch(settings.dump(), "en");
+        Launch(settings.dump(), language);
         session->GetEngine().store.SetInt(PreferenceKeys::gameTotalLevelIndexKey, 4);
         Tap("terms.agree");
         ReachBoard(*session);
@@ -47,6 +50,25 @@ protected:
             button.ForEach<Image>([&](const Image& image) { lean += std::abs(image.rotation.z); });
         });
         return lean;
+    }
+
+    /// Whether the button shows that picture, or the countdown when `address` is empty.
+    bool ButtonShows(std::string_view address) {
+        const Picture picture = address.empty() ? Picture() : session->GetEngine().assets.GetPicture(address);
+        bool shown = false;
+        session->GetEngine().scene.Overlay().ForEach<UIEnterDailyGameButton>([&](UIEnterDailyGameButton& button) {
+            button.ForEach<Widget>([&](const Widget& widget) {
+                const auto* image = dynamic_cast<const Image*>(&widget);
+                const bool wanted = address.empty() ? dynamic_cast<const UICountdownDateTimeText*>(&widget) != nullptr
+                                                    : image != nullptr && image->image == picture;
+                shown = shown || (wanted && IsShown(widget));
+            });
+        });
+        return shown;
+    }
+
+    static bool IsShown(const Node& node) {
+        return node.IsActive() && (node.Parent() == nullptr || IsShown(*node.Parent()));
     }
 
     /// Wins the level and repairs the car, up to the screen's tap to continue.
@@ -104,6 +126,28 @@ TEST_F(Daily, TheButtonsPictureComesToRestWhileNobodyPlaysSoThatTheScreenCanDoze
     // Any touch wakes it, even one that misses every control.
     session->Tap(session->GetEngine().display.Size() / 2.0f);
     EXPECT_TRUE(session->RunUntil([&] { return ButtonLean() > 1; }, 2));
+}
+
+TEST_F(Daily, ANewPlayersButtonShowsTheMascotOnARunningClock) {
+    ReachTheButton("LimitMoves");
+    // As on a device, each reading of the clock is a moment later than the one before.
+    session->GetEngine().clock.stepPerRead = TimeSpan::FromSeconds(0.001);
+    session->Restart();
+    ReachBoard(*session);
+    session->Wait(1);
+    EXPECT_TRUE(ButtonShows("ui/daily_nubi"));
+    EXPECT_FALSE(ButtonShows("ui/daily_car"));
+    EXPECT_FALSE(ButtonShows("")) << "no countdown";
+    Tap("hud.daily");
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Type(), GameType::LimitMoves);
+}
+
+TEST_F(Daily, TheQuestionRunCountsItsLevelsInThePlayersLanguage) {
+    Start("KittyQuestion", "{}", 3, "es");
+    session->Wait(1);
+    EXPECT_TRUE(Shows("Nivel 1/3"));
+    EXPECT_FALSE(Shows("1/3 Level"));
 }
 
 TEST_F(Daily, TheButtonsHintLeavesWithTheButton) {

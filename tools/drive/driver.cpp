@@ -186,6 +186,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"link", [](Call& call) { call.session.GetEngine().OpenLink(call.Text()); }},
     {"companion", [](Call& call) { call.answer["link"] = AnswerAsCompanion(call.session); }},
     {"clock", [](Call& call) { call.session.JumpClock(call.Number(-1e10, 1e10)); }},
+    {"tick", [](Call& call) { call.session.GetEngine().clock.stepPerRead = TimeSpan::FromSeconds(call.Number(0, 1)); }},
     {"resize", Resize},
     {"restart", [](Call& call) { call.session.Restart(); }},
     {"quit", [](Call& call) { call.session.Quit(); }},

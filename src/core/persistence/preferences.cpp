@@ -281,8 +281,8 @@ void Preferences::SetStartDailyDate(std::optional<DateTime> value) {
     SaveDate(PreferenceKeys::startDailyDateKey, value);
 }
 
-DateTime Preferences::DailyReadyToPlayDateTime() const {
-    return LoadDate(PreferenceKeys::dailyReadyToPlayDateTimeKey).value_or(clock.Now());
+std::optional<DateTime> Preferences::DailyReadyToPlayDateTime() const {
+    return LoadDate(PreferenceKeys::dailyReadyToPlayDateTimeKey);
 }
 
 void Preferences::SetDailyReadyToPlayDateTime(DateTime value) {

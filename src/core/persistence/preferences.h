@@ -89,7 +89,8 @@ public:
 
     virtual std::optional<DateTime> StartDailyDate() const = 0;
     virtual void SetStartDailyDate(std::optional<DateTime> value) = 0;
-    virtual DateTime DailyReadyToPlayDateTime() const = 0;
+    /// None until a run has been finished.
+    virtual std::optional<DateTime> DailyReadyToPlayDateTime() const = 0;
     virtual void SetDailyReadyToPlayDateTime(DateTime value) = 0;
     virtual std::optional<DailyGameStates> DailyGameState() const = 0;
     virtual void SetDailyGameState(const std::optional<DailyGameStates>& value) = 0;
@@ -190,7 +191,7 @@ public:
 
     std::optional<DateTime> StartDailyDate() const override;
     void SetStartDailyDate(std::optional<DateTime> value) override;
-    DateTime DailyReadyToPlayDateTime() const override;
+    std::optional<DateTime> DailyReadyToPlayDateTime() const override;
     void SetDailyReadyToPlayDateTime(DateTime value) override;
     std::optional<DailyGameStates> DailyGameState() const override;
     void SetDailyGameState(const std::optional<DailyGameStates>& value) override;

@@ -21,17 +21,14 @@ DailyCooldownHelper::DailyCooldownHelper(Scheduler& scheduler, IPreferences& pre
       scope(scheduler) {}
 
 DateTime DailyCooldownHelper::ReadyToPlayTime() const {
-    // Read afresh, since a player who has never finished a run has no end stored: it is now, whichever way the clock
-    // has moved since the game started.
-    return preferences.DailyReadyToPlayDateTime();
-}
-
-bool DailyCooldownHelper::IsTodayCompleted() const {
-    return timeSource.Now() < ReadyToPlayTime();
+    // A player who has never finished a run has no end stored: it is now, whichever way the clock has moved.
+    return preferences.DailyReadyToPlayDateTime().value_or(timeSource.Now());
 }
 
 TimeSpan DailyCooldownHelper::CooldownTime() const {
-    return ReadyToPlayTime() - timeSource.Now();
+    // One reading serves both ends: a running clock read twice would put "now" behind or ahead of itself.
+    const DateTime now = timeSource.Now();
+    return preferences.DailyReadyToPlayDateTime().value_or(now) - now;
 }
 
 std::optional<DateTime> DailyCooldownHelper::StartDailyDate() const {
@@ -73,7 +70,7 @@ void DailyCooldownHelper::SetCompletedYesterday() {
 }
 
 void DailyCooldownHelper::CheckStatus() {
-    if (!IsTodayCompleted() && IsReadyToPlay()) {
+    if (IsReadyToPlay()) {
         polling.EndAll();
         readyToPlay.Raise();
     }
@@ -84,9 +81,7 @@ Task<> DailyCooldownHelper::Poll() {
         // The wait is game time while the end is on the wall clock, which may jump meanwhile: look again in a while.
         co_await scope.Delay(std::clamp(CooldownTime().TotalSeconds(), 0.0, autoUpdateStatusSeconds));
     }
-    if (IsReadyToPlay()) {
-        readyToPlay.Raise();
-    }
+    readyToPlay.Raise();
 }
 
 }  // namespace PL

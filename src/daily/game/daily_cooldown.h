@@ -23,8 +23,8 @@ public:
 
     DateTime ReadyToPlayTime() const;
     std::optional<DateTime> ExtraDailyLaunchDate() const { return extraLaunchDate; }
-    bool IsTodayCompleted() const;
     bool IsReadyToPlay() const { return CooldownTime().TotalSeconds() <= 0; }
+    bool IsTodayCompleted() const { return !IsReadyToPlay(); }
     /// Negative once the daily is ready.
     TimeSpan CooldownTime() const;
     std::optional<DateTime> StartDailyDate() const;

@@ -15,6 +15,9 @@ namespace {
 constexpr Vec2 buttonSize{300, 96};
 constexpr float gap = 16;
 constexpr int columns = 3;
+/// Above whatever the board and the game's screen draw, such as the tutorial's finger, and still within the screens'
+/// share of the canvas's orders, so that a popup covers the tools as it covers the game.
+constexpr int overTheScreens = 900;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ UIDebugView::UIDebugView(Node& parent, Services services)
                                  .pivot = {0.5f, 0},
                                  .style = PanelStyle::Dialog})) {
     blocksRaycasts = true;
+    sortingOrder = overTheScreens;
     turnOnDebugToggle.Add<Label>({.text = "Debug", .at = {0, 76}, .style = TextStyle::Light, .markup = false});
     debugContainer.SetActive(false);
     Listen(turnOnDebugToggle.toggled, [this](bool isOn) {

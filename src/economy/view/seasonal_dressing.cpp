@@ -65,16 +65,12 @@ private:
         constexpr Vec2 foot{0.5f, 0};
         auto& snow = ground.Add<Image>(
             {.image = "holiday/ground/drift", .size = {0, driftHeight}, .anchor = Anchor::alongBottom, .pivot = foot});
-        ground.Add<Image>({.image = "holiday/fir",
-                           .at = {-196, 186},
-                           .size = {129, 190},
-                           .anchor = Anchor::bottomRight,
-                           .pivot = foot});
-        ground.Add<Image>({.image = "holiday/snowman",
-                           .at = {-92, 150},
-                           .size = {146, 180},
-                           .anchor = Anchor::bottomRight,
-                           .pivot = foot});
+        // Each stands in a gap of the game's bottom row, the fir between the shop and the undo and the snowman
+        // between the extra stick and the daily game, so that no button hides them.
+        ground.Add<Image>(
+            {.image = "holiday/fir", .at = {-312, 176}, .size = {84, 124}, .anchor = Anchor::bottom, .pivot = foot});
+        ground.Add<Image>(
+            {.image = "holiday/snowman", .at = {308, 150}, .size = {84, 104}, .anchor = Anchor::bottom, .pivot = foot});
         return snow;
     }
 

@@ -11,8 +11,9 @@ constexpr float textFadeDuration = 0.1f;
 
 TapToContinueButton::TapToContinueButton(Node& parent, std::string name)
     : Widget(parent, {.name = std::move(name), .anchor = Anchor::fill}),
+      // Above the game's bottom buttons, which show dimmed behind it.
       textContainer(Add<Label>({.text = Localize("common.tap_to_continue"),
-                                .at = {0, Theme::bannerHeight + 110},
+                                .at = {0, Theme::bannerHeight + 300},
                                 .width = 900,
                                 .anchor = Anchor::bottom,
                                 .style = TextStyle::Light})) {

@@ -1,10 +1,29 @@
 #include "engine/canvas/label.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/scene.h"
 
 namespace PL {
+
+std::shared_ptr<TextSizeGroup> TextSizeGroup::Of(std::initializer_list<Label*> labels) {
+    auto group = std::make_shared<TextSizeGroup>();
+    for (Label* label : labels) {
+        label->JoinGroup(group);
+    }
+    return group;
+}
+
+float TextSizeGroup::Scale() const {
+    float scale = 1;
+    for (const Handle<Label>& label : labels) {
+        if (label && label->IsActive() && !label->Text().empty()) {
+            scale = std::min(scale, label->FittingScale());
+        }
+    }
+    return scale;
+}
 
 Label::Label(Node& parent, Props props)
     : Widget(parent, PlaceOf(props)),
@@ -26,7 +45,22 @@ void Label::SetText(std::string value) {
         text = std::move(value);
         marked = markup ? ParseMarkup(text) : WithoutMarkup(text);
         laidOutIn.reset();
+        fitting.reset();
     }
+}
+
+void Label::JoinGroup(const std::shared_ptr<TextSizeGroup>& value) {
+    group = value;
+    group->labels.emplace_back(this);
+    laidOutIn.reset();
+}
+
+float Label::FittingScale() const {
+    const TextBox box{Widget::Size(), fontSize, fontSize * minFontScale, align, wrap};
+    if (!fitting || fitting->first != box) {
+        fitting.emplace(box, fontSize > 0 ? LayOutText(marked, box, GetScene().font).fontSize / fontSize : 1);
+    }
+    return fitting->second;
 }
 
 Vec2 Label::Size() const {
@@ -35,7 +69,9 @@ Vec2 Label::Size() const {
 }
 
 const TextLayout& Label::Layout() const {
-    const TextBox box{Widget::Size(), fontSize, fontSize * minFontScale, align, wrap};
+    // In a group the size is settled for all at once, and shrinks no further.
+    const float shared = group ? fontSize * group->Scale() : fontSize;
+    const TextBox box{Widget::Size(), shared, group ? shared : fontSize * minFontScale, align, wrap};
     if (laidOutIn != box) {
         layout = LayOutText(marked, box, GetScene().font);
         laidOutIn = box;

@@ -1,13 +1,36 @@
 #pragma once
 
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/canvas/theme.h"
 #include "engine/canvas/widget.h"
 #include "engine/text/text_layout.h"
 
 namespace PL {
+
+class Label;
+
+/// Texts of one kind, such as the rows of a popup, the links of a page or the day's goals, which show at one size: the
+/// longest shrinks as far as it must to fit its box, and the others come down with it. The labels share the group,
+/// which holds them weakly, so either may go first. Only labels that show and hold a text have a say.
+class TextSizeGroup {
+public:
+    /// A new group of these labels.
+    static std::shared_ptr<TextSizeGroup> Of(std::initializer_list<Label*> labels);
+
+    /// The share of each label's own font size at which all of them fit.
+    float Scale() const;
+
+private:
+    friend class Label;
+
+    std::vector<Handle<Label>> labels;
+};
 
 /// A text, with the tags of `ParseMarkup`. A side without a size follows the text; within the sides that have one the
 /// text wraps and then shrinks. It is laid out again only when the text or its box changes.
@@ -39,6 +62,10 @@ public:
     const std::string& Text() const { return text; }
     void SetText(std::string value);
     std::string PlainText() const { return marked.Plain(); }
+    /// Shows the text at the size of the group's other texts.
+    void JoinGroup(const std::shared_ptr<TextSizeGroup>& group);
+    /// The share of `fontSize` that the text would shrink to if it were alone.
+    float FittingScale() const;
 
     Vec2 Size() const override;
     const TextLayout& Layout() const;
@@ -76,6 +103,8 @@ private:
     mutable TextLayout layout;
     /// What `layout` was made for; empty after the text has changed.
     mutable std::optional<TextBox> laidOutIn;
+    std::shared_ptr<TextSizeGroup> group;
+    mutable std::optional<std::pair<TextBox, float>> fitting;
 };
 
 }  // namespace PL

@@ -17,6 +17,9 @@ int RoundEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+/// How fast a row fades as it leaves the viewport: gone when two thirds of it are out.
+constexpr float edgeFade = 1.5f;
+
 float EaseInOutQuad(float t) {
     return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
 }
@@ -52,8 +55,10 @@ LeaderboardEntryView* FinishLeaderboardListItem::RemoveContent() {
     return std::exchange(content, nullptr);
 }
 
-FinishLeaderboardList::FinishLeaderboardList(Node& parent, const Props& props)
-    : Widget(parent, props), content(Add<Widget>({.anchor = Anchor::alongTop, .pivot = {0.5f, 1}})) {
+FinishLeaderboardList::FinishLeaderboardList(Node& parent, const Props& props, float rowWidth)
+    : Widget(parent, props),
+      rowWidth(rowWidth),
+      content(Add<Widget>({.anchor = Anchor::alongTop, .pivot = {0.5f, 1}})) {
     clipsChildren = true;
 }
 
@@ -68,7 +73,7 @@ void FinishLeaderboardList::SetItems(const std::vector<LeaderboardEntryView::Con
     }
     items.clear();
     for (const auto& configuration : configurations) {
-        auto& item = content.Add<FinishLeaderboardListItem>(Size().x);
+        auto& item = content.Add<FinishLeaderboardListItem>(rowWidth);
         item.SetData(configuration);
         items.push_back(&item);
     }
@@ -107,10 +112,13 @@ void FinishLeaderboardList::OnLateUpdate() {
     for (FinishLeaderboardListItem* item : items) {
         const float top = -item->At().y - scroll;
         const bool onScreen = top < ViewportHeight() && top + item->size.y > 0;
+        // A row that scrolls across an edge fades out towards it, rather than being cut off hard.
+        const float outside = std::max(0.0f, -top) + std::max(0.0f, top + item->size.y - ViewportHeight());
+        item->opacity = item->IsTargeted() ? 1 : std::clamp(1 - edgeFade * outside / item->size.y, 0.0f, 1.0f);
         if (onScreen && !item->HasContent()) {
             LeaderboardEntryView* row = nullptr;
             if (pool.empty()) {
-                row = &Add<LeaderboardEntryView>(Size().x);
+                row = &Add<LeaderboardEntryView>(rowWidth);
             } else {
                 row = pool.back();
                 pool.pop_back();
@@ -144,7 +152,8 @@ void LeaderboardScrollAnimation::ScrollImmediate(size_t index) {
 }
 
 Task<> LeaderboardScrollAnimation::Swap(FinishLeaderboardListItem& target, size_t toIndex,
-                                        LeaderboardEntryView::Configuration toData) {
+                                        LeaderboardEntryView::Configuration toData,
+                                        std::vector<LeaderboardEntryView::Configuration> overtaken) {
     list.Rebuild();
     const auto& items = list.Items();
     const size_t fromIndex = static_cast<size_t>(std::ranges::find(items, &target) - items.begin());
@@ -164,12 +173,21 @@ Task<> LeaderboardScrollAnimation::Swap(FinishLeaderboardListItem& target, size_
     landed.emplace();
     const Completion<> done = *landed;
     const auto climb = [this, &target, fromIndex, toIndex, fromTop, endTop, startScroll, endScroll, shift, fromPlace,
-                        toPlace, fromPoints, toData](float linear) {
+                        toPlace, fromPoints, toData, overtaken](float linear) {
         const float t = EaseInOutQuad(linear);
-        target.SetAt({0, -Lerp(fromTop, endTop, t)});
+        const float top = Lerp(fromTop, endTop, t);
+        target.SetAt({0, -top});
         target.Glow().opacity = std::min(1.0f, linear * 3);
         for (size_t index = toIndex; index < fromIndex; ++index) {
-            list.Items()[index]->SetAt({0, -(list.RowTop(index) + shift * t)});
+            FinishLeaderboardListItem& row = *list.Items()[index];
+            const float rowTop = list.RowTop(index) + shift * t;
+            row.SetAt({0, -rowTop});
+            // Each place is shown once: a row gives up its place as the player's row goes past it.
+            const size_t passed = index - toIndex;
+            if (top < rowTop && passed < overtaken.size() &&
+                row.Data().ratingNumber != overtaken[passed].ratingNumber) {
+                row.SetData(overtaken[passed]);
+            }
         }
         list.ScrollTo(Lerp(startScroll, endScroll, t));
         if (LeaderboardEntryView* row = target.Content()) {
@@ -209,7 +227,9 @@ std::optional<Completion<>> LeaderboardScrollAnimation::StopSwap() {
 LeaderboardEntriesView::LeaderboardEntriesView(Node& parent, const Props& props, const Services& services)
     : Widget(parent, props),
       services(services),
-      leaderboardList(Add<FinishLeaderboardList>({.anchor = Anchor::fill})),
+      // Room on either side for the player's row to swell into.
+      leaderboardList(Add<FinishLeaderboardList>(Widget::Props{.anchor = Anchor::fill},
+                                                 Size().x / LeaderboardScrollAnimation::largestScale)),
       scrollAnimation(Add<LeaderboardScrollAnimation>(leaderboardList)) {}
 
 void LeaderboardEntriesView::Show() {
@@ -230,6 +250,14 @@ LeaderboardEntryView::Configuration LeaderboardEntriesView::GetEntry(int place) 
     const PlayerRatingInfo& participant = services.model.GetPlayerRatingAtPosition(place);
     return {participant.playerName, participant.points, place, styles.GetStyleByPosition(place, participant.id == 0),
             styles.GetRewardDefaultIcon(place)};
+}
+
+LeaderboardEntryView::Configuration LeaderboardEntriesView::GetEntryBeforeTheClimb(int place) const {
+    LeaderboardEntryView::Configuration entry = GetEntry(place);
+    entry.ratingNumber = place - 1;
+    entry.style = styles.GetStyleByPosition(place - 1, false);
+    entry.rewardIcon = styles.GetRewardDefaultIcon(place - 1);
+    return entry;
 }
 
 std::pair<int, int> LeaderboardEntriesView::GetVisibleListRange(int upPlace, int downPlace, int lastPlace) const {
@@ -286,10 +314,16 @@ Task<> LeaderboardEntriesView::SetEntriesAndSwap(LeaderboardEntryView::Configura
     const int currPlace = services.model.MainPlayerPosition();
     const int lastPlace = services.model.ParticipantsCount();
     const auto [start, count] = GetVisibleListRange(currPlace, prevPlace, lastPlace);
+    // Until the player's row goes past them, the rows that it overtakes keep the places that they held before.
     std::vector<LeaderboardEntryView::Configuration> rows;
+    std::vector<LeaderboardEntryView::Configuration> overtaken;
     for (int index = start; index < start + count; ++index) {
-        if (index + 1 != currPlace) {
-            rows.push_back(GetEntry(index + 1));
+        const int place = index + 1;
+        if (place > currPlace && place <= prevPlace) {
+            rows.push_back(GetEntryBeforeTheClimb(place));
+            overtaken.push_back(GetEntry(place));
+        } else if (place != currPlace) {
+            rows.push_back(GetEntry(place));
         }
     }
     auto insertAt = rows.end();
@@ -301,15 +335,16 @@ Task<> LeaderboardEntriesView::SetEntriesAndSwap(LeaderboardEntryView::Configura
     const size_t targetIndex = static_cast<size_t>(inserted - rows.begin());
     ReplaceRows(rows);
     const auto& items = leaderboardList.Items();
+    // The first overtaken row, now still at the player's new place, is where the player's row lands.
     const auto destination = std::ranges::find_if(items, [currPlace](const FinishLeaderboardListItem* item) {
-        return item->Data().ratingNumber == currPlace + 1 && !item->IsTargeted();
+        return item->Data().ratingNumber == currPlace && !item->IsTargeted();
     });
     targetItem = items[targetIndex];
     targetItem->SignItemAsTarget();
     const LeaderboardEntryView::Configuration selfData = GetEntry(currPlace);
     const size_t toIndex = static_cast<size_t>(destination - items.begin());
     lastSelfData = selfData;
-    co_await scrollAnimation.Swap(*targetItem, std::min(toIndex, targetIndex), selfData);
+    co_await scrollAnimation.Swap(*targetItem, std::min(toIndex, targetIndex), selfData, std::move(overtaken));
 }
 
 void LeaderboardEntriesView::ReplaceRows(const std::vector<LeaderboardEntryView::Configuration>& rows) {

@@ -36,10 +36,11 @@ private:
 };
 
 /// The rows of a window of the standings in a viewport that scrolls. Only the rows on screen hold a row view, which
-/// they borrow from a pool and give back as they leave.
+/// they borrow from a pool and give back as they leave. The rows are narrower than the viewport, so that the player's
+/// row keeps its edges while it swells.
 class FinishLeaderboardList final : public Widget {
 public:
-    FinishLeaderboardList(Node& parent, const Props& props);
+    FinishLeaderboardList(Node& parent, const Props& props, float rowWidth);
 
     void SetItems(const std::vector<LeaderboardEntryView::Configuration>& configurations);
     const std::vector<FinishLeaderboardListItem*>& Items() const { return items; }
@@ -62,6 +63,7 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    const float rowWidth;
     Widget& content;
     std::vector<FinishLeaderboardListItem*> items;
     std::vector<LeaderboardEntryView*> pool;
@@ -74,8 +76,10 @@ public:
     LeaderboardScrollAnimation(Node& parent, FinishLeaderboardList& list);
 
     void ScrollImmediate(size_t index);
-    /// Completes when the row has landed. A stopped climb leaves its waiter to whoever stopped it.
-    Task<> Swap(FinishLeaderboardListItem& target, size_t toIndex, LeaderboardEntryView::Configuration toData);
+    /// Completes when the row has landed. The rows from `toIndex` on that the row overtakes take their data from
+    /// `overtaken`, in order, as it goes past them. A stopped climb leaves its waiter to whoever stopped it.
+    Task<> Swap(FinishLeaderboardListItem& target, size_t toIndex, LeaderboardEntryView::Configuration toData,
+                std::vector<LeaderboardEntryView::Configuration> overtaken);
     /// Kills a running climb where it stands, and hands over what its waiter waits for; none without a climb.
     std::optional<Completion<>> StopSwap();
 
@@ -84,12 +88,16 @@ public:
     float pickUpScaleDuration = 0.3f;
     float scrollDelay = 0.2f;
     float scrollDurationMultiplier = 0.3f;
-    float putScaleIn = 1.2f;
+    /// The most that the row swells, as it lands.
+    static constexpr float largestScale = 1.2f;
+
+    float putScaleIn = largestScale;
     float putScaleInDuration = 0.15f;
     float putScaleOutDuration = 0.5f;
     float glowDuration = 0.3f;
-    float startScrollOffset = 104;
-    float endScrollOffset = -214;
+    /// Where the row rises from and lands, below the viewport's top: whole rows, so that none is cut at the edge.
+    float startScrollOffset = 372;
+    float endScrollOffset = -248;
 
 private:
     FinishLeaderboardList& list;
@@ -113,6 +121,8 @@ public:
     void Show();
     Task<> RefreshLeaderboard();
     LeaderboardEntryView::Configuration GetEntry(int place) const;
+    /// The entry of a place as its holder stood before the player overtook them, one place higher.
+    LeaderboardEntryView::Configuration GetEntryBeforeTheClimb(int place) const;
     /// Moves the player's row under `parent`, where it stays on screen, and hides the list.
     FinishLeaderboardListItem* CreateCurrentPanel(Widget& parent);
     const FinishLeaderboardList& List() const { return leaderboardList; }

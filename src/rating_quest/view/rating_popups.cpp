@@ -1,10 +1,13 @@
 #include "rating_quest/view/rating_popups.h"
 
+#include <memory>
+
 #include "api/ads/ads_presenter.h"
 #include "api/device/feedback_service.h"
 #include "api/device/sound_service.h"
 #include "api/rating_quest/rating_quest_model.h"
 #include "base/text.h"
+#include "engine/canvas/label.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
 #include "ui/animations/view_animations.h"
@@ -31,26 +34,29 @@ TimeSpan RemainingWhileActive(const RatingQuestModel& model) {
 
 UIRatingQuestInfoPopup::UIRatingQuestInfoPopup(Node& parent, const RatingQuestViewServices& services)
     : UIPopupView(parent, UIPopup::RatingQuestInfo), services(services), closeButton([this]() -> Button& {
-          auto& frame = Add<UIDialogFrame>({.size = {880, 1080}, .title = Localize("leaderboard.rules.title")});
+          auto& frame = Add<UIDialogFrame>({.size = {880, 1140}, .title = Localize("leaderboard.rules.title")});
           const std::pair<const char*, const char*> rules[] = {{"ui/star", "leaderboard.rules.stars"},
                                                                {"rating/trophy", "leaderboard.rules.climb"},
                                                                {"rating/gift_1", "leaderboard.rules.gifts"}};
-          float y = 300;
+          // The rules read as one text, at one size.
+          const auto rows = std::make_shared<TextSizeGroup>();
+          float y = 350;
           for (const auto& [icon, text] : rules) {
-              auto& card = frame.panel.Add<Panel>({.at = {0, y}, .size = {780, 200}, .style = PanelStyle::Card});
+              auto& card = frame.panel.Add<Panel>({.at = {0, y}, .size = {780, 240}, .style = PanelStyle::Card});
               card.Add<Image>(
                   {.image = icon, .at = {90, 0}, .size = {120, 120}, .anchor = Anchor::left, .preserveAspect = true});
               card.Add<Label>({.text = Localize(text),
                                .at = {170, 0},
-                               .size = {560, 170},
+                               .size = {570, 210},
                                .anchor = Anchor::left,
                                .pivot = {0, 0.5f},
                                .style = TextStyle::Body,
-                               .align = TextAlign::Left});
-              y -= 230;
+                               .align = TextAlign::Left})
+                  .JoinGroup(rows);
+              y -= 260;
           }
           return frame.panel.Add<Button>({.name = "quest.rules.continue",
-                                          .at = {0, -400},
+                                          .at = {0, -440},
                                           .size = {460, 140},
                                           .text = Localize("leaderboard.rules.continue"),
                                           .onClick = [this] {

@@ -30,6 +30,9 @@ UIRatingFinishViewAnimator::Settings FinishScreenSettings() {
     return {.dailyGoalsYPosition = 200, .anchorYOffset = 330};
 }
 
+/// From the settled row down to the buttons, when no goals stand between them.
+constexpr float buttonsBelowLoneRow = 290;
+
 bool OfferDue(const RatingQuestModel& model, const ILevelsController& levels) {
     // A remote first level far below zero still leaves a saved quest to run out, so the distance may not fit an int.
     // The remainder keeps its sign, so the levels before the first never qualify.
@@ -150,6 +153,8 @@ UIRatingQuestFinishView::UIRatingQuestFinishView(Node& parent, const Services& s
 Widget& UIRatingQuestFinishView::AddLayout() {
     // A wide disc behind the standings; its top edge carries the player's row once the list has gone.
     backCircle = &Add<Widget>({.at = {0, -1700}});
+    // A window wider than the game's frame shows the disc whole rather than cut off at the frame's sides.
+    backCircle->bleeds = true;
     backCircle->Add<Image>({.image = "ui/circle", .size = Vec2(1780), .color = Theme::lavender.WithAlpha(0.24f)});
     backCircle->Add<Image>({.image = "ui/circle", .size = Vec2(1700), .color = Theme::skyBottom.WithAlpha(0.5f)});
     backCircle->Add<UIHaloLightAnimation>({.at = {0, 830}, .size = Vec2(1400), .autoPlay = true}).light.opacity = 0.45f;
@@ -173,7 +178,7 @@ Widget& UIRatingQuestFinishView::AddLayout() {
     elementsContainer = &activeElementsContainer->Add<Widget>({.anchor = Anchor::fill});
     RatingQuestUIInstaller& quest = services.ratingQuest.quest;
     leaderboardEntriesView = &elementsContainer->Add<LeaderboardEntriesView>(
-        Widget::Props{.at = {0, 60}, .size = {860, 680}},
+        Widget::Props{.at = {0, 60}, .size = {860 * LeaderboardScrollAnimation::largestScale, 608}},
         LeaderboardEntriesView::Services{quest.management, quest.players, services.ratingQuest.model,
                                          services.finish.feedback});
     leaderboardEntriesView->SetActive(false);
@@ -211,6 +216,10 @@ Task<> UIRatingQuestFinishView::ShowViewElements() {
         panel->SetAt(Vec2(elementsContainer->ToLocal(middle)));
         goals.dailyGoalsWidget.ShowIfActivated();
         viewAnimation.MoveDailyGoalsWidgetWithPanel(*panel);
+        if (!goals.dailyGoalsWidget.IsShown()) {
+            // Without the day's goals the buttons come up under the row, rather than leave a hole between them.
+            buttonsContainer->SetAt({0, FinishScreenSettings().anchorYOffset - buttonsBelowLoneRow});
+        }
     } else {
         goals.dailyGoalsWidget.ShowIfActivated();
     }

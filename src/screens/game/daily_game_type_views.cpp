@@ -100,11 +100,13 @@ void UIStepsGameTypeView::OnLevelLoaded() {
 }
 
 void UIStepsGameTypeView::UpdateText() {
-    const std::string steps =
-        fmt::format("{}/{}", services.rule.CurrentStepProgress() + 1, services.rule.LevelsCountToComplete());
-    // The kitty run names its levels in words of its own, the same in every language.
-    levelText.SetText(gameType == GameType::ExtraHard ? GetScene().strings.Format("gameplay.level_label.default", steps)
-                                                      : fmt::format("{} Level", steps));
+    const int step = services.rule.CurrentStepProgress() + 1;
+    const int steps = services.rule.LevelsCountToComplete();
+    // The question run puts its count first, as its own words have it.
+    const Strings& strings = GetScene().strings;
+    levelText.SetText(gameType == GameType::ExtraHard
+                          ? strings.Format("gameplay.level_label.default", fmt::format("{}/{}", step, steps))
+                          : strings.Format("gameplay.level_label.question", step, steps));
 }
 
 void UIStepsGameTypeView::UpdateCounter(bool animated) {

@@ -102,7 +102,7 @@ LeaderboardButtonView::LeaderboardButtonView(Node& parent, const Props& props, c
                                          .size = props.size,
                                          .color = ButtonColor::Violet,
                                          .onClick = [this] { OpenLeaderboard(); }})),
-      crownImage(button.face.Add<Image>({.image = "rating/crown", .at = {0, 58}, .size = {68, 51}})),
+      crownImage(button.face.Add<Image>({.image = "rating/crown", .at = {0, 54}, .size = {68, 51}})),
       leaderboardPositionText(button.face.Add<Label>(
           {.at = {28, 16}, .size = {100, 60}, .style = TextStyle::Title, .fontSize = 50, .wrap = false})),
       timer(button.face.Add<UITimer>(

@@ -104,9 +104,10 @@ UIStepsGameTypeView& UIGameView::AddDailyViews(Widget& area, Widget& bottomArea,
 }
 
 void UIGameView::AddQuestRow(Widget& area) {
+    // The button hangs below the row, so that the first place's crown on it stays clear of the menu button above.
     auto& button = area.Add<LeaderboardButtonView>(
-        Widget::Props{.at = {-110, questRow - 8}, .size = {144, 124}, .anchor = Anchor::topRight}, services.ratingQuest,
-        services.levels);
+        Widget::Props{.at = {-110, questRow - 34}, .size = {144, 124}, .anchor = Anchor::topRight},
+        services.ratingQuest, services.levels);
     auto& bar =
         area.Add<LeaderboardProgressBarView>(Widget::Props{.at = {-50, questRow}, .anchor = Anchor::top},
                                              services.ratingQuest, services.levels, button.Animator(), *levelText);

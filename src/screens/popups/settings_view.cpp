@@ -68,16 +68,18 @@ void UISettingsView::AddToggles(Widget& panel) {
 }
 
 void UISettingsView::AddLinks(Widget& panel) {
-    const auto add = [&](const char* control, Vec2 at, Vec2 extent, ButtonColor color, const char* icon) -> Event<>& {
-        const Button::Props props{
-            .name = control, .at = at, .size = extent, .color = color, .icon = icon, .text = Localize(control)};
-        return panel.Add<Button>(props).clicked;
+    const auto add = [&](const char* control, Vec2 at, Vec2 extent, ButtonColor color, const char* icon) -> Button& {
+        return panel.Add<Button>(
+            {.name = control, .at = at, .size = extent, .color = color, .icon = icon, .text = Localize(control)});
     };
-    Listen(add("settings.support", {0, -74}, {720, 128}, ButtonColor::Green, "ui/icon_mail"), [this] { TapSupport(); });
-    Listen(add("settings.terms", {-186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_document"),
-           [this] { services.legalPages.OpenTerms(); });
-    Listen(add("settings.privacy", {186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_shield"),
-           [this] { services.legalPages.OpenPrivacyPolicy(); });
+    Listen(add("settings.support", {0, -74}, {720, 128}, ButtonColor::Green, "ui/icon_mail").clicked,
+           [this] { TapSupport(); });
+    Button& terms = add("settings.terms", {-186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_document");
+    Button& privacy = add("settings.privacy", {186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_shield");
+    // A pair, so neither looks the lesser.
+    TextSizeGroup::Of({&terms.label, &privacy.label});
+    Listen(terms.clicked, [this] { services.legalPages.OpenTerms(); });
+    Listen(privacy.clicked, [this] { services.legalPages.OpenPrivacyPolicy(); });
 }
 
 void UISettingsView::Show() {

@@ -30,13 +30,14 @@ UIGdprMiniView::UIGdprMiniView(Node& parent) : UIView(parent) {
 }
 
 UIGdprFullView::UIGdprFullView(Node& parent) : UIView(parent) {
-    const auto addButton = [this](const char* control, const char* textKey, float x, Event<>& event) {
-        Add<Button>({.name = control,
-                     .at = {x, buttonRow},
-                     .size = {380, 140},
-                     .color = ButtonColor::Blue,
-                     .text = Localize(textKey),
-                     .onClick = [&event] { event.Raise(); }});
+    const auto addButton = [this](const char* control, const char* textKey, float x, Event<>& event) -> Label& {
+        return Add<Button>({.name = control,
+                            .at = {x, buttonRow},
+                            .size = {380, 140},
+                            .color = ButtonColor::Blue,
+                            .text = Localize(textKey),
+                            .onClick = [&event] { event.Raise(); }})
+            .label;
     };
     Add<Label>({.text = Localize("gdpr.full"), .at = {0, 150}, .size = {textWidth, 440}});
     Add<Button>({.name = "gdpr.privacy",
@@ -46,8 +47,8 @@ UIGdprFullView::UIGdprFullView(Node& parent) : UIView(parent) {
                  .icon = "ui/icon_shield",
                  .text = Localize("gdpr.privacy"),
                  .onClick = [this] { onPrivacyPolicyEvent.Raise(); }});
-    addButton("gdpr.decline", "consent.decline", -208, onCancelEvent);
-    addButton("gdpr.accept", "consent.accept", 208, onAgreeEvent);
+    TextSizeGroup::Of({&addButton("gdpr.decline", "consent.decline", -208, onCancelEvent),
+                       &addButton("gdpr.accept", "consent.accept", 208, onAgreeEvent)});
 }
 
 UIGdprView::UIGdprView(Node& parent, ILegalPages& legalPages)

@@ -1,8 +1,11 @@
 #include "daily/game/view/daily_guide_popup.h"
 
+#include <memory>
+
 #include "api/device/feedback_service.h"
 #include "api/device/sound_service.h"
 #include "daily/game/daily_companions.h"
+#include "engine/canvas/label.h"
 #include "ui/dialog_frame.h"
 
 namespace PL {
@@ -33,15 +36,18 @@ UIDailyGameGuidePopup::UIDailyGameGuidePopup(Node& parent, const Services& servi
                                              .text = Localize("daily.guide.continue"),
                                              .onClick = [this] { OnContinue(); }})),
       steps(continueButton.Parent()->Add<Widget>({.at = {0, 60}})) {
+    const auto texts = std::make_shared<TextSizeGroup>();
     for (int i = 0; i < std::ssize(guideSteps); ++i) {
         auto& row = steps.Add<Widget>({.at = {0, 250.0f - 250.0f * static_cast<float>(i)}, .size = {760, 220}});
         row.Add<Panel>({.size = {780, 224}, .style = PanelStyle::Card});
-        row.Add<Image>({.image = guideSteps[i].picture, .at = {-250, 0}, .size = {220, 200}, .preserveAspect = true});
+        row.Add<Image>({.image = guideSteps[i].picture, .at = {-262, 0}, .size = {196, 196}, .preserveAspect = true});
+        // The text takes all the card beside the picture, so that a longer language still fits two lines.
         row.Add<Label>({.text = Localize(guideSteps[i].text),
-                        .at = {120, 0},
-                        .size = {480, 200},
+                        .at = {112, 0},
+                        .size = {520, 200},
                         .style = TextStyle::Heading,
-                        .align = TextAlign::Left});
+                        .align = TextAlign::Left})
+            .JoinGroup(texts);
     }
 }
 

@@ -22,8 +22,8 @@ constexpr float rowsX = -105;
 constexpr std::array rowsY{82.0f, -22.0f, -126.0f};
 constexpr Color rowColor = Theme::white.WithAlpha(0.08f);
 constexpr Color fillBlack{0, 0, 0, 1};
-/// Black would vanish on the dark panel, so the locked gift is a pale shadow of itself.
-constexpr Color lockedTint = Theme::lavender.WithAlpha(0.4f);
+/// Black would vanish on the dark panel, so the locked gift is drawn in pale shades of itself.
+constexpr Color lockedTint = Theme::lavender.WithAlpha(0.6f);
 
 }  // namespace
 
@@ -325,6 +325,8 @@ void DailyGoalsWidget::RebuildGoals() {
         }
     }
     rows.clear();
+    // The rows that go keep the old group until they are gone, so the new ones take their size among themselves.
+    descriptions = std::make_shared<TextSizeGroup>();
     for (size_t i = 0; i < goals.size() && i < goalContainers.size(); ++i) {
         AddGoalRow(*goalContainers[i], *goals[i]);
     }
@@ -349,6 +351,7 @@ void DailyGoalsWidget::AddGoalRow(Widget& container, const IGoal& goal) {
     isAnyProgressChanged = isAnyProgressChanged || (prev != done && !goal.IsReached());
     auto& row = container.Add<GoalInfoWidget>(services.soundService, services.feedbackService);
     row.Setup(configuration);
+    row.descriptionLabel.JoinGroup(descriptions);
     rows.emplace_back(row);
     services.dailyGoalsAnalytics.TryTrackDailyGoalStart(goal);
     if (goal.IsReached()) {

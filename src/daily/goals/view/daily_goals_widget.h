@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -200,6 +201,8 @@ private:
     std::vector<Widget*> goalContainers;
     RewardGiftDecorator& rewardGiftDecorator;
     std::vector<Handle<GoalInfoWidget>> rows;
+    /// The goals' texts, which show at one size.
+    std::shared_ptr<TextSizeGroup> descriptions;
     Tween shine;
     float headerInitialXPosition = 0;
     bool isAnyProgressChanged = false;
