@@ -74,5 +74,19 @@ TEST(TextRandomizer, FollowsTheLanguageUnlessItIsNotToApply) {
     EXPECT_EQ(spared.Text(), "mine");
 }
 
+TEST(AlphaSetters, ChangeOnlyTheAlphaOfATextOrAPicture) {
+    Stage stage;
+    const Color tint{0.2f, 0.4f, 0.6f, 1};
+    auto& text = stage.Screens().Add<Label>({.text = "mine"});
+    auto& image = stage.Screens().Add<Image>({.color = tint});
+    text.look.color = tint;
+    SetTextAlpha(text, 0.25f);
+    EXPECT_EQ(text.look.color, tint.WithAlpha(0.25f));
+    SetAlpha(text, 0);
+    EXPECT_EQ(text.look.color, tint.WithAlpha(0));
+    SetAlpha(image, 0.5f);
+    EXPECT_EQ(image.color, tint.WithAlpha(0.5f));
+}
+
 }  // namespace
 }  // namespace PL
