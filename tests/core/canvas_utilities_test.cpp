@@ -59,6 +59,12 @@ TEST(CanvasScreenSpaceCameraHelper, TakesTheFirstGameCameraOnceThereIsOne) {
     stage.World().Add<CameraController>(rendering);
     CanvasScreenSpaceCameraHelper::Apply(stage.canvas);
     EXPECT_EQ(stage.canvas.worldCamera.Get(), &first);
+
+    // A canvas that another camera holds is still tied to the game's.
+    auto& other = stage.World().Add<Camera>();
+    stage.canvas.worldCamera = other;
+    CanvasScreenSpaceCameraHelper::Apply(stage.canvas);
+    EXPECT_EQ(stage.canvas.worldCamera.Get(), &first);
 }
 
 TEST(TextRandomizer, FollowsTheLanguageUnlessItIsNotToApply) {
