@@ -59,6 +59,12 @@ TEST(CanvasScreenSpaceCameraHelper, TakesTheFirstGameCameraOnceThereIsOne) {
     stage.World().Add<CameraController>(rendering);
     CanvasScreenSpaceCameraHelper::Apply(stage.canvas);
     EXPECT_EQ(stage.canvas.worldCamera.Get(), &first);
+
+    // A canvas that another camera holds is still tied to the game's.
+    auto& other = stage.World().Add<Camera>();
+    stage.canvas.worldCamera = other;
+    CanvasScreenSpaceCameraHelper::Apply(stage.canvas);
+    EXPECT_EQ(stage.canvas.worldCamera.Get(), &first);
 }
 
 TEST(TextRandomizer, FollowsTheLanguageUnlessItIsNotToApply) {
@@ -72,6 +78,20 @@ TEST(TextRandomizer, FollowsTheLanguageUnlessItIsNotToApply) {
     stage.strings.SetLocale("es");
     EXPECT_EQ(applied.Text(), "S\u00ed");
     EXPECT_EQ(spared.Text(), "mine");
+}
+
+TEST(AlphaSetters, ChangeOnlyTheAlphaOfATextOrAPicture) {
+    Stage stage;
+    const Color tint{0.2f, 0.4f, 0.6f, 1};
+    auto& text = stage.Screens().Add<Label>({.text = "mine"});
+    auto& image = stage.Screens().Add<Image>({.color = tint});
+    text.look.color = tint;
+    SetTextAlpha(text, 0.25f);
+    EXPECT_EQ(text.look.color, tint.WithAlpha(0.25f));
+    SetAlpha(text, 0);
+    EXPECT_EQ(text.look.color, tint.WithAlpha(0));
+    SetAlpha(image, 0.5f);
+    EXPECT_EQ(image.color, tint.WithAlpha(0.5f));
 }
 
 }  // namespace

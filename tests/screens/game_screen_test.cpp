@@ -1,6 +1,7 @@
 #include "puzzle/rules/solver.h"
 #include "screens/game/extra_column_button.h"
 #include "screens/game/extra_column_button_hint.h"
+#include "screens/game/leaderboard_hud.h"
 #include "screens/game_fixture.h"
 
 namespace PL {
@@ -52,6 +53,32 @@ TEST_F(GameScreen, RestartsBehindItsInterstitialOrSaysWhyThereIsNone) {
     EXPECT_EQ(Sent("crash", "log", "message"),
               Names{"log UIGameView, Restart - Interstitial not ready [adsController.IsInitialized : True, "
                     "placement restart_use]"});
+}
+
+TEST_F(GameScreen, AWonLevelOfTheQuestFliesItsStarsIntoTheButtonAndBringsThemBackUnderTheirGlow) {
+    StartAt(9, R"({"leaderboard_first_show": 5})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    ReachBoard(*session);
+    const auto lit = session->GetEngine().assets.GetPicture("ui/star");
+    std::vector<std::pair<const Node*, Node*>> frames;
+    Screen().ForEach<ProgressBarStar>([&](ProgressBarStar& star) {
+        Node& frame = *star.Children().front();
+        ASSERT_EQ(frame.Children().size(), 2);
+        ASSERT_EQ(dynamic_cast<const Image&>(*frame.Children().front()).image, lit);
+        frames.emplace_back(&frame, frame.Children().front().get());
+    });
+    ASSERT_EQ(frames.size(), 3);
+    const auto home = [&frames] {
+        return std::ranges::count_if(frames, [](const auto& frame) { return frame.second->Parent() == frame.first; });
+    };
+
+    Solve(*session);
+    ASSERT_TRUE(session->RunUntil([&] { return home() == 0; }, 3));
+    ASSERT_TRUE(session->RunUntil([&] { return home() == 3; }, 4));
+    for (const auto& [frame, star] : frames) {
+        EXPECT_EQ(frame->Children().front().get(), star);
+    }
 }
 
 TEST_F(GameScreen, GrowsTheExtraColumnFromEitherButtonUntilItIsFull) {

@@ -52,11 +52,12 @@ void CanvasResolutionUpdater::Apply() {
 }
 
 void CanvasScreenSpaceCameraHelper::Apply(Canvas& targetCanvas) {
-    targetCanvas.GetScene().World().ForEach<CameraController>([&targetCanvas](Camera& found) {
-        if (!targetCanvas.worldCamera) {
-            targetCanvas.worldCamera = found;
-        }
-    });
+    CameraController* first = nullptr;
+    targetCanvas.GetScene().World().ForEach<CameraController>(
+        [&first](CameraController& found) { first = first != nullptr ? first : &found; });
+    if (first != nullptr) {
+        targetCanvas.worldCamera = first->MainCamera();
+    }
 }
 
 TextRandomizer::TextRandomizer(Node& parent, Label& targetText, std::vector<std::string> phraseKeys, bool apply)

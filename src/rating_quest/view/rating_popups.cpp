@@ -19,6 +19,14 @@ using namespace RatingQuestConstants;
 
 namespace {
 
+/// The restart popup's stars, the middle one raised, all empty until the level's stars are known.
+LevelStarsUI::Stars AddStars(Widget& panel) {
+    const auto add = [&panel](float x, float y) -> Image& {
+        return panel.Add<Image>({.image = "ui/star_empty", .at = {x, y}, .size = {170, 170}});
+    };
+    return {add(-190, 290), add(0, 330), add(190, 290)};
+}
+
 /// Lets a button be tapped only once the popup has been seen for a moment.
 void EnableAfter(Button& button, float seconds) {
     button.SetInteractable(false);
@@ -206,6 +214,7 @@ UIRestartPopup::UIRestartPopup(Node& parent, const RatingQuestViewServices& serv
     : UIPopupView(parent, UIPopup::Restart),
       services(services),
       frame(Add<UIDialogFrame>({.size = {860, 960}, .title = Localize("leaderboard.restart.title")})),
+      levelStars(Add<LevelStarsUI>(AddStars(frame.panel), services.progressBar, services.model)),
       extraMovesCountText(frame.panel.Add<Label>({.at = {-150, 0}, .size = {200, 110}, .style = TextStyle::Reward})),
       extraMovesText(frame.panel.Add<Label>({.text = Localize(restartAddMoves),
                                              .at = {100, 0},
@@ -224,11 +233,6 @@ UIRestartPopup::UIRestartPopup(Node& parent, const RatingQuestViewServices& serv
                                               .color = ButtonColor::Violet,
                                               .text = Localize("leaderboard.restart.no"),
                                               .onClick = [this] { Continue(); }})) {
-    for (int star = 0; star < maxStarsForLevel; ++star) {
-        const float x = static_cast<float>(star - 1) * 190;
-        const float y = star == 1 ? 330 : 290;
-        stars.push_back(&frame.panel.Add<Image>({.image = "ui/star_empty", .at = {x, y}, .size = {170, 170}}));
-    }
     frame.panel.Add<Label>({.text = Localize("leaderboard.restart.message"),
                             .at = {0, 140},
                             .size = {740, 120},
@@ -239,24 +243,13 @@ void UIRestartPopup::Show() {
     UIPopupView::Show();
     EnableAfter(continueButton, interactableDelay);
     services.quest.analytics.TrackRestartPopupShow();
-    UpdateStars();
+    levelStars.UpdateView();
     const int extraMoves = services.model.RemoteConfigData().restartPopupExtraMoves;
     extraMovesText.SetActive(extraMoves > 0);
     extraMovesCountText.SetActive(extraMoves > 0);
     const std::string count = std::to_string(extraMoves);
     extraMovesCountText.SetText(FillPlaceholders(Localize("leaderboard.moves_format"), {&count, 1}));
     restartButton.SetIcon(extraMoves > 0 ? "ui/icon_ad" : "");
-}
-
-void UIRestartPopup::UpdateStars() {
-    const auto values = services.progressBar.Values();
-    if (!services.model.IsActive().Value() || !values) {
-        return;
-    }
-    const int earned = static_cast<int>(values->currentStarState);
-    for (int star = 0; star < maxStarsForLevel; ++star) {
-        stars[static_cast<size_t>(star)]->SetImage(star < earned ? "ui/star" : "ui/star_empty");
-    }
 }
 
 void UIRestartPopup::OnRestartClick() {

@@ -3,6 +3,7 @@
 #include "engine/effects/particle_system.h"
 #include "rating_quest/view/gift_reward_view.h"
 #include "rating_quest/view/leaderboard_widget.h"
+#include "rating_quest/view/level_stars.h"
 #include "ui/controls/bubble_hint.h"
 #include "ui/controls/timer.h"
 #include "ui/dialog_frame.h"
@@ -112,14 +113,13 @@ public:
     float interactableDelay = 0.3f;
 
 private:
-    void UpdateStars();
     void OnRestartClick();
     void Continue();
     void Restart();
 
     const RatingQuestViewServices services;
     UIDialogFrame& frame;
-    std::vector<Image*> stars;
+    LevelStarsUI& levelStars;
     Label& extraMovesCountText;
     Label& extraMovesText;
     Button& restartButton;

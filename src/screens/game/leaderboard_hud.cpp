@@ -218,6 +218,8 @@ void ProgressBarStar::Shake() {
 
 void ProgressBarStar::PlayFinishAnimation(float delay, LeaderboardButtonAnimator& target, IFeedbackService& feedback) {
     target.AddLoop();
+    // It comes back under the glow, which flashes over it.
+    const size_t siblingIndex = activeStar.SiblingIndex();
     activeStar.SetParent(target.ButtonContainer());
     activeStar.MoveToFront();
     // The flash marks where the star leaves from, at once and whatever the delay.
@@ -250,10 +252,11 @@ void ProgressBarStar::PlayFinishAnimation(float delay, LeaderboardButtonAnimator
                                 activeStar.opacity = t < 0.5f ? 1 : 1 - (t * 2 - 1);
                             })
                         .SetEase(Ease::Linear))
-            .AppendCallback([this, button] {
+            .AppendCallback([this, button, siblingIndex] {
                 starTrail.emitting = false;
                 starTrail.Clear();
                 activeStar.SetParent(container, false);
+                activeStar.SetSiblingIndex(siblingIndex);
                 isActiveState = false;
                 activeStar.opacity = 0;
                 activeStar.position = Vec3(0);
