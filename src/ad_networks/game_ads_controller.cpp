@@ -4,9 +4,9 @@
 #include "api/ads/ads_presenter.h"
 #include "api/analytics/ad_reports.h"
 #include "api/analytics/analytics_tracker.h"
-#include "api/analytics/tracking_catalogue.h"
 #include "api/puzzle/levels_controller.h"
 #include "base/enum.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "remote/keys.h"
 #include "sdk/crash_reporter.h"
 

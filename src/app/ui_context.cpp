@@ -4,9 +4,9 @@
 #include "app/gameplay_context.h"
 #include "app/project_context.h"
 #include "board/view/tutorial.h"
-#include "core/view/camera_controller.h"
 #include "device/service_menu/debug_overlay.h"
 #include "engine/engine.h"
+#include "stage/camera_controller.h"
 
 namespace PL {
 namespace {

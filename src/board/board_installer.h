@@ -5,7 +5,7 @@
 #include "board/view/board_services.h"
 #include "board/view/camera_rig.h"
 #include "board/view/game_view.h"
-#include "core/view/camera_controller.h"
+#include "stage/camera_controller.h"
 
 namespace PL {
 

@@ -2,13 +2,13 @@
 
 #include "board/board_installer.h"
 #include "board/view/background_view.h"
-#include "core/view/camera_controller.h"
 #include "economy/skins_installer.h"
 #include "economy/view/seasonal_dressing.h"
 #include "economy/view/shop/shop_view.h"
 #include "economy/view/style_color_observer.h"
 #include "engine/engine.h"
 #include "remote/remote_config.h"
+#include "stage/camera_controller.h"
 #include "ui/animations/fly_animation.h"
 #include "ui/popup_installer.h"
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "core/performance/fps_counter.h"
 #include "core/performance/on_demand_rendering.h"
 #include "core/performance/rendering_settings.h"
-#include "core/view/camera_controller.h"
-#include "core/view/canvas_camera_binding.h"
-#include "core/view/currency_counter.h"
-#include "core/view/fps_counter.h"
-#include "core/view/look_at.h"
-#include "core/view/position_attractor.h"
-#include "core/view/preloader_animation.h"
-#include "core/view/sprite_switchers.h"
-#include "core/view/vfx_player.h"
+#include "stage/camera_controller.h"
+#include "stage/canvas_camera_binding.h"
+#include "stage/look_at.h"
+#include "stage/position_attractor.h"
+#include "stage/vfx_player.h"
 #include "support/stage.h"
+#include "ui/controls/currency_counter.h"
+#include "ui/controls/preloader_animation.h"
+#include "ui/controls/sprite_switchers.h"
 
 namespace PL {
 namespace {

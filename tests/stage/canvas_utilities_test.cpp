@@ -1,9 +1,9 @@
-#include "core/view/canvas_utilities.h"
+#include "stage/canvas_utilities.h"
 
 #include <gtest/gtest.h>
 
 #include "core/performance/rendering_settings.h"
-#include "core/view/camera_controller.h"
+#include "stage/camera_controller.h"
 #include "support/stage.h"
 
 namespace PL {
