@@ -64,7 +64,7 @@ ApplovinAdsController::ApplovinAdsController(const Setup& setup, Services servic
                      [this](const AdsFailureTracker::FailInfo& info) { OnAdFailure(info); });
 }
 
-void ApplovinAdsController::Initialize(AdsControllerConfig& adsConfig, std::function<void(bool)> initializeCallback) {
+void ApplovinAdsController::Initialize(AdsControllerConfig& adsConfig, Reply<bool> initializeCallback) {
     AdsController::Initialize(adsConfig, [this, callback = std::move(initializeCallback)](bool success) {
         if (success) {
             // The core sets its preloaders up only after this callback.
