@@ -9,6 +9,7 @@
 #include "device/notifications/push_scheduler.h"
 #include "puzzle/levels_installer.h"
 #include "rating_quest/rating_quest_installer.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
@@ -24,6 +25,7 @@ struct GameplayContext {
 
     GameStats gameStats;
     OnDemandRenderingService onDemandRendering;
+    const ViewKit view;
     DebugFpsCounter fpsCounter;
     GameFieldLayoutFactory layoutFactory;
     LevelsInstaller levels;

@@ -80,20 +80,16 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .skins = project.skins,
           .reskin = project.reskin.service,
           .board = gameplay.board,
-          .persistence = project.persistence,
-          .preferences = project.preferences,
+          .keeping = project.keeping,
           .remote = project.remote.config,
           .assetProvider = project.assetProvider,
-          .timeSource = project.timeSource,
           .levels = gameplay.levels.facade,
           .levelSignals = project.signals,
           .undo = boosters.undo,
           .extraColumn = boosters.extraColumn,
           .ads = ads.presenter,
           .tracker = project.analytics.tracker,
-          .sound = project.audio.sound,
-          .feedback = project.audio.feedback,
-          .rendering = gameplay.onDemandRendering,
+          .view = gameplay.view,
           .serviceMenu = project.serviceMenu.controller,
           .debugOptions = project.serviceMenu.panel,
       }),
@@ -171,15 +167,12 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .adsPresenter = ads.presenter,
           .contact = contact,
           .specialModePopups = specialModePopups,
-          .persistence = project.persistence,
-          .preferences = project.preferences,
+          .keeping = project.keeping,
           .analytics = gameplay.analytics,
           .tracker = project.analytics.tracker,
           .crashReporter = project.crashReporter,
-          .sound = project.audio.sound,
+          .view = gameplay.view,
           .music = project.audio.music,
-          .feedback = project.audio.feedback,
-          .rendering = gameplay.onDemandRendering,
           .legalPages = project.consent.legalPages,
           .device = project.engine.device,
           .shim = project.shim,
@@ -187,19 +180,22 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .workshop = project.workshop,
           .dailyCooldown = project.dailyCooldown,
           .appSettings = project.appSettings,
-          .timeSource = project.timeSource,
           .events = EventsOf(project, goals, daily, ratingQuest, ratingQuestViews),
       }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager),
       ratingQuestPage(project.serviceMenu.panel, ratingQuest.debugger),
       serviceMenuScene(project.serviceMenu.scene) {
+    BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings);
+    screensRoot->Add<UITutorialController>(
+        TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
+    AddTestersTools(project, gameplay);
+}
+
+void UIContext::AddTestersTools(ProjectContext& project, GameplayContext& gameplay) {
     dailyDebug +=
         project.signals.debugSetDailyCompletedYesterday.Connect([this] { daily.debug.SetCompletedYesterday(); });
     dailyDebug +=
         project.signals.debugSetMinimalMovesCount.Connect([this](int) { daily.debug.SetMinimalMovesCount(); });
-    BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings);
-    screensRoot->Add<UITutorialController>(
-        TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
     screensRoot->Add<UIDebugView>(UIDebugView::Services{
         .serviceMenu = project.serviceMenu.controller,
         .popups = popups.manager,

@@ -50,6 +50,9 @@ struct UIContext {
     RatingQuestDebugPage ratingQuestPage;
 
 private:
+    /// The service menu's view of the game and its shortcuts into the daily game.
+    void AddTestersTools(ProjectContext& project, GameplayContext& gameplay);
+
     Connections dailyDebug;
     ServiceMenuScene& serviceMenuScene;
 };

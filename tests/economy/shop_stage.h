@@ -105,9 +105,22 @@ struct ShopStage : Stage {
     FakeSound sounds;
     FakeFeedback haptics;
     FakeRendering animations;
-    BoardInstaller board{{*this, gameplay, layouts, levels, levels, levelSignals, hiddenContent, skins.rings,
-                          skins.sticks, skins.backgrounds, assetProvider, preferences, moves, sounds, haptics,
-                          animations, renderingSettings, performance}};
+    BoardInstaller board{{*this,
+                          gameplay,
+                          layouts,
+                          levels,
+                          levels,
+                          levelSignals,
+                          hiddenContent,
+                          skins.rings,
+                          skins.sticks,
+                          skins.backgrounds,
+                          assetProvider,
+                          preferences,
+                          moves,
+                          {sounds, haptics, animations},
+                          renderingSettings,
+                          performance}};
 
     FakeAdsPresenter ads;
     CountingUndo undo;
@@ -117,10 +130,25 @@ struct ShopStage : Stage {
     SafeAreaSource& safeArea = Screens().Add<SafeAreaSource>(canvas);
     Widget& popupsRoot = Popups().Add<Widget>({.anchor = Anchor::fill});
     PopupInstaller popups{popupsRoot, haptics, sounds};
-    ShopInstaller shop{{*this,  Screens(),    safeArea,    popups,      skins,         reskin.service,
-                        board,  persistence,  preferences, remote,      assetProvider, timeSource,
-                        levels, levelSignals, undo,        extraColumn, ads,           analytics.tracker,
-                        sounds, haptics,      animations,  menu,        menu}};
+    ShopInstaller shop{{*this,
+                        Screens(),
+                        safeArea,
+                        popups,
+                        skins,
+                        reskin.service,
+                        board,
+                        {persistence, preferences, timeSource},
+                        remote,
+                        assetProvider,
+                        levels,
+                        levelSignals,
+                        undo,
+                        extraColumn,
+                        ads,
+                        analytics.tracker,
+                        {sounds, haptics, animations},
+                        menu,
+                        menu}};
     OwnedNode<Widget> popupsGoFirst{popupsRoot};
 };
 
