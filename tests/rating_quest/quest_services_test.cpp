@@ -1,115 +1,14 @@
 #include <limits>
 
-#include <gtest/gtest.h>
-
-#include "api/economy/rewards.h"
-#include "api/puzzle/boosters.h"
-#include "api/puzzle/level_signals.h"
-#include "core/persistence/prefs_persistence.h"
-#include "core/time/time_source.h"
+#include "quest_fixture.h"
 #include "rating_quest/rating_constants.h"
-#include "rating_quest/rating_quest_installer.h"
-#include "rating_quest/view/finish_leaderboard.h"
-#include "sdk/crash_reporter.h"
-#include "support/boards.h"
-#include "support/fake_device_services.h"
-#include "support/fake_levels_controller.h"
-#include "support/stage.h"
-#include "support/test_analytics.h"
-#include "support/test_remote_config.h"
-#include "ui/popup_installer.h"
 
 namespace PL {
 namespace {
 
 using namespace RatingQuestConstants;
 
-/// The main progression at a chosen place, with a level that may have moves to undo.
-struct QuestLevels final : FakeLevelsController, IGameTypeController {
-    std::shared_ptr<ILevelModel> CurrentLevel() const override { return level; }
-    GameType Type() const override { return type; }
-    GameType CurrentType() const override { return type; }
-    ILevelsController& LevelsController() const override { return const_cast<QuestLevels&>(*this); }
-    void SetGameType(GameType value) override {
-        type = value;
-        gameTypeChanged.Raise();
-    }
-    void Load(int position, bool resumed = false) {
-        totalLevelIndex = position - 1;
-        level = std::make_shared<LevelModel>(LevelState{.initialData = SketchLevel("AB BA -")}, false, 0);
-        if (resumed) {
-            level->History().Register({});
-        }
-        levelLoaded.Raise();
-    }
-
-    std::shared_ptr<LevelModel> level;
-    GameType type = GameType::Default;
-};
-
-struct NoUndo final : IUndoService {
-    bool IsUndoAvailable() const override { return false; }
-    int UndoLeft() override { return 0; }
-    int UndoCountForAd() const override { return 0; }
-    void Undo() override {}
-    void AddAvailableCount(int /*count*/) override {}
-    void MakeUndoOnLevelStart() override {}
-};
-
-struct GiftLog final : IRewardService {
-    void ApplyGiftReward(std::string_view giftId) override { gifts.emplace_back(giftId); }
-    std::vector<std::string> gifts;
-};
-
-class QuestServicesTest : public testing::Test {
-protected:
-    QuestServicesTest() {
-        remote.Set(RatingQuestRemoteKeys::leaderboardSize, 20);
-        remote.Set(RatingQuestRemoteKeys::leaderboardFirstShowLevel, 10);
-        for (const UIPopup popup : {UIPopup::RatingQuestInfo, UIPopup::Restart, UIPopup::LeaderboardResults}) {
-            popups.factory.BindSingle(popup,
-                                      [popup](Node& root) -> UIPopupView& { return root.Add<UIPopupView>(popup); });
-        }
-    }
-
-    /// A new run on the same store, as after the game was closed.
-    void Start() {
-        ui.reset();
-        project.emplace(stage, persistence, remote, timeSource);
-        ui.emplace(RatingQuestUIInstaller::Services{stage, *project, popups, levels, levels, undo, persistence,
-                                                    pauseChecker, timeSource, analytics.tracker, gifts, signals,
-                                                    crashReporter});
-    }
-    RatingQuestModel& Model() { return project->model; }
-    bool IsActive() { return Model().IsActive().Value(); }
-    int Points() { return Model().SelfInfo()->points; }
-    void Win(int moves) {
-        for (int i = 0; i < moves; ++i) {
-            levels.itemsMovedOnLevel.Raise();
-        }
-        ui->rating.RequestFinishLevel();
-        ui->rating.FinishLevel();
-    }
-    bool Shows(UIPopup popup) { return popups.manager.IsPopupActive(popup); }
-
-    Stage stage;
-    PlayerPrefsPersistence persistence{stage.store, stage.clock};
-    RealTimeSource timeSource{stage.clock};
-    PauseChecker pauseChecker{stage.scheduler, timeSource, stage.pauseChanged, stage.focusChanged};
-    TestRemoteConfig remote;
-    FakeSound sound;
-    FakeFeedback feedback;
-    PopupInstaller popups{stage.Popups(), feedback, sound};
-    QuestLevels levels;
-    NoUndo undo;
-    TestAnalytics analytics{stage};
-    GiftLog gifts;
-    LevelSignals signals;
-    Journal journal;
-    LocalCrashReporter crashReporter{journal};
-    std::optional<RatingQuestProjectInstaller> project;
-    std::optional<RatingQuestUIInstaller> ui;
-};
+class QuestServicesTest : public testing::Test, protected QuestGame {};
 
 TEST_F(QuestServicesTest, OpensTheRulesOnceAtTheFirstFreshLevelThatMayRunAQuest) {
     Start();
@@ -429,91 +328,6 @@ TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
         EXPECT_EQ(ui->starsForReward.IsInCooldown(), stored > 0) << stored;
     }
     EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 12);
-}
-
-}  // namespace
-}  // namespace PL
-
-namespace PL {
-namespace {
-
-class FinishListClimb : public QuestServicesTest {
-protected:
-    /// The finish list of a quest of fifty, with the player at 40 and pending stars that lift them to 30.
-    LeaderboardEntriesView& ClimbFrom40To30() {
-        remote.Set(RatingQuestRemoteKeys::leaderboardSize, 50);
-        Start();
-        levels.Load(10);
-        ui->rating.TryToShowInfoPopup();
-        auto& participants = Model().CurrentQuest()->Participants();
-        for (PlayerRatingInfo& participant : participants) {
-            participant.points = participant.id == 0 ? 61 : 140 - participant.id * 2;
-        }
-        PlayerUtilities::SortPlayers(participants);
-        EXPECT_EQ(Model().MainPlayerPosition(), 40);
-        Model().CurrentQuest()->SaveStarsAmount(20);
-
-        auto& view = stage.Popups().Add<LeaderboardEntriesView>(
-            Widget::Props{.size = {860, 616}},
-            LeaderboardEntriesView::Services{ui->management, ui->players, Model(), feedback});
-        view.Show();
-        return view;
-    }
-};
-
-TEST_F(FinishListClimb, ClimbsFromTheOldPlaceWithAWindowAroundBoth) {
-    LeaderboardEntriesView& view = ClimbFrom40To30();
-    Task<> refresh = view.RefreshLeaderboard();
-    std::vector<int> places;
-    for (const FinishLeaderboardListItem* item : view.List().Items()) {
-        places.push_back(item->Data().ratingNumber);
-    }
-    EXPECT_EQ(Model().MainPlayerPosition(), 30);
-    EXPECT_EQ(places.size(), 23u);
-    EXPECT_EQ(std::ranges::count(places, 40), 2);
-    EXPECT_EQ(std::ranges::count(places, 30), 0);
-    EXPECT_EQ(places.front(), 24);
-    EXPECT_EQ(places.back(), 46);
-
-    // A return from the background stops the climb, and the screen goes on once the rebuilt list has settled, with
-    // its row rather than the one that was in flight.
-    stage.RunFor(0.8);
-    ui->management.onRefreshLeaderboard.Raise();
-    EXPECT_FALSE(refresh.IsDone());
-    stage.RunFor(1.2);
-    ASSERT_TRUE(refresh.IsDone());
-    const FinishLeaderboardListItem* panel = view.CreateCurrentPanel(stage.Popups());
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->Data().ratingNumber, 30);
-    EXPECT_EQ(panel->scale, Vec3(1));
-}
-
-TEST_F(FinishListClimb, ARefreshInMidClimbLetsTheClimbOfTheOldRowsGo) {
-    LeaderboardEntriesView& view = ClimbFrom40To30();
-    Task<> first = view.RefreshLeaderboard();
-    stage.RunFor(0.8);
-    // The finish screen shown again before its climb has landed, as a second win can have it.
-    Task<> second = view.RefreshLeaderboard();
-    stage.RunFor(3);
-    ASSERT_TRUE(second.IsDone());
-    std::vector<int> places;
-    for (const FinishLeaderboardListItem* item : view.List().Items()) {
-        places.push_back(item->Data().ratingNumber);
-    }
-    EXPECT_EQ(std::ranges::count(places, 30), 1);
-    const FinishLeaderboardListItem* panel = view.CreateCurrentPanel(stage.Popups());
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->Data().ratingNumber, 30);
-}
-
-TEST_F(FinishListClimb, ThePlayersRowTakenForItsPanelInMidClimbEndsTheClimb) {
-    LeaderboardEntriesView& view = ClimbFrom40To30();
-    Task<> refresh = view.RefreshLeaderboard();
-    stage.RunFor(0.8);
-    const size_t rows = view.List().Items().size();
-    ASSERT_NE(view.CreateCurrentPanel(stage.Popups()), nullptr);
-    stage.RunFor(3);
-    EXPECT_EQ(view.List().Items().size(), rows - 1);
 }
 
 }  // namespace
