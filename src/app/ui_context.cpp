@@ -95,8 +95,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
       }),
       goals({
           .engine = project.engine,
-          .persistence = project.persistence,
-          .timeSource = project.timeSource,
+          .keeping = project.keeping,
           .tracker = project.analytics.tracker,
           .levels = gameplay.levels.facade,
           .undo = boosters.undo,
@@ -105,9 +104,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .shop = shop,
           .popups = popups.manager,
           .signals = project.signals,
-          .sound = project.audio.sound,
-          .feedback = project.audio.feedback,
-          .rendering = gameplay.onDemandRendering,
+          .view = gameplay.view,
       }),
       ratingQuest({
           .engine = project.engine,
@@ -141,8 +138,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
       daily({
           .scheduler = project.engine.scheduler,
           .appSettings = project.appSettings,
-          .preferences = project.preferences,
-          .persistence = project.persistence,
+          .keeping = project.keeping,
           .remote = project.remote.config,
           .levels = gameplay.levels,
           .fieldOffset = gameplay.board.gameFieldOffset,
@@ -151,7 +147,6 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .popups = popups.manager,
           .cooldown = project.dailyCooldown,
           .ads = ads.presenter,
-          .timeSource = project.timeSource,
           .gameContext = project.gameContext,
           .tracker = project.analytics.tracker,
       }),
