@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "analytics/analytics_installer.h"
-#include "api/analytics/tracking_catalogue.h"
 #include "api/economy/shop_data.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "engine/engine.h"
 #include "sdk/crash_reporter.h"
 #include "sdk/journal.h"

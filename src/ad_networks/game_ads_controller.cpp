@@ -4,9 +4,9 @@
 #include "api/ads/ads_presenter.h"
 #include "api/analytics/ad_reports.h"
 #include "api/analytics/analytics_tracker.h"
-#include "api/analytics/tracking_catalogue.h"
 #include "api/puzzle/levels_controller.h"
 #include "base/enum.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "remote/keys.h"
 #include "sdk/crash_reporter.h"
 
@@ -64,7 +64,7 @@ ApplovinAdsController::ApplovinAdsController(const Setup& setup, Services servic
                      [this](const AdsFailureTracker::FailInfo& info) { OnAdFailure(info); });
 }
 
-void ApplovinAdsController::Initialize(AdsControllerConfig& adsConfig, std::function<void(bool)> initializeCallback) {
+void ApplovinAdsController::Initialize(AdsControllerConfig& adsConfig, Reply<bool> initializeCallback) {
     AdsController::Initialize(adsConfig, [this, callback = std::move(initializeCallback)](bool success) {
         if (success) {
             // The core sets its preloaders up only after this callback.

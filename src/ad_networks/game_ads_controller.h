@@ -39,7 +39,7 @@ public:
 
     ApplovinAdsController(const Setup& setup, Services services);
 
-    void Initialize(AdsControllerConfig& adsConfig, std::function<void(bool)> initializeCallback) override;
+    void Initialize(AdsControllerConfig& adsConfig, Reply<bool> initializeCallback) override;
     void LoadAndShowRewardedAd(const std::string& placement, float timeout, AdCallback adCallback) override;
 
 private:

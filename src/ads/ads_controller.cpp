@@ -19,33 +19,20 @@ AdsController::AdsController(Setup setup)
       preloaderFactory(std::move(setup.preloaderFactory)),
       preloadAdsOnStart(setup.preloadAdsOnStart),
       disableAdTypes(setup.disableAdTypes),
-      monetizationAreaHandling(scheduler),
       scope(scheduler) {
     if (setup.conditions) {
         adsConditions.Add(*setup.conditions);
     }
 }
 
-template <class Call>
-void AdsController::TellPlugins(Call call) {
-    // A plugin may register or unregister plugins when it is told.
-    for (auto* plugin : std::vector(plugins)) {
-        if (std::ranges::count(plugins, plugin) > 0) {
-            scheduler.Guard([&] { call(*plugin); });
-        }
-    }
-}
-
-void AdsController::Initialize(AdsControllerConfig& adsConfig, std::function<void(bool)> initializeCallback) {
+void AdsController::Initialize(AdsControllerConfig& adsConfig, Reply<bool> initializeCallback) {
     if (adsProvider) {
         throw std::logic_error("The ads are initialized once in a run");
     }
     config = &adsConfig;
     if (const auto reason = config->adUnits.Validate()) {
         AdsDebug::LogError("Can't use received ad units because \"{}\". Initialization failed", *reason);
-        if (initializeCallback) {
-            initializeCallback(false);
-        }
+        initializeCallback(false);
         return;
     }
     adsProvider = providerFactory();
@@ -99,7 +86,7 @@ void AdsController::Follow(IFullscreenAdUnit& unit) {
     scope.Listen(unit.revenuePaid, [this](const RevenuePaidInfo& info) { Notify(revenuePaid, info); });
     scope.Listen(unit.clicked, [this](const ClickInfo& info) { Notify(adClicked, info); });
     scope.Listen(unit.shown, [this](IAdUnit& shown, const std::string& placement, const AdCallbackResult& result) {
-        TellPlugins([&](IAdsPlugin& plugin) { plugin.OnAdShown(shown, placement, result); });
+        pluginNews.adShown.Raise(shown, placement, result);
         if (shown.type == Ad::Rewarded) {
             postbidController->OnRewardedAdShown(shown);
         } else {
@@ -120,12 +107,12 @@ void AdsController::BuildBanner() {
     }
     auto& banner = adUnits.SetBanner(std::move(created));
     scope.Listen(banner.loaded, [this](IAdUnit& unit) {
-        TellPlugins([&](IAdsPlugin& plugin) { plugin.OnAdLoaded(unit); });
+        pluginNews.adLoaded.Raise(unit);
         Notify(bannerLoaded);
     });
     scope.Listen(banner.bannerLoadFailed,
                  [this](IAdUnit& unit, const std::string& placement, const AdCallbackResult& result) {
-                     TellPlugins([&](IAdsPlugin& plugin) { plugin.OnAdLoadFailed(unit, result.failure); });
+                     pluginNews.adLoadFailed.Raise(unit, result.failure);
                      Notify(bannerLoadFailed, placement, result);
                  });
     scope.Listen(banner.revenuePaid, [this](const RevenuePaidInfo& info) { Notify(revenuePaid, info); });
@@ -133,31 +120,34 @@ void AdsController::BuildBanner() {
 
 void AdsController::OnUnitLoaded(IAdUnit& unit) {
     AdsDebug::Log("Ad loaded. {}", GetLogDetails(unit));
-    TellPlugins([&](IAdsPlugin& plugin) { plugin.OnAdLoaded(unit); });
+    pluginNews.adLoaded.Raise(unit);
     postbidController->OnAdLoaded(unit);
     Notify(unit.type == Ad::Rewarded ? rewardedAdLoaded : interstitialAdLoaded, unit.channel);
 }
 
 void AdsController::OnUnitLoadFailed(IAdUnit& unit, const AdFailure& failure) {
-    TellPlugins([&](IAdsPlugin& plugin) { plugin.OnAdLoadFailed(unit, failure); });
+    pluginNews.adLoadFailed.Raise(unit, failure);
     postbidController->OnAdLoadFailed(unit, failure);
 }
 
-void AdsController::OnProviderStarted(bool status, const std::function<void(bool)>& initializeCallback) {
+void AdsController::OnProviderStarted(bool status, const Reply<bool>& initializeCallback) {
     isInitialized = status;
-    if (initializeCallback) {
-        scheduler.Guard([&] { initializeCallback(status); });
-    }
-    if (!status) {
+    if (status) {
+        AdsDebug::Log("provider initialized");
+        Configure();
+    } else {
         AdsDebug::LogError("provider not initialized");
-        return;
     }
-    AdsDebug::Log("provider initialized");
+    // Last, so that whoever waits for the start finds the ads ready to serve.
+    initializeCallback(status);
+}
+
+void AdsController::Configure() {
     if (config->bannerRefreshRate) {
         SetBannerRefreshRate(*config->bannerRefreshRate);
     }
     ConfigurePreloaders();
-    TellPlugins([](IAdsPlugin& plugin) { plugin.Enable(); });
+    pluginNews.started.Raise();
     ConfigureConditions();
     if (preloadAdsOnStart) {
         PreloadOnStart();
@@ -287,7 +277,15 @@ void AdsController::PassConsentOn() {
 }
 
 void AdsController::RegisterPlugin(IAdsPlugin& plugin) {
-    plugins.push_back(&plugin);
+    Connections& told = plugins[&plugin];
+    told += pluginNews.started.Connect([&plugin] { plugin.Enable(); });
+    told += pluginNews.adLoaded.Connect([&plugin](IAdUnit& unit) { plugin.OnAdLoaded(unit); });
+    told += pluginNews.adLoadFailed.Connect(
+        [&plugin](IAdUnit& unit, const AdFailure& failure) { plugin.OnAdLoadFailed(unit, failure); });
+    told += pluginNews.adShown.Connect(
+        [&plugin](IAdUnit& unit, const std::string& placement, const AdCallbackResult& result) {
+            plugin.OnAdShown(unit, placement, result);
+        });
     if (auto* conditions = plugin.ExtraConditions()) {
         adsConditions.Add(*conditions);
     }
@@ -303,9 +301,7 @@ void AdsController::UnregisterPlugin(IAdsPlugin& plugin) {
     if (auto* conditions = plugin.ExtraConditions()) {
         adsConditions.Remove(*conditions);
     }
-    if (const auto found = std::ranges::find(plugins, &plugin); found != plugins.end()) {
-        plugins.erase(found);
-    }
+    plugins.erase(&plugin);
 }
 
 void AdsController::OpenDebugMenu() {

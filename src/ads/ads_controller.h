@@ -38,7 +38,7 @@ public:
 
     explicit AdsController(Setup setup);
 
-    void Initialize(AdsControllerConfig& adsConfig, std::function<void(bool)> initializeCallback) override;
+    void Initialize(AdsControllerConfig& adsConfig, Reply<bool> initializeCallback) override;
     bool IsInitialized() const final { return isInitialized; }
 
     void ShowInterstitial(const std::string& placement, AdCallback adCallback) override;
@@ -105,7 +105,8 @@ private:
     void Follow(IFullscreenAdUnit& unit);
     void PassConsentOn();
 
-    void OnProviderStarted(bool status, const std::function<void(bool)>& initializeCallback);
+    void OnProviderStarted(bool status, const Reply<bool>& initializeCallback);
+    void Configure();
     void ConfigurePreloaders();
     void PreloadOnStart();
     Task<> LoadOneByOne(Ad format, AdChannel channel);
@@ -113,14 +114,12 @@ private:
 
     void OnUnitLoaded(IAdUnit& unit);
     void OnUnitLoadFailed(IAdUnit& unit, const AdFailure& failure);
-    template <class Call>
-    void TellPlugins(Call call);
 
     std::optional<AdCallbackResult> AnswerWithoutAd(Ad format) const;
     void RefuseAsBusy(Ad format, const std::string& placement, const AdCallback& adCallback);
     bool CanShowDoubleInterstitial(const std::string& placement) const;
+    std::unique_ptr<IShowAdsCommand> DecideInterstitial(ShowRequest request) noexcept;
     std::unique_ptr<IShowAdsCommand> CreateInterstitialCommand(ShowRequest request);
-    void Answer(const AdCallback& adCallback, const AdCallbackResult& result);
     void OnAdError(const std::string& placement, Ad format, IAdUnit* adUnit, const AdFailure& failure);
     bool IsAnyReady(Ad format) const;
     void UpdateBannerVisibility();
@@ -172,7 +171,15 @@ private:
     PL::MonetizationAreaHandling monetizationAreaHandling;
     std::optional<PostbidController> postbidController;
     std::optional<MultiUnitSelection> multiUnitSelection;
-    std::vector<IAdsPlugin*> plugins;
+    /// What the plugins hear, as events, so that one that fails keeps neither the others nor the controller from going
+    /// on, and one registered or unregistered while they are told waits for the next.
+    struct PluginNews {
+        Event<> started;
+        Event<IAdUnit&> adLoaded;
+        Event<IAdUnit&, const AdFailure&> adLoadFailed;
+        Event<IAdUnit&, const std::string&, const AdCallbackResult&> adShown;
+    } pluginNews;
+    std::map<IAdsPlugin*, Connections> plugins;
 
     std::string bannerPlacement;
     CompositeBool isBannerEnabled{false};

@@ -14,7 +14,7 @@ Task<> ExecuteAndDrop(std::unique_ptr<IShowAdsCommand> command) {
 
 void AdsController::ShowInterstitial(const std::string& requestedPlacement, AdCallback adCallback) {
     if (const auto answer = AnswerWithoutAd(Ad::Interstitial)) {
-        Answer(adCallback, *answer);
+        adCallback(*answer);
         return;
     }
     // A listener or the callback may destroy the caller's text.
@@ -26,23 +26,28 @@ void AdsController::ShowInterstitial(const std::string& requestedPlacement, AdCa
         return;
     }
     sessionValues.InterstitialTriggered(placement);
-    std::unique_ptr<IShowAdsCommand> command;
-    scheduler.Guard([&] {
-        if (IsInterstitialPossibleToShow(placement)) {
-            command = CreateInterstitialCommand({scheduler, monetizationAreaHandling, placement, adCallback});
-        }
-    });
-    if (command) {
+    if (auto command = DecideInterstitial({scheduler, monetizationAreaHandling, placement, adCallback})) {
         Start(std::move(command));
     } else {
-        Answer(adCallback, AdCallbackResult::Skipped());
+        adCallback(AdCallbackResult::Skipped());
         AdsDebug::Log("skip interstitial show, conditions are not met, placement={}", placement);
+    }
+}
+
+std::unique_ptr<IShowAdsCommand> AdsController::DecideInterstitial(ShowRequest request) noexcept {
+    // The conditions include the plugins'. One that fails counts as a no, since the request must still be answered.
+    try {
+        return IsInterstitialPossibleToShow(request.placement) ? CreateInterstitialCommand(std::move(request))
+                                                               : nullptr;
+    } catch (...) {
+        scheduler.Report(std::current_exception());
+        return nullptr;
     }
 }
 
 void AdsController::LoadAndShowRewardedAd(const std::string& requestedPlacement, float timeout, AdCallback adCallback) {
     if (const auto answer = AnswerWithoutAd(Ad::Rewarded)) {
-        Answer(adCallback, *answer);
+        adCallback(*answer);
         return;
     }
     const std::string placement = requestedPlacement;
@@ -71,7 +76,7 @@ void AdsController::RefuseAsBusy(Ad format, const std::string& placement, const 
     const auto busy = AdCallbackResult::Busy();
     Notify(anyAdErrorOccured, placement, format, nullptr, busy.failure);
     Notify(format == Ad::Rewarded ? rewardedDidFail : interstitialDidFail, placement, busy);
-    Answer(adCallback, busy);
+    adCallback(busy);
 }
 
 InterstitialCommand::StrategyFlags AdsController::InterstitialStrategy() const {
@@ -122,12 +127,6 @@ void AdsController::ExecuteRewardedCommand(ShowRequest request, RewardedCommand:
 
 void AdsController::Start(std::unique_ptr<IShowAdsCommand> command) {
     scope.Run(ExecuteAndDrop(std::move(command)));
-}
-
-void AdsController::Answer(const AdCallback& adCallback, const AdCallbackResult& result) {
-    if (adCallback) {
-        scheduler.Guard([&] { adCallback(result); });
-    }
 }
 
 bool AdsController::IsInterstitialPossibleToShow(const std::string& placement) const {

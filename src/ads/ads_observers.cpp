@@ -1,8 +1,8 @@
 #include "ads/ads_observers.h"
 
 #include "ads/units/ad_unit.h"
-#include "api/analytics/tracking_catalogue.h"
 #include "base/time_zone.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "core/persistence/preferences.h"
 #include "sdk/crash_reporter.h"
 

@@ -47,7 +47,7 @@ void AdsPresenter::ShowInterstitial(const std::string& placement, AdCallback adC
 void AdsPresenter::LoadAndShowRewardedAd(const std::string& placement, AdCallback adCallback) {
     if (!adsController.IsAdsBusy() && !IsRewardLoading()) {
         scope.Run(RunRewardedRequest(placement, std::move(adCallback)));
-    } else if (adCallback) {
+    } else {
         adCallback(AdCallbackResult::Busy());
     }
 }
@@ -57,9 +57,7 @@ Task<> AdsPresenter::RunRewardedRequest(std::string placement, AdCallback adCall
         static_cast<float>(std::min(remoteConfig[Keys::attemptLoadRewardedTimeLimit], longestLoadSeconds));
     const auto result = co_await PL::LoadAndShowRewardedAdAsync(adsController, std::move(placement), timeLimit);
     ShowErrorFromResult(result);
-    if (adCallback) {
-        adCallback(result);
-    }
+    adCallback(result);
 }
 
 void AdsPresenter::ShowErrorFromResult(const AdCallbackResult& result) {

@@ -2,14 +2,11 @@
 
 #include <utility>
 
-#include "base/scheduler.h"
-
 namespace PL {
 
 void MonetizationAreaHandling::LeaveArea() {
     if (--areaCounter == 0) {
-        // Scopes leave in their destructors, where nothing may be thrown.
-        scheduler.Guard([this] { areaLeft.Raise(); });
+        areaLeft.Raise();
     }
 }
 

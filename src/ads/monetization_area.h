@@ -4,8 +4,6 @@
 
 namespace PL {
 
-class Scheduler;
-
 /// The busy counter of advertising: while anything is inside the area, new ad requests are answered `Busy`.
 class IMonetizationAreaHandling {
 public:
@@ -15,20 +13,18 @@ public:
     virtual void EnterArea() = 0;
     virtual void LeaveArea() = 0;
 
-    /// Raised when the last holder has left.
+    /// Raised when the last holder has left. Holders leave in their destructors, so a handler's error goes to the
+    /// installed sink, as the game's work always has one.
     Event<> areaLeft;
 };
 
 class MonetizationAreaHandling final : public IMonetizationAreaHandling {
 public:
-    explicit MonetizationAreaHandling(Scheduler& scheduler) : scheduler(scheduler) {}
-
     bool IsInArea() const override { return areaCounter > 0; }
     void EnterArea() override { ++areaCounter; }
     void LeaveArea() override;
 
 private:
-    Scheduler& scheduler;
     int areaCounter = 0;
 };
 

@@ -2,13 +2,13 @@
 
 #include "analytics/basic_event_tracker.h"
 #include "api/analytics/analytics_data.h"
-#include "api/analytics/tracking_catalogue.h"
 #include "api/puzzle/levels_controller.h"
 #include "api/rating_quest/rating_quest_model.h"
+#include "core/analytics/tracking_catalogue.h"
+#include "core/performance/fps_counter.h"
 #include "core/performance/performance_service.h"
 #include "core/persistence/game_stats.h"
 #include "core/utils/composite_bool.h"
-#include "core/view/fps_counter.h"
 
 namespace PL {
 

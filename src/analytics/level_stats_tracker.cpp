@@ -2,7 +2,7 @@
 
 #include "api/analytics/analytics_data.h"
 #include "api/analytics/analytics_tracker.h"
-#include "core/view/fps_counter.h"
+#include "core/performance/fps_counter.h"
 
 namespace PL {
 

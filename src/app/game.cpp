@@ -7,7 +7,7 @@
 #include "app/states/loading_states.h"
 #include "app/ui_context.h"
 #include "core/dev_log.h"
-#include "core/view/canvas_utilities.h"
+#include "stage/canvas_utilities.h"
 #include "engine/services/engine_log.h"
 #include "ui/general_popups.h"
 

@@ -3,12 +3,13 @@
 #include "ad_networks/game_ads_controller.h"
 #include "analytics/game_analytics.h"
 #include "board/board_installer.h"
+#include "core/performance/fps_counter.h"
 #include "core/performance/on_demand_rendering.h"
 #include "core/persistence/game_stats.h"
-#include "core/view/fps_counter.h"
 #include "device/notifications/push_scheduler.h"
 #include "puzzle/levels_installer.h"
 #include "rating_quest/rating_quest_installer.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
@@ -24,6 +25,7 @@ struct GameplayContext {
 
     GameStats gameStats;
     OnDemandRenderingService onDemandRendering;
+    const ViewKit view;
     DebugFpsCounter fpsCounter;
     GameFieldLayoutFactory layoutFactory;
     LevelsInstaller levels;

@@ -12,6 +12,7 @@
 #include "core/performance/performance_service.h"
 #include "core/performance/rendering_settings.h"
 #include "core/persistence/game_stats.h"
+#include "core/persistence/keeping.h"
 #include "core/persistence/prefs_persistence.h"
 #include "core/time/pause_checker.h"
 #include "core/time/time_source.h"
@@ -48,6 +49,7 @@ struct ProjectContext {
     LevelsCompletedStatsMigration statsMigration;
 
     RealTimeSource timeSource;
+    const Keeping keeping{persistence, preferences, timeSource};
     PauseChecker pauseChecker;
     AssetProvider assetProvider;
     DefaultGameplaySettingsProvider gameplaySettings;

@@ -4,9 +4,9 @@
 #include "app/gameplay_context.h"
 #include "app/project_context.h"
 #include "board/view/tutorial.h"
-#include "core/view/camera_controller.h"
 #include "device/service_menu/debug_overlay.h"
 #include "engine/engine.h"
+#include "stage/camera_controller.h"
 
 namespace PL {
 namespace {
@@ -80,27 +80,22 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .skins = project.skins,
           .reskin = project.reskin.service,
           .board = gameplay.board,
-          .persistence = project.persistence,
-          .preferences = project.preferences,
+          .keeping = project.keeping,
           .remote = project.remote.config,
           .assetProvider = project.assetProvider,
-          .timeSource = project.timeSource,
           .levels = gameplay.levels.facade,
           .levelSignals = project.signals,
           .undo = boosters.undo,
           .extraColumn = boosters.extraColumn,
           .ads = ads.presenter,
           .tracker = project.analytics.tracker,
-          .sound = project.audio.sound,
-          .feedback = project.audio.feedback,
-          .rendering = gameplay.onDemandRendering,
+          .view = gameplay.view,
           .serviceMenu = project.serviceMenu.controller,
           .debugOptions = project.serviceMenu.panel,
       }),
       goals({
           .engine = project.engine,
-          .persistence = project.persistence,
-          .timeSource = project.timeSource,
+          .keeping = project.keeping,
           .tracker = project.analytics.tracker,
           .levels = gameplay.levels.facade,
           .undo = boosters.undo,
@@ -109,9 +104,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .shop = shop,
           .popups = popups.manager,
           .signals = project.signals,
-          .sound = project.audio.sound,
-          .feedback = project.audio.feedback,
-          .rendering = gameplay.onDemandRendering,
+          .view = gameplay.view,
       }),
       ratingQuest({
           .engine = project.engine,
@@ -145,8 +138,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
       daily({
           .scheduler = project.engine.scheduler,
           .appSettings = project.appSettings,
-          .preferences = project.preferences,
-          .persistence = project.persistence,
+          .keeping = project.keeping,
           .remote = project.remote.config,
           .levels = gameplay.levels,
           .fieldOffset = gameplay.board.gameFieldOffset,
@@ -155,7 +147,6 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .popups = popups.manager,
           .cooldown = project.dailyCooldown,
           .ads = ads.presenter,
-          .timeSource = project.timeSource,
           .gameContext = project.gameContext,
           .tracker = project.analytics.tracker,
       }),
@@ -171,15 +162,12 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .adsPresenter = ads.presenter,
           .contact = contact,
           .specialModePopups = specialModePopups,
-          .persistence = project.persistence,
-          .preferences = project.preferences,
+          .keeping = project.keeping,
           .analytics = gameplay.analytics,
           .tracker = project.analytics.tracker,
           .crashReporter = project.crashReporter,
-          .sound = project.audio.sound,
+          .view = gameplay.view,
           .music = project.audio.music,
-          .feedback = project.audio.feedback,
-          .rendering = gameplay.onDemandRendering,
           .legalPages = project.consent.legalPages,
           .device = project.engine.device,
           .shim = project.shim,
@@ -187,19 +175,22 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .workshop = project.workshop,
           .dailyCooldown = project.dailyCooldown,
           .appSettings = project.appSettings,
-          .timeSource = project.timeSource,
           .events = EventsOf(project, goals, daily, ratingQuest, ratingQuestViews),
       }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager),
       ratingQuestPage(project.serviceMenu.panel, ratingQuest.debugger),
       serviceMenuScene(project.serviceMenu.scene) {
+    BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings);
+    screensRoot->Add<UITutorialController>(
+        TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
+    AddTestersTools(project, gameplay);
+}
+
+void UIContext::AddTestersTools(ProjectContext& project, GameplayContext& gameplay) {
     dailyDebug +=
         project.signals.debugSetDailyCompletedYesterday.Connect([this] { daily.debug.SetCompletedYesterday(); });
     dailyDebug +=
         project.signals.debugSetMinimalMovesCount.Connect([this](int) { daily.debug.SetMinimalMovesCount(); });
-    BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings);
-    screensRoot->Add<UITutorialController>(
-        TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
     screensRoot->Add<UIDebugView>(UIDebugView::Services{
         .serviceMenu = project.serviceMenu.controller,
         .popups = popups.manager,

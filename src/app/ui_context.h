@@ -2,7 +2,6 @@
 
 #include "ad_networks/ads_installer.h"
 #include "app/consent/gdpr_presenter.h"
-#include "core/view/canvas_utilities.h"
 #include "daily/game/daily_game_installer.h"
 #include "daily/goals/daily_goals_installer.h"
 #include "device/player_contact_installer.h"
@@ -15,6 +14,7 @@
 #include "rating_quest/rating_quest_installer.h"
 #include "rating_quest/view/rating_popups.h"
 #include "screens/screens_installer.h"
+#include "stage/canvas_utilities.h"
 #include "ui/popup_installer.h"
 
 namespace PL {
@@ -50,6 +50,9 @@ struct UIContext {
     RatingQuestDebugPage ratingQuestPage;
 
 private:
+    /// The service menu's view of the game and its shortcuts into the daily game.
+    void AddTestersTools(ProjectContext& project, GameplayContext& gameplay);
+
     Connections dailyDebug;
     ServiceMenuScene& serviceMenuScene;
 };

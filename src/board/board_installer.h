@@ -5,7 +5,8 @@
 #include "board/view/board_services.h"
 #include "board/view/camera_rig.h"
 #include "board/view/game_view.h"
-#include "core/view/camera_controller.h"
+#include "stage/camera_controller.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
@@ -28,9 +29,7 @@ struct BoardInstaller {
         IAssetProvider& assetProvider;
         const IPreferences& preferences;
         IGameAnalytics& analytics;
-        ISoundService& soundService;
-        IFeedbackService& feedbackService;
-        IOnDemandRendering& onDemandRendering;
+        ViewKit view;
         IRenderingSettings& renderingSettings;
         const IPerformanceService& performanceService;
     };

@@ -2,13 +2,13 @@
 
 #include "board/board_installer.h"
 #include "board/view/background_view.h"
-#include "core/view/camera_controller.h"
 #include "economy/skins_installer.h"
 #include "economy/view/seasonal_dressing.h"
 #include "economy/view/shop/shop_view.h"
 #include "economy/view/style_color_observer.h"
 #include "engine/engine.h"
 #include "remote/remote_config.h"
+#include "stage/camera_controller.h"
 #include "ui/animations/fly_animation.h"
 #include "ui/popup_installer.h"
 
@@ -20,8 +20,8 @@ constexpr int previewColorId = 4;
 
 UIShopCurrencyHandler& AddCoinCounter(const ShopInstaller::Services& outer, const ColorsPack& plateColors) {
     const UIShopCurrencyHandler::Services services{
-        outer.popups.factory.root, outer.safeArea, outer.levels,
-        outer.rendering,           outer.sound,    outer.engine.focusChanged};
+        outer.popups.factory.root, outer.safeArea,   outer.levels,
+        outer.view.rendering,      outer.view.sound, outer.engine.focusChanged};
     auto& counter = outer.screensRoot.Add<UIShopCurrencyHandler>(
         services, outer.engine.settings.Get<UIFlyAnimationSettingsSO>("fly_animation"));
     counter.Plate().Add<StyleColorObserver>(counter.Plate().color, plateColors, outer.board.background);
@@ -43,27 +43,28 @@ UIShopView::Services ShopViewServices(const ShopInstaller::Services& outer, Shop
             .ads = outer.ads,
             .remote = outer.remote,
             .assetProvider = outer.assetProvider,
-            .sound = outer.sound,
-            .feedback = outer.feedback,
+            .sound = outer.view.sound,
+            .feedback = outer.view.feedback,
             .levels = outer.levels,
             .tracker = outer.tracker,
-            .timeSource = outer.timeSource};
+            .timeSource = outer.keeping.timeSource};
 }
 
 }  // namespace
 
 ShopInstaller::ShopInstaller(const Services& outer)
     : styleColors(outer.engine.settings.Get<StyleColorSettings>("style_colors")),
-      gold(outer.persistence, Constants::goldCurrencyCode),
-      unlockProgress(outer.preferences, outer.skins.inventory),
+      gold(outer.keeping.persistence, Constants::goldCurrencyCode),
+      unlockProgress(outer.keeping.preferences, outer.skins.inventory),
       rewardedHandler(outer.engine.scheduler, unlockProgress, outer.skins.inventory, outer.ads),
-      service(outer.persistence, gold, outer.skins.storage, outer.skins.inventory, unlockProgress, rewardedHandler),
+      service(outer.keeping.persistence, gold, outer.skins.storage, outer.skins.inventory, unlockProgress,
+              rewardedHandler),
       serviceMenuAction(service, outer.serviceMenu, outer.debugOptions),
-      currencyMigration(outer.persistence, outer.preferences, outer.remote, service),
+      currencyMigration(outer.keeping.persistence, outer.keeping.preferences, outer.remote, service),
       analytics(outer.tracker, service, outer.skins.inventory, outer.levels),
-      reminder(outer.remote, outer.preferences, outer.levels, currencyMigration,
+      reminder(outer.remote, outer.keeping.preferences, outer.levels, currencyMigration,
                [&popups = outer.popups.manager] { popups.Create(UIPopup::ShopReminder); }),
-      defaultSkinPackMarker(outer.persistence),
+      defaultSkinPackMarker(outer.keeping.persistence),
       currenciesOverlay(outer.popups.factory.root.Add<CurrenciesOverlayContainer>()),
       giftSettings(outer.engine.settings.Get<GiftSettingsProvider::Data>("gifts"), currencyPrefabs, *currenciesOverlay),
       rewards(
@@ -79,8 +80,8 @@ ShopInstaller::ShopInstaller(const Services& outer)
                                     [services = ShopViewServices(outer, *this)](Node& root) -> UIPopupView& {
                                         return root.Add<UIShopView>(services);
                                     });
-    outer.popups.factory.BindNew(
-        UIPopup::GiftPopup, PopupTemplate<GiftsDistributionPopup>(giftScreenPresenter, outer.sound, outer.feedback));
+    outer.popups.factory.BindNew(UIPopup::GiftPopup, PopupTemplate<GiftsDistributionPopup>(
+                                                         giftScreenPresenter, outer.view.sound, outer.view.feedback));
 }
 
 }  // namespace PL

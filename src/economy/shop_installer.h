@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/persistence/keeping.h"
 #include "economy/gifts/gift_popup.h"
 #include "economy/gifts/gift_settings.h"
 #include "economy/reskin/game_theme.h"
@@ -9,13 +10,12 @@
 #include "economy/view/coin_counter.h"
 #include "economy/view/currency_widgets.h"
 #include "economy/view/skin_preview.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
 class Engine;
 class IAssetProvider;
-class IFeedbackService;
-class ITimeSource;
 struct BoardInstaller;
 struct PopupInstaller;
 struct SkinsInstaller;
@@ -32,20 +32,16 @@ struct ShopInstaller {
         SkinsInstaller& skins;
         const IReskinService& reskin;
         BoardInstaller& board;
-        IPrefsPersistence& persistence;
-        IPreferences& preferences;
+        Keeping keeping;
         const IRemoteConfigService& remote;
         IAssetProvider& assetProvider;
-        const ITimeSource& timeSource;
         const ILevelsController& levels;
         LevelSignals& levelSignals;
         IUndoService& undo;
         IExtraColumnService& extraColumn;
         IAdsPresenter& ads;
         IAnalyticsTracker& tracker;
-        ISoundService& sound;
-        IFeedbackService& feedback;
-        IOnDemandRendering& rendering;
+        ViewKit view;
         const IServiceMenu& serviceMenu;
         IDebugOptionsPanel& debugOptions;
     };

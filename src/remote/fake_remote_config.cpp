@@ -6,17 +6,6 @@
 #include "engine/services/files.h"
 
 namespace PL {
-namespace {
-
-std::optional<std::string> AsText(std::string_view text) {
-    return std::string(text);
-}
-
-std::optional<Json> NeverFromText(std::string_view /*text*/) {
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<std::string> DictionaryObject::Value(const PackagedFiles& files) const {
     const auto content = useTextAsset ? files.TryRead(valueTextAsset) : std::nullopt;
@@ -73,49 +62,16 @@ const std::optional<std::string>* FakeRemoteConfigService::TryGetFakeStringValue
     return IsFakeConfigValuesEnabled() ? fakeRemoteConfigValues->TryGetValue(key) : nullptr;
 }
 
-template <class T, class Convert>
-auto FakeRemoteConfigService::Read(RemoteConfigKey<T> key, Convert convert) const {
-    auto value = remoteConfigService[key];
-    if (const auto* fake = TryGetFakeStringValue(key.rawValue)) {
-        const auto converted = convert(fake->value_or(""));
-        if (!converted) {
-            throw std::invalid_argument(fmt::format("The forced value of {} does not fit its type", key.rawValue));
-        }
-        value = static_cast<decltype(value)>(*converted);
-    }
-    return value;
-}
-
-int FakeRemoteConfigService::operator[](RemoteConfigKeyInt key) const {
-    return Read(key, ParseInt);
-}
-
-int64_t FakeRemoteConfigService::operator[](RemoteConfigKeyLong key) const {
-    return Read(key, ParseInt64);
-}
-
-bool FakeRemoteConfigService::operator[](RemoteConfigKeyBool key) const {
-    return Read(key, ParseBool);
-}
-
-float FakeRemoteConfigService::operator[](RemoteConfigKeyFloat key) const {
-    return Read(key, ParseDouble);
-}
-
-double FakeRemoteConfigService::operator[](RemoteConfigKeyDouble key) const {
-    return Read(key, ParseDouble);
-}
-
-std::string FakeRemoteConfigService::operator[](RemoteConfigKeyString key) const {
-    return Read(key, AsText);
-}
-
 Json FakeRemoteConfigService::operator[](RemoteConfigKeyList key) const {
-    return Read(key, NeverFromText);
+    return ReadTyped(key);
 }
 
 Json FakeRemoteConfigService::operator[](RemoteConfigKeyDictionary key) const {
-    return Read(key, NeverFromText);
+    return ReadTyped(key);
+}
+
+void FakeRemoteConfigService::ThrowUnfit(std::string_view key) {
+    throw std::invalid_argument(fmt::format("The forced value of {} does not fit its type", key));
 }
 
 void FakeRemoteConfigService::ReadRecord(std::string_view key, const RecordReader& read) const {

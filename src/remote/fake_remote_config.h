@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "remote/remote_config.h"
 
 namespace PL {
@@ -46,7 +47,7 @@ private:
 
 /// A debugging aid that stands before another source and answers for the listed keys. A forced text that does not fit
 /// a scalar read throws std::invalid_argument; one that does not fit a record gives none.
-class FakeRemoteConfigService final : public IRemoteConfigService {
+class FakeRemoteConfigService final : public TypedRemoteValues<FakeRemoteConfigService, IRemoteConfigService> {
 public:
     /// `fakeRemoteConfigValues` may be null.
     FakeRemoteConfigService(const FakeRemoteConfigValuesSO* fakeRemoteConfigValues,
@@ -55,21 +56,46 @@ public:
     bool IsFakeConfigValuesEnabled() const;
 
     Task<> Configure() override { return remoteConfigService.Configure(); }
-    int operator[](RemoteConfigKeyInt key) const override;
-    int64_t operator[](RemoteConfigKeyLong key) const override;
-    bool operator[](RemoteConfigKeyBool key) const override;
-    float operator[](RemoteConfigKeyFloat key) const override;
-    double operator[](RemoteConfigKeyDouble key) const override;
-    std::string operator[](RemoteConfigKeyString key) const override;
-    Json operator[](RemoteConfigKeyList key) const override;
-    Json operator[](RemoteConfigKeyDictionary key) const override;
+    using TypedRemoteValues::operator[];
+    Json operator[](RemoteConfigKeyList key) const final;
+    Json operator[](RemoteConfigKeyDictionary key) const final;
     void ReadRecord(std::string_view key, const RecordReader& read) const override;
 
 private:
-    const std::optional<std::string>* TryGetFakeStringValue(std::string_view key) const;
+    friend TypedRemoteValues;
 
-    template <class T, class Convert>
-    auto Read(RemoteConfigKey<T> key, Convert convert) const;
+    template <class T>
+    auto ReadTyped(RemoteConfigKey<T> key) const {
+        auto value = remoteConfigService[key];
+        if (const auto* fake = TryGetFakeStringValue(key.rawValue)) {
+            value = Forced<decltype(value)>(key.rawValue, fake->value_or(""));
+        }
+        return value;
+    }
+
+    /// The forced text as a value of the key's type.
+    template <class V>
+    static V Forced(std::string_view key, std::string_view text) {
+        std::optional<V> value;
+        if constexpr (std::is_same_v<V, bool>) {
+            value = ParseBool(text);
+        } else if constexpr (std::is_same_v<V, int>) {
+            value = ParseInt(text);
+        } else if constexpr (std::is_integral_v<V>) {
+            value = ParseInt64(text);
+        } else if constexpr (std::is_floating_point_v<V>) {
+            value = ParseDouble(text);
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            value = std::string(text);
+        }
+        if (!value) {
+            ThrowUnfit(key);
+        }
+        return *value;
+    }
+
+    [[noreturn]] static void ThrowUnfit(std::string_view key);
+    const std::optional<std::string>* TryGetFakeStringValue(std::string_view key) const;
 
     const FakeRemoteConfigValuesSO* fakeRemoteConfigValues;
     IRemoteConfigService& remoteConfigService;

@@ -58,6 +58,27 @@ public:
     virtual void ReadRecord(std::string_view key, const RecordReader& read) const = 0;
 };
 
+/// The typed reads of the scalar keys, written once for every source: each asks the source's `ReadTyped`, one template
+/// over the keys' types. A source derives from this in place of `Base`, and befriends it. Lists and dictionaries stay
+/// with the source, whose file sees the whole of `Json`.
+template <class Source, class Base>
+class TypedRemoteValues : public Base {
+public:
+    int operator[](RemoteConfigKeyInt key) const final { return Read(key); }
+    int64_t operator[](RemoteConfigKeyLong key) const final { return Read(key); }
+    bool operator[](RemoteConfigKeyBool key) const final { return Read(key); }
+    float operator[](RemoteConfigKeyFloat key) const final { return Read(key); }
+    double operator[](RemoteConfigKeyDouble key) const final { return Read(key); }
+    std::string operator[](RemoteConfigKeyString key) const final { return Read(key); }
+    using Base::operator[];
+
+private:
+    template <class T>
+    T Read(RemoteConfigKey<T> key) const {
+        return static_cast<const Source&>(*this).ReadTyped(key);
+    }
+};
+
 /// The source of the tunables that the game runs on.
 class IRemoteConfigService : public IRemoteConfigValues {
 public:

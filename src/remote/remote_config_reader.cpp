@@ -25,31 +25,6 @@ bool TryRead(std::string_view key, const RemoteValue* value, const TimeZone& zon
 
 }  // namespace
 
-int RemoteConfigReader::operator[](RemoteConfigKeyInt key) const {
-    return static_cast<int>(values.GetLong(key.rawValue));
-}
-
-int64_t RemoteConfigReader::operator[](RemoteConfigKeyLong key) const {
-    return values.GetLong(key.rawValue);
-}
-
-bool RemoteConfigReader::operator[](RemoteConfigKeyBool key) const {
-    return values.GetBool(key.rawValue);
-}
-
-float RemoteConfigReader::operator[](RemoteConfigKeyFloat key) const {
-    return static_cast<float>(values.GetDouble(key.rawValue));
-}
-
-double RemoteConfigReader::operator[](RemoteConfigKeyDouble key) const {
-    return values.GetDouble(key.rawValue);
-}
-
-std::string RemoteConfigReader::operator[](RemoteConfigKeyString key) const {
-    const RemoteValue* value = values.Find(key.rawValue);
-    return value ? value->text : "";
-}
-
 Json RemoteConfigReader::operator[](RemoteConfigKeyList /*key*/) const {
     throw NotImplementedError("This source reads no lists");
 }

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "remote/remote_config.h"
+#include "sdk/remote_value.h"
 
 namespace PL {
 
-struct RemoteValueSet;
-
 /// The typed reads of a source that keeps activated values over shipped defaults. An int is the low 32 bits of the
 /// value. Lists and dictionaries are not offered: read a record instead.
-class RemoteConfigReader : public IRemoteConfigService {
+class RemoteConfigReader : public TypedRemoteValues<RemoteConfigReader, IRemoteConfigService> {
 public:
     static constexpr std::string_view defaultRemoteConfigFilename = "Config/default_config.android.json";
 
-    int operator[](RemoteConfigKeyInt key) const final;
-    int64_t operator[](RemoteConfigKeyLong key) const final;
-    bool operator[](RemoteConfigKeyBool key) const final;
-    float operator[](RemoteConfigKeyFloat key) const final;
-    double operator[](RemoteConfigKeyDouble key) const final;
-    std::string operator[](RemoteConfigKeyString key) const final;
+    using TypedRemoteValues::operator[];
     Json operator[](RemoteConfigKeyList key) const final;
     Json operator[](RemoteConfigKeyDictionary key) const final;
     void ReadRecord(std::string_view key, const RecordReader& read) const final;
@@ -26,6 +20,22 @@ protected:
     RemoteConfigReader(const RemoteValueSet& values, const TimeZone& zone) : values(values), zone(zone) {}
 
 private:
+    friend TypedRemoteValues;
+
+    template <class T>
+    T ReadTyped(RemoteConfigKey<T> key) const {
+        if constexpr (std::is_same_v<T, bool>) {
+            return values.GetBool(key.rawValue);
+        } else if constexpr (std::is_integral_v<T>) {
+            return static_cast<T>(values.GetLong(key.rawValue));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return static_cast<T>(values.GetDouble(key.rawValue));
+        } else {
+            const RemoteValue* value = values.Find(key.rawValue);
+            return value ? value->text : "";
+        }
+    }
+
     const RemoteValueSet& values;
     const TimeZone& zone;
 };

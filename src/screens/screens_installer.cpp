@@ -3,9 +3,9 @@
 #include "ad_networks/ads_installer.h"
 #include "board/board_installer.h"
 #include "board/gameplay_settings.h"
-#include "core/view/camera_controller.h"
 #include "daily/game/daily_game_installer.h"
 #include "daily/game/view/daily_guide_popup.h"
+#include "daily/game/view/daily_popups.h"
 #include "daily/workshop/workshop_installer.h"
 #include "device/player_contact_installer.h"
 #include "economy/shop_installer.h"
@@ -14,10 +14,10 @@
 #include "screens/finish/daily_finish_view.h"
 #include "screens/finish/default_finish_view.h"
 #include "screens/finish/rating_finish_view.h"
-#include "screens/popups/daily_popups.h"
 #include "screens/popups/game_flow_popups.h"
 #include "screens/popups/rate_view.h"
 #include "screens/popups/settings_view.h"
+#include "stage/camera_controller.h"
 #include "ui/animations/view_animations.h"
 #include "ui/popup_installer.h"
 
@@ -43,9 +43,9 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
                                           .ratingQuest = outer.events.ratingQuest};
     const UIDefaultFinishView::Services finish{.levels = outer.levels.facade,
                                                .gameTypeController = outer.levels.gameTypeController,
-                                               .rendering = outer.rendering,
-                                               .feedback = outer.feedback,
-                                               .sound = outer.sound,
+                                               .rendering = outer.view.rendering,
+                                               .feedback = outer.view.feedback,
+                                               .sound = outer.view.sound,
                                                .dailyGoals = outer.events.dailyGoals,
                                                .dailyGoalsAnalytics = outer.events.dailyGoalsAnalytics,
                                                .dailyGoalsViews = outer.events.dailyGoalsViews};
@@ -58,9 +58,9 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
                                         .workshopSettings = outer.workshop.settings,
                                         .analytics = outer.daily.analytics,
                                         .workshopAnalytics = outer.daily.workshopAnalytics,
-                                        .feedback = outer.feedback,
-                                        .sound = outer.sound,
-                                        .rendering = outer.rendering})},
+                                        .feedback = outer.view.feedback,
+                                        .sound = outer.view.sound,
+                                        .rendering = outer.view.rendering})},
         {UIFinishView::FinishScreenType::DefaultWithRating,
          TemplateOf<UIRatingQuestFinishView>({.finish = finish, .ratingQuest = outer.events.ratingQuestViews})}};
     return [services, layouts](Node& root) -> UIPopupView& { return root.Add<UIFinishView>(services, layouts); };
@@ -71,15 +71,15 @@ void BindPopups(const Services& outer) {
     LevelsInstaller& levels = outer.levels;
     factory.BindSingle(UIPopup::Finish, FinishTemplate(outer));
     factory.BindSingle(UIPopup::Settings,
-                       TemplateOf<UISettingsView>({outer.sound, outer.music, outer.feedback, outer.contact.support,
-                                                   outer.legalPages, outer.device, outer.shim}));
+                       TemplateOf<UISettingsView>({outer.view.sound, outer.music, outer.view.feedback,
+                                                   outer.contact.support, outer.legalPages, outer.device, outer.shim}));
     factory.BindSingle(UIPopup::RateUs, PopupTemplate<UIRateView>(outer.contact.rateUs, outer.tracker, levels.facade));
     factory.BindSingle(UIPopup::EnterSpecialLevel,
                        TemplateOf<UIEnterSpecialLevelView>(
                            {levels.specialMode, levels.specialLevels, levels.defaultLevels, outer.tracker}));
     factory.BindSingle(UIPopup::NewMechanicTutor, PopupTemplate<UINewMechanicsTutorView>());
     factory.BindSingle(UIPopup::Lose,
-                       TemplateOf<UILoseView>({outer.adsPresenter, outer.daily.limitMoves, outer.sound}));
+                       TemplateOf<UILoseView>({outer.adsPresenter, outer.daily.limitMoves, outer.view.sound}));
     factory.BindSingle(UIPopup::DailyNotReady, TemplateOf<UIDailyNotReadyView>({
                                                    .appSettings = outer.appSettings,
                                                    .daily = outer.daily.service,
@@ -87,15 +87,15 @@ void BindPopups(const Services& outer) {
                                                    .presenter = outer.workshop.presenter,
                                                    .workshopSettings = outer.workshop.settings,
                                                    .analytics = outer.daily.analytics,
-                                                   .feedback = outer.feedback,
-                                                   .sound = outer.sound,
-                                                   .timeSource = outer.timeSource,
+                                                   .feedback = outer.view.feedback,
+                                                   .sound = outer.view.sound,
+                                                   .timeSource = outer.keeping.timeSource,
                                                }));
-    factory.BindSingle(UIPopup::DailyEventGuide,
-                       TemplateOf<UIDailyGameGuidePopup>({outer.sound, outer.feedback, outer.daily.analytics}));
+    factory.BindSingle(UIPopup::DailyEventGuide, TemplateOf<UIDailyGameGuidePopup>(
+                                                     {outer.view.sound, outer.view.feedback, outer.daily.analytics}));
     factory.BindSingle(UIPopup::ShopReminder,
-                       TemplateOf<UIShopReminderView>({outer.sound, outer.feedback, outer.popups.manager, levels.facade,
-                                                       outer.tracker, *outer.shop.coinCounter}));
+                       TemplateOf<UIShopReminderView>({outer.view.sound, outer.view.feedback, outer.popups.manager,
+                                                       levels.facade, outer.tracker, *outer.shop.coinCounter}));
 }
 
 UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, LevelCompleteFlow& completeFlow) {
@@ -106,8 +106,8 @@ UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, Lev
         .levels = outer.levels.facade,
         .analytics = outer.analytics,
         .tracker = outer.tracker,
-        .sound = outer.sound,
-        .feedback = outer.feedback,
+        .sound = outer.view.sound,
+        .feedback = outer.view.feedback,
         .undo = outer.boosters.undo,
         .extraColumn = outer.boosters.extraColumn,
         .shop = outer.shop.service,
@@ -119,18 +119,18 @@ UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, Lev
         .presenter = presenter,
         .completeFlow = completeFlow,
         .backButton = {outer.levels.specialMode, outer.levels.specialLevels, outer.popups.manager, outer.ads.controller,
-                       outer.tracker, outer.feedback, outer.sound},
-        .hint = {outer.preferences, outer.levels.facade, outer.boosters.extraColumn, outer.events.dailyHints},
+                       outer.tracker, outer.view.feedback, outer.view.sound},
+        .hint = {outer.keeping.preferences, outer.levels.facade, outer.boosters.extraColumn, outer.events.dailyHints},
         .daily = {.button = {.appSettings = outer.appSettings,
-                             .preferences = outer.preferences,
-                             .persistence = outer.persistence,
+                             .preferences = outer.keeping.preferences,
+                             .persistence = outer.keeping.persistence,
                              .daily = outer.daily.service,
                              .cooldown = outer.dailyCooldown,
                              .activator = outer.daily.activator,
                              .analytics = outer.daily.analytics,
                              .hints = outer.daily.hints,
-                             .timeSource = outer.timeSource},
-                  .backButton = {outer.daily.service, outer.daily.hints, outer.feedback, outer.sound},
+                             .timeSource = outer.keeping.timeSource},
+                  .backButton = {outer.daily.service, outer.daily.hints, outer.view.feedback, outer.view.sound},
                   .extraHard = outer.daily.extraHard,
                   .kittyQuestion = outer.daily.kittyQuestion,
                   .limitMovesLevels = outer.levels.limitMovesLevels,
@@ -147,8 +147,8 @@ ScreensInstaller::ScreensInstaller(const Services& outer)
           .ads = outer.ads.controller,
           .analytics = outer.analytics,
           .crashReporter = outer.crashReporter,
-          .sound = outer.sound,
-          .feedback = outer.feedback,
+          .sound = outer.view.sound,
+          .feedback = outer.view.feedback,
           .rating = outer.events.rating,
           .undo = outer.boosters.undo,
           .extraColumn = outer.boosters.extraColumn,
@@ -157,7 +157,7 @@ ScreensInstaller::ScreensInstaller(const Services& outer)
                    {
                        .popups = outer.popups.manager,
                        .levels = outer.levels.facade,
-                       .persistence = outer.persistence,
+                       .persistence = outer.keeping.persistence,
                        .analytics = outer.analytics,
                        .presenter = presenter,
                        .gameSettings = outer.board.gameSettings,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "api/rating_quest/rating_quest_model.h"
+#include "core/persistence/keeping.h"
 #include "rating_quest/view/rating_popups.h"
 #include "screens/game/game_view_presenter.h"
 #include "screens/game/level_complete_flow.h"
 #include "screens/game/ui_game_view.h"
 #include "screens/level_loaded_popups_manager.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
@@ -16,8 +18,6 @@ class IDailyGoalsFinishViewsFactory;
 class IDailyGoalsService;
 class ILegalPages;
 class INativeShim;
-class IOnDemandRendering;
-class ITimeSource;
 struct AdsInstaller;
 struct BoardInstaller;
 struct BoostersInstaller;
@@ -58,15 +58,12 @@ struct ScreensInstaller {
         IAdsPresenter& adsPresenter;
         PlayerContactInstaller& contact;
         SpecialModePopupProvider& specialModePopups;
-        IPrefsPersistence& persistence;
-        IPreferences& preferences;
+        Keeping keeping;
         IGameAnalytics& analytics;
         IAnalyticsTracker& tracker;
         ICrashReporter& crashReporter;
-        ISoundService& sound;
+        ViewKit view;
         IMusicService& music;
-        IFeedbackService& feedback;
-        IOnDemandRendering& rendering;
         ILegalPages& legalPages;
         const Device& device;
         const INativeShim& shim;
@@ -74,7 +71,6 @@ struct ScreensInstaller {
         WorkshopInstaller& workshop;
         const DailyCooldownHelper& dailyCooldown;
         const AppSettings& appSettings;
-        const ITimeSource& timeSource;
         Events events;
     };
 

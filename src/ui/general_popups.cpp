@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/view/preloader_animation.h"
 #include "engine/canvas/stack_layout.h"
 #include "engine/canvas/tap_guard.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/preloader_animation.h"
 #include "ui/dialog_frame.h"
 
 namespace PL {

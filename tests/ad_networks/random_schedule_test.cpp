@@ -22,9 +22,9 @@ struct Mischief : std::runtime_error {
 /// What all schedules together have reached, so that a change cannot make the test blind unnoticed.
 using Coverage = std::set<std::string>;
 
-/// One game's advertising, real from the presenter down to the mediation, under a player, a network and listeners that
-/// do whatever a seed says.
-class Schedule final : IHouseAdScreen {
+/// One game's advertising, real from the presenter down to the mediation, under a player, a network, listeners, a
+/// plugin and callbacks that do whatever a seed says.
+class Schedule final : IHouseAdScreen, IApplovinNetworkInitializer {
 public:
     Schedule(uint64_t seed, TestRemoteConfig& remote, Coverage& coverage)
         : random(seed), remote(remote), coverage(coverage) {
@@ -33,6 +33,7 @@ public:
         AddUnrulyListeners();
         // After them, so that it suffers from their exceptions.
         presenter.emplace(AdsPresenter::Setup{scheduler, device, ads, remote, screens, screens, screens});
+        ads.RegisterPlugin(plugin);
         // Seldom enough to leave the rewarded ads' own fallbacks room.
         config.canFallbackToDoubleInterstitial = random.Chance(0.3);
         ads.DisableAd(Ad::Interstitial);
@@ -40,9 +41,17 @@ public:
         house.startFails = random.Chance(0.03);
         conditions.refusedUnit = random.Pick(std::array{"", "mr", "mi", "si"});
         conditions.manualUnit = random.Pick(std::array{"", "", "mr", "mi"});
-        ads.Initialize(config, [this](bool) { ++starts; });
+        // As the boot does, which goes on after asking.
+        scheduler.Guard([this] {
+            ads.Initialize(config, [this](bool) {
+                ++starts;
+                ThrowSometimes();
+            });
+        });
         conditions.onAsked = [this] { ThrowSometimes(); };
     }
+
+    ~Schedule() override { ads.UnregisterPlugin(plugin); }
 
     void Play() {
         for (int turn = 0; turn < 80; ++turn) {
@@ -60,6 +69,7 @@ public:
         EXPECT_EQ(starts, 1);
         for (const auto& request : requests) {
             EXPECT_EQ(request.answers, 1) << "request " << request.placement;
+            EXPECT_TRUE(request.askerWentOn) << "request " << request.placement;
         }
         EXPECT_FALSE(ads.IsAdsBusy());
         EXPECT_FALSE(screens.isLoading);
@@ -73,6 +83,23 @@ private:
         bool isFree = false;
         bool wasWatched = false;
         int answers = 0;
+        bool askerWentOn = false;
+    };
+
+    /// Hears of every ad, and fails at it now and then.
+    class UnrulyPlugin final : public AdsPluginBase {
+    public:
+        UnrulyPlugin(IAdsController& ads, Schedule& schedule) : AdsPluginBase(ads, "unruly"), schedule(schedule) {}
+
+        void OnAdLoaded(IAdUnit&) override { schedule.ThrowSometimes(); }
+        void OnAdLoadFailed(IAdUnit&, const AdFailure&) override { schedule.ThrowSometimes(); }
+        void OnAdShown(IAdUnit&, const std::string&, const AdCallbackResult&) override { schedule.ThrowSometimes(); }
+
+    private:
+        void OnEnabled() override { schedule.ThrowSometimes(); }
+        void OnDisabled() override {}
+
+        Schedule& schedule;
     };
 
     std::vector<std::string> RandomIds(const std::string& id) {
@@ -165,6 +192,8 @@ private:
         } else {
             presenter->LoadAndShowRewardedAd(request.placement, callback);
         }
+        // The answer may have come within the call, and its handler may have thrown: the asker goes on all the same.
+        request.askerWentOn = true;
     }
 
     void OnAnswer(Request& request, const AdCallbackResult& result) {
@@ -194,6 +223,8 @@ private:
         adOnScreen = std::move(ad);
     }
 
+    void Initialize(const MediationConfiguration&) override { ThrowSometimes(); }
+
     void ShowBanner(int, Color) override {}
     void HideBanner() override {}
     float BannerHeight() const override { return 0; }
@@ -219,8 +250,13 @@ private:
     AdsControllerConfig config = RandomConfig();
     FakeAdsConditions conditions;
     AdsSessionValues session{scheduler};
-    FullAdsController ads{{scheduler, device, session, [this] { return std::make_unique<ApplovinAdsProvider>(access); },
+    FullAdsController ads{{scheduler, device, session,
+                           [this] {
+                               return std::make_unique<ApplovinAdsProvider>(
+                                   access, std::vector<IApplovinNetworkInitializer*>{this});
+                           },
                            AmazonAdsPreloaderFactory{bids, bidAccount, access}, &conditions}};
+    UnrulyPlugin plugin{ads, *this};
     FakeAdScreens screens;
     std::optional<AdsPresenter> presenter;
     Scope scope{scheduler};

@@ -47,6 +47,27 @@ TEST_F(AdsPresenterTest, SpinnerIsUpWhileTheAdLoadsAndASecondRequestIsRefusedSil
     EXPECT_TRUE(screens.errors.empty());
 }
 
+TEST_F(AdsPresenterTest, ASecondRequestWhileOneLoadsIsRefusedWithoutStoppingItsAsker) {
+    units["mr"].showResult.reset();
+    auto first = LoadAndShowRewardedAdAsync(presenter, "undo_add");
+    std::vector<std::string> steps;
+    // As a tap does, which goes on after its request whatever the answer's handler does.
+    scheduler.Guard([&] {
+        presenter.LoadAndShowRewardedAd("free_coins", [&](const AdCallbackResult& result) {
+            steps.push_back(Outcome(result));
+            throw std::runtime_error("handler");
+        });
+        steps.emplace_back("asker goes on");
+    });
+    EXPECT_EQ(steps, (Texts{"Busy", "asker goes on"}));
+    EXPECT_EQ(TakeErrors(), Texts{"handler"});
+    EXPECT_TRUE(screens.isLoading);
+    units["mr"].fill();
+    units["mr"].closeAd(AdCallbackResult::Completed());
+    EXPECT_TRUE(first.Result().success);
+    EXPECT_TRUE(screens.errors.empty());
+}
+
 TEST_F(AdsPresenterTest, NoRemoteLimitKeepsTheSpinnerUpForGood) {
     remote.Set(Keys::attemptLoadRewardedTimeLimit, 10'000);
     presenter.LoadAndShowRewardedAd("undo_add", Answer());

@@ -4,7 +4,7 @@
 
 #include "api/ads/ad_result.h"
 #include "api/analytics/ad_reports.h"
-#include "api/analytics/tracking_catalogue.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "support/log_capture.h"
 #include "support/service_fixture.h"
 #include "support/test_analytics.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/reply.h"
 #include "base/scheduler.h"
 #include "base/task.h"
 
@@ -90,6 +91,30 @@ TEST(Event, ReportsToTheInnermostWorkOnly) {
     outer.reset();
     EXPECT_THROW(event.Raise(), std::runtime_error);
     EXPECT_EQ(notes, "inner;outer;");
+}
+
+TEST(Reply, FollowsTheRuleOfAHandler) {
+    Scheduler scheduler;
+    std::string notes;
+    const Connection onError =
+        scheduler.errorCaught.Connect([&](const std::exception_ptr& error) { notes += Describe(error) + ";"; });
+    const Reply<int> reply = [&](int value) {
+        notes += "handler;";
+        throw std::runtime_error("answer " + std::to_string(value));
+    };
+
+    scheduler.Guard([&] {
+        reply(1);
+        notes += "answerer;";
+    });
+    EXPECT_EQ(notes, "handler;answer 1;answerer;");
+
+    notes.clear();
+    EXPECT_THROW(reply(2), std::runtime_error);
+    EXPECT_EQ(notes, "handler;");
+    const Reply<int> empty = nullptr;
+    EXPECT_FALSE(empty);
+    empty(3);
 }
 
 }  // namespace

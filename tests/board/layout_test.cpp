@@ -1,9 +1,9 @@
 #include "board/layout/board_framing.h"
 #include "board/view/item_view.h"
 #include "board_fixture.h"
-#include "core/view/camera_controller.h"
 #include "engine/canvas/theme.h"
 #include "engine/scene/sprite.h"
+#include "stage/camera_controller.h"
 
 namespace PL {
 namespace {

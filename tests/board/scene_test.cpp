@@ -1,9 +1,9 @@
 #include "api/puzzle/boosters.h"
 #include "board/view/tutorial.h"
 #include "board_fixture.h"
-#include "core/view/camera_controller.h"
 #include "engine/canvas/button.h"
 #include "engine/scene/sprite.h"
+#include "stage/camera_controller.h"
 
 namespace PL {
 namespace {

@@ -1,6 +1,7 @@
 #include "core/app_settings.h"
 #include "core/asset_provider.h"
 #include "core/dev_log.h"
+#include "core/performance/fps_counter.h"
 #include "core/performance/on_demand_rendering.h"
 #include "core/performance/performance_service.h"
 #include "core/performance/rendering_settings.h"
@@ -272,6 +273,17 @@ TEST_F(AssetLoading, ACancelledLoadAnswersAtOnceAndIsNotKept) {
     EXPECT_EQ(cancelled.Result(), nullptr);
     EXPECT_EQ(*Await(std::move(patient)), 1);
     EXPECT_EQ(*Await(Load()), 2);
+}
+
+TEST(FpsCounter, AveragesTheFramesSinceTheLastReset) {
+    Scheduler scheduler;
+    DebugFpsCounter counter(scheduler);
+    scheduler.Step(1);
+    counter.Reset();
+    EXPECT_EQ(counter.FPS(), 0);
+    scheduler.Step(0.01);
+    scheduler.Step(0.04);
+    EXPECT_NEAR(counter.FPS(), 40, 0.01);
 }
 
 }  // namespace

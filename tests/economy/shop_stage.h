@@ -3,9 +3,9 @@
 #include "api/device/service_menu.h"
 #include "api/puzzle/boosters.h"
 #include "core/time/time_source.h"
-#include "core/view/canvas_utilities.h"
 #include "economy/shop_installer.h"
 #include "economy/skins_installer.h"
+#include "stage/canvas_utilities.h"
 #include "support/board_stage.h"
 #include "support/fake_ads_presenter.h"
 #include "support/test_analytics.h"
@@ -105,9 +105,22 @@ struct ShopStage : Stage {
     FakeSound sounds;
     FakeFeedback haptics;
     FakeRendering animations;
-    BoardInstaller board{{*this, gameplay, layouts, levels, levels, levelSignals, hiddenContent, skins.rings,
-                          skins.sticks, skins.backgrounds, assetProvider, preferences, moves, sounds, haptics,
-                          animations, renderingSettings, performance}};
+    BoardInstaller board{{*this,
+                          gameplay,
+                          layouts,
+                          levels,
+                          levels,
+                          levelSignals,
+                          hiddenContent,
+                          skins.rings,
+                          skins.sticks,
+                          skins.backgrounds,
+                          assetProvider,
+                          preferences,
+                          moves,
+                          {sounds, haptics, animations},
+                          renderingSettings,
+                          performance}};
 
     FakeAdsPresenter ads;
     CountingUndo undo;
@@ -117,10 +130,25 @@ struct ShopStage : Stage {
     SafeAreaSource& safeArea = Screens().Add<SafeAreaSource>(canvas);
     Widget& popupsRoot = Popups().Add<Widget>({.anchor = Anchor::fill});
     PopupInstaller popups{popupsRoot, haptics, sounds};
-    ShopInstaller shop{{*this,  Screens(),    safeArea,    popups,      skins,         reskin.service,
-                        board,  persistence,  preferences, remote,      assetProvider, timeSource,
-                        levels, levelSignals, undo,        extraColumn, ads,           analytics.tracker,
-                        sounds, haptics,      animations,  menu,        menu}};
+    ShopInstaller shop{{*this,
+                        Screens(),
+                        safeArea,
+                        popups,
+                        skins,
+                        reskin.service,
+                        board,
+                        {persistence, preferences, timeSource},
+                        remote,
+                        assetProvider,
+                        levels,
+                        levelSignals,
+                        undo,
+                        extraColumn,
+                        ads,
+                        analytics.tracker,
+                        {sounds, haptics, animations},
+                        menu,
+                        menu}};
     OwnedNode<Widget> popupsGoFirst{popupsRoot};
 };
 

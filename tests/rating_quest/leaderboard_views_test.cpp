@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
 #include "core/time/time_source.h"
+#include "quest_fixture.h"
 #include "rating_quest/quest_records.h"
+#include "rating_quest/view/finish_leaderboard.h"
 #include "rating_quest/view/leaderboard_widget.h"
 #include "support/fake_device_services.h"
 #include "support/stage.h"
@@ -76,6 +80,97 @@ TEST_F(LeaderboardViews, CountDownInHoursAndMinutesThenMinutesAndSeconds) {
     timer.monospace = true;
     timer.SetEndTime(time.Now() + TimeSpan::FromMinutes(125));
     EXPECT_EQ(timer.Text(), "<mspace=0.57em>02:05</mspace>");
+}
+
+class FinishListClimb : public testing::Test, protected QuestGame {
+protected:
+    /// The finish list of a quest of fifty, with the player at 40 and pending stars that lift them to 30.
+    LeaderboardEntriesView& ClimbFrom40To30() {
+        remote.Set(RatingQuestRemoteKeys::leaderboardSize, 50);
+        Start();
+        levels.Load(10);
+        ui->rating.TryToShowInfoPopup();
+        auto& participants = Model().CurrentQuest()->Participants();
+        for (PlayerRatingInfo& participant : participants) {
+            participant.points = participant.id == 0 ? 61 : 140 - participant.id * 2;
+        }
+        PlayerUtilities::SortPlayers(participants);
+        EXPECT_EQ(Model().MainPlayerPosition(), 40);
+        Model().CurrentQuest()->SaveStarsAmount(20);
+
+        auto& view = stage.Popups().Add<LeaderboardEntriesView>(
+            Widget::Props{.size = {860, 616}},
+            LeaderboardEntriesView::Services{ui->management, ui->players, Model(), feedback});
+        view.Show();
+        return view;
+    }
+};
+
+TEST_F(FinishListClimb, ClimbsFromTheOldPlaceWithAWindowAroundBoth) {
+    LeaderboardEntriesView& view = ClimbFrom40To30();
+    Task<> refresh = view.RefreshLeaderboard();
+    const auto places = [&view](bool withThePlayer) {
+        std::vector<int> shown;
+        for (const FinishLeaderboardListItem* item : view.List().Items()) {
+            if (withThePlayer || !item->IsTargeted()) {
+                shown.push_back(item->Data().ratingNumber);
+            }
+        }
+        return shown;
+    };
+    const auto everyPlaceOnce = [] {
+        std::vector<int> all(23);
+        std::iota(all.begin(), all.end(), 24);
+        return all;
+    }();
+    EXPECT_EQ(Model().MainPlayerPosition(), 30);
+    // Before the climb the overtaken rows keep their old places, and the player's row its own at 40.
+    EXPECT_EQ(places(true), everyPlaceOnce);
+    EXPECT_TRUE(view.List().Items()[16]->IsTargeted());
+    // Halfway up, the rows that it has passed have given up their places to the next, and none shows twice.
+    stage.RunFor(0.8 + 0.3 * std::sqrt(10.0) / 2);
+    std::vector<int> midway = places(false);
+    std::ranges::sort(midway);
+    EXPECT_EQ(std::ranges::adjacent_find(midway), midway.end());
+
+    // A return from the background stops the climb, and the screen goes on once the rebuilt list has settled, with
+    // its row rather than the one that was in flight.
+    ui->management.onRefreshLeaderboard.Raise();
+    EXPECT_FALSE(refresh.IsDone());
+    stage.RunFor(1.2);
+    ASSERT_TRUE(refresh.IsDone());
+    const FinishLeaderboardListItem* panel = view.CreateCurrentPanel(stage.Popups());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Data().ratingNumber, 30);
+    EXPECT_EQ(panel->scale, Vec3(1));
+}
+
+TEST_F(FinishListClimb, ARefreshInMidClimbLetsTheClimbOfTheOldRowsGo) {
+    LeaderboardEntriesView& view = ClimbFrom40To30();
+    Task<> first = view.RefreshLeaderboard();
+    stage.RunFor(0.8);
+    // The finish screen shown again before its climb has landed, as a second win can have it.
+    Task<> second = view.RefreshLeaderboard();
+    stage.RunFor(3);
+    ASSERT_TRUE(second.IsDone());
+    std::vector<int> places;
+    for (const FinishLeaderboardListItem* item : view.List().Items()) {
+        places.push_back(item->Data().ratingNumber);
+    }
+    EXPECT_EQ(std::ranges::count(places, 30), 1);
+    const FinishLeaderboardListItem* panel = view.CreateCurrentPanel(stage.Popups());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Data().ratingNumber, 30);
+}
+
+TEST_F(FinishListClimb, ThePlayersRowTakenForItsPanelInMidClimbEndsTheClimb) {
+    LeaderboardEntriesView& view = ClimbFrom40To30();
+    Task<> refresh = view.RefreshLeaderboard();
+    stage.RunFor(0.8);
+    const size_t rows = view.List().Items().size();
+    ASSERT_NE(view.CreateCurrentPanel(stage.Popups()), nullptr);
+    stage.RunFor(3);
+    EXPECT_EQ(view.List().Items().size(), rows - 1);
 }
 
 }  // namespace

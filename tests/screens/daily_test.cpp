@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/persistence/preference_keys.h"
+#include "daily/game/view/daily_buttons.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
-#include "screens/game/daily_buttons.h"
 #include "screens/game_fixture.h"
 #include "ui/animations/view_animations.h"
 #include "ui/controls/cooldown.h"

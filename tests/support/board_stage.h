@@ -149,9 +149,22 @@ struct BoardStage : Stage {
     FakeSound sounds;
     FakeFeedback haptics;
     OnDemandRenderingService onDemandRendering{scheduler, display};
-    BoardInstaller board{{*this, gameplay, layouts, levels, levels, levelSignals, hiddenContent, ringSkins, stickSkins,
-                          backgroundSkins, assetProvider, preferences, analytics, sounds, haptics, onDemandRendering,
-                          renderingSettings, performance}};
+    BoardInstaller board{{*this,
+                          gameplay,
+                          layouts,
+                          levels,
+                          levels,
+                          levelSignals,
+                          hiddenContent,
+                          ringSkins,
+                          stickSkins,
+                          backgroundSkins,
+                          assetProvider,
+                          preferences,
+                          analytics,
+                          {sounds, haptics, onDemandRendering},
+                          renderingSettings,
+                          performance}};
 };
 
 }  // namespace PL

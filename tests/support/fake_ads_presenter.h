@@ -28,7 +28,7 @@ public:
         Begin(std::move(adCallback));
     }
 
-    bool IsWaiting() const { return pending != nullptr; }
+    bool IsWaiting() const { return static_cast<bool>(pending); }
     void Answer(const AdCallbackResult& answer) { std::exchange(pending, nullptr)(answer); }
 
     std::optional<AdCallbackResult> result = AdCallbackResult::Completed();

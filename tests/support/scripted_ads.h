@@ -133,7 +133,7 @@ public:
     void SetDoNotSell(bool value) override { Note("do_not_sell", value); }
     void SetIsAgeRestrictedUser(bool value) override { Note("restricted", value); }
 
-    void Initialize(std::function<void(bool)> callback) override {
+    void Initialize(Reply<bool> callback) override {
         Note("start", scripts.starts);
         callback(scripts.starts);
     }

@@ -76,44 +76,66 @@ TEST_F(FlyTest, NeitherABadModeNorADestroyedPlayerLeavesAnythingRunning) {
     EXPECT_TRUE(content.Children().empty());
 }
 
-TEST_F(UITest, AGroupTakesInputOnlyOnceItHasPoppedIn) {
+TEST_F(UITest, AGroupTakesInputOnlyOnceItHasPoppedInAndAHideWinsOverAShow) {
     auto& appear = screen->Add<UIButtonAppearAnimation>(*screen);
     appear.Show();
-    RunFor(0.1);
+    RunFor(appear.duration / 2);
     appear.Hide();
-    RunFor(1);
+    RunFor(appear.duration * 4);
     EXPECT_EQ(screen->opacity, 0);
-    appear.Show();
-    RunFor(0.2);
     EXPECT_FALSE(screen->AcceptsInput());
-    RunFor(0.1);
+
+    // A tap that lands while the group still grows would hit a button that the player cannot yet see whole.
+    appear.Show();
+    int framesRefused = 0;
+    for (int frame = 0; frame < 60 && !screen->AcceptsInput(); ++frame, ++framesRefused) {
+        EXPECT_TRUE(screen->scale != Vec3(1) || screen->opacity < 1 || frame == 0) << frame;
+        RunFor(1.0 / 60);
+    }
+    EXPECT_GT(framesRefused, 1);
     EXPECT_TRUE(screen->AcceptsInput());
     EXPECT_EQ(screen->scale, Vec3(1));
+    EXPECT_EQ(screen->opacity, 1);
 }
 
-TEST_F(UITest, AHaloTurnsOnFromWhereItWasHidden) {
-    auto& halo = screen->Add<UIHaloLightAnimation>({.autoPlay = true, .lightRotationTime = 1});
-    RunFor(1.5);
+TEST_F(UITest, AHaloStandsStillWhileHiddenAndGoesOnFromThere) {
+    constexpr float halfTurn = 1;
+    auto& halo = screen->Add<UIHaloLightAnimation>({.autoPlay = true, .lightRotationTime = halfTurn});
+    RunFor(0.75);
+    EXPECT_NEAR(halo.light.rotation.z, 0.75 * 180 / halfTurn, 4);
     halo.Hide();
     RunFor(1);
-    EXPECT_NEAR(halo.light.rotation.z, 270, 4);
-    halo.SetActive(true);
+    const float stoppedAt = halo.light.rotation.z;
     RunFor(1);
-    EXPECT_NEAR(halo.light.rotation.z, 450, 8);
+    EXPECT_EQ(halo.light.rotation.z, stoppedAt);
+
+    halo.SetActive(true);
+    RunFor(0.5);
+    EXPECT_NEAR(halo.light.rotation.z, stoppedAt + 0.5 * 180 / halfTurn, 8);
     EXPECT_EQ(halo.opacity, 1);
 }
 
-TEST_F(UITest, AShineCrossesOnceInFiveSeconds) {
+TEST_F(UITest, AShineCrossesThePictureOnceEachRoundAndRestsOffItWhenDisabled) {
     auto& image = screen->Add<Image>({.image = "ui/coin"});
     auto& shine = image.Add<UIShineAnimation>(image);
-    EXPECT_EQ(shine.Location(), -2.5f);
-    RunFor(2.5);
-    EXPECT_NEAR(image.shine.value(), 0.5, 0.02);
-    RunFor(2.6);
-    EXPECT_NEAR(shine.Location(), -2.4, 0.05);
+    shine.speed = 2;
+    shine.delay = 1;
+    const float round = 2 / shine.speed + shine.delay;
+    const auto onPicture = [&] { return image.shine.value() >= 0 && image.shine.value() <= 1; };
+    int crossings = 0;
+    bool wasOn = onPicture();
+    for (double time = 0; time < 3 * round; time += 1.0 / 60) {
+        RunFor(1.0 / 60);
+        crossings += onPicture() && !wasOn ? 1 : 0;
+        wasOn = onPicture();
+    }
+    EXPECT_EQ(crossings, 3);
+
     shine.SetIsEnabled(false);
-    RunFor(1);
-    EXPECT_EQ(shine.Location(), -2.5f);
+    for (int frame = 0; frame < 3 * 60 * round; ++frame) {
+        RunFor(1.0 / 60);
+        ASSERT_FALSE(onPicture()) << frame;
+    }
 }
 
 TEST_F(UITest, ACircleThatIsCutOffStillStopsItsAnimation) {

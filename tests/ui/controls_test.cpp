@@ -4,8 +4,11 @@
 #include "support/test_analytics.h"
 #include "ui/controls/bubble_hint.h"
 #include "ui/controls/cooldown.h"
+#include "ui/controls/currency_counter.h"
 #include "ui/controls/hud_buttons.h"
 #include "ui/controls/hud_labels.h"
+#include "ui/controls/preloader_animation.h"
+#include "ui/controls/sprite_switchers.h"
 #include "ui/controls/switches.h"
 #include "ui/controls/timer.h"
 #include "ui/ui_fixture.h"
@@ -245,6 +248,64 @@ TEST_F(ControlsTest, ATimerTicksAtOnceAndEverySecondUntilItIsDestroyed) {
     timer.Destroy();
     RunFor(2);
     EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(UITest, TheCurrencyCounterCountsOneByOneAndFinishesARunBeforeTheNext) {
+    auto& counter = screen->Add<UIDailyCurrencyCounter>({.icon = "ui/star"});
+    const auto shown = [&] { return canvas.VisibleTexts().at(0); };
+    Texts seen;
+    const auto watch = [&](double seconds) {
+        for (double time = 0; time < seconds; time += 1.0 / 60) {
+            RunFor(1.0 / 60);
+            if (seen.empty() || seen.back() != shown()) {
+                seen.push_back(shown());
+            }
+        }
+    };
+    counter.SetValue(5, true);
+    counter.SetValueAnimated(8);
+    watch(3);
+    EXPECT_EQ(seen, (Texts{"5", "6", "7", "8"}));
+
+    // A new rise ends the one under way at once, and then counts on from there.
+    seen.clear();
+    counter.SetValueAnimated(11);
+    watch(0.6);
+    ASSERT_NE(seen.back(), "11");
+    counter.SetValueAnimated(13);
+    RunFor(0);
+    EXPECT_EQ(shown(), "11");
+    watch(3);
+    EXPECT_EQ(seen.back(), "13");
+    EXPECT_EQ(std::ranges::count(seen, "12"), 1);
+
+    counter.SetValueAnimated(12);
+    counter.SetValue(4, true);
+    RunFor(2);
+    EXPECT_EQ(shown(), "4");
+    seen.clear();
+    counter.SetValueAnimated(3);
+    watch(2);
+    EXPECT_EQ(seen, (Texts{"4", "3"}));
+}
+
+TEST_F(UITest, TheLoadingIconChangesAtEveryLanding) {
+    auto& preloader = screen->Add<UIPreloaderBouncingBallAnimation>({.icons = {"ui/coin", "ui/star", "ui/knob"}});
+    RunFor(0.1);
+    for (const char* expected : {"ui/coin", "ui/star", "ui/knob", "ui/coin"}) {
+        RunFor(0.7);
+        EXPECT_EQ(preloader.ShownIcon(), assets.GetPicture(expected)) << expected;
+    }
+}
+
+TEST_F(UITest, TheAspectSwitcherGoesByTheSizeAtTheStart) {
+    for (const float height : {100.f, 101.0f}) {
+        auto& image = screen->Add<Image>({.size = {100, 50}});
+        image.Add<UISpriteAspectSwitcher>(image, "ui/coin", "ui/star");
+        image.size.y = height;
+        Step();
+        EXPECT_EQ(image.image, assets.GetPicture(height == 100 ? "ui/coin" : "ui/star"));
+    }
 }
 
 }  // namespace

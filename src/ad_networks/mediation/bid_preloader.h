@@ -14,16 +14,16 @@ class AmazonAdsPreloader final : public IAdsPreloader {
 public:
     AmazonAdsPreloader(IBidService& bids, const AmazonAdsSettings& adsSettings, MediationAccess access);
 
-    void Initialize(std::function<void(bool)> callback) override;
-    void PreloadBanner(std::function<void()> adPreloaded) override;
-    void PreloadInterstitial(std::function<void()> adPreloaded) override;
-    void PreloadRewardedAd(std::function<void()> adPreloaded) override;
+    void Initialize(Reply<bool> callback) override;
+    void PreloadBanner(Reply<> adPreloaded) override;
+    void PreloadInterstitial(Reply<> adPreloaded) override;
+    void PreloadRewardedAd(Reply<> adPreloaded) override;
 
 private:
     enum class State { NotPrepared, Preparing, Prepared };
 
-    void Preload(Ad format, BidRequest request, const std::string& adUnitId, std::function<void()> adPreloaded);
-    Task<> Bid(Ad format, BidRequest request, std::string adUnitId, std::function<void()> adPreloaded);
+    void Preload(Ad format, BidRequest request, const std::string& adUnitId, Reply<> adPreloaded);
+    Task<> Bid(Ad format, BidRequest request, std::string adUnitId, Reply<> adPreloaded);
     State& StateOf(Ad format) { return states[static_cast<int>(format)]; }
 
     IBidService& bids;

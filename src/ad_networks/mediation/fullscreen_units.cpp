@@ -103,13 +103,12 @@ void ApplovinFullscreenUnit<Interface>::OnLoadFailed(const MediationErrorInfo& e
 template <class Interface>
 void ApplovinFullscreenUnit<Interface>::Show(const std::string& newPlacement, AdCallback callback) {
     if (!this->IsReady()) {
-        if (callback) {
-            callback(retryState.FailedResult());
-        }
+        callback(retryState.FailedResult());
         return;
     }
+    // An answer may ask again, so this goes on until nobody waits.
     while (const auto superseded = std::exchange(cachedCallback, nullptr)) {
-        access.scheduler.Guard([&] { superseded(AdCallbackResult::Busy()); });
+        superseded(AdCallbackResult::Busy());
     }
     OnShowStarting();
     cachedCallback = std::move(callback);
@@ -122,9 +121,7 @@ void ApplovinFullscreenUnit<Interface>::FinishShow(ShowEvent& event, const AdCal
     const auto callback = std::exchange(cachedCallback, nullptr);
     const auto shownPlacement = std::exchange(placement, {});
     event.Raise(*this, shownPlacement, result);
-    if (callback) {
-        access.scheduler.Guard([&] { callback(result); });
-    }
+    callback(result);
     Reload(std::nullopt);
 }
 
@@ -202,7 +199,7 @@ void ApplovinRewardedAdProvider::OnStopped() {
 
 void ApplovinRewardedAdProvider::AnswerLoadCallbacks(const AdCallbackResult& result) {
     for (const auto& callback : std::exchange(cachedLoadCallbacks, {})) {
-        access.scheduler.Guard([&] { callback(result); });
+        callback(result);
     }
 }
 

@@ -9,17 +9,17 @@ ApplovinAdsProvider::ApplovinAdsProvider(MediationAccess access,
                                          std::vector<IApplovinNetworkInitializer*> networkInitializers)
     : access(access), networkInitializers(std::move(networkInitializers)) {}
 
-void ApplovinAdsProvider::Initialize(std::function<void(bool)> callback) {
-    started = access.mediation.initialized.Connect(
+void ApplovinAdsProvider::Initialize(Reply<bool> callback) {
+    // The networks hear first, each as a handler of its own: the whole start-up waits for the callback, which one
+    // that fails must not cost it.
+    for (auto* initializer : networkInitializers) {
+        started += access.mediation.initialized.Connect(
+            [initializer](const MediationConfiguration& configuration) { initializer->Initialize(configuration); });
+    }
+    started += access.mediation.initialized.Connect(
         [this, callback = std::move(callback)](const MediationConfiguration& configuration) {
-            for (auto* initializer : networkInitializers) {
-                // The whole start-up waits for the callback.
-                access.scheduler.Guard([&] { initializer->Initialize(configuration); });
-            }
             access.mediation.SetMuted(access.settings.startAdsMuted);
-            if (callback) {
-                callback(configuration.isSuccessfullyInitialized);
-            }
+            callback(configuration.isSuccessfullyInitialized);
         });
     access.mediation.SetSdkKey(access.settings.sdkKey);
     access.mediation.Initialize(adUnits);

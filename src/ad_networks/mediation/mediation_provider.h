@@ -23,7 +23,7 @@ public:
                                  std::vector<IApplovinNetworkInitializer*> networkInitializers = {});
 
     bool SupportsReserveAdChannel(Ad adType) const override { return adType != Ad::Banner; }
-    void Initialize(std::function<void(bool)> callback) override;
+    void Initialize(Reply<bool> callback) override;
     std::unique_ptr<IInterstitialAdUnit> CreateInterstitialAdUnit(const std::string& adUnitId,
                                                                   AdChannel channel) override;
     std::unique_ptr<IRewardedAdUnit> CreateRewardedAdUnit(const std::string& adUnitId, AdChannel channel) override;
@@ -38,7 +38,7 @@ private:
     MediationAccess access;
     std::vector<IApplovinNetworkInitializer*> networkInitializers;
     std::vector<std::string> adUnits;
-    Connection started;
+    Connections started;
 };
 
 }  // namespace PL

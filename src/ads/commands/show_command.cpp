@@ -21,9 +21,8 @@ Task<> ShowCommand::Survive(Task<> steps) {
 }
 
 void ShowCommand::Reply(const AdCallbackResult& result) {
-    if (const auto reply = std::exchange(callback, nullptr)) {
-        scheduler.Guard([&] { reply(result); });
-    }
+    // Emptied before the call, so that the request is answered once even if its handler reaches back in.
+    std::exchange(callback, nullptr)(result);
 }
 
 std::string_view ShowCommand::LoggedPlacement() const {

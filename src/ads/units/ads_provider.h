@@ -15,7 +15,7 @@ public:
     virtual ~IAdsProvider() = default;
 
     virtual bool SupportsReserveAdChannel(Ad adType) const = 0;
-    virtual void Initialize(std::function<void(bool)> callback) = 0;
+    virtual void Initialize(Reply<bool> callback) = 0;
     virtual std::unique_ptr<IInterstitialAdUnit> CreateInterstitialAdUnit(const std::string& adUnitId,
                                                                           AdChannel channel) = 0;
     virtual std::unique_ptr<IRewardedAdUnit> CreateRewardedAdUnit(const std::string& adUnitId, AdChannel channel) = 0;
@@ -34,10 +34,10 @@ class IAdsPreloader {
 public:
     virtual ~IAdsPreloader() = default;
 
-    virtual void Initialize(std::function<void(bool)> callback) = 0;
-    virtual void PreloadBanner(std::function<void()> adPreloaded) = 0;
-    virtual void PreloadInterstitial(std::function<void()> adPreloaded) = 0;
-    virtual void PreloadRewardedAd(std::function<void()> adPreloaded) = 0;
+    virtual void Initialize(Reply<bool> callback) = 0;
+    virtual void PreloadBanner(Reply<> adPreloaded) = 0;
+    virtual void PreloadInterstitial(Reply<> adPreloaded) = 0;
+    virtual void PreloadRewardedAd(Reply<> adPreloaded) = 0;
 };
 
 using AdsProviderFactory = std::function<std::unique_ptr<IAdsProvider>()>;

@@ -72,7 +72,7 @@ public:
 
 }  // namespace
 
-void NoAdsProvider::Initialize(std::function<void(bool)> callback) {
+void NoAdsProvider::Initialize(Reply<bool> callback) {
     CallIfGiven(callback, true);
 }
 
@@ -89,19 +89,19 @@ std::unique_ptr<IBannerAdUnit> NoAdsProvider::CreateBannerAdUnit(const std::stri
     return std::make_unique<NoopBannerAdUnit>(adUnitId, channel);
 }
 
-void NoopAdsPreloader::Initialize(std::function<void(bool)> callback) {
+void NoopAdsPreloader::Initialize(Reply<bool> callback) {
     CallIfGiven(callback, true);
 }
 
-void NoopAdsPreloader::PreloadBanner(std::function<void()> adPreloaded) {
+void NoopAdsPreloader::PreloadBanner(Reply<> adPreloaded) {
     CallIfGiven(adPreloaded);
 }
 
-void NoopAdsPreloader::PreloadInterstitial(std::function<void()> adPreloaded) {
+void NoopAdsPreloader::PreloadInterstitial(Reply<> adPreloaded) {
     CallIfGiven(adPreloaded);
 }
 
-void NoopAdsPreloader::PreloadRewardedAd(std::function<void()> adPreloaded) {
+void NoopAdsPreloader::PreloadRewardedAd(Reply<> adPreloaded) {
     CallIfGiven(adPreloaded);
 }
 

@@ -8,7 +8,7 @@ namespace PL {
 class NoAdsProvider final : public IAdsProvider {
 public:
     bool SupportsReserveAdChannel(Ad) const override { return false; }
-    void Initialize(std::function<void(bool)> callback) override;
+    void Initialize(Reply<bool> callback) override;
     std::unique_ptr<IInterstitialAdUnit> CreateInterstitialAdUnit(const std::string& adUnitId,
                                                                   AdChannel channel) override;
     std::unique_ptr<IRewardedAdUnit> CreateRewardedAdUnit(const std::string& adUnitId, AdChannel channel) override;
@@ -22,10 +22,10 @@ public:
 /// The preloader of a channel that takes no bids: it answers at once.
 class NoopAdsPreloader final : public IAdsPreloader {
 public:
-    void Initialize(std::function<void(bool)> callback) override;
-    void PreloadBanner(std::function<void()> adPreloaded) override;
-    void PreloadInterstitial(std::function<void()> adPreloaded) override;
-    void PreloadRewardedAd(std::function<void()> adPreloaded) override;
+    void Initialize(Reply<bool> callback) override;
+    void PreloadBanner(Reply<> adPreloaded) override;
+    void PreloadInterstitial(Reply<> adPreloaded) override;
+    void PreloadRewardedAd(Reply<> adPreloaded) override;
 };
 
 }  // namespace PL

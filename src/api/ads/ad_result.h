@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/reply.h"
+
 namespace PL {
 
 enum class Ad { Banner, Interstitial, Rewarded };
@@ -98,7 +100,7 @@ struct AdCallbackResult {
 };
 
 /// May be empty wherever a request takes one.
-using AdCallback = std::function<void(const AdCallbackResult&)>;
+using AdCallback = Reply<const AdCallbackResult&>;
 
 /// One failed request, as it is reported to analytics. Channel and unit are missing when no unit was involved.
 struct AdFailureInfo {

@@ -39,7 +39,7 @@ enum class RewardedStep {
 class IAdsController : public IAdsConsent {
 public:
     /// `adsConfig` is kept and shared, not copied. The callback tells whether the network has started.
-    virtual void Initialize(AdsControllerConfig& adsConfig, std::function<void(bool)> initializeCallback) = 0;
+    virtual void Initialize(AdsControllerConfig& adsConfig, Reply<bool> initializeCallback) = 0;
     virtual bool IsInitialized() const = 0;
 
     virtual void ShowInterstitial(const std::string& placement, AdCallback adCallback) = 0;

@@ -1,7 +1,7 @@
 #include "app/consent/att_presenter.h"
 
-#include "api/analytics/tracking_catalogue.h"
 #include "app/consent/view/ui_privacy_view.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "core/dev_log.h"
 #include "core/persistence/preferences.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "api/ads/ads_consent.h"
-#include "api/analytics/tracking_catalogue.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "core/dev_log.h"
 #include "core/persistence/migration.h"
 #include "sdk/consent_service.h"

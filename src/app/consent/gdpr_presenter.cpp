@@ -1,8 +1,8 @@
 #include "app/consent/gdpr_presenter.h"
 
-#include "api/analytics/tracking_catalogue.h"
 #include "app/consent/consent_notice.h"
 #include "app/consent/view/ui_gdpr_view.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "ui/popup_manager.h"
 
 namespace PL {

@@ -4,7 +4,7 @@
 #include "board/gameplay_settings.h"
 #include "board/layout/board_framing.h"
 #include "core/performance/on_demand_rendering.h"
-#include "core/view/camera_controller.h"
+#include "stage/camera_controller.h"
 
 namespace PL {
 

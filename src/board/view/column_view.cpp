@@ -11,8 +11,8 @@
 #include "board/view/lock_overlays.h"
 #include "board/view/stick_view.h"
 #include "core/utils/tween_extensions.h"
-#include "core/view/vfx_player.h"
 #include "engine/scene/sprite.h"
+#include "stage/vfx_player.h"
 
 namespace PL {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "api/analytics/tracking_catalogue.h"
 #include "api/puzzle/boosters.h"
 #include "api/puzzle/levels_controller.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "core/dev_log.h"
 #include "daily/game/daily_cooldown.h"
 #include "remote/keys.h"

@@ -6,7 +6,11 @@ namespace PL {
 namespace {
 
 DailyRuleServices RuleServices(const DailyGameInstaller::Services& outer) {
-    return {outer.scheduler, outer.appSettings, outer.preferences, outer.persistence, outer.levels.gameTypeController,
+    return {outer.scheduler,
+            outer.appSettings,
+            outer.keeping.preferences,
+            outer.keeping.persistence,
+            outer.levels.gameTypeController,
             outer.popups};
 }
 
@@ -19,11 +23,11 @@ DailyGameInstaller::DailyGameInstaller(const Services& outer)
       limitMoves(
           {RuleServices(outer), outer.levels.limitMovesLevels, outer.moves, outer.fieldOffset, outer.gameSettings}),
       service({outer.scheduler,
-               outer.preferences,
+               outer.keeping.preferences,
                {&limitMoves, &extraHard, &kittyQuestion},
                outer.cooldown,
                outer.ads,
-               outer.timeSource}),
+               outer.keeping.timeSource}),
       popupProvider(outer.scheduler, service, outer.popups),
       hints(outer.levels.facade, activator, service),
       analytics({outer.appSettings, outer.levels.defaultLevels, service, outer.gameContext, outer.tracker}),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/persistence/keeping.h"
 #include "daily/game/daily_companions.h"
 #include "daily/game/daily_game_service.h"
 #include "daily/game/daily_rules.h"
@@ -22,8 +23,7 @@ struct DailyGameInstaller {
     struct Services {
         Scheduler& scheduler;
         IAppSettings& appSettings;
-        IPreferences& preferences;
-        IPrefsPersistence& persistence;
+        Keeping keeping;
         const IRemoteConfigValues& remote;
         LevelsInstaller& levels;
         GameFieldOffset& fieldOffset;
@@ -32,7 +32,6 @@ struct DailyGameInstaller {
         UIPopupManager& popups;
         DailyCooldownHelper& cooldown;
         IAdsPresenter& ads;
-        const ITimeSource& timeSource;
         const IGameContext& gameContext;
         IAnalyticsTracker& tracker;
     };

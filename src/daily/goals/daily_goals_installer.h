@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/persistence/keeping.h"
 #include "daily/goals/daily_goals_analytics.h"
 #include "daily/goals/daily_goals_gift_source.h"
 #include "daily/goals/goals_tracker.h"
 #include "daily/goals/view/daily_goals_finish_views.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
@@ -18,8 +20,7 @@ struct ShopInstaller;
 struct DailyGoalsInstaller {
     struct Services {
         Engine& engine;
-        IPrefsPersistence& persistence;
-        const ITimeSource& timeSource;
+        Keeping keeping;
         IAnalyticsTracker& tracker;
         ILevelsController& levels;
         IUndoService& undo;
@@ -29,9 +30,7 @@ struct DailyGoalsInstaller {
         ShopInstaller& shop;
         UIPopupManager& popups;
         LevelSignals& signals;
-        ISoundService& sound;
-        IFeedbackService& feedback;
-        IOnDemandRendering& rendering;
+        ViewKit view;
     };
 
     explicit DailyGoalsInstaller(const Services& outer);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "api/analytics/tracking_catalogue.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "daily/game/daily_companions.h"
 #include "daily/workshop/workshop_service.h"
 

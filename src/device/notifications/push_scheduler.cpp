@@ -1,10 +1,10 @@
 #include "device/notifications/push_scheduler.h"
 
-#include "api/analytics/tracking_catalogue.h"
 #include "api/device/push_service.h"
 #include "api/puzzle/levels_controller.h"
 #include "api/rating_quest/leaderboard_pushes.h"
 #include "base/enum.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "core/dev_log.h"
 #include "core/persistence/preferences.h"
 #include "core/time/time_source.h"

@@ -9,10 +9,10 @@
 #include "base/enum.h"
 #include "base/text.h"
 #include "core/dev_log.h"
+#include "core/performance/fps_counter.h"
 #include "core/performance/on_demand_rendering.h"
 #include "core/performance/performance_service.h"
 #include "core/utils/utils.h"
-#include "core/view/fps_counter.h"
 #include "engine/engine.h"
 #include "engine/scene/camera.h"
 

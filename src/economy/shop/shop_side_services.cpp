@@ -1,8 +1,8 @@
 #include "economy/shop/shop_side_services.h"
 
-#include "api/analytics/tracking_catalogue.h"
 #include "api/device/service_menu.h"
 #include "api/puzzle/levels_controller.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "core/constants.h"
 #include "core/persistence/preferences.h"
 #include "economy/shop/shop_service.h"

@@ -5,7 +5,7 @@
 #include "api/puzzle/levels_controller.h"
 #include "base/enum.h"
 #include "base/text.h"
-#include "core/view/canvas_utilities.h"
+#include "stage/canvas_utilities.h"
 #include "ui/animations/fly_animation.h"
 #include "ui/view.h"
 

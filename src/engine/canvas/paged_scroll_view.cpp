@@ -50,20 +50,20 @@ void PagedScrollView::ScrollTo(int page, bool animated) {
 
 void PagedScrollView::OnPress(Vec2 point) {
     glide.Kill();
-    offsetAtPress = offset;
-    pressX = point.x;
+    drag.Press(Finger(point), offset, scheduler.Now(Clock::Real));
 }
 
 void PagedScrollView::OnDrag(Vec2 point, bool /*inside*/) {
     if (PageCount() > 1) {
-        const float pulled = offsetAtPress + (pressX - point.x) / Size().x;
+        const float pulled = drag.Drag(Finger(point), scheduler.Now(Clock::Real));
         const float within = std::clamp(pulled, 0.0f, static_cast<float>(PageCount() - 1));
         SetOffset(Lerp(within, pulled, overscrollGive));
     }
 }
 
 void PagedScrollView::OnRelease(Vec2 /*point*/, bool /*isClick*/) {
-    const float swipe = offset - offsetAtPress;
+    drag.Release(scheduler.Now(Clock::Real));
+    const float swipe = offset - drag.PositionAtPress();
     ScrollTo(currentPage + (swipe > turningSwipe ? 1 : 0) - (swipe < -turningSwipe ? 1 : 0));
 }
 

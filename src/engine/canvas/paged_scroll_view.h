@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/canvas/drag_scroller.h"
 #include "engine/canvas/widget.h"
 
 namespace PL {
@@ -36,13 +37,14 @@ protected:
 
 private:
     void SetOffset(float value);
+    /// A finger's place, in pages: moving left turns forwards.
+    float Finger(Vec2 point) const { return -point.x / Size().x; }
 
     std::vector<Widget*> pages;
     int currentPage = 0;
     /// In pages.
     float offset = 0;
-    float offsetAtPress = 0;
-    float pressX = 0;
+    DragScroller drag;
     Tween glide;
 };
 

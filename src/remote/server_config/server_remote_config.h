@@ -122,7 +122,7 @@ private:
 
 /// The back end's own list of tunables as the source that the game runs on, in place of the usual one: the shipped
 /// defaults at once, the back end's values once fetched, and fresh ones when the game comes back on another day.
-class ServerRemoteConfigService final : public IRemoteConfigService {
+class ServerRemoteConfigService final : public TypedRemoteValues<ServerRemoteConfigService, IRemoteConfigService> {
 public:
     /// `replacedDefaults` stand in for single values of the defaults file. Throws FileNotFoundError when the back end
     /// has no folder for its files.
@@ -132,17 +132,19 @@ public:
     /// Fails with the back end's start, and then serves the defaults.
     Task<> Configure() override { return starter.Configure(); }
 
-    int operator[](RemoteConfigKeyInt key) const override { return client[key]; }
-    int64_t operator[](RemoteConfigKeyLong key) const override { return client[key]; }
-    bool operator[](RemoteConfigKeyBool key) const override { return client[key]; }
-    float operator[](RemoteConfigKeyFloat key) const override { return client[key]; }
-    double operator[](RemoteConfigKeyDouble key) const override { return client[key]; }
-    std::string operator[](RemoteConfigKeyString key) const override { return client[key]; }
-    Json operator[](RemoteConfigKeyList key) const override;
-    Json operator[](RemoteConfigKeyDictionary key) const override;
+    using TypedRemoteValues::operator[];
+    Json operator[](RemoteConfigKeyList key) const final;
+    Json operator[](RemoteConfigKeyDictionary key) const final;
     void ReadRecord(std::string_view key, const RecordReader& read) const override { client.ReadRecord(key, read); }
 
 private:
+    friend TypedRemoteValues;
+
+    template <class T>
+    auto ReadTyped(RemoteConfigKey<T> key) const {
+        return client[key];
+    }
+
     QuibRemoteConfig starter;
     RemoteConfig& client;
     Connection changed;

@@ -42,9 +42,8 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
       workshopView(Add<UIWorkshopView>(
           Widget::Props{.at = {0, 140}, .size = {980, 720}},
           UIWorkshopView::Services{services.presenter, services.feedback, services.sound, services.workshopSettings})),
-      rewardContainer(Add<Widget>({.at = {0, -330}})),
-      rewardCoin(rewardContainer.Add<Image>({.image = "ui/coin", .size = Vec2(rewardCoinSize)})),
-      rewardText(rewardContainer.Add<Label>({.pivot = {0, 0.5f}, .style = TextStyle::Reward, .wrap = false})),
+      rewardCoin(
+          AddRewardContainer(*this, {.at = {0, -330}}).Add<Image>({.image = "ui/coin", .size = Vec2(rewardCoinSize)})),
       holdButton(Add<UIHoldButton>(Widget::Props{.at = {0, -560}, .size = {560, 170}},
                                    services.workshopSettings.holdButton, services.feedback, services.sound)),
       mascotAnimator(Add<UIMascotAnimator>(Widget::Props{.at = {0, 60}})),
@@ -71,12 +70,13 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
       confettiParticles(Add<UIFinishLevelParticles>()),
       finishTitleAnimator(
           Add<FinishTitleAnimator>(titleContainer, newCarTitle, services.workshopSettings.carAnimator)) {
-    AddTwinkles(rewardContainer, {260, 90});
+    rewardText = &rewardContainer->Add<Label>({.pivot = {0, 0.5f}, .style = TextStyle::Reward, .wrap = false});
+    AddTwinkles(*rewardContainer, {260, 90});
     tapToSkipAnimationButton.textContainer.SetText("");
     Listen(holdButton.onButtonHold, [this](float fill) { OnHold(fill); });
     Listen(tapToContinueButton.buttonClicked, [this] { OnTapToContinue(); });
     Listen(tapToSkipAnimationButton.buttonClicked, [this] { workshopView.SkipAnimation(); });
-    for (Widget* hidden : std::initializer_list<Widget*>{&titleContainer, &newCarTitle, &rewardContainer,
+    for (Widget* hidden : std::initializer_list<Widget*>{&titleContainer, &newCarTitle, rewardContainer,
                                                          &mascotAnimator, &buttonContainer}) {
         hidden->SetActive(false);
     }
@@ -153,10 +153,10 @@ Task<> UIDailyFinishView::ShowHoldToRepair() {
 
 // The coin and its amount keep a gap between them, and stand together in the middle, however long the amount.
 void UIDailyFinishView::ShowReward(int coins) {
-    rewardText.SetText(fmt::format("+{}", coins));
-    const float width = rewardCoinSize + rewardGap + rewardText.Size().x;
+    rewardText->SetText(fmt::format("+{}", coins));
+    const float width = rewardCoinSize + rewardGap + rewardText->Size().x;
     rewardCoin.SetAt({(rewardCoinSize - width) / 2, 0});
-    rewardText.SetAt({(rewardCoinSize - width) / 2 + rewardCoinSize / 2 + rewardGap, 0});
+    rewardText->SetAt({(rewardCoinSize - width) / 2 + rewardCoinSize / 2 + rewardGap, 0});
 }
 
 void UIDailyFinishView::OnHold(float fill) {
@@ -179,7 +179,7 @@ void UIDailyFinishView::OnHold(float fill) {
 }
 
 void UIDailyFinishView::ShowCompleteView() {
-    rewardContainer.SetActive(IsCarCompleted());
+    rewardContainer->SetActive(IsCarCompleted());
     holdTitle.SetActive(false);
     titleContainer.SetActive(true);
     titleContainer.opacity = 1;
@@ -208,7 +208,7 @@ void UIDailyFinishView::OnTapToContinue() {
 }
 
 void UIDailyFinishView::ShowDrivesAway() {
-    rewardContainer.SetActive(false);
+    rewardContainer->SetActive(false);
     onClaimCoinsAnimation.Raise();
     tapToSkipAnimationButton.Show(tapToContinueButtonDelay);
     workshopView.PlayCarDriveAwayAnimation([this] { SetupViewByState(WorkshopState::DailyFinalPopup); });
@@ -262,8 +262,8 @@ void UIDailyFinishView::Exit() {
 }
 
 void UIDailyFinishView::HideRewardContainer() {
-    rewardContainer.ScaleTo(0, delayToHideRewardContainer).SetUnscaled().OnComplete([this] {
-        rewardContainer.SetActive(false);
+    rewardContainer->ScaleTo(0, delayToHideRewardContainer).SetUnscaled().OnComplete([this] {
+        rewardContainer->SetActive(false);
     });
 }
 

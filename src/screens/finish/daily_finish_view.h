@@ -60,7 +60,6 @@ public:
     /// Throws for a value that is not a state.
     void SetupViewByState(WorkshopState viewState);
 
-    float delayToHideRewardContainer = 0.1f;
     float tapToContinueButtonDelay = 0.5f;
     float delayCompleteState = 0.1f;
     float titleYPosition = 500;
@@ -101,9 +100,7 @@ private:
     Ribbon& titleContainer;
     Ribbon& newCarTitle;
     UIWorkshopView& workshopView;
-    Widget& rewardContainer;
     Image& rewardCoin;
-    Label& rewardText;
     UIHoldButton& holdButton;
     UIMascotAnimator& mascotAnimator;
     Widget& buttonContainer;

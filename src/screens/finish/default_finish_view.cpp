@@ -34,7 +34,7 @@ Widget& UIDefaultFinishView::AddLayout() {
     auto& title = titleSlot->Add<Ribbon>({.text = Localize("finish.title")});
 
     rewardSlot = &slot(0);
-    rewardContainer = &rewardSlot->Add<Widget>();
+    AddRewardContainer(*rewardSlot);
     auto& coins = rewardContainer->Add<Image>({.image = "ui/coins"});
     AddTwinkles(coins, {300, 210});
     rewardText = &rewardContainer->Add<Label>({.at = {0, -270}, .style = TextStyle::Reward});

@@ -32,8 +32,6 @@ public:
     void OnCompleteCoinsAnimation() override { onHideView.Raise(); }
     void HideRewardContainer() override;
 
-    float delayToHideRewardContainer = 0.1f;
-
 private:
     /// Returns the room for the goals.
     Widget& AddLayout();
@@ -47,8 +45,6 @@ private:
     Widget* rewardSlot = nullptr;
     Widget* buttonSlot = nullptr;
     Widget* goalsSlot = nullptr;
-    Widget* rewardContainer = nullptr;
-    Label* rewardText = nullptr;
     Button* defaultClaimButton = nullptr;
     const DailyGoalsFinishViews goals;
 };

@@ -14,6 +14,7 @@ class IGameTypeController;
 class ILevelsController;
 class IRatingQuestModel;
 class IShopService;
+class Label;
 class UIPopupManager;
 class UIShopCurrencyHandler;
 
@@ -25,12 +26,24 @@ public:
     virtual void Enter() = 0;
     virtual void Exit() = 0;
     virtual void OnCompleteCoinsAnimation() {}
+    /// Takes the coins of the level off the screen once the popup has paid them, each layout in its own way.
     virtual void HideRewardContainer() = 0;
 
     Event<int> onReceivedCoins;
     Event<> onClaimCoinsAnimation;
     Event<> onHideView;
     Event<bool> onActiveCoinsHandler;
+    float delayToHideRewardContainer = 0.1f;
+
+protected:
+    Widget& AddRewardContainer(Widget& parent, const Widget::Props& props = {}) {
+        rewardContainer = &parent.Add<Widget>(props);
+        return *rewardContainer;
+    }
+
+    /// The coins of the level and their count, which every layout shows.
+    Widget* rewardContainer = nullptr;
+    Label* rewardText = nullptr;
 };
 
 /// The popup after a won level. The reward is credited as it opens, so that quitting here loses nothing; closing it

@@ -169,7 +169,7 @@ Widget& UIRatingQuestFinishView::AddLayout() {
     titleTextGroup = &slot(700);
     titleTextGroup->Add<Ribbon>({.text = Localize("finish.title")});
 
-    rewardContainer = &slot(520).Add<Widget>();
+    AddRewardContainer(slot(520));
     auto& coins =
         rewardContainer->Add<Image>({.image = "ui/coins", .at = {-90, 0}, .size = {200, 140}, .preserveAspect = true});
     AddTwinkles(coins, {200, 140});

@@ -103,8 +103,6 @@ public:
     void OnCompleteCoinsAnimation() override { onHideView.Raise(); }
     void HideRewardContainer() override;
 
-    float delayToHideRewardContainer = 0.1f;
-
 private:
     Widget& AddLayout();
     Task<> ShowViewElements();
@@ -116,8 +114,6 @@ private:
     Widget* backCircle = nullptr;
     Widget* activeElementsContainer = nullptr;
     Widget* titleTextGroup = nullptr;
-    Widget* rewardContainer = nullptr;
-    Label* rewardText = nullptr;
     Widget* elementsContainer = nullptr;
     Widget* buttonsContainer = nullptr;
     Widget* goalsSlot = nullptr;

@@ -5,12 +5,12 @@
 #include "api/analytics/game_analytics.h"
 #include "api/puzzle/boosters.h"
 #include "api/puzzle/levels_controller.h"
-#include "core/view/currency_counter.h"
 #include "daily/game/daily_rules.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/scene.h"
 #include "engine/services/strings.h"
 #include "puzzle/rules/level_model.h"
+#include "ui/controls/currency_counter.h"
 
 namespace PL {
 

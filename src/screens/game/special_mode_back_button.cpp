@@ -2,8 +2,8 @@
 
 #include "api/ads/ads_controller.h"
 #include "api/ads/ads_presenter.h"
-#include "api/analytics/tracking_catalogue.h"
 #include "api/puzzle/levels_controller.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "puzzle/services/special_mode_service.h"
 #include "ui/controls/buttons.h"
 #include "ui/general_popups.h"

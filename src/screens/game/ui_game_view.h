@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screens/game/daily_buttons.h"
+#include "daily/game/view/daily_buttons.h"
 #include "screens/game/extra_column_button_hint.h"
 #include "screens/game/special_mode_back_button.h"
 

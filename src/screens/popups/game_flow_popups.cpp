@@ -1,6 +1,6 @@
 #include "screens/popups/game_flow_popups.h"
 
-#include "api/analytics/tracking_catalogue.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "economy/view/coin_counter.h"
 #include "engine/canvas/tap_guard.h"
 #include "puzzle/services/special_mode_service.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "api/analytics/tracking_catalogue.h"
 #include "api/device/rate_us_service.h"
 #include "api/puzzle/levels_controller.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "engine/canvas/text_input.h"
 #include "screens/popups/poster.h"
 #include "ui/controls/switches.h"

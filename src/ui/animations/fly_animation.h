@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/ease.h"
-#include "core/view/position_attractor.h"
 #include "engine/scene/node.h"
+#include "stage/position_attractor.h"
 
 namespace PL {
 

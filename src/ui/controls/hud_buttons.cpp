@@ -1,8 +1,8 @@
 #include "ui/controls/hud_buttons.h"
 
-#include "api/analytics/tracking_catalogue.h"
 #include "api/puzzle/boosters.h"
 #include "api/puzzle/levels_controller.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "ui/popup_manager.h"
 
 namespace PL {

@@ -103,7 +103,7 @@ void RecyclingList::Recycle(int index) {
 }
 
 void RecyclingList::OnUpdate() {
-    if (isDragging || velocity == 0) {
+    if (drag.IsDragging() || velocity == 0) {
         return;
     }
     const float seconds = scheduler.UnscaledDeltaTime();
@@ -119,20 +119,11 @@ void RecyclingList::OnUpdate() {
 
 void RecyclingList::OnPress(Vec2 point) {
     velocity = 0;
-    isDragging = true;
-    positionAtPress = position;
-    pressY = lastDragY = point.y;
-    lastDragTime = scheduler.Now(Clock::Real);
+    drag.Press(point.y, position, scheduler.Now(Clock::Real));
 }
 
 void RecyclingList::OnDrag(Vec2 point, bool /*inside*/) {
-    const double now = scheduler.Now(Clock::Real);
-    if (now > lastDragTime) {
-        velocity = static_cast<float>((point.y - lastDragY) / (now - lastDragTime));
-    }
-    lastDragY = point.y;
-    lastDragTime = now;
-    const float target = std::clamp(positionAtPress + point.y - pressY, 0.0f, ScrollSize());
+    const float target = std::clamp(drag.Drag(point.y, scheduler.Now(Clock::Real)), 0.0f, ScrollSize());
     if (target != position) {
         position = target;
         Arrange();
@@ -141,10 +132,7 @@ void RecyclingList::OnDrag(Vec2 point, bool /*inside*/) {
 }
 
 void RecyclingList::OnRelease(Vec2 /*point*/, bool /*isClick*/) {
-    isDragging = false;
-    if (scheduler.Now(Clock::Real) - lastDragTime > 0.1) {
-        velocity = 0;
-    }
+    velocity = drag.Release(scheduler.Now(Clock::Real));
 }
 
 bool RecyclingList::OnWheel(Vec2 turns) {

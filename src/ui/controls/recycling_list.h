@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/canvas/drag_scroller.h"
 #include "engine/canvas/widget.h"
 
 namespace PL {
@@ -37,7 +38,7 @@ public:
     Widget* CellAt(int index) const;
     /// The distance from the top of the list's content to the top of a row.
     float RowTop(int index) const { return tops.at(static_cast<size_t>(index)); }
-    bool IsScrolling() const { return isDragging || velocity != 0; }
+    bool IsScrolling() const { return drag.IsDragging() || velocity != 0; }
 
     float spacing = 14;
     Event<> scrolled;
@@ -61,12 +62,9 @@ private:
     std::map<int, Widget*> cells;
     std::vector<Widget*> pool;
     float position = 0;
-    float positionAtPress = 0;
-    float pressY = 0;
-    float lastDragY = 0;
-    double lastDragTime = 0;
+    DragScroller drag;
+    /// Of a flick, while the list glides on.
     float velocity = 0;
-    bool isDragging = false;
 };
 
 }  // namespace PL

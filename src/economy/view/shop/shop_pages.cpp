@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/dev_log.h"
-#include "core/view/sprite_switchers.h"
+#include "ui/controls/sprite_switchers.h"
 
 namespace PL {
 namespace {

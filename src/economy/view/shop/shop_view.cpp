@@ -1,10 +1,9 @@
 #include "economy/view/shop/shop_view.h"
 
 #include "api/ads/ads_presenter.h"
-#include "api/analytics/tracking_catalogue.h"
 #include "api/puzzle/levels_controller.h"
+#include "core/analytics/tracking_catalogue.h"
 #include "core/constants.h"
-#include "core/view/canvas_utilities.h"
 #include "economy/shop/shop_service.h"
 #include "economy/shop/shop_side_services.h"
 #include "economy/view/coin_counter.h"
@@ -17,6 +16,7 @@
 #include "economy/view/style_color_observer.h"
 #include "engine/effects/particle_system.h"
 #include "engine/engine.h"
+#include "stage/canvas_utilities.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/cooldown.h"
 

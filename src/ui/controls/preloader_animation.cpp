@@ -1,4 +1,4 @@
-#include "core/view/preloader_animation.h"
+#include "ui/controls/preloader_animation.h"
 
 #include "engine/canvas/theme.h"
 #include "engine/effects/animator.h"

@@ -1,4 +1,4 @@
-#include "core/view/currency_counter.h"
+#include "ui/controls/currency_counter.h"
 
 #include "core/utils/tween_extensions.h"
 

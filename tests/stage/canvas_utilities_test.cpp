@@ -1,11 +1,11 @@
-#include "core/view/canvas_utilities.h"
+#include "stage/canvas_utilities.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "core/performance/rendering_settings.h"
-#include "core/view/camera_controller.h"
+#include "stage/camera_controller.h"
 #include "support/stage.h"
 
 namespace PL {

@@ -1,4 +1,4 @@
-#include "core/view/vfx_player.h"
+#include "stage/vfx_player.h"
 
 #include "core/performance/on_demand_rendering.h"
 

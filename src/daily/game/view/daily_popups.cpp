@@ -1,4 +1,4 @@
-#include "screens/popups/daily_popups.h"
+#include "daily/game/view/daily_popups.h"
 
 #include "api/ads/ads_presenter.h"
 #include "api/device/sound_service.h"

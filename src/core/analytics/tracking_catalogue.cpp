@@ -1,4 +1,4 @@
-#include "api/analytics/tracking_catalogue.h"
+#include "core/analytics/tracking_catalogue.h"
 
 #include "api/ads/ad_result.h"
 #include "api/analytics/ad_reports.h"

@@ -1,4 +1,4 @@
-#include "core/view/position_attractor.h"
+#include "stage/position_attractor.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,11 +1,11 @@
-#include "core/view/canvas_utilities.h"
+#include "stage/canvas_utilities.h"
 
 #include <utility>
 
 #include "core/utils/utils.h"
-#include "core/view/camera_controller.h"
 #include "engine/canvas/canvas.h"
 #include "engine/services/strings.h"
+#include "stage/camera_controller.h"
 
 namespace PL {
 

@@ -1,4 +1,4 @@
-#include "core/view/camera_controller.h"
+#include "stage/camera_controller.h"
 
 #include <algorithm>
 

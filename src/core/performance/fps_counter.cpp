@@ -1,4 +1,4 @@
-#include "core/view/fps_counter.h"
+#include "core/performance/fps_counter.h"
 
 namespace PL {
 

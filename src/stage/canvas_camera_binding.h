@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/view/camera_controller.h"
 #include "engine/canvas/canvas.h"
+#include "stage/camera_controller.h"
 
 namespace PL {
 

@@ -1,4 +1,4 @@
-#include "core/view/sprite_switchers.h"
+#include "ui/controls/sprite_switchers.h"
 
 namespace PL {
 

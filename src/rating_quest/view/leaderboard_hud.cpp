@@ -1,4 +1,4 @@
-#include "screens/game/leaderboard_hud.h"
+#include "rating_quest/view/leaderboard_hud.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/view/look_at.h"
+#include "stage/look_at.h"
 
 namespace PL {
 

@@ -1,4 +1,4 @@
-#include "screens/game/daily_buttons.h"
+#include "daily/game/view/daily_buttons.h"
 
 #include "api/daily/daily_game.h"
 #include "api/device/feedback_service.h"
