@@ -45,7 +45,11 @@ CanvasResolutionUpdater::CanvasResolutionUpdater(Node& parent, Canvas& canvas, c
 }
 
 void CanvasResolutionUpdater::Apply() {
-    const float multiplier = DeviceUtils::IsTablet(device) ? tabletResolutionMultiplier : 1;
+    // A landscape window is a desktop's monitor rather than a tablet held up, and there the game has only the
+    // window's height to draw in: a further third off would leave the buttons too small to hit.
+    const Vec2 window = GetScene().display.Window().Size();
+    const bool portrait = window.y >= window.x;
+    const float multiplier = DeviceUtils::IsTablet(device) && portrait ? tabletResolutionMultiplier : 1;
     if (canvas.ReferenceResolution() != authoredResolution * multiplier) {
         canvas.SetReferenceResolution(authoredResolution * multiplier);
     }

@@ -47,8 +47,9 @@ private:
     const SafeAreaSource& source;
 };
 
-/// Draws a canvas smaller on a tablet, where a phone's layout would look huge. It follows the window, which a desktop
-/// player may reshape from the one to the other, and scales the resolution that the canvas had when it was made.
+/// Draws a canvas smaller on a tablet held upright, where a phone's layout would look huge. It follows the window,
+/// which a desktop player may reshape from the one to the other, and scales the resolution that the canvas had when it
+/// was made.
 class CanvasResolutionUpdater final : public Node {
 public:
     /// The canvas and the device must outlive it: it is usually the canvas's own child.

@@ -40,8 +40,10 @@ TEST(CanvasResolutionUpdater, OnlyATabletGetsMoreUnitsAsTheWindowChangesShape) {
     // Reshaped to and fro, the scale starts each time from the resolution that the canvas was made with.
     Stage stage({.size = {540, 960}});
     stage.canvas.Add<CanvasResolutionUpdater>(stage.canvas, stage.device);
-    for (const auto& [size, reference] :
-         {std::pair(Vec2(1536, 2048), Vec2(1620, 2880)), {{1080, 2520}, {1080, 1920}}, {{1200, 1600}, {1620, 2880}}}) {
+    for (const auto& [size, reference] : {std::pair(Vec2(1536, 2048), Vec2(1620, 2880)),
+                                          {{1080, 2520}, {1080, 1920}},
+                                          {{1200, 1600}, {1620, 2880}},
+                                          {{1400, 700}, {1080, 1920}}}) {
         stage.display.Fit(size);
         stage.display.SetSafeInsets({0, 0}, {0, 40});
         EXPECT_EQ(stage.canvas.ReferenceResolution(), reference);
