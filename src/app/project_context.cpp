@@ -67,7 +67,7 @@ std::unique_ptr<ServiceMenuActions> ProjectContext::CreateServiceMenu() {
         .store = engine.store,
         .clock = engine.clock,
     }));
-    providers.push_back(std::make_unique<PostProcessingServiceMenu>(engine.display, engine.store, serviceMenu.scene));
+    providers.push_back(std::make_unique<PostProcessingServiceMenu>(engine.display, serviceMenu.scene));
     providers.push_back(std::make_unique<UserConfigurationServiceMenu>(engine, performance));
     providers.push_back(std::make_unique<DailyGameServiceMenu>(signals));
     providers.push_back(std::make_unique<HapticServiceMenu>(audio.feedback));
