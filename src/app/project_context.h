@@ -50,7 +50,8 @@ struct ProjectContext {
     RealTimeSource timeSource;
     PauseChecker pauseChecker;
     AssetProvider assetProvider;
-    DefaultGameplaySettingsProvider gameplaySettings;
+    const bool drawsGameplayBundles;
+    const std::unique_ptr<IGameplaySettingsProvider> gameplaySettings;
     PerformanceService performance;
     AndroidRenderingSettings rendering;
     GameContext gameContext;
