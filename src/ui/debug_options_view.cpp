@@ -1,6 +1,7 @@
 #include "ui/debug_options_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <fmt/core.h>
@@ -223,7 +224,7 @@ void UIDebugOptionsView::AddContents(StackLayout& body) {
         }
     }
     // Two to a line, as tall as the page allows within reason.
-    const auto lines = static_cast<float>((entries.size() + 1) / 2);
+    const float lines = std::ceil(static_cast<float>(entries.size()) / 2);
     const float lineHeight = std::clamp(PageRoom() / lines - rowSpacing, rowHeight, 1.4f * rowHeight);
     const float half = (rowWidth - rowSpacing) / 2;
     StackLayout* line = nullptr;
