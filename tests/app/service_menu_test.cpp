@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -198,6 +199,29 @@ TEST_F(ServiceMenu, TheDrawingSwitchesActOnTheBoard) {
     EXPECT_FALSE(gameplay.project.engine.display.shadows);
     Run("tap panel.option.fxaa");
     EXPECT_TRUE(gameplay.board.camera.antiAliasing);
+}
+
+TEST_F(ServiceMenu, FourSamplesAPixelSmoothTheEdgesOfThePicture) {
+    Handshake(enable);
+    Engine& engine = driver->session.GetEngine();
+    Run("tap panel.open");
+    Run("tap panel.category.post_processing");
+    Run("tap panel.option.msaa_4");
+    EXPECT_EQ(engine.display.multisampling, 4);
+    Run("tap panel.close");
+    Run("wait 1");
+    // The same frame, drawn with four samples a pixel and then with one.
+    const Bitmap smooth = engine.Capture();
+    engine.display.multisampling = 0;
+    const Bitmap hard = engine.Capture();
+    ASSERT_EQ(smooth.pixels.size(), hard.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < hard.pixels.size(); i += 4) {
+        differing += std::memcmp(hard.pixels.data() + i, smooth.pixels.data() + i, 4) == 0 ? 0 : 1;
+    }
+    // Most of the art brings soft edges of its own, so that only the edges of its solid shapes change.
+    EXPECT_GT(differing, 100U) << "the edges change";
+    EXPECT_LT(differing, hard.pixels.size() / 4 / 20) << "and only they";
 }
 
 TEST_F(ServiceMenu, ATestCrashReachesTheCrashReportsAndThePanelGoesOn) {
