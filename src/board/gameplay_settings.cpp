@@ -140,14 +140,12 @@ bool DrawsGameplayBundles(const Settings& settings) {
 
 std::unique_ptr<IGameplaySettingsProvider> MakeGameplaySettingsProvider(const Settings& settings,
                                                                         IPreferences& preferences, Random& random) {
-    auto shipped = settings.Get<GameplaySettings>("gameplay");
     const auto choice = settings.Get<GameplayBundlesSettings>("gameplay_bundles");
-    if (!choice.random) {
-        return std::make_unique<DefaultGameplaySettingsProvider>(std::move(shipped));
-    }
-    std::vector<GameplaySettings> bundles = {std::move(shipped)};
+    // Read even while they are not drawn from, so that a file that spoils one stops the start all the same.
+    std::vector<GameplaySettings> bundles = {settings.Get<GameplaySettings>("gameplay")};
+    const Json* shipped = settings.Find("gameplay");
     for (const Json& differences : choice.bundles) {
-        Json bundle = *settings.Find("gameplay");
+        Json bundle = shipped ? *shipped : Json::object();
         bundle.merge_patch(differences);
         try {
             bundles.push_back(FromJsonValue<GameplaySettings>(bundle));
@@ -158,6 +156,9 @@ std::unique_ptr<IGameplaySettingsProvider> MakeGameplaySettingsProvider(const Se
         if (std::ranges::count(bundles, bundles.back().id, &GameplaySettings::id) > 1) {
             settings.Reject("gameplay_bundles.bundles", "expected an id of its own in each bundle");
         }
+    }
+    if (!choice.random) {
+        return std::make_unique<DefaultGameplaySettingsProvider>(std::move(bundles.front()));
     }
     return std::make_unique<RandomGameplaySettingsProvider>(std::move(bundles), preferences, random);
 }
