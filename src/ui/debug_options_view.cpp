@@ -33,7 +33,7 @@ constexpr Vec2 numberFieldSize{200, 88};
 
 /// One size for each kind of text, which never shrinks: the rows are laid out for the longest.
 constexpr float titleSize = 56;
-constexpr float nameSize = 42;
+constexpr float nameSize = 40;
 constexpr float noteSize = 32;
 constexpr float valueSize = 36;
 
