@@ -128,6 +128,10 @@ Renderer::Renderer() {
 }
 
 void Renderer::Draw(const DrawList& list, Vec2 windowSize, Vec2 renderSize, int samples) {
+    if (samples <= 1 && multisampled.framebuffer != 0) {
+        // Four samples of a tall window hold tens of megabytes, which go back once they are not needed.
+        ReleaseMultisampled();
+    }
     Prepare(list);
     const DrawList::Pass& screen = list.Passes().back();
     // A multisampled image resolves only into one of its own format, which the window's need not be.
@@ -236,18 +240,14 @@ void Renderer::DrawToTexture(const DrawList& list, const DrawList::Pass& pass, c
 
 GLuint Renderer::MultisampledFor(GLuint target, glm::ivec2 size, int samples) {
     samples = std::min(samples, mostSamples);
-    Multisampled& image = multisampled;
-    if (image.size != size || image.samples != samples) {
-        // Four samples of a tall window hold tens of megabytes, which are given back as soon as they are not needed.
-        glDeleteFramebuffers(1, &image.framebuffer);
-        glDeleteRenderbuffers(1, &image.colour);
-        image = {.size = size, .samples = samples};
-    }
     if (samples <= 1) {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         return target;
     }
-    if (image.framebuffer == 0) {
+    Multisampled& image = multisampled;
+    if (image.size != size || image.samples != samples) {
+        ReleaseMultisampled();
+        image = {.size = size, .samples = samples};
         glGenRenderbuffers(1, &image.colour);
         glBindRenderbuffer(GL_RENDERBUFFER, image.colour);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
@@ -257,6 +257,12 @@ GLuint Renderer::MultisampledFor(GLuint target, glm::ivec2 size, int samples) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, image.framebuffer);
     return image.framebuffer;
+}
+
+void Renderer::ReleaseMultisampled() {
+    glDeleteFramebuffers(1, &multisampled.framebuffer);
+    glDeleteRenderbuffers(1, &multisampled.colour);
+    multisampled = {};
 }
 
 void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst) {

@@ -62,6 +62,7 @@ private:
     void DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target, int samples = 1);
     /// Binds the framebuffer that a pass of that size is drawn into: the multisampled one, or `target` itself.
     unsigned MultisampledFor(unsigned target, glm::ivec2 size, int samples);
+    void ReleaseMultisampled();
     void DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst);
     void Request(const Texture& texture, bool needsFullSize, bool shrunk);
     GpuTexture& Register(const Texture& texture);
