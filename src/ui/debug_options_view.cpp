@@ -10,6 +10,9 @@
 #include "engine/canvas/stack_layout.h"
 #include "engine/canvas/text_input.h"
 #include "engine/canvas/toggle.h"
+#include "engine/scene/scene.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_layout.h"
 #include "ui/debug_options_panel.h"
 #include "ui/dialog_frame.h"
 
@@ -19,12 +22,12 @@ namespace {
 /// Of a row without a note: enough for a name of two lines.
 constexpr float rowHeight = 108;
 constexpr float noteHeight = 40;
-/// Of each line of a value that has several.
-constexpr float valueLineHeight = 46;
 constexpr float rowSpacing = 10;
 constexpr float headingHeight = 72;
 constexpr float sideMargin = 36;
 constexpr float textMargin = 28;
+/// Above and below a text of several lines in its row.
+constexpr float textPadding = 20;
 /// What the frame's ribbon and the page's arrows take of the panel's top, and the rim at its bottom.
 constexpr float headerRoom = UIDialogFrame::headerHeight + 130;
 constexpr float footerRoom = 40;
@@ -298,7 +301,7 @@ void UIDebugOptionsView::AddRow(StackLayout& body, const DebugOption& option) {
     AddFixed(top,
              {.text = option.name,
               .at = {textMargin, 0},
-              .size = {rowWidth - ControlWidth(option) - 2 * textMargin, rowHeight},
+              .size = {NameWidth(option), top.size.y},
               .anchor = Anchor::left,
               .pivot = {0, 0.5f},
               .align = TextAlign::Left},
@@ -321,15 +324,23 @@ void UIDebugOptionsView::AddRow(StackLayout& body, const DebugOption& option) {
     AddValue(top, option, id);
 }
 
-float UIDebugOptionsView::TopHeight(const DebugOption& option) {
-    if (const auto* text = std::get_if<DebugValue<std::string>>(&option.value); text && !text->set) {
-        const auto lines = std::ranges::count(text->get(), '\n') + 1;
-        return std::max(rowHeight, static_cast<float>(lines) * valueLineHeight + 2 * rowSpacing);
-    }
-    return rowHeight;
+float UIDebugOptionsView::TextHeight(const std::string& text, float width, float fontSize) const {
+    const TextBox box{.size = {width, 0}, .fontSize = fontSize, .minFontSize = fontSize, .align = TextAlign::Left};
+    return LayOutText(WithoutMarkup(text), box, GetScene().font).size.y;
 }
 
-float UIDebugOptionsView::RowHeight(const DebugOption& option) {
+float UIDebugOptionsView::TopHeight(const DebugOption& option) const {
+    float height = TextHeight(option.name, NameWidth(option), nameSize);
+    if (const auto* text = std::get_if<DebugValue<std::string>>(&option.value); text && !text->set) {
+        height = std::max(height, TextHeight(text->get(), ValueWidth(), valueSize));
+    }
+    return std::max(rowHeight, height + 2 * textPadding);
+}
+
+float UIDebugOptionsView::RowHeight(const DebugOption& option) const {
+    if (std::holds_alternative<std::monostate>(option.value)) {
+        return rowHeight;
+    }
     const auto* number = std::get_if<DebugValue<int>>(&option.value);
     const bool mayBeRefused = number && number->refusal;
     return TopHeight(option) + (option.note.empty() && !mayBeRefused ? 0 : noteHeight);
@@ -337,12 +348,16 @@ float UIDebugOptionsView::RowHeight(const DebugOption& option) {
 
 float UIDebugOptionsView::ControlWidth(const DebugOption& option) const {
     if (std::holds_alternative<DebugValue<bool>>(option.value)) {
-        return 200;
+        return 210;
     }
     if (const auto* number = std::get_if<DebugValue<int>>(&option.value); number && number->set) {
-        return 2 * stepperSize.x + numberFieldSize.x + 44;
+        return 2 * stepperSize.x + numberFieldSize.x + 56;
     }
-    return rowWidth * 0.45f + 20;
+    return ValueWidth() + 40;
+}
+
+float UIDebugOptionsView::NameWidth(const DebugOption& option) const {
+    return rowWidth - ControlWidth(option) - textMargin;
 }
 
 void UIDebugOptionsView::AddValue(Widget& row, const DebugOption& option, const std::string& id) {
@@ -357,7 +372,7 @@ void UIDebugOptionsView::AddValue(Widget& row, const DebugOption& option, const 
     } else if (const auto* number = std::get_if<DebugValue<int>>(&option.value)) {
         number->set ? AddNumber(row, option, *number, id) : AddReadOnly(row, std::to_string(number->get()), id);
     } else if (const auto* text = std::get_if<DebugValue<std::string>>(&option.value)) {
-        text->set ? AddTextField(row, text->set, text->get(), id, {-20, 0}, rowWidth * 0.45f)
+        text->set ? AddTextField(row, text->set, text->get(), id, {-20, 0}, ValueWidth())
                   : AddReadOnly(row, text->get(), id);
     } else if (const auto* choice = std::get_if<DebugChoice>(&option.value)) {
         AddChoice(row, *choice, id);
@@ -369,7 +384,7 @@ void UIDebugOptionsView::AddReadOnly(Widget& row, std::string text, const std::s
              {.name = id,
               .text = std::move(text),
               .at = {-textMargin, 0},
-              .size = {rowWidth * 0.45f, row.size.y},
+              .size = {ValueWidth(), row.size.y},
               .anchor = Anchor::right,
               .pivot = {1, 0.5f},
               .style = TextStyle::Caption,

@@ -64,10 +64,15 @@ private:
                       const std::string& id, Vec2 at, float width);
     /// What the value's control takes of the right of its row.
     float ControlWidth(const DebugOption& option) const;
-    /// Of the name and the control: more for a value of several lines.
-    static float TopHeight(const DebugOption& option);
+    float NameWidth(const DebugOption& option) const;
+    /// Of a value that is only shown.
+    float ValueWidth() const { return rowWidth * 0.45f; }
+    /// Of a text of that size that wraps within `width`.
+    float TextHeight(const std::string& text, float width, float fontSize) const;
+    /// Of the name and the control: more for a name or a value of several lines.
+    float TopHeight(const DebugOption& option) const;
     /// With the line of its note, or of the reason why a value was refused.
-    static float RowHeight(const DebugOption& option);
+    float RowHeight(const DebugOption& option) const;
     /// After a change, as one setter may change what others show.
     void Refresh() { ShowPage(currentPage); }
 
