@@ -19,7 +19,7 @@
 namespace PL {
 namespace {
 
-/// Of a row without a note: enough for a name of two lines.
+/// Of a row whose name and value take a line each, without its note.
 constexpr float rowHeight = 108;
 constexpr float noteHeight = 40;
 constexpr float rowSpacing = 10;
@@ -41,14 +41,10 @@ constexpr float noteSize = 32;
 constexpr float valueSize = 36;
 
 /// A text of a kind whose size is fixed.
-Label::Props FixedText(Label::Props props, float fontSize) {
+Label& AddFixed(Widget& parent, Label::Props props, float fontSize) {
     props.fontSize = fontSize;
     props.markup = false;
-    return props;
-}
-
-Label& AddFixed(Widget& parent, Label::Props props, float fontSize) {
-    auto& label = parent.Add<Label>(FixedText(std::move(props), fontSize));
+    auto& label = parent.Add<Label>(std::move(props));
     label.minFontScale = 1;
     return label;
 }
@@ -141,7 +137,11 @@ void UIDebugOptionsView::BuildPages() {
     std::string section(DebugOptionsPanel::infoTitle);
     float facts = headingHeight + rowSpacing;
     for (const auto& info : panel.Infos()) {
-        facts += rowHeight + rowSpacing + (std::exchange(section, info.section) != info.section ? headingHeight : 0);
+        if (info.section != section) {
+            section = info.section;
+            facts += headingHeight + rowSpacing;
+        }
+        facts += rowHeight + rowSpacing;
     }
     if (pages.back().kind == Page::Kind::Options && facts <= roomLeft) {
         pages.back().hasFacts = true;
