@@ -26,6 +26,10 @@ nlohmann::json Measure(std::string_view name, const std::string& dataDirectory, 
     if (name == "still") {
         return MeasureStillBoard(session);
     }
+    if (name == "multisampled") {
+        // As the service menu's "MSAA 4" draws.
+        session.GetEngine().display.multisampling = 4;
+    }
     return name == "presses" ? MeasurePresses(session) : MeasureFrames(session, hasWindow);
 }
 
@@ -34,7 +38,8 @@ nlohmann::json Measure(std::string_view name, const std::string& dataDirectory, 
 
 int main(int argc, char** argv) try {
     if (argc != 4) {
-        throw std::runtime_error("usage: ringlet-bench-game start|still|presses|updates|frames DATA_FOLDER DATE");
+        throw std::runtime_error(
+            "usage: ringlet-bench-game start|still|presses|updates|frames|multisampled DATA_FOLDER DATE");
     }
     fmt::print("{}\n", PL::Measure(argv[1], argv[2], argv[3]).dump());
     return EXIT_SUCCESS;

@@ -13,7 +13,8 @@ GameplayContext::GameplayContext(ProjectContext& project)
       onDemandRendering(project.engine.scheduler, project.engine.display),
       view{project.audio.sound, project.audio.feedback, onDemandRendering},
       fpsCounter(project.engine.scheduler),
-      layoutFactory(project.gameplaySettings.Settings().gameFieldLayouts, project.engine.device, project.crashReporter),
+      layoutFactory(project.gameplaySettings->Settings().gameFieldLayouts, project.engine.device,
+                    project.crashReporter),
       levels(project.engine.settings.Get<LevelSettings>("levels"),
              {
                  .files = project.engine.files,
@@ -44,7 +45,7 @@ GameplayContext::GameplayContext(ProjectContext& project)
       }),
       board({
           .engine = project.engine,
-          .gameplaySettings = project.gameplaySettings.Settings(),
+          .gameplaySettings = project.gameplaySettings->Settings(),
           .layoutFactory = layoutFactory,
           .levelsController = levels.facade,
           .gameTypeController = levels.gameTypeController,

@@ -1,6 +1,7 @@
 #include "app/project_context.h"
 
 #include "ad_networks/ads_service_menu.h"
+#include "board/gameplay_service_menu.h"
 #include "device/service_menu/levels_service_menu.h"
 #include "engine/engine.h"
 
@@ -20,7 +21,8 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       timeSource(engine.clock),
       pauseChecker(engine.scheduler, timeSource, engine.pauseChanged, engine.focusChanged),
       assetProvider(engine.scheduler),
-      gameplaySettings(engine.settings.Get<GameplaySettings>("gameplay")),
+      drawsGameplayBundles(DrawsGameplayBundles(engine.settings)),
+      gameplaySettings(MakeGameplaySettingsProvider(engine.settings, preferences, engine.random)),
       performance(engine.device, engine.settings.Get<PerformanceSettings>("performance")),
       rendering(performance, engine.display),
       shim(engine.device, engine.files, engine.random.Next()),
@@ -33,7 +35,7 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       audio(engine, journal, persistence, preferences),
       pushes({engine, journal, preferences, timeSource}),
       storageNotices(engine, audio.feedback, audio.sound),
-      skins(engine, preferences, remote.config, assetProvider, gameplaySettings.Settings()),
+      skins(engine, preferences, remote.config, assetProvider, gameplaySettings->Settings()),
       reskin(engine, remote.config, timeSource),
       consent({engine, persistence, preferences, analytics.tracker, ads.controller,
                [this] { remote.networking.UpdateDeviceInfo(); }}),
@@ -67,7 +69,11 @@ std::unique_ptr<ServiceMenuActions> ProjectContext::CreateServiceMenu() {
         .store = engine.store,
         .clock = engine.clock,
     }));
-    providers.push_back(std::make_unique<PostProcessingServiceMenu>(engine.display, engine.store, serviceMenu.scene));
+    providers.push_back(std::make_unique<PostProcessingServiceMenu>(engine.display, serviceMenu.scene));
+    // Its page is of use only while installations draw their bundles.
+    if (drawsGameplayBundles) {
+        providers.push_back(std::make_unique<GameplayServiceMenu>(*gameplaySettings, preferences));
+    }
     providers.push_back(std::make_unique<UserConfigurationServiceMenu>(engine, performance));
     providers.push_back(std::make_unique<DailyGameServiceMenu>(signals));
     providers.push_back(std::make_unique<HapticServiceMenu>(audio.feedback));

@@ -52,7 +52,8 @@ struct ProjectContext {
     const Keeping keeping{persistence, preferences, timeSource};
     PauseChecker pauseChecker;
     AssetProvider assetProvider;
-    DefaultGameplaySettingsProvider gameplaySettings;
+    const bool drawsGameplayBundles;
+    const std::unique_ptr<IGameplaySettingsProvider> gameplaySettings;
     PerformanceService performance;
     AndroidRenderingSettings rendering;
     GameContext gameContext;

@@ -2,13 +2,28 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "base/json.h"
 #include "base/random.h"
 #include "core/dev_log.h"
 #include "core/persistence/preferences.h"
+#include "engine/services/settings.h"
 
 namespace PL {
 namespace {
+
+/// The "gameplay_bundles" settings.
+struct GameplayBundlesSettings {
+    bool random = false;
+    /// Each holds only what differs from the shipped bundle, and an `id` of its own.
+    std::vector<Json> bundles;
+
+    void MapJson(JsonFields& f) {
+        f("random", random);
+        f("bundles", bundles);
+    }
+};
 
 // The limits that docs/skins.md sets for the art.
 constexpr float halfColumnWidth = 0.395f;
@@ -117,6 +132,35 @@ RandomGameplaySettingsProvider::RandomGameplaySettingsProvider(std::vector<Gamep
     // An update may have taken the stored bundle away.
     const int index = preferences.SelectedGameplaySettingsIndex();
     selected = index >= 0 && index < count ? static_cast<size_t>(index) : 0;
+}
+
+bool DrawsGameplayBundles(const Settings& settings) {
+    return settings.Get<GameplayBundlesSettings>("gameplay_bundles").random;
+}
+
+std::unique_ptr<IGameplaySettingsProvider> MakeGameplaySettingsProvider(const Settings& settings,
+                                                                        IPreferences& preferences, Random& random) {
+    const auto choice = settings.Get<GameplayBundlesSettings>("gameplay_bundles");
+    // Read even while they are not drawn from, so that a file that spoils one stops the start all the same.
+    std::vector<GameplaySettings> bundles = {settings.Get<GameplaySettings>("gameplay")};
+    const Json* shipped = settings.Find("gameplay");
+    for (const Json& differences : choice.bundles) {
+        Json bundle = shipped ? *shipped : Json::object();
+        bundle.merge_patch(differences);
+        try {
+            bundles.push_back(FromJsonValue<GameplaySettings>(bundle));
+        } catch (const std::exception& error) {
+            settings.Reject("gameplay_bundles.bundles", error.what());
+        }
+        // The service menu names the bundles by their ids.
+        if (std::ranges::count(bundles, bundles.back().id, &GameplaySettings::id) > 1) {
+            settings.Reject("gameplay_bundles.bundles", "expected an id of its own in each bundle");
+        }
+    }
+    if (!choice.random) {
+        return std::make_unique<DefaultGameplaySettingsProvider>(std::move(bundles.front()));
+    }
+    return std::make_unique<RandomGameplaySettingsProvider>(std::move(bundles), preferences, random);
 }
 
 }  // namespace PL

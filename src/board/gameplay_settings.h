@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace PL {
 
 class IPreferences;
 class Random;
+class Settings;
 
 /// The geometry that every column, ring and stick shares, in world units. Heights count from the column's foot.
 struct ColumnSettings {
@@ -156,5 +158,14 @@ private:
     std::vector<GameplaySettings> gameSettings;
     size_t selected = 0;
 };
+
+/// Whether the "gameplay_bundles" settings have each new installation draw its bundle, from the shipped "gameplay"
+/// bundle and those others. Throws SettingsError.
+bool DrawsGameplayBundles(const Settings& settings);
+
+/// The provider that the settings ask for: the shipped bundle for all, or a bundle drawn for each installation.
+/// Throws SettingsError.
+std::unique_ptr<IGameplaySettingsProvider> MakeGameplaySettingsProvider(const Settings& settings,
+                                                                        IPreferences& preferences, Random& random);
 
 }  // namespace PL

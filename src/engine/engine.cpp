@@ -221,7 +221,7 @@ Bitmap Engine::Capture() {
     if (!screen) {
         screen = Screen::Open({.size = {1, 1}, .offscreen = true});
     }
-    return screen->Capture(BuildDrawList(), display.Window().Size());
+    return screen->Capture(BuildDrawList(), display.Window().Size(), display.multisampling);
 }
 
 void Engine::OpenWindow() {
@@ -249,7 +249,7 @@ void Engine::OpenWindow() {
 
 void Engine::Show() {
     BuildDrawList();
-    if (screen->Show(*drawList, display.RenderSize())) {
+    if (screen->Show(*drawList, display.RenderSize(), display.multisampling)) {
         if (framesSent == 0) {
             LetHeapShrink();
         }

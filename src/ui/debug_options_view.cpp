@@ -1,6 +1,8 @@
 #include "ui/debug_options_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -8,20 +10,57 @@
 #include "engine/canvas/stack_layout.h"
 #include "engine/canvas/text_input.h"
 #include "engine/canvas/toggle.h"
+#include "engine/scene/scene.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_layout.h"
 #include "ui/debug_options_panel.h"
 #include "ui/dialog_frame.h"
 
 namespace PL {
 namespace {
 
-constexpr float rowHeight = 100;
-constexpr float rowSpacing = 14;
+/// Of a row whose name and value take a line each, without its note.
+constexpr float rowHeight = 108;
+constexpr float noteHeight = 40;
+constexpr float rowSpacing = 10;
+constexpr float headingHeight = 72;
 constexpr float sideMargin = 36;
+constexpr float textMargin = 28;
+/// Above and below a text of several lines in its row.
+constexpr float textPadding = 20;
 /// What the frame's ribbon and the page's arrows take of the panel's top, and the rim at its bottom.
 constexpr float headerRoom = UIDialogFrame::headerHeight + 130;
-constexpr float footerRoom = 50;
+constexpr float footerRoom = 40;
 constexpr Vec2 stepperSize{96, 88};
 constexpr Vec2 numberFieldSize{200, 88};
+
+/// One size for each kind of text, which never shrinks: the rows are laid out for the longest.
+constexpr float titleSize = 56;
+constexpr float nameSize = 40;
+constexpr float noteSize = 32;
+constexpr float valueSize = 36;
+
+/// A text of a kind whose size is fixed.
+Label& AddFixed(Widget& parent, Label::Props props, float fontSize) {
+    props.fontSize = fontSize;
+    props.markup = false;
+    auto& label = parent.Add<Label>(std::move(props));
+    label.minFontScale = 1;
+    return label;
+}
+
+/// Shrinks the texts of a row of buttons together, so that each has the size at which the longest fits.
+void ShareTextSize(std::span<Button* const> buttons) {
+    float smallest = std::numeric_limits<float>::max();
+    for (Button* button : buttons) {
+        button->Arrange();
+        smallest = std::min(smallest, button->label.Layout().fontSize);
+    }
+    for (Button* button : buttons) {
+        button->largestFontSize = smallest;
+        button->Arrange();
+    }
+}
 
 /// A field of one line that hands its text over when Enter is pressed or the focus leaves it.
 class UIDebugField final : public Widget {
@@ -58,11 +97,13 @@ UIDebugOptionsView::UIDebugOptionsView(Node& parent, DebugOptionsPanel& panel)
                                .ribbon = RibbonColor::Violet,
                                .closeName = "panel.close",
                                .onClose = [&panel] { panel.Hide(); }})),
-      caption(frame.panel.Add<Label>({.name = "panel.page",
-                                      .at = {0, -UIDialogFrame::headerHeight - 60},
-                                      .size = {560, 90},
-                                      .anchor = Anchor::top,
-                                      .style = TextStyle::Heading})),
+      caption(AddFixed(frame.panel,
+                       {.name = "panel.page",
+                        .at = {0, -UIDialogFrame::headerHeight - 60},
+                        .size = {frame.panel.size.x - 2 * (sideMargin + 130), 90},
+                        .anchor = Anchor::top,
+                        .style = TextStyle::Heading},
+                       titleSize)),
       previous(frame.panel.Add<Button>({.name = "panel.previous",
                                         .at = {sideMargin + 58, -UIDialogFrame::headerHeight - 60},
                                         .size = {116, 96},
@@ -82,20 +123,54 @@ UIDebugOptionsView::UIDebugOptionsView(Node& parent, DebugOptionsPanel& panel)
     ShowPage(0);
 }
 
+float UIDebugOptionsView::PageRoom() const {
+    return frame.panel.size.y - headerRoom - footerRoom;
+}
+
 void UIDebugOptionsView::BuildPages() {
-    const float room = frame.panel.size.y - headerRoom - footerRoom;
-    const auto rowsPerPage = std::max<size_t>(1, static_cast<size_t>((room + rowSpacing) / (rowHeight + rowSpacing)));
+    const float room = PageRoom();
     pages = {{.kind = Page::Kind::Contents, .title = "Contents"}};
     for (const auto& category : panel.Categories()) {
-        for (size_t first = 0; first < category.options.size(); first += rowsPerPage) {
-            Page page{.kind = Page::Kind::Options, .title = category.name};
-            for (size_t i = first; i < std::min(first + rowsPerPage, category.options.size()); ++i) {
-                page.rows.push_back(category.options[i]);
-            }
-            pages.push_back(std::move(page));
-        }
+        PlaceCategory(category.name, category.options, room);
     }
-    pages.push_back({.kind = Page::Kind::Facts, .title = std::string(DebugOptionsPanel::infoTitle)});
+    // The facts end the last page of options when they fit there.
+    std::string section(DebugOptionsPanel::infoTitle);
+    float facts = headingHeight + rowSpacing;
+    for (const auto& info : panel.Infos()) {
+        if (info.section != section) {
+            section = info.section;
+            facts += headingHeight + rowSpacing;
+        }
+        facts += rowHeight + rowSpacing;
+    }
+    if (pages.back().kind == Page::Kind::Options && facts <= roomLeft) {
+        pages.back().hasFacts = true;
+    } else {
+        pages.push_back({.kind = Page::Kind::Facts, .title = std::string(DebugOptionsPanel::infoTitle)});
+    }
+}
+
+void UIDebugOptionsView::PlaceCategory(const std::string& name, std::span<const DebugOption* const> options,
+                                       float room) {
+    float whole = headingHeight + rowSpacing;
+    for (const DebugOption* option : options) {
+        whole += RowHeight(*option) + rowSpacing;
+    }
+    bool isNewPage = pages.back().kind != Page::Kind::Options || whole > roomLeft;
+    for (const DebugOption* option : options) {
+        const float height = RowHeight(*option) + rowSpacing;
+        if (isNewPage || height > roomLeft) {
+            // The page's caption is its first category's title.
+            pages.push_back({.kind = Page::Kind::Options, .title = name, .sections = {{name, {}}}});
+            roomLeft = room;
+            isNewPage = false;
+        } else if (pages.back().sections.back().title != name) {
+            pages.back().sections.push_back({name, {}});
+            roomLeft -= headingHeight + rowSpacing;
+        }
+        pages.back().sections.back().rows.push_back(option);
+        roomLeft -= height;
+    }
 }
 
 void UIDebugOptionsView::ShowPage(int index) {
@@ -116,68 +191,100 @@ void UIDebugOptionsView::ShowPage(int index) {
     body = &stack;
     switch (page.kind) {
     case Page::Kind::Contents:
-        return AddContents(stack, page);
+        return AddContents(stack);
     case Page::Kind::Facts:
-        return AddFacts(stack);
+        return AddFacts(stack, page.title);
     case Page::Kind::Options:
-        for (const DebugOption* option : page.rows) {
-            AddRow(stack, *option);
+        for (const Section& section : page.sections) {
+            if (&section != &page.sections.front()) {
+                AddHeading(stack, section.title);
+            }
+            for (const DebugOption* option : section.rows) {
+                AddRow(stack, *option);
+            }
+        }
+        if (page.hasFacts) {
+            AddFacts(stack, "");
         }
     }
 }
 
-void UIDebugOptionsView::AddContents(StackLayout& body, const Page& /*page*/) {
+void UIDebugOptionsView::AddContents(StackLayout& body) {
+    // Each category's button leads to the page where it begins.
+    std::vector<std::pair<std::string, int>> entries;
+    const auto add = [&entries](const std::string& title, int index) {
+        if (std::ranges::find(entries, title, &std::pair<std::string, int>::first) == entries.end()) {
+            entries.emplace_back(title, index);
+        }
+    };
+    for (int index = 1; index < static_cast<int>(pages.size()); ++index) {
+        add(pages[index].title, index);
+        for (const Section& section : pages[index].sections) {
+            add(section.title, index);
+        }
+        if (pages[index].hasFacts) {
+            add(std::string(DebugOptionsPanel::infoTitle), index);
+        }
+    }
+    // Two to a line, as tall as the page allows within reason.
+    const float lines = std::ceil(static_cast<float>(entries.size()) / 2);
+    const float lineHeight = std::clamp(PageRoom() / lines - rowSpacing, rowHeight, 1.4f * rowHeight);
     const float half = (rowWidth - rowSpacing) / 2;
     StackLayout* line = nullptr;
-    std::string lastTitle;
-    int column = 0;
-    for (int index = 1; index < static_cast<int>(pages.size()); ++index) {
-        if (pages[index].title == lastTitle) {
-            continue;
+    std::vector<Button*> buttons;
+    for (const auto& [title, index] : entries) {
+        if (buttons.size() % 2 == 0) {
+            line = &body.Add<StackLayout>({.size = {rowWidth, lineHeight}, .spacing = rowSpacing, .align = {0, 0.5f}});
         }
-        lastTitle = pages[index].title;
-        if (column++ % 2 == 0) {
-            line = &body.Add<StackLayout>({.size = {rowWidth, rowHeight}, .spacing = rowSpacing, .align = {0, 0.5f}});
-        }
-        line->Add<Button>({.name = "panel.category." + DebugOptionId(lastTitle),
-                           .size = {half, rowHeight - 8},
-                           .color = ButtonColor::Blue,
-                           .text = lastTitle,
-                           .onClick = [this, index] { ShowPage(index); }});
+        buttons.push_back(&line->Add<Button>({.name = "panel.category." + DebugOptionId(title),
+                                              .size = {half, lineHeight - 12},
+                                              .color = ButtonColor::Blue,
+                                              .text = title,
+                                              .onClick = [this, index] { ShowPage(index); }}));
     }
+    ShareTextSize(buttons);
 }
 
-void UIDebugOptionsView::AddFacts(StackLayout& body) {
-    std::string section;
+void UIDebugOptionsView::AddFacts(StackLayout& body, std::string section) {
+    if (section.empty()) {
+        section = DebugOptionsPanel::infoTitle;
+        AddHeading(body, section);
+    }
     for (const auto& info : panel.Infos()) {
         if (info.section != section) {
             section = info.section;
-            body.Add<Label>({.text = section, .size = {rowWidth, 70}, .style = TextStyle::Heading});
+            AddHeading(body, section);
         }
         auto& row = body.Add<Panel>({.size = {rowWidth, rowHeight}, .style = PanelStyle::Card});
-        row.Add<Label>({.text = info.name,
-                        .at = {28, 0},
-                        .size = {rowWidth * 0.4f, rowHeight},
-                        .anchor = Anchor::left,
-                        .pivot = {0, 0.5f},
-                        .align = TextAlign::Left,
-                        .markup = false});
-        row.Add<Label>({.text = info.text,
-                        .at = {-28, 0},
-                        .size = {rowWidth * 0.55f, rowHeight},
-                        .anchor = Anchor::right,
-                        .pivot = {1, 0.5f},
-                        .style = TextStyle::Caption,
-                        .align = TextAlign::Right,
-                        .markup = false});
+        AddFixed(row,
+                 {.text = info.name,
+                  .at = {textMargin, 0},
+                  .size = {rowWidth * 0.4f, rowHeight},
+                  .anchor = Anchor::left,
+                  .pivot = {0, 0.5f},
+                  .align = TextAlign::Left},
+                 nameSize);
+        AddFixed(row,
+                 {.text = info.text,
+                  .at = {-textMargin, 0},
+                  .size = {rowWidth * 0.55f, rowHeight},
+                  .anchor = Anchor::right,
+                  .pivot = {1, 0.5f},
+                  .style = TextStyle::Caption,
+                  .align = TextAlign::Right},
+                 valueSize);
     }
+}
+
+void UIDebugOptionsView::AddHeading(StackLayout& body, const std::string& title) {
+    AddFixed(body, {.text = title, .size = {rowWidth, headingHeight}, .style = TextStyle::Heading}, titleSize);
 }
 
 void UIDebugOptionsView::AddRow(StackLayout& body, const DebugOption& option) {
     const std::string id = "panel.option." + DebugOptionId(option.name);
     if (std::holds_alternative<std::monostate>(option.value)) {
         body.Add<Button>({.name = id,
-                          .size = {rowWidth, rowHeight - 8},
+                          .size = {rowWidth, rowHeight - 12},
                           .color = ButtonColor::Violet,
                           .text = option.name,
                           .onClick = [this, &option] {
@@ -188,38 +295,69 @@ void UIDebugOptionsView::AddRow(StackLayout& body, const DebugOption& option) {
                           }});
         return;
     }
-    auto& row = body.Add<Panel>({.size = {rowWidth, rowHeight}, .style = PanelStyle::Card});
-    const bool hasNote = !option.note.empty();
-    const float nameWidth = rowWidth - ControlWidth(option) - 56;
-    row.Add<Label>({.text = option.name,
-                    .at = {28, hasNote ? 18.0f : 0.0f},
-                    .size = {nameWidth, hasNote ? rowHeight * 0.55f : rowHeight},
-                    .anchor = Anchor::left,
-                    .pivot = {0, 0.5f},
-                    .align = TextAlign::Left,
-                    .markup = false});
-    if (hasNote) {
-        row.Add<Label>({.text = option.note,
-                        .at = {28, -26},
-                        .size = {nameWidth, rowHeight * 0.4f},
-                        .anchor = Anchor::left,
-                        .pivot = {0, 0.5f},
-                        .style = TextStyle::Caption,
-                        .align = TextAlign::Left,
-                        .wrap = false,
-                        .markup = false});
+    auto& row = body.Add<Panel>({.size = {rowWidth, RowHeight(option)}, .style = PanelStyle::Card});
+    // The name and the control share the row's top; the note runs below both.
+    auto& top = row.Add<Widget>({.size = {rowWidth, TopHeight(option)}, .anchor = Anchor::top, .pivot = {0.5f, 1}});
+    AddFixed(top,
+             {.text = option.name,
+              .at = {textMargin, 0},
+              .size = {NameWidth(option), top.size.y},
+              .anchor = Anchor::left,
+              .pivot = {0, 0.5f},
+              .align = TextAlign::Left},
+             nameSize);
+    const auto refusal = refusals.find(&option);
+    if (const bool isRefused = refusal != refusals.end(); isRefused || !option.note.empty()) {
+        AddFixed(row,
+                 {.name = isRefused ? id + ".refusal" : "",
+                  .text = isRefused ? refusal->second : option.note,
+                  .at = {textMargin, noteHeight / 2 + 6},
+                  .size = {rowWidth - 2 * textMargin, noteHeight},
+                  .anchor = Anchor::bottomLeft,
+                  .pivot = {0, 0.5f},
+                  .style = TextStyle::Caption,
+                  .color = isRefused ? std::optional(Theme::red) : std::nullopt,
+                  .align = TextAlign::Left,
+                  .wrap = false},
+                 noteSize);
     }
-    AddValue(row, option, id);
+    AddValue(top, option, id);
+}
+
+float UIDebugOptionsView::TextHeight(const std::string& text, float width, float fontSize) const {
+    const TextBox box{.size = {width, 0}, .fontSize = fontSize, .minFontSize = fontSize, .align = TextAlign::Left};
+    return LayOutText(WithoutMarkup(text), box, GetScene().font).size.y;
+}
+
+float UIDebugOptionsView::TopHeight(const DebugOption& option) const {
+    float height = TextHeight(option.name, NameWidth(option), nameSize);
+    if (const auto* text = std::get_if<DebugValue<std::string>>(&option.value); text && !text->set) {
+        height = std::max(height, TextHeight(text->get(), ValueWidth(), valueSize));
+    }
+    return std::max(rowHeight, height + 2 * textPadding);
+}
+
+float UIDebugOptionsView::RowHeight(const DebugOption& option) const {
+    if (std::holds_alternative<std::monostate>(option.value)) {
+        return rowHeight;
+    }
+    const auto* number = std::get_if<DebugValue<int>>(&option.value);
+    const bool mayBeRefused = number && number->refusal;
+    return TopHeight(option) + (option.note.empty() && !mayBeRefused ? 0 : noteHeight);
 }
 
 float UIDebugOptionsView::ControlWidth(const DebugOption& option) const {
     if (std::holds_alternative<DebugValue<bool>>(option.value)) {
-        return 200;
+        return 210;
     }
     if (const auto* number = std::get_if<DebugValue<int>>(&option.value); number && number->set) {
-        return 2 * stepperSize.x + numberFieldSize.x + 44;
+        return 2 * stepperSize.x + numberFieldSize.x + 56;
     }
-    return rowWidth * 0.45f + 20;
+    return ValueWidth() + 40;
+}
+
+float UIDebugOptionsView::NameWidth(const DebugOption& option) const {
+    return rowWidth - ControlWidth(option) - textMargin;
 }
 
 void UIDebugOptionsView::AddValue(Widget& row, const DebugOption& option, const std::string& id) {
@@ -232,9 +370,9 @@ void UIDebugOptionsView::AddValue(Widget& row, const DebugOption& option, const 
             Refresh();
         });
     } else if (const auto* number = std::get_if<DebugValue<int>>(&option.value)) {
-        number->set ? AddNumber(row, *number, id) : AddReadOnly(row, std::to_string(number->get()), id);
+        number->set ? AddNumber(row, option, *number, id) : AddReadOnly(row, std::to_string(number->get()), id);
     } else if (const auto* text = std::get_if<DebugValue<std::string>>(&option.value)) {
-        text->set ? AddTextField(row, text->set, text->get(), id, {-20, 0}, rowWidth * 0.45f)
+        text->set ? AddTextField(row, text->set, text->get(), id, {-20, 0}, ValueWidth())
                   : AddReadOnly(row, text->get(), id);
     } else if (const auto* choice = std::get_if<DebugChoice>(&option.value)) {
         AddChoice(row, *choice, id);
@@ -242,15 +380,16 @@ void UIDebugOptionsView::AddValue(Widget& row, const DebugOption& option, const 
 }
 
 void UIDebugOptionsView::AddReadOnly(Widget& row, std::string text, const std::string& id) {
-    row.Add<Label>({.name = id,
-                    .text = std::move(text),
-                    .at = {-28, 0},
-                    .size = {rowWidth * 0.45f, rowHeight},
-                    .anchor = Anchor::right,
-                    .pivot = {1, 0.5f},
-                    .style = TextStyle::Caption,
-                    .align = TextAlign::Right,
-                    .markup = false});
+    AddFixed(row,
+             {.name = id,
+              .text = std::move(text),
+              .at = {-textMargin, 0},
+              .size = {ValueWidth(), row.size.y},
+              .anchor = Anchor::right,
+              .pivot = {1, 0.5f},
+              .style = TextStyle::Caption,
+              .align = TextAlign::Right},
+             valueSize);
 }
 
 void UIDebugOptionsView::AddChoice(Widget& row, const DebugChoice& choice, const std::string& id) {
@@ -274,12 +413,10 @@ void UIDebugOptionsView::AddChoice(Widget& row, const DebugChoice& choice, const
                      }});
 }
 
-void UIDebugOptionsView::AddNumber(Widget& row, const DebugValue<int>& value, const std::string& id) {
+void UIDebugOptionsView::AddNumber(Widget& row, const DebugOption& option, const DebugValue<int>& value,
+                                   const std::string& id) {
     const int current = value.get();
-    const auto step = [this, &value](int by) {
-        value.set(value.get() + by);
-        Refresh();
-    };
+    const auto step = [this, &option, &value](int by) { SetNumber(option, value, value.get() + by); };
     row.Add<Button>({.name = id + ".plus",
                      .at = {-20, 0},
                      .size = stepperSize,
@@ -291,11 +428,12 @@ void UIDebugOptionsView::AddNumber(Widget& row, const DebugValue<int>& value, co
     const float fieldRight = 20 + stepperSize.x + 12;
     AddTextField(
         row,
-        [this, &value](std::string text) {
+        [this, &option, &value](std::string text) {
             if (const auto parsed = ParseInt(Trim(text))) {
-                value.set(*parsed);
+                SetNumber(option, value, *parsed);
+            } else {
+                Refresh();
             }
-            Refresh();
         },
         std::to_string(current), id, {-fieldRight, 0}, numberFieldSize.x);
     row.Add<Button>({.name = id + ".minus",
@@ -306,6 +444,16 @@ void UIDebugOptionsView::AddNumber(Widget& row, const DebugValue<int>& value, co
                      .color = ButtonColor::Orange,
                      .text = "−",
                      .onClick = [step] { step(-1); }});
+}
+
+void UIDebugOptionsView::SetNumber(const DebugOption& option, const DebugValue<int>& value, int number) {
+    if (std::string reason = value.refusal ? value.refusal(number) : ""; !reason.empty()) {
+        refusals[&option] = std::move(reason);
+    } else {
+        refusals.erase(&option);
+        value.set(number);
+    }
+    Refresh();
 }
 
 void UIDebugOptionsView::AddTextField(Widget& row, std::function<void(std::string)> commit, const std::string& text,

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,8 +26,9 @@ constexpr char disable[] = "link com.pellarin.ringlet://ServiceMenu/disableMenu"
 /// test says otherwise. Both read the same settings file, so they share a secret that is not the shipped one.
 class ServiceMenu : public testing::Test {
 protected:
-    explicit ServiceMenu(bool companionInstalled = true) {
-        WriteFile(folder / "settings.json", fmt::format(R"({{"service_menu": {{"secret": "{}"}}}})", secret));
+    /// `more` are further members of the settings file.
+    explicit ServiceMenu(bool companionInstalled = true, std::string_view more = "") {
+        WriteFile(folder / "settings.json", fmt::format(R"({{"service_menu": {{"secret": "{}"}}{}}})", secret, more));
         WriteFile(folder / "config/mimeapps.list",
                   companionInstalled
                       ? "[Default Applications]\nx-scheme-handler/com.pellarin.servicemenu=servicemenu.desktop\n"
@@ -83,6 +86,25 @@ protected:
     ServiceMenuWithoutCompanion() : ServiceMenu(false) {}
 };
 
+class ServiceMenuDrawingBundles : public ServiceMenu {
+protected:
+    ServiceMenuDrawingBundles() : ServiceMenu(true, R"(, "gameplay_bundles": {"random": true})") {}
+
+    void TypeIndex(const std::string& text) {
+        Run("tap panel.option.settings_index_0_2");
+        Run("key end");
+        Run("key backspace");
+        Run("type " + text);
+        Run("key enter");
+        Run("wait 0.2");
+    }
+
+    bool ShowsText(const std::string& text) {
+        const Json texts = Run("state")["texts"];
+        return std::ranges::find(texts, Json(text)) != texts.end();
+    }
+};
+
 TEST_F(ServiceMenu, TheCompanionsAnswerUnlocksThePanelWhoseOptionsAct) {
     EXPECT_FALSE(Offers("panel.open"));
     EXPECT_FALSE(Offers("debug.toggle"));
@@ -95,6 +117,7 @@ TEST_F(ServiceMenu, TheCompanionsAnswerUnlocksThePanelWhoseOptionsAct) {
     Run("tap panel.open");
     EXPECT_TRUE(Offers("panel.close"));
     EXPECT_FALSE(banner.Value()) << "the banner gives way to the panel";
+    EXPECT_FALSE(Offers("panel.category.gameplay")) << "while installations keep the shipped bundle";
     Run("tap panel.category.levels");
     Run("expect /position 2");
     Run("tap panel.option.level_index.plus");
@@ -153,6 +176,10 @@ TEST_F(ServiceMenu, EveryFeaturesPageIsThereOnceTheMenuWasEnabledAtTheStart) {
                                                           {"utilities", "test_push"},
                                                           {"skins", "add_1000_gold"}}) {
         Run("tap panel.category." + page);
+        // A category longer than a page goes on over the next.
+        while (!Offers("panel.option." + option) && Offers("panel.next")) {
+            Run("tap panel.next");
+        }
         Run("tap panel.option." + option);
         while (Offers("panel.previous")) {
             Run("tap panel.previous");
@@ -174,6 +201,29 @@ TEST_F(ServiceMenu, TheDrawingSwitchesActOnTheBoard) {
     EXPECT_FALSE(gameplay.project.engine.display.shadows);
     Run("tap panel.option.fxaa");
     EXPECT_TRUE(gameplay.board.camera.antiAliasing);
+}
+
+TEST_F(ServiceMenu, FourSamplesAPixelSmoothTheEdgesOfThePicture) {
+    Handshake(enable);
+    Engine& engine = driver->session.GetEngine();
+    Run("tap panel.open");
+    Run("tap panel.category.post_processing");
+    Run("tap panel.option.msaa_4");
+    EXPECT_EQ(engine.display.multisampling, 4);
+    Run("tap panel.close");
+    Run("wait 1");
+    // The same frame, drawn with four samples a pixel and then with one.
+    const Bitmap smooth = engine.Capture();
+    engine.display.multisampling = 0;
+    const Bitmap hard = engine.Capture();
+    ASSERT_EQ(smooth.pixels.size(), hard.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < hard.pixels.size(); i += 4) {
+        differing += std::memcmp(hard.pixels.data() + i, smooth.pixels.data() + i, 4) == 0 ? 0 : 1;
+    }
+    // Most of the art brings soft edges of its own, so that only the edges of its solid shapes change.
+    EXPECT_GT(differing, 100U) << "the edges change";
+    EXPECT_LT(differing, hard.pixels.size() / 4 / 20) << "and only they";
 }
 
 TEST_F(ServiceMenu, ATestCrashReachesTheCrashReportsAndThePanelGoesOn) {
@@ -250,6 +300,30 @@ TEST(ServiceMenuSettings, TheCompanionMergesTheGamesFileOverTheShippedOnes) {
         EXPECT_NE(answer.kept.find(member), std::string::npos) << answer.kept;
         EXPECT_EQ(answer.kept.find("not-18-long"), std::string::npos) << answer.kept;
     }
+}
+
+TEST_F(ServiceMenuDrawingBundles, TheGameplayPageRefusesABundleThatIsNotAndSetsTheNextStartsBundle) {
+    Handshake(enable);
+    const auto& provider = *driver->session.GetGame().Project().gameplaySettings;
+    const int drawn = RoundToInt(Run("state")["prefs"]["selected_gameplay_settings_index"].get<double>());
+    ASSERT_TRUE(drawn >= 0 && drawn < 3) << drawn;
+    EXPECT_EQ(provider.Settings().id, provider.AvailableSettings()[drawn].id);
+    Run("tap panel.open");
+    Run("tap panel.category.gameplay");
+    EXPECT_TRUE(ShowsText("default,\nbrisk,\ngentle"));
+    TypeIndex("3");
+    EXPECT_TRUE(ShowsText("No bundle 3: choose 0 to 2"));
+    Run(fmt::format("expect /prefs/selected_gameplay_settings_index {}", drawn));
+    const int next = (drawn + 1) % 3;
+    TypeIndex(std::to_string(next));
+    EXPECT_FALSE(ShowsText("No bundle 3: choose 0 to 2"));
+    Run(fmt::format("expect /prefs/selected_gameplay_settings_index {}", next));
+    EXPECT_EQ(provider.Settings().id, provider.AvailableSettings()[drawn].id) << "not before the next start";
+    Run("tap panel.close");
+    Run("restart");
+    Run("until board");
+    const auto& restarted = *driver->session.GetGame().Project().gameplaySettings;
+    EXPECT_EQ(restarted.Settings().id, restarted.AvailableSettings()[next].id);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(UserConfigurationServiceMenu, SplitsTheProfileIntoNamesAndValues) {
 struct PostProcessingOptions : ServiceFixture {
     Display display{{1080, 1920}};
     ServiceMenuScene scene;
-    PostProcessingServiceMenu menu{display, store, scene};
+    PostProcessingServiceMenu menu{display, scene};
     std::vector<DebugOption> options = menu.GetOptions();
 };
 

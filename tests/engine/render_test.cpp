@@ -220,6 +220,29 @@ TEST_F(RenderTest, AWiderWindowShowsTheFrameInItsMiddleAndWhatBleedsAllAround) {
     EXPECT_EQ(stage.Capture().width, 1200);
 }
 
+TEST_F(RenderTest, MultisamplingSmoothsTheEdgesAndLeavesTheRestAlone) {
+    Square({150, 200, 0}, white).rotation = {0, 0, 30};
+    const auto edgePixels = [&](int samples) {
+        stage.display.multisampling = samples;
+        const Bitmap shot = stage.Capture();
+        int partial = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                const float grey = shot.At(Vec2(x, y)).r;
+                partial += grey > 0.1f && grey < 0.9f ? 1 : 0;
+            }
+        }
+        return std::pair{partial, shot.At({150, 200}).r};
+    };
+    const auto [hardEdges, middle] = edgePixels(0);
+    const auto [smoothEdges, smoothMiddle] = edgePixels(4);
+    EXPECT_EQ(hardEdges, 0) << "one sample a pixel leaves every pixel in or out";
+    // The square's rim is some 160 pixels long; most of the pixels that it crosses are partly covered.
+    EXPECT_GT(smoothEdges, 80);
+    EXPECT_FLOAT_EQ(middle, smoothMiddle);
+    EXPECT_EQ(edgePixels(0).first, 0) << "and going back to one sample a pixel draws as before";
+}
+
 TEST_F(RenderTest, ABundleStaysLoadedOnlyWhileItsPicturesAreHeld) {
     Picture ring = stage.assets.GetPicture("rings/balls_02/ring_0");
     EXPECT_EQ(ring, stage.assets.GetPicture("rings/balls_02/ring_0"));

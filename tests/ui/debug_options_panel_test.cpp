@@ -1,5 +1,11 @@
 #include "ui/debug_options_panel.h"
 
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/text_input.h"
 #include "ui_fixture.h"
 
 namespace PL {
@@ -81,10 +87,72 @@ TEST_F(DebugPanel, RowsActAndShowTheirValuesAfresh) {
     ASSERT_TRUE(TapControl("panel.option.level_index.minus"));
     EXPECT_EQ(log, "complete;");
     EXPECT_EQ(number, 3);
-    ASSERT_TRUE(TapControl("panel.next"));
+    // A category that fits follows the one before on its page.
     ASSERT_TRUE(TapControl("panel.option.ads_enabled"));
     EXPECT_TRUE(flag);
     EXPECT_FALSE(CanTap("panel.option.interval")) << "a row without a setter has no control";
+}
+
+TEST_F(DebugPanel, ARefusedValueStaysAsItWasAndItsRowSaysWhy) {
+    auto bundle = DebugNumber("Gameplay", "Bundle", [this] { return number; }, [this](int n) { number = n; });
+    std::get<DebugValue<int>>(bundle.value).refusal = [](int n) { return n > 5 ? fmt::format("No bundle {}", n) : ""; };
+    panel.AddOption(std::move(bundle));
+    panel.Initialize(*screen);
+    panel.Show();
+    RunFor(0.5);
+    ASSERT_TRUE(TapControl("panel.category.gameplay"));
+    ASSERT_TRUE(TapControl("panel.option.bundle.plus"));
+    EXPECT_FALSE(Shows("No bundle 5"));
+    ASSERT_TRUE(TapControl("panel.option.bundle.plus"));
+    EXPECT_EQ(number, 5);
+    EXPECT_TRUE(Shows("No bundle 6"));
+    ASSERT_TRUE(TapControl("panel.option.bundle"));
+    Type("12");
+    input.Post(KeyCode::Enter);
+    RunFor(0.2);
+    EXPECT_EQ(number, 5);
+    EXPECT_TRUE(Shows("No bundle 512"));
+    ASSERT_TRUE(TapControl("panel.option.bundle.minus"));
+    EXPECT_EQ(number, 4);
+    EXPECT_FALSE(Shows("No bundle 512")) << "a value taken clears the reason";
+}
+
+TEST_F(DebugPanel, CategoriesFollowOneAnotherWholeAndNoTextShrinksOnAnyPage) {
+    for (int i = 1; i <= 30; ++i) {
+        auto row = DebugToggle("Long", fmt::format("Interstitials Shown Count Option {}", i), [] { return true; });
+        row.note = "Only kept; changes nothing";
+        panel.AddOption(std::move(row));
+    }
+    panel.AddOption(DebugAction("Last", "First of the last", [] {}));
+    panel.AddOption(DebugAction("Last", "Second of the last", [] {}));
+    panel.Initialize(*screen);
+    panel.Show();
+    RunFor(0.5);
+    ASSERT_TRUE(TapControl("panel.category.last"));
+    EXPECT_TRUE(CanTap("panel.option.first_of_the_last") && CanTap("panel.option.second_of_the_last"));
+    panel.Hide();
+    RunFor(0.5);
+    panel.Show();
+    int pages = 1;
+    for (bool more = true; more; ++pages) {
+        RunFor(0.2);
+        std::map<float, float> buttonTextByHeight;
+        screen->ForEach<Label>([&](const Label& label) {
+            if (!label.IsEnabled() || label.Text().empty()) {
+                return;
+            }
+            EXPECT_FALSE(label.Overflows()) << label.Text();
+            if (const auto* button = label.FindInParents<Button>()) {
+                // The buttons of a kind share one size.
+                const float size = label.Layout().fontSize;
+                EXPECT_EQ(buttonTextByHeight.try_emplace(button->Size().y, size).first->second, size) << label.Text();
+            } else if (label.FindInParents<TextInput>() == nullptr) {
+                EXPECT_EQ(label.Layout().fontSize, label.fontSize) << "shrunk: " << label.Text();
+            }
+        });
+        more = TapControl("panel.next");
+    }
+    EXPECT_GT(pages, 4) << "the long category goes on over pages";
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ struct DebugValue {
     std::function<T()> get;
     /// Empty for a read-only row.
     std::function<void(T)> set;
+    /// Why a value is refused, or empty for one that `set` takes. The panel shows the reason in the row instead of
+    /// setting it.
+    std::function<std::string(const T&)> refusal;
 };
 
 /// A value picked from named cases, by position.

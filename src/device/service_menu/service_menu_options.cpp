@@ -3,6 +3,8 @@
 #include <regex>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "api/ads/ads_controller.h"
 #include "api/device/feedback_service.h"
 #include "api/puzzle/level_signals.h"
@@ -130,12 +132,11 @@ DebugOption PostProcessingServiceMenu::Multisampling(int samples, int other) {
     // Switching one off keeps the other if that is what is on.
     auto option = DebugToggle(
         Category(ServiceMenuCategories::postProcessing), "MSAA " + std::to_string(samples),
-        [this, samples] { return store.GetInt(multisamplingKey) == samples; },
+        [this, samples] { return display.multisampling == samples; },
         [this, samples, other](bool on) {
-            const int present = store.GetInt(multisamplingKey);
-            store.SetInt(multisamplingKey, on ? samples : (present == other ? other : 0));
+            display.multisampling = on ? samples : (display.multisampling == other ? other : 0);
         });
-    option.note = "Not drawn here; only kept";
+    option.note = fmt::format("{} samples a pixel, for this run", samples);
     return option;
 }
 

@@ -57,13 +57,10 @@ private:
     Services services;
 };
 
-/// Switches of the drawing. Where this engine has no such thing, the row says so and only keeps its value.
+/// Switches of the drawing, for the run: shadows, the smoothing of lines, and multisampling.
 class PostProcessingServiceMenu final : public IServiceMenuOptionsProvider {
 public:
-    static constexpr char multisamplingKey[] = "debug_multisampling";
-
-    PostProcessingServiceMenu(Display& display, PreferenceStore& store, const ServiceMenuScene& scene)
-        : display(display), store(store), scene(scene) {}
+    PostProcessingServiceMenu(Display& display, const ServiceMenuScene& scene) : display(display), scene(scene) {}
 
     std::vector<DebugOption> GetOptions() override;
 
@@ -71,7 +68,6 @@ private:
     DebugOption Multisampling(int samples, int other);
 
     Display& display;
-    PreferenceStore& store;
     const ServiceMenuScene& scene;
 };
 

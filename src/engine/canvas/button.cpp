@@ -167,7 +167,8 @@ void Button::ArrangeContent(Vec2 room) {
     const float before = icon.image ? side + gap : 0;
     const float after = trailingIcon.image ? side + gap : 0;
 
-    label.fontSize = std::clamp(readableFontSize, room.y * fontHeight, room.y * tallestFontHeight);
+    label.fontSize =
+        std::min(std::clamp(readableFontSize, room.y * fontHeight, room.y * tallestFontHeight), largestFontSize);
     label.size.x = std::max(room.x - 2 * room.y * marginWidth - before - after, 1.0f);
     label.SetAt({(before - after) / 2, 0});
     const float half = (before + label.Layout().size.x + after) / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/canvas/image.h"
@@ -38,6 +39,9 @@ public:
     void SetColor(ButtonColor value);
     ButtonState State() const { return state; }
     void Arrange() override;
+
+    /// Caps the size that the face's height gives the text, so that a group of buttons can share one.
+    float largestFontSize = std::numeric_limits<float>::max();
 
     Event<> clicked;
     Event<> pointerDown;

@@ -50,6 +50,9 @@ public:
     int targetFrameRate = 60;
     /// Whether sprites that are shadows are drawn.
     bool shadows = true;
+    /// Samples a pixel of the frame: 2 or more smooth the edges of what is drawn, 0 or 1 do not. The driver may allow
+    /// fewer.
+    int multisampling = 0;
 
 private:
     Vec2 size{0};

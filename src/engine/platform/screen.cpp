@@ -24,21 +24,22 @@ std::unique_ptr<Screen> Screen::Open(const Window::Options& options) {
 Screen::Screen(const Window::Options& options)
     : window(options), onDamaged(window.damaged.Connect([this] { shown.Clear(); })) {}
 
-bool Screen::Show(DrawList& frame, Vec2 renderSize) {
-    if (frame == shown && renderSize == shownSize) {
+bool Screen::Show(DrawList& frame, Vec2 renderSize, int samples) {
+    if (frame == shown && renderSize == shownSize && samples == shownSamples) {
         return false;
     }
     std::swap(frame, shown);
     shownSize = renderSize;
+    shownSamples = samples;
     const IgnoreLeaks inDriver;
-    renderer.Draw(shown, window.Size(), renderSize);
+    renderer.Draw(shown, window.Size(), renderSize, samples);
     window.Present();
     return true;
 }
 
-Bitmap Screen::Capture(const DrawList& frame, Vec2 size) {
+Bitmap Screen::Capture(const DrawList& frame, Vec2 size, int samples) {
     const IgnoreLeaks inDriver;
-    return renderer.Capture(frame, size);
+    return renderer.Capture(frame, size, samples);
 }
 
 }  // namespace PL

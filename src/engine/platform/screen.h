@@ -15,8 +15,8 @@ public:
 
     /// Draws the frame unless it is showing already, and tells whether it did. Keeps the list, and
     /// leaves an old one in its place to be filled again.
-    bool Show(DrawList& frame, Vec2 renderSize);
-    Bitmap Capture(const DrawList& frame, Vec2 size);
+    bool Show(DrawList& frame, Vec2 renderSize, int samples);
+    Bitmap Capture(const DrawList& frame, Vec2 size, int samples);
 
     Window window;
 
@@ -26,6 +26,7 @@ private:
     Renderer renderer;
     DrawList shown;
     Vec2 shownSize{0};
+    int shownSamples = 0;
     Connection onDamaged;
 };
 

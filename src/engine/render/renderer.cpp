@@ -124,36 +124,43 @@ Renderer::Renderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
 }
 
-void Renderer::Draw(const DrawList& list, Vec2 windowSize, Vec2 renderSize) {
+void Renderer::Draw(const DrawList& list, Vec2 windowSize, Vec2 renderSize, int samples) {
+    if (samples <= 1 && multisampled.framebuffer != 0) {
+        // Four samples of a tall window hold tens of megabytes, which go back once they are not needed.
+        ReleaseMultisampled();
+    }
     Prepare(list);
     const DrawList::Pass& screen = list.Passes().back();
-    if (renderSize.x >= screen.size.x) {
-        reducedScreen.reset();
+    // A multisampled image resolves only into one of its own format, which the window's need not be.
+    if (renderSize.x >= screen.size.x && samples <= 1) {
+        screenImage.reset();
     } else {
-        if (const Vec2 reduced = ReducedSize(screen, renderSize); !reducedScreen || reducedScreen->Size() != reduced) {
-            reducedScreen = std::make_shared<Texture>(Pixels(reduced.x), Pixels(reduced.y));
+        const Vec2 drawn = renderSize.x < screen.size.x ? ReducedSize(screen, renderSize) : windowSize;
+        if (!screenImage || screenImage->Size() != drawn) {
+            screenImage = std::make_shared<Texture>(Pixels(drawn.x), Pixels(drawn.y));
         }
-        DrawToTexture(list, screen, *reducedScreen);
+        DrawToTexture(list, screen, *screenImage, samples);
     }
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const glm::ivec2 size = windowSize;
     glViewport(0, 0, size.x, size.y);
     Clear(screen.background);
-    if (reducedScreen) {
-        glBlitFramebuffer(0, 0, reducedScreen->width, reducedScreen->height, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT,
+    if (screenImage) {
+        glBlitFramebuffer(0, 0, screenImage->width, screenImage->height, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
     } else {
         DrawPass(list, screen, false);
     }
 }
 
-Bitmap Renderer::Capture(const DrawList& list, Vec2 size) {
+Bitmap Renderer::Capture(const DrawList& list, Vec2 size, int samples) {
     Prepare(list);
     const auto target = std::make_shared<Texture>(Pixels(size.x), Pixels(size.y));
-    DrawToTexture(list, list.Passes().back(), *target);
+    DrawToTexture(list, list.Passes().back(), *target, samples);
 
     Bitmap bitmap = {target->width, target->height, std::vector<uint8_t>(static_cast<size_t>(size.x * size.y) * 4)};
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -212,17 +219,50 @@ void Renderer::UploadQuads(std::span<const Quad> quads) {
                  GL_STATIC_DRAW);
 }
 
-void Renderer::DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target) {
+void Renderer::DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target, int samples) {
     GpuTexture& gpu = Bind(target);
     if (gpu.framebuffer == 0) {
         glGenFramebuffers(1, &gpu.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
-    glViewport(0, 0, target.width, target.height);
+    const glm::ivec2 size{target.width, target.height};
+    const GLuint drawn = MultisampledFor(gpu.framebuffer, size, samples);
+    glViewport(0, 0, size.x, size.y);
     Clear(pass.background);
     DrawPass(list, pass, true);
+    if (drawn != gpu.framebuffer) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    }
+}
+
+GLuint Renderer::MultisampledFor(GLuint target, glm::ivec2 size, int samples) {
+    samples = std::min(samples, mostSamples);
+    if (samples <= 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        return target;
+    }
+    Multisampled& image = multisampled;
+    if (image.size != size || image.samples != samples) {
+        ReleaseMultisampled();
+        image = {.size = size, .samples = samples};
+        glGenRenderbuffers(1, &image.colour);
+        glBindRenderbuffer(GL_RENDERBUFFER, image.colour);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+        glGenFramebuffers(1, &image.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, image.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, image.colour);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, image.framebuffer);
+    return image.framebuffer;
+}
+
+void Renderer::ReleaseMultisampled() {
+    glDeleteFramebuffers(1, &multisampled.framebuffer);
+    glDeleteRenderbuffers(1, &multisampled.colour);
+    multisampled = {};
 }
 
 void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst) {

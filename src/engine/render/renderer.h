@@ -21,9 +21,10 @@ class Renderer {
 public:
     Renderer();
 
-    /// Draws over the whole window, by way of a smaller image if `renderSize` is less than the game's frame.
-    void Draw(const DrawList& list, Vec2 windowSize, Vec2 renderSize);
-    Bitmap Capture(const DrawList& list, Vec2 size);
+    /// Draws over the whole window, by way of a smaller image if `renderSize` is less than the game's frame. With more
+    /// than one sample a pixel, the pass to the screen is multisampled, as many as the driver allows.
+    void Draw(const DrawList& list, Vec2 windowSize, Vec2 renderSize, int samples = 1);
+    Bitmap Capture(const DrawList& list, Vec2 size, int samples = 1);
     static GraphicsDescription DescribeGraphics();
 
 private:
@@ -46,10 +47,22 @@ private:
     /// Whether an atlas is drawn large enough to need its full size.
     using AtlasDrawn = std::pair<const Texture*, bool>;
 
+    /// Where a multisampled pass is drawn before it is resolved into its target. Kept from frame to frame, and made
+    /// anew only when the size or the count of samples changes.
+    struct Multisampled {
+        unsigned framebuffer = 0;
+        unsigned colour = 0;
+        glm::ivec2 size{0};
+        int samples = 0;
+    };
+
     /// Does all that comes before the pass to the screen, which is the last.
     void Prepare(const DrawList& list);
     void UploadQuads(std::span<const Quad> quads);
-    void DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target);
+    void DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target, int samples = 1);
+    /// Binds the framebuffer that a pass of that size is drawn into: the multisampled one, or `target` itself.
+    unsigned MultisampledFor(unsigned target, glm::ivec2 size, int samples);
+    void ReleaseMultisampled();
     void DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst);
     void Request(const Texture& texture, bool needsFullSize, bool shrunk);
     GpuTexture& Register(const Texture& texture);
@@ -59,7 +72,10 @@ private:
 
     std::map<const Texture*, GpuTexture> textures;
     std::map<std::pair<Shading, bool>, Program> programs;
-    std::shared_ptr<Texture> reducedScreen;
+    /// The screen's pass is drawn into it before it goes to the window when it is drawn smaller or multisampled.
+    std::shared_ptr<Texture> screenImage;
+    Multisampled multisampled;
+    int mostSamples = 0;
     size_t indexedQuads = 0;
     /// A member only so that its room is kept from frame to frame.
     std::vector<AtlasDrawn> atlasesDrawn;
