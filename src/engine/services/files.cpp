@@ -95,7 +95,7 @@ void PackagedFiles::CheckManifest(std::string_view manifest) const {
         std::error_code error;
         const auto size = fs::file_size(*path, error);
         if (shipped && (error || std::cmp_not_equal(size, *shipped))) {
-            throw std::runtime_error(fmt::format("the asset {} in {} is damaged: it holds {} bytes of the {} shipped",
+            throw std::runtime_error(fmt::format("the asset {} in {} is damaged: it holds {} bytes, not the {} shipped",
                                                  name, root, error ? 0 : size, *shipped));
         }
     }
