@@ -44,7 +44,7 @@ int Play(EngineOptions options, const std::string& url) {
     if (options.settingsFile.empty()) {
         options.settingsFile = DefaultSettingsFile();
     }
-    const InstanceLock lock(options.dataDirectory);
+    InstanceLock lock(options.dataDirectory);
     if (!lock.IsFirst()) {
         return HandOver(lock, url);
     }
@@ -53,6 +53,12 @@ int Play(EngineOptions options, const std::string& url) {
         const Connection linkPoll = game.engine.polled.Connect([&] {
             if (const auto link = lock.Receive()) {
                 game.engine.OpenLink(*link);
+            }
+        });
+        // A data folder made anew after it was deleted is held as the old one was, so no second game takes it.
+        const Connection relock = game.engine.storeMadeAnew.Connect([&lock](const std::string&) {
+            if (!lock.Renew()) {
+                EngineLog::Warning("another process took the data folder that was made anew");
             }
         });
         game.Run();

@@ -86,6 +86,7 @@ Engine::Engine(EngineOptions engineOptions)
     };
     store.onWriteRecovered = [this] { scheduler.Guard([this] { storeWriteRecovered.Raise(); }); };
     store.onCopyKept = [this](const std::string& path) { scheduler.Guard([&] { storeCopyKept.Raise(path); }); };
+    store.onMadeAnew = [this](const std::string& path) { scheduler.Guard([&] { storeMadeAnew.Raise(path); }); };
     connections += pauseChanged.Connect([this](bool value) { audio.SetSuspended(value); });
     UpdateDevice();
     connections += display.resized.Connect([this] { UpdateDevice(); });

@@ -108,6 +108,8 @@ public:
     Event<> storeWriteRecovered;
     /// Where the store kept a copy of itself that held values it could not read.
     Event<const std::string&> storeCopyKept;
+    /// Where the store made its file again, after it was deleted under the game.
+    Event<const std::string&> storeMadeAnew;
 
     Scheduler scheduler;
     WallClock clock;

@@ -54,8 +54,11 @@ void StarsForRewardService::Initialize() {
     if (!persistence.HasKey(leaderboardStarsButtonCooldownStartTime)) {
         return;
     }
-    const DateTime start = persistence.LoadDateTime(leaderboardStarsButtonCooldownStartTime, timeSource.Now());
-    if (start.AddSeconds(starsForRewardCooldown) <= timeSource.Now()) {
+    // A start that can't be read counts as absent, like any stored value, and so as a rest that is over.
+    const DateTime now = timeSource.Now();
+    const DateTime start =
+        persistence.LoadDateTime(leaderboardStarsButtonCooldownStartTime, now.AddSeconds(-starsForRewardCooldown));
+    if (start.AddSeconds(starsForRewardCooldown) <= now) {
         persistence.DeletePrefByKey(leaderboardStarsButtonCooldownStartTime);
     } else {
         StartCooldown(start);

@@ -27,6 +27,9 @@ using RemoteConfigKeyString = RemoteConfigKey<std::string>;
 using RemoteConfigKeyList = RemoteConfigKey<struct UntypedList>;
 using RemoteConfigKeyDictionary = RemoteConfigKey<struct UntypedDictionary>;
 
+/// Logs that the shipped record of a key stood in for the value.
+void ReportShippedRecord(std::string_view key);
+
 /// Typed reads of the game's tunables: `remote[Keys::undoSteps]`, `remote.GetValue(Keys::shopData)`. They come from
 /// memory, so read a key whenever its value is needed. One that is missing reads as zero, false or empty.
 class IRemoteConfigValues {
@@ -51,6 +54,25 @@ public:
         std::optional<T> record;
         ReadRecord(key.rawValue,
                    [&record](const JsonReader& in) { record = FromJsonValue<std::optional<T>>(in.json, in.zone); });
+        return record;
+    }
+
+    /// As `GetValue`, for a record that the game can't do without: where the value holds none, such as "" or "null",
+    /// or one that does not fit, the shipped record serves, and the log says so.
+    template <class T>
+    std::optional<T> GetValueOrShipped(RemoteConfigKey<T> key) const {
+        std::optional<T> record;
+        int offers = 0;
+        ReadRecord(key.rawValue, [&record, &offers](const JsonReader& in) {
+            ++offers;
+            record = FromJsonValue<std::optional<T>>(in.json, in.zone);
+            if (!record) {
+                throw JsonError("it holds no record");
+            }
+        });
+        if (record && offers > 1) {
+            ReportShippedRecord(key.rawValue);
+        }
         return record;
     }
 

@@ -1,8 +1,10 @@
 #include "remote/remote_config_reader.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "core/dev_log.h"
+#include "engine/services/engine_log.h"
 #include "remote/errors.h"
 #include "sdk/remote_value.h"
 
@@ -24,6 +26,11 @@ bool TryRead(std::string_view key, const RemoteValue* value, const TimeZone& zon
 }
 
 }  // namespace
+
+void ReportShippedRecord(std::string_view key) {
+    EngineLog::Warning(
+        fmt::format("the remote value {} holds no record that the game can use; the shipped one serves", key));
+}
 
 Json RemoteConfigReader::operator[](RemoteConfigKeyList /*key*/) const {
     throw NotImplementedError("This source reads no lists");

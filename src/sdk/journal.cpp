@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/text.h"
@@ -102,6 +103,10 @@ bool Journal::Append(const std::string& line) {
         if (std::rename(path.c_str(), (path + ".1").c_str()) != 0 && errno != ENOENT) {
             return false;
         }
+    }
+    // A file deleted under the game would take every later line with it; one is made again once the folder is back.
+    if (struct stat status{}; descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_nlink == 0) {
+        Close();
     }
     if (descriptor < 0) {
         Open();

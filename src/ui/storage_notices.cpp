@@ -1,5 +1,6 @@
 #include "ui/storage_notices.h"
 
+#include "engine/canvas/panel.h"
 #include "engine/canvas/tap_guard.h"
 #include "engine/engine.h"
 #include "ui/controls/buttons.h"
@@ -24,10 +25,24 @@ UIStorageNoticeView::UIStorageNoticeView(Node& parent, IFeedbackService& feedbac
     });
 }
 
+UIUnsavedMark::UIUnsavedMark(Node& parent)
+    : Widget(parent, {.name = "storage.unsaved", .at = {190, -200}, .size = {300, 68}, .anchor = Anchor::topLeft}) {
+    auto& pill = Add<Panel>({.size = {300, 68}, .style = PanelStyle::Pill, .radius = 34});
+    pill.Add<Image>({.image = "notices/storage", .at = {-110, 0}, .size = {52, 52}});
+    pill.Add<Label>({.text = Localize("storage.unsaved"),
+                     .at = {30, 0},
+                     .size = {210, 56},
+                     .style = TextStyle::Light,
+                     .fontSize = 36,
+                     .wrap = false});
+    SetActive(false);
+}
+
 StorageNotices::StorageNotices(Engine& engine, IFeedbackService& feedback, ISoundService& sound)
     : feedback(feedback),
       sound(sound),
       root(engine.canvas.Root(CanvasLayer::System).Add<Widget>({.anchor = Anchor::fill})),
+      unsavedMark(root->Add<UIUnsavedMark>()),
       scope(engine.scheduler) {
     const auto tellKept = [this, &engine](const std::string& path) {
         Tell("popup.storage.unreadable.title", engine.strings.Format("popup.storage.unreadable", path));
@@ -36,8 +51,17 @@ StorageNotices::StorageNotices(Engine& engine, IFeedbackService& feedback, ISoun
         tellKept(engine.store.KeptCopy());
     }
     scope.Listen(engine.storeCopyKept, tellKept);
-    scope.Listen(engine.storeWriteRecovered, [this] { isFailureTold = false; });
+    scope.Listen(engine.storeMadeAnew, [this, &engine](const std::string& path) {
+        Tell("popup.storage.anew.title", engine.strings.Format("popup.storage.anew", path));
+    });
+    // The notice is told once, and the mark stays for as long as nothing is saved, so that levels played after the
+    // notice was closed are not taken for safe.
+    scope.Listen(engine.storeWriteRecovered, [this] {
+        isFailureTold = false;
+        unsavedMark.SetActive(false);
+    });
     scope.Listen(engine.storeWriteFailed, [this, &engine] {
+        unsavedMark.SetActive(true);
         if (!std::exchange(isFailureTold, true)) {
             Tell("popup.storage.full.title", engine.strings["popup.storage.full"]);
         }

@@ -20,9 +20,16 @@ public:
                         const std::string& message);
 };
 
-/// Keeps the player from believing that progress is safe when it is not: a disk that refuses writes is told once, until
-/// a write succeeds again, and a store that could not be read in full is told with the place where it was kept. Lives
-/// for the whole run, above every screen.
+/// A quiet mark in a corner of the screen for as long as progress is not being saved. It takes no taps.
+class UIUnsavedMark final : public Widget {
+public:
+    explicit UIUnsavedMark(Node& parent);
+};
+
+/// Keeps the player from believing that progress is safe when it is not: a disk that refuses writes is told once, and
+/// marked until a write succeeds again; a store that could not be read in full is told with the place where it was
+/// kept; a store made anew after its folder was deleted is told with its new place. Lives for the whole run, above
+/// every screen.
 class StorageNotices {
 public:
     StorageNotices(Engine& engine, IFeedbackService& feedback, ISoundService& sound);
@@ -33,6 +40,7 @@ private:
     IFeedbackService& feedback;
     ISoundService& sound;
     OwnedNode<Widget> root;
+    UIUnsavedMark& unsavedMark;
     bool isFailureTold = false;
     Scope scope;
 };

@@ -92,7 +92,6 @@ TEST_F(Handshake, APendingRequestEndsWithTheNextLinkOfAnyKind) {
         bool handled;
     };
     const std::vector<Case> cases = {
-        {"a second request has no token", enable, false},
         {"an empty token is a wrong one", std::string(enable) + "?token=", true},
         {"another scheme", "com.pellarin.other://ServiceMenu/enableMenu?token=x", false},
         {"another path", "com.pellarin.ringlet://ServiceMenu/EnableMenu?token=x", false},
@@ -105,6 +104,42 @@ TEST_F(Handshake, APendingRequestEndsWithTheNextLinkOfAnyKind) {
         EXPECT_FALSE(menu.IsMenuEnabled()) << name;
         EXPECT_FALSE(menu.Handle("https://example.com/")) << name << ": ends the request that the reply began";
     }
+}
+
+TEST_F(Handshake, AReplyCountsOnlyForTheActionThatWasAsked) {
+    // A reply to a lock rewritten into an unlock, and the other way round, with the genuine token of that request.
+    ASSERT_TRUE(menu.Handle(disable));
+    std::string reply = Reply("disableMenu");
+    reply.replace(reply.find("disableMenu"), 11, "enableMenu");
+    EXPECT_TRUE(menu.Handle(reply));
+    EXPECT_FALSE(menu.IsMenuEnabled());
+    EXPECT_EQ(Updates(), 0);
+
+    ASSERT_TRUE(menu.Handle(enable));
+    ASSERT_TRUE(menu.Handle(Reply("enableMenu")));
+    ASSERT_TRUE(menu.Handle(enable));
+    reply = Reply("enableMenu");
+    reply.replace(reply.find("enableMenu"), 10, "disableMenu");
+    EXPECT_TRUE(menu.Handle(reply));
+    EXPECT_TRUE(menu.IsMenuEnabled());
+    EXPECT_EQ(Updates(), 1);
+}
+
+TEST_F(Handshake, ARequestThatGotNoReplyLeavesTheNextRequestARequest) {
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(menu.Handle(enable));
+    const std::string unanswered = Reply("enableMenu");
+    EXPECT_TRUE(menu.Handle(enable));
+    EXPECT_TRUE(menu.Handle(disable));
+    EXPECT_EQ(opened.size(), 3U) << "each request asks the companion anew";
+    EXPECT_TRUE(opened.back().ends_with("&action=disableMenu"));
+    EXPECT_TRUE(menu.Handle(enable));
+    EXPECT_TRUE(menu.Handle(unanswered)) << "the answer to a request that was replaced";
+    EXPECT_FALSE(menu.IsMenuEnabled());
+    ASSERT_TRUE(menu.Handle(enable));
+    EXPECT_TRUE(menu.Handle(Reply("enableMenu")));
+    EXPECT_TRUE(menu.IsMenuEnabled());
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("no token"), std::string::npos);
 }
 
 TEST_F(Handshake, TextThatIsNoLinkKeepsTheRequestPending) {

@@ -111,3 +111,30 @@ TEST_F(ShopServiceTest, MigrationPaysForLevelsAlreadyWonOnce) {
 
 }  // namespace
 }  // namespace PL
+
+namespace PL {
+namespace {
+
+TEST(ShopData, AValueThatHoldsNoRecordGivesWayToTheShippedOne) {
+    TestRemoteConfig remote;
+    const int shipped = ReadShopData(remote).levelCompleteReward;
+    ASSERT_GT(shipped, 0);
+    const struct {
+        const char* text;
+        int reward;
+        bool isLogged;
+    } cases[] = {{"", shipped, true},
+                 {"null", shipped, true},
+                 {"[]", shipped, true},
+                 {R"({"LevelCompleteReward": 7})", 7, false}};
+    for (const auto& [text, reward, isLogged] : cases) {
+        remote.Set(Keys::shopData, text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ReadShopData(remote).levelCompleteReward, reward) << text;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("shop_data") != std::string::npos, isLogged) << text << ": " << log;
+    }
+}
+
+}  // namespace
+}  // namespace PL

@@ -91,7 +91,7 @@ TEST_F(StorageTest, LoadsOldAndDamagedInventories) {
         {R"({"SelectedItems":{"Rings":"gone"},"AvailableItems":{"gone":1,"paid":1}})",
          "balls_02",
          {"balls_02", "paid"}},
-        {R"({"AvailableItems":{"paid":1}})", "balls_02", {"balls_02"}},
+        {R"({"AvailableItems":{"paid":1}})", "balls_02", {"balls_02", "paid"}},
         {R"({"SelectedItems":{"Rings":"paid"},"AvailableItems":7})", "balls_02", {"balls_02"}},
         {R"({"SelectedItems":{"Ri)", "balls_02", {"balls_02"}},
         {"null", "balls_02", {"balls_02"}},
@@ -102,6 +102,32 @@ TEST_F(StorageTest, LoadsOldAndDamagedInventories) {
         inventory.Configure();
         EXPECT_EQ(inventory.GetSelected(StorageCategory::Rings)->id, selected);
         EXPECT_EQ(IdsOf(inventory.GetItemsByCategory(StorageCategory::Rings, {})), owned);
+    }
+}
+
+TEST_F(StorageTest, ADamagedInventoryKeepsWhatCanBeReadAndIsSetAside) {
+    const struct {
+        const char* stored;
+        const char* selected;
+        Texts owned;
+    } cases[] = {
+        {R"({"SelectedItems":{"Rings":"paid"},"AvailableItems":{"balls_02":1,"paid":1,"watc)",
+         "paid",
+         {"balls_02", "paid"}},
+        {R"({"SelectedItems":{"Rings":"paid"},"AvailableItemz":{"paid":1}})", "paid", {"balls_02", "paid"}},
+        {R"({"SelectedItems":{},"AvailableItems":["paid","watch)", "balls_02", {"balls_02", "paid"}},
+        {R"({"SelectedItems":{"Rings":"paid"},"AvailableItems":{"paid":1 "watched":)", "paid", {"balls_02", "paid"}},
+    };
+    for (const auto& [stored, selected, owned] : cases) {
+        SCOPED_TRACE(stored);
+        preferences.SetShopInventoryJson(stored);
+        testing::internal::CaptureStderr();
+        inventory.Configure();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("inventory_json_damaged"), std::string::npos);
+        EXPECT_EQ(inventory.GetSelected(StorageCategory::Rings)->id, selected);
+        EXPECT_EQ(IdsOf(inventory.GetItemsByCategory(StorageCategory::Rings, {})), owned);
+        EXPECT_EQ(persistence.LoadString("inventory_json_damaged", ""), stored);
+        EXPECT_NO_THROW(FromJson<InventoryData>(preferences.ShopInventoryJson())) << "what was read is saved at once";
     }
 }
 

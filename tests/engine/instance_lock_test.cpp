@@ -36,6 +36,20 @@ TEST(InstanceLock, HoldsTheFolderWhateverIsDeletedInIt) {
     EXPECT_FALSE(InstanceLock(folder).IsFirst());
 }
 
+TEST(InstanceLock, TakesAFolderMadeAgainOnceItIsRenewed) {
+    const TempFolder temp;
+    const std::string folder = temp / "data";
+    InstanceLock first(folder);
+    EXPECT_TRUE(first.Renew()) << "nothing changed";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    EXPECT_TRUE(first.Renew());
+    const InstanceLock second(folder);
+    EXPECT_FALSE(second.IsFirst());
+    EXPECT_TRUE(second.Send("ringlet://again"));
+    EXPECT_EQ(first.Receive(), "ringlet://again");
+}
+
 TEST(InstanceLock, RefusesAFolderThatCannotBeMade) {
     const TempFolder temp;
     WriteFile(temp / "file", "");

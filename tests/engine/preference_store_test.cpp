@@ -1,5 +1,7 @@
 #include "engine/services/preference_store.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -86,6 +88,32 @@ TEST_F(Store, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(PreferenceStore(path).KeptCopy(), "");
     WriteFile(path, garbage);
     EXPECT_EQ(PreferenceStore(path).KeptCopy(), path + ".damaged-3");
+}
+
+TEST_F(Store, AFileDeletedUnderItIsMadeAnewWithEverything) {
+    const std::string inner = folder / "data/prefs.db";
+    std::filesystem::create_directory(folder / "data");
+    PreferenceStore store(inner);
+    std::vector<std::string> madeAnew;
+    store.onMadeAnew = [&madeAnew](const std::string& where) { madeAnew.push_back(where); };
+    store.SetInt("level", 4);
+    store.SetString("skins", "owned");
+    testing::internal::CaptureStderr();
+    std::filesystem::remove_all(folder / "data");
+    store.SetInt("level", 5);
+    store.SetInt("coins", 80);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(madeAnew, std::vector{inner});
+    EXPECT_EQ(PreferenceStore(inner).All(), store.All());
+    EXPECT_EQ(store.All().size(), 3);
+
+    // The file alone, whose log is left behind.
+    std::filesystem::remove(inner);
+    testing::internal::CaptureStderr();
+    store.SetInt("coins", 90);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(madeAnew.size(), 2U);
+    EXPECT_EQ(PreferenceStore(inner).All(), store.All());
 }
 
 TEST_F(Store, AFolderThatCannotBeWrittenIsAnError) {

@@ -48,6 +48,24 @@ TEST_F(Package, NamesResolveOnlyInsideIt) {
     EXPECT_THROW(PackagedFiles(folder / "nowhere"), std::runtime_error);
 }
 
+TEST_F(Package, AFileThatIsNotAsShippedStopsTheStartNamingIt) {
+    const auto failure = [this](std::string_view manifest) {
+        try {
+            Files().CheckManifest(manifest);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(failure("settings/ads.json\t54\nstrings/en/two.json\t16\nstrings/es/one.json\n"), "");
+    EXPECT_NE(failure("settings/ads.json\t55\n").find("the asset settings/ads.json in " + folder / "game"),
+              std::string::npos);
+    EXPECT_NE(failure("strings/en/three.json\t2\n").find("strings/en/three.json is missing"), std::string::npos);
+
+    // The build's own list of what it made.
+    EXPECT_NO_THROW(PackagedFiles());
+}
+
 TEST_F(Package, ThePlayersSettingsReplaceSingleMembersInAnyLetterCase) {
     Settings settings(Files());
     settings.Merge(R"({"Ads": {"FILL": false, "prices": {"b": 5}}})", "mine.json");

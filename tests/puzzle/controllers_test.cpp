@@ -102,6 +102,49 @@ TEST_F(ControllersTest, ALevelInProgressIsSavedOnPauseAndQuitButNotOnAGuidedTuto
     EXPECT_EQ(Sketch(Level()), boardAfterFirstMove);
 }
 
+// As the limited-moves run does when it starts over on its first step.
+TEST_F(ControllersTest, ASwitchToTheTypeInPlayLeavesAClearedBoardCleared) {
+    LoadAt(3);
+    MakeFirstMove();
+    Levels().ResetLevelState();
+    SwitchTo(GameType::Default);
+    Load();
+    EXPECT_EQ(Sketch(Level()), freshBoard);
+}
+
+// Two moves, an undo and a kill: the board starts afresh, and so does the count of undos.
+TEST_F(ControllersTest, AGuidedTutorialLevelGivesBackTheUndosOfATryThatItDidNotKeep) {
+    const auto undo = [this] {
+        Levels().ChangeBoard([this] {
+            Level().History().Undo();
+            preferences.SetUndoLeftCount(*preferences.UndoLeftCount() - 1);
+        });
+    };
+    preferences.SetUndoLeftCount(5);
+    LoadAt(1);
+    MakeFirstMove();
+    undo();
+    ASSERT_EQ(preferences.UndoLeftCount(), 4);
+    Start();
+    Load();
+    EXPECT_FALSE(Level().History().CanUndo());
+    EXPECT_EQ(preferences.UndoLeftCount(), 5);
+
+    // Undos won meanwhile stay, and those spent on a try that was won stay spent.
+    preferences.SetUndoLeftCount(9);
+    Start();
+    Load();
+    EXPECT_EQ(preferences.UndoLeftCount(), 9);
+    MakeFirstMove();
+    undo();
+    Win();
+    Levels().FinishLevel();
+    Start();
+    Load();
+    EXPECT_EQ(Level().Id(), "Tutorial 2");
+    EXPECT_EQ(preferences.UndoLeftCount(), 8);
+}
+
 // The booster's count is stored at once, so the slot that it paid for must come back after a kill.
 TEST_F(ControllersTest, TheTutorialLevelWithExtraSlotsKeepsItsBoardUntilItIsRestarted) {
     LoadAt(2);

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "puzzle/levels_fixture.h"
+#include "puzzle/rules/level_file.h"
+#include "puzzle/rules/level_validation.h"
 
 namespace PL {
 namespace {
@@ -96,6 +98,30 @@ TEST_F(ProvidersTest, AnAssetPrefersItsTextAndNeedsOneOfTheTwo) {
     asset.textAsset = "Tutorial";
     EXPECT_EQ(asset.TextLines(levelFiles).size(), 3U);
     EXPECT_THROW(WriteAsset(Standard, "Empty", 0).Decode(levelFiles, 0), std::runtime_error);
+}
+
+TEST_F(ProvidersTest, ALineThatIsNoLevelGivesWayToTheNextSoundOne) {
+    const auto lines = WriteAsset(Standard, "Damaged", 3).TextLines(levelFiles);
+    // The first byte of a line counts the members of its record, and the second digit holds its two low bits: this
+    // claims one member more than the record has.
+    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bad = lines[1];
+    bad[1] = digits[digits.find(bad[1]) + 16];
+    ASSERT_THROW(DecodeLevelLine(bad), LevelFormatError);
+    WriteFile(folder / "Damaged", fmt::format("{}\n{}\n{}\n", lines[0], bad, lines[2]));
+    BaseLevelAsset asset;
+    asset.textAsset = "Damaged";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(asset.Decode(levelFiles, 1).hash, "Damaged 2");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("line 2 of Damaged"), std::string::npos);
+    EXPECT_EQ(asset.Decode(levelFiles, 3).hash, "Damaged 0");
+
+    WriteFile(folder / "Bad", bad + "\n" + bad);
+    asset = {};
+    asset.textAsset = "Bad";
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(asset.Decode(levelFiles, 0), std::runtime_error);
+    testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

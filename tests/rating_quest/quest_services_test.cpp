@@ -330,5 +330,16 @@ TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
     EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 12);
 }
 
+TEST_F(QuestServicesTest, AnUnreadableStartOfTheStarsButtonsRestIsNoRest) {
+    for (const char* stored : {"tomorrow", "", "12abc"}) {
+        stage.store.SetString(leaderboardStarsButtonCooldownStartTime, stored);
+        testing::internal::CaptureStderr();
+        Start();
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(ui->starsForReward.IsInCooldown()) << stored;
+        EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 9) << stored;
+    }
+}
+
 }  // namespace
 }  // namespace PL

@@ -1,5 +1,7 @@
 #include "sdk/journal.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "base/text.h"
@@ -40,6 +42,16 @@ TEST(Journal, ComplainsOnceAboutAFileThatItCannotWrite) {
     journal.Write("analytics", "one");
     journal.Write("analytics", "two");
     EXPECT_EQ(Split(testing::internal::GetCapturedStderr(), '\n').size(), 2);
+}
+
+TEST(Journal, AFileDeletedUnderItIsMadeAgain) {
+    const TempFolder folder;
+    const auto path = folder / "journal.jsonl";
+    Journal journal(path);
+    journal.Write("analytics", "one");
+    std::remove(path.c_str());
+    journal.Write("analytics", "two");
+    EXPECT_EQ(ReadFile(path), "{\"to\":\"analytics\",\"name\":\"two\",\"params\":{}}\n");
 }
 
 TEST(CrashReporter, AReportCarriesTheLatestKeys) {

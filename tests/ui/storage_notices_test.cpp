@@ -1,5 +1,7 @@
 #include "ui/storage_notices.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/services/files.h"
@@ -61,16 +63,37 @@ TEST_F(StorageNoticesTest, AFullDiskIsToldOnceUntilAWriteSucceedsAgain) {
     EXPECT_TRUE(stage->Shows("Not saved"));
     Dismiss();
     EXPECT_FALSE(IsTold());
+    EXPECT_TRUE(stage->Shows("Not saved")) << "the mark stays while nothing is saved";
 
     Write("level", true);
     stage->RunFor(0.5);
     EXPECT_FALSE(IsTold());
     Write("level", false);
+    stage->RunFor(0.5);
+    EXPECT_FALSE(stage->Shows("Not saved"));
     Write("level", true);
     stage->RunFor(0.5);
     EXPECT_TRUE(IsTold());
     EXPECT_EQ(failed, 2);
     testing::internal::GetCapturedStderr();
+}
+
+TEST_F(StorageNoticesTest, AStoreMadeAnewAfterItsFolderWentIsToldOnceInEveryLanguage) {
+    for (const std::string locale : {"en", "es"}) {
+        Start(locale);
+        stage->store.SetInt("level", 3);
+        std::filesystem::remove_all(folder.path);
+        testing::internal::CaptureStderr();
+        Write("level", false);
+        Write("coins", false);
+        testing::internal::GetCapturedStderr();
+        stage->RunFor(0.5);
+        EXPECT_TRUE(stage->Shows(locale == "en" ? "Saved anew" : "Guardado de nuevo")) << locale;
+        EXPECT_EQ(stage->canvas.OverflowingTexts(), Texts()) << locale;
+        Dismiss();
+        EXPECT_FALSE(IsTold()) << locale;
+        EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db"));
+    }
 }
 
 TEST_F(StorageNoticesTest, ADamagedStoreIsToldWithWhereItWasKeptInEveryLanguage) {

@@ -124,7 +124,16 @@ void ReachControl(Session& session, const std::string& name) {
 void Play(Session& session, int levels) {
     ReachBoard(session);
     for (int i = 0; i < levels; ++i) {
-        Solve(session);
+        try {
+            Solve(session);
+        } catch (const DriveError&) {
+            // A notice may open in mid-level, such as the one of a stored value that the first move wrote over.
+            if (session.RunUntilBoard(0)) {
+                throw;
+            }
+            ReachBoard(session);
+            Solve(session);
+        }
         ReachBoard(session);
     }
 }

@@ -103,6 +103,8 @@ private:
     std::vector<Sound> sounds;
     std::unique_ptr<Game> game;
     Connection soundListener;
+    /// A data folder made anew is held as the old one was.
+    Connection relock;
 };
 
 }  // namespace PL

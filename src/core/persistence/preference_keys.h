@@ -55,6 +55,7 @@ inline constexpr char gameDailyKittyQuestionCurrentStepProgressKey[] =
 inline constexpr char debugFirebaseOnKey[] = "firebase_debug";
 inline constexpr char debugUpdateRemoteConfigOncePerDayKey[] = "debug_update_remote_config_once_per_day";
 inline constexpr char gameSavedStateKey[] = "game_saved_state";
+inline constexpr char guidedLevelStartKey[] = "game_guided_level_start";
 inline constexpr char gameRandomLevelIndexesKey[] = "game_random_level_indexes";
 inline constexpr char gameRandomLevelIndexKey[] = "game_random_level_index";
 inline constexpr char gameRandomLevelPreviousIndexKey[] = "game_random_level_previous_index";

@@ -217,6 +217,10 @@ void Preferences::SetShopInventoryJson(std::string_view value) {
     persistence.Save(PreferenceKeys::shopInventoryJsonKey, value);
 }
 
+void Preferences::SetShopInventoryJsonAside(std::string_view damaged) {
+    persistence.SetAside(PreferenceKeys::shopInventoryJsonKey, damaged);
+}
+
 std::string Preferences::UnlockStorageItemProgressJson() const {
     return persistence.LoadString(PreferenceKeys::unlockStorageItemProgressJsonKey, "");
 }
@@ -343,6 +347,10 @@ std::string Preferences::WorkshopInventoryJson() const {
 
 void Preferences::SetWorkshopInventoryJson(std::string_view value) {
     persistence.Save(PreferenceKeys::workshopInventoryJsonKey, value);
+}
+
+void Preferences::SetWorkshopInventoryJsonAside(std::string_view damaged) {
+    persistence.SetAside(PreferenceKeys::workshopInventoryJsonKey, damaged);
 }
 
 int Preferences::LimitMovesTotalLevelIndex() const {

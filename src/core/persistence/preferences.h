@@ -71,6 +71,8 @@ public:
 
     virtual std::string ShopInventoryJson() const = 0;
     virtual void SetShopInventoryJson(std::string_view value) = 0;
+    /// Keeps a text of the owned skins that could not be read in full, and tells the player.
+    virtual void SetShopInventoryJsonAside(std::string_view damaged) = 0;
     virtual std::string UnlockStorageItemProgressJson() const = 0;
     virtual void SetUnlockStorageItemProgressJson(std::string_view value) = 0;
     virtual int ShowShopPopupReminderShowCount() const = 0;
@@ -106,6 +108,7 @@ public:
     virtual void SetUnlockWorkshopItemProgressJson(std::string_view value) = 0;
     virtual std::string WorkshopInventoryJson() const = 0;
     virtual void SetWorkshopInventoryJson(std::string_view value) = 0;
+    virtual void SetWorkshopInventoryJsonAside(std::string_view damaged) = 0;
 
     virtual int LimitMovesTotalLevelIndex() const = 0;
     virtual void SetLimitMovesTotalLevelIndex(int value) = 0;
@@ -173,6 +176,7 @@ public:
 
     std::string ShopInventoryJson() const override;
     void SetShopInventoryJson(std::string_view value) override;
+    void SetShopInventoryJsonAside(std::string_view damaged) override;
     std::string UnlockStorageItemProgressJson() const override;
     void SetUnlockStorageItemProgressJson(std::string_view value) override;
     int ShowShopPopupReminderShowCount() const override;
@@ -207,6 +211,7 @@ public:
     void SetUnlockWorkshopItemProgressJson(std::string_view value) override;
     std::string WorkshopInventoryJson() const override;
     void SetWorkshopInventoryJson(std::string_view value) override;
+    void SetWorkshopInventoryJsonAside(std::string_view damaged) override;
 
     int LimitMovesTotalLevelIndex() const override;
     void SetLimitMovesTotalLevelIndex(int value) override;

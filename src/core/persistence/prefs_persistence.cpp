@@ -91,6 +91,14 @@ void PlayerPrefsPersistence::DeletePrefByKey(std::string_view key) {
     store.DeleteKey(key);
 }
 
+void PlayerPrefsPersistence::SetAside(std::string_view key, std::string_view text) {
+    const std::string asideKey = fmt::format("{}_damaged", key);
+    EngineLog::Warning(fmt::format("{} can't be read in full; kept it under {}", key, asideKey));
+    unreadable.erase(std::string(key));
+    store.KeepCopy();
+    Save(asideKey, text);
+}
+
 void PlayerPrefsPersistence::BeforeWrite(std::string_view key) {
     if (const auto found = unreadable.find(key); found != unreadable.end()) {
         unreadable.erase(found);

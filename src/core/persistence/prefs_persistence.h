@@ -36,6 +36,9 @@ public:
 
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeletePrefByKey(std::string_view key) = 0;
+    /// For a stored text that could not be read in full: keeps it under `<key>_damaged`, and the store as it was
+    /// beside the store, of which the player is told. The caller then saves what it could read over the key.
+    virtual void SetAside(std::string_view key, std::string_view text) = 0;
 
     /// Keep the result while making writes that must reach the disk together, such as a price paid and its goods.
     virtual PreferenceStore::Transaction BeginTransaction(
@@ -100,6 +103,7 @@ public:
 
     bool HasKey(std::string_view key) const override;
     void DeletePrefByKey(std::string_view key) override;
+    void SetAside(std::string_view key, std::string_view text) override;
     PreferenceStore::Transaction BeginTransaction(PreferenceStore::Survives survives) override;
     const TimeZone& Zone() const override { return clock.zone; }
 

@@ -29,6 +29,10 @@ void WorkshopInventoryService::SetInventoryJson(const std::string& json) {
     preferences.SetWorkshopInventoryJson(json);
 }
 
+void WorkshopInventoryService::SetInventoryJsonAside(const std::string& damaged) {
+    preferences.SetWorkshopInventoryJsonAside(damaged);
+}
+
 WorkshopUnlockProgressService::WorkshopUnlockProgressService(IPreferences& preferences,
                                                              IInventoryService<WorkshopItem>& inventory)
     : UnlockStorageItemProgressServiceBase(inventory), preferences(preferences) {

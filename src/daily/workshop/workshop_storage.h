@@ -55,6 +55,7 @@ public:
 private:
     std::string InventoryJson() const override;
     void SetInventoryJson(const std::string& json) override;
+    void SetInventoryJsonAside(const std::string& damaged) override;
 
     IPreferences& preferences;
 };

@@ -38,25 +38,27 @@ HostApplication::HostApplication(ApplicationLinkInfo info, const ServiceApplicat
 bool HostApplication::Handle(const ServiceUri& uri) {
     const ServiceMenuAction action = uris.ServiceMenuActionFrom(uri);
     if (action == ServiceMenuAction::Unknown) {
-        expectedToken.reset();
+        pending.reset();
         return false;
     }
-    if (!expectedToken) {
-        expectedToken = serviceApplication.Subscribe(action, info);
-        return true;
-    }
+    std::optional<std::string> token;
     try {
-        // A second request while one is pending is taken as a reply too, and fails for want of a token.
-        const auto token = uris.SubscribeTokenFrom(uri);
-        if (token == std::exchange(expectedToken, std::nullopt) && performAction) {
-            performAction(action);
-        }
-        return true;
-    } catch (const MissingTokenError& error) {
-        expectedToken.reset();
-        EngineLog::Error(error.what());
-        return false;
+        token = uris.SubscribeTokenFrom(uri);
+    } catch (const MissingTokenError&) {
+        // A link without a token answers nothing: it is a new request, whether or not an older one is still waiting
+        // for a companion that never replied.
     }
+    if (!pending || !token) {
+        const auto expected = serviceApplication.Subscribe(action, info);
+        pending = expected ? std::optional<Request>({action, *expected}) : std::nullopt;
+        return true;
+    }
+    // An answer counts only for the action that was asked, so that a reply to a lock can't be rewritten into an unlock.
+    const Request asked = *std::exchange(pending, std::nullopt);
+    if (action == asked.action && token == asked.token && performAction) {
+        performAction(action);
+    }
+    return true;
 }
 
 ServiceMenuController::ServiceMenuController(PreferenceStore& store, HostApplication& host,

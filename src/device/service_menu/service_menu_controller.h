@@ -35,8 +35,10 @@ private:
     ServiceRequestSubscriber subscriber;
 };
 
-/// This game's side of the handshake. A request link makes it ask the companion; the next service-menu link is taken
-/// as the companion's reply, and acted on only if it carries the token that was expected.
+/// This game's side of the handshake. A request link makes it ask the companion; the next service-menu link with a
+/// token is taken as the companion's reply, and acted on only if it is for the action asked and carries the token of
+/// that request. A link without a token is always a request, so a companion that never answered leaves nothing in the
+/// way.
 class HostApplication {
 public:
     HostApplication(ApplicationLinkInfo info, const ServiceApplication& serviceApplication);
@@ -52,8 +54,14 @@ private:
     ApplicationLinkInfo info;
     ApplicationUris uris;
     const ServiceApplication& serviceApplication;
-    /// Nothing while no handshake is pending; an empty token is still a token.
-    std::optional<std::string> expectedToken;
+    struct Request {
+        ServiceMenuAction action;
+        /// An empty token is still a token.
+        std::string token;
+    };
+
+    /// Nothing while no handshake is pending.
+    std::optional<Request> pending;
 };
 
 /// Keeps the switch of the service menu on the device. The menu counts as enabled only while the companion is

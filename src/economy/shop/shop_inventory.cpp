@@ -19,6 +19,10 @@ void ShopInventoryService::SetInventoryJson(const std::string& json) {
     preferences.SetShopInventoryJson(json);
 }
 
+void ShopInventoryService::SetInventoryJsonAside(const std::string& damaged) {
+    preferences.SetShopInventoryJsonAside(damaged);
+}
+
 void ShopInventoryService::OnConfigure() {
     for (const ShopItemPtr& item : storage.GetAllItems()) {
         if (item->content.unlockType == ItemUnlockType::UnlockedByDefault && !Contains(item)) {

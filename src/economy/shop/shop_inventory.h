@@ -18,6 +18,7 @@ public:
 private:
     std::string InventoryJson() const override;
     void SetInventoryJson(const std::string& json) override;
+    void SetInventoryJsonAside(const std::string& damaged) override;
     void OnConfigure() override;
 
     IPreferences& preferences;

@@ -11,7 +11,7 @@
 namespace PL {
 
 ShopData ReadShopData(const IRemoteConfigValues& remote) {
-    return remote.GetValue(Keys::shopData).value_or(ShopData());
+    return remote.GetValueOrShipped(Keys::shopData).value_or(ShopData());
 }
 
 std::string_view GetAnalyticsItemType(const ShopItem& item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +21,23 @@ public:
     using Predicate = IInventoryService<TItem>::Predicate;
 
     void Configure() final {
-        data = InventoryData::Load(InventoryJson());
+        const std::string text = InventoryJson();
+        std::optional<InventoryData> loaded = InventoryData::TryLoad(text);
+        const bool isDamaged = !loaded;
+        // The owned items are bought progress: what can still be made out of a damaged record stays, and the record
+        // itself is kept for whoever wants to know what happened. The rest is saved at once, or each start would find
+        // the same damage again.
+        if (isDamaged) {
+            loaded = InventoryData::Salvage(text);
+            SetInventoryJsonAside(text);
+        }
+        data = std::move(*loaded);
         for (const std::string& id : unlockedByDefault) {
             data.TryAdd(id, false);
+        }
+        if (isDamaged) {
+            data.DropUnownedSelections();
+            Save();
         }
         OnConfigure();
     }
@@ -104,6 +119,8 @@ protected:
 
     virtual std::string InventoryJson() const = 0;
     virtual void SetInventoryJson(const std::string& json) = 0;
+    /// Keeps a stored text that could not be read in full, and tells the player.
+    virtual void SetInventoryJsonAside(const std::string& damaged) = 0;
     virtual void OnConfigure() {}
 
     const IStorageService<TItem>& storage;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <regex>
 
 #include "base/text.h"
 #include "core/dev_log.h"
@@ -57,6 +58,43 @@ InventoryData InventoryData::Load(std::string_view text) {
     return LoadRecord<InventoryData>(text);
 }
 
+std::optional<InventoryData> InventoryData::TryLoad(std::string_view text) {
+    try {
+        return IsBlank(text) ? InventoryData() : FromJson<std::optional<InventoryData>>(text).value_or(InventoryData());
+    } catch (const JsonError& error) {
+        DevLog::LogException(error);
+        return std::nullopt;
+    }
+}
+
+// A damaged byte spoils only the pair that it falls in: a selection is a name and a quoted id, an owned item a
+// quoted id and its count, or, in the older form, a quoted id in the list of the available items.
+InventoryData InventoryData::Salvage(std::string_view text) {
+    static const std::regex selection(R"re("(\w+)"\s*:\s*"([\w.-]+)")re");
+    static const std::regex count(R"re("([\w.-]+)"\s*:\s*(\d{1,9})\b)re");
+    static const std::regex listed(R"re("([\w.-]+)"\s*[,\]])re");
+    InventoryData data;
+    const std::string all(text);
+    const size_t available = all.find(availableItemsName);
+    for (std::sregex_iterator match(all.begin(), all.end(), selection), end; match != end; ++match) {
+        if (static_cast<size_t>(match->position()) < available) {
+            data.Select(match->str(1), match->str(2));
+        }
+    }
+    for (std::sregex_iterator match(all.begin(), all.end(), count), end; match != end; ++match) {
+        if (!data.Contains(match->str(1))) {
+            Increase(data.availableItems, match->str(1), std::max(std::stoi(match->str(2)), 1));
+        }
+    }
+    if (available != std::string::npos) {
+        for (std::sregex_iterator match(all.begin() + static_cast<ptrdiff_t>(available), all.end(), listed), end;
+             match != end; ++match) {
+            data.TryAdd(match->str(1), false);
+        }
+    }
+    return data;
+}
+
 bool InventoryData::Contains(std::string_view itemId) const {
     return Find(availableItems, itemId) != nullptr;
 }
@@ -84,6 +122,10 @@ bool InventoryData::TryRemove(std::string_view itemId, bool stackable) {
         Erase(availableItems, itemId);
     }
     return true;
+}
+
+void InventoryData::DropUnownedSelections() {
+    std::erase_if(selectedItems, [this](const auto& entry) { return !Contains(entry.second); });
 }
 
 std::string InventoryData::GetSelected(std::string_view categoryId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,10 @@ using ItemCounts = std::vector<std::pair<std::string, int>>;
 struct InventoryData {
     /// Nothing but an empty record comes of a text that is empty or can't be read; the latter is logged.
     static InventoryData Load(std::string_view text);
+    /// An empty record for an empty text; nothing for one that can't be read, which is logged.
+    static std::optional<InventoryData> TryLoad(std::string_view text);
+    /// Every owned id and selection that can still be made out in a damaged text.
+    static InventoryData Salvage(std::string_view text);
 
     bool Contains(std::string_view itemId) const;
     bool TryAdd(const std::string& itemId, bool stackable);
@@ -23,6 +28,7 @@ struct InventoryData {
     /// Empty when the category has no selection.
     std::string GetSelected(std::string_view categoryId) const;
     void Select(const std::string& categoryId, const std::string& itemId);
+    void DropUnownedSelections();
 
     /// Item ids by category name.
     std::vector<std::pair<std::string, std::string>> selectedItems;

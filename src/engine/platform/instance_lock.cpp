@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -41,21 +42,33 @@ sockaddr_un SocketAddress(int folder) {
     return address;
 }
 
+bool TakeLock(int folder) {
+    return flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
 }  // namespace
 
 InstanceLock::Descriptor::~Descriptor() {
     close(number);
 }
 
+void InstanceLock::Descriptor::Reset(int other) {
+    close(std::exchange(number, other));
+}
+
 InstanceLock::InstanceLock(const std::string& dataDirectory)
-    : folder(OpenFolder(dataDirectory)),
+    : dataDirectory(dataDirectory),
+      folder(OpenFolder(dataDirectory)),
       channel(Checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), dataDirectory)),
       // The lock is on the open folder itself: a file in it could be deleted or replaced under a running game, and a
       // second one would then take the same store.
-      isFirst(flock(folder.number, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
-    if (!isFirst) {
-        return;
+      isFirst(TakeLock(folder.number)) {
+    if (isFirst) {
+        Listen();
     }
+}
+
+void InstanceLock::Listen() const {
     // The file takes the socket's mode as it is made, so there is no moment at which others can reach it. On a file
     // system without sockets the game still plays; it only takes no links.
     unlinkat(folder.number, socketName, 0);
@@ -63,6 +76,23 @@ InstanceLock::InstanceLock(const std::string& dataDirectory)
     if (fchmod(channel.number, 0600) == 0) {
         std::ignore = bind(channel.number, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }
+}
+
+bool InstanceLock::Renew() {
+    struct stat taken{};
+    struct stat standing{};
+    if (fstat(folder.number, &taken) == 0 && stat(dataDirectory.c_str(), &standing) == 0 &&
+        taken.st_dev == standing.st_dev && taken.st_ino == standing.st_ino) {
+        return isFirst;
+    }
+    folder.Reset(OpenFolder(dataDirectory));
+    // A socket stays bound to the name in the old folder, so links come through a new one.
+    channel.Reset(Checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), dataDirectory));
+    isFirst = TakeLock(folder.number);
+    if (isFirst) {
+        Listen();
+    }
+    return isFirst;
 }
 
 bool InstanceLock::Send(std::string_view link) const {

@@ -18,6 +18,9 @@ public:
     bool Send(std::string_view link) const;
     /// The next link that a later process has sent. Never blocks.
     std::optional<std::string> Receive() const;
+    /// Takes the folder that stands at the path now, once the one that was taken has been deleted and made again, so
+    /// that no later process takes the new one. False if one has taken it already. Throws as the constructor does.
+    bool Renew();
 
 private:
     struct Descriptor {
@@ -26,9 +29,14 @@ private:
         Descriptor& operator=(const Descriptor&) = delete;
         ~Descriptor();
 
-        const int number;
+        void Reset(int other);
+
+        int number;
     };
 
+    void Listen() const;
+
+    std::string dataDirectory;
     Descriptor folder;
     Descriptor channel;
     bool isFirst;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -77,10 +78,25 @@ void WriteFile(const std::string& path, std::string_view content) {
 }
 
 PackagedFiles::PackagedFiles() : PackagedFiles(PackageBesideExecutable()) {
-    const std::string manifest = Read("manifest");
-    for (const auto& name : Split(Trim(manifest), '\n')) {
-        if (!Exists(name)) {
+    CheckManifest(Read("manifest"));
+}
+
+// A file cut short would otherwise fail only where it is used, as art that is never drawn or a board left empty. The
+// size is all that is checked, since reading every file at each start would cost more than the start itself.
+void PackagedFiles::CheckManifest(std::string_view manifest) const {
+    for (const std::string_view line : Split(Trim(manifest), '\n')) {
+        const size_t tab = line.rfind('\t');
+        const std::string_view name = line.substr(0, tab);
+        const auto path = PathOf(name);
+        if (!path) {
             throw MissingAsset(name, root);
+        }
+        const auto shipped = tab == std::string_view::npos ? std::nullopt : ParseInt64(line.substr(tab + 1));
+        std::error_code error;
+        const auto size = fs::file_size(*path, error);
+        if (shipped && (error || std::cmp_not_equal(size, *shipped))) {
+            throw std::runtime_error(fmt::format("the asset {} in {} is damaged: it holds {} bytes, not the {} shipped",
+                                                 name, root, error ? 0 : size, *shipped));
         }
     }
 }

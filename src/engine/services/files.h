@@ -35,6 +35,10 @@ public:
     /// The names of the files in a folder and below it that end in `extension`, sorted, ready for `Read`.
     std::vector<std::string> List(std::string_view folder, std::string_view extension = {}) const;
 
+    /// Throws, naming the file, unless every file of the list is there at the size that it lists. A line is a name,
+    /// a tab and a size in bytes, or a name alone.
+    void CheckManifest(std::string_view manifest) const;
+
 private:
     std::string root;
 };

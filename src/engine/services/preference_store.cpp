@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/services/engine_log.h"
 
@@ -80,6 +81,27 @@ std::string MoveAside(const std::string& path) {
     return target;
 }
 
+/// The file at a path, which tells a file made anew there from the one that was opened.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+/// The folder is made as the instance lock makes it: for this user alone.
+void MakeFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    if (error) {
+        throw StoreError(fmt::format("can't make the folder {} again: {}", folder.native(), error.message()));
+    }
+}
+
 std::string CopyAside(const std::string& path) {
     const std::string target = FreeNameBeside(path);
     for (const char* suffix : {"", "-wal"}) {
@@ -108,9 +130,14 @@ public:
         remove = Prepare("DELETE FROM prefs WHERE key = ?1");
         contents = ReadAll();
         SetCheckpointOnClose(true);
+        identity = FileIdentity(path);
     }
 
     const std::string& Path() const { return path; }
+
+    /// Whether the file that was opened no longer has its name, as when the folder is deleted under a running game:
+    /// what is written to it then is lost at the end of the run.
+    bool IsGone() const { return FileIdentity(path) != identity; }
 
     void Write(const std::set<std::string, std::less<>>& keys, const Values& contents, Survives survives) {
         try {
@@ -198,6 +225,7 @@ private:
     }
 
     std::string path;
+    std::optional<std::pair<dev_t, ino_t>> identity;
     std::unique_ptr<sqlite3, SqliteDeleter> connection;
     Statement upsert;
     Statement remove;
@@ -215,7 +243,7 @@ PreferenceStore::Transaction::~Transaction() {
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(const std::string& path) {
+PreferenceStore::PreferenceStore(const std::string& path) : path(path) {
     try {
         database = std::make_unique<Database>(path, values);
     } catch (const DamagedStoreError& error) {
@@ -231,6 +259,7 @@ PreferenceStore::~PreferenceStore() {
     onWriteFailed = nullptr;
     onWriteRecovered = nullptr;
     onCopyKept = nullptr;
+    onMadeAnew = nullptr;
     Flush();
 }
 
@@ -291,7 +320,7 @@ void PreferenceStore::Set(std::string_view key, Value value) {
 }
 
 void PreferenceStore::Touch(std::string_view key) {
-    if (database) {
+    if (!path.empty()) {
         unsaved.emplace(key);
     }
 }
@@ -301,8 +330,14 @@ bool PreferenceStore::Flush(Survives survives) {
         return unsaved.empty();
     }
     try {
+        if (!database || database->IsGone()) {
+            MakeAnew();
+        }
         database->Write(unsaved, values, survives);
         unsaved.clear();
+        if (std::exchange(isMadeAnew, false) && onMadeAnew) {
+            onMadeAnew(path);
+        }
         if (failure) {
             failure.reset();
             EngineLog::Info("progress is saved again");
@@ -316,6 +351,29 @@ bool PreferenceStore::Flush(Survives survives) {
         isFirst&& onWriteFailed ? onWriteFailed(*failure) : EngineLog::Error(failure->what());
     }
     return unsaved.empty();
+}
+
+void PreferenceStore::MakeAnew() {
+    if (database) {
+        EngineLog::Warning(fmt::format("{} was deleted while the game ran; writing all progress to it anew", path));
+        // Closing removes the old log by its name, which the new file is about to take.
+        database.reset();
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::error_code error;
+            std::filesystem::remove(path + suffix, error);
+        }
+    }
+    MakeFolderOf(path);
+    // Whatever stands at the path now is not this run's progress, which the memory holds whole.
+    Values found;
+    database = std::make_unique<Database>(path, found);
+    for (const auto& [key, value] : found) {
+        unsaved.insert(key);
+    }
+    for (const auto& [key, value] : values) {
+        unsaved.insert(key);
+    }
+    isMadeAnew = true;
 }
 
 void PreferenceStore::FlushOrThrow() {

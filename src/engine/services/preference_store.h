@@ -20,6 +20,7 @@ struct StoreError : std::runtime_error {
 /// The key-value store that outlives a run. Reads come from memory, and reading a key as another type than it holds
 /// gives the fallback. A write is on disk when it returns. If the disk refuses it, the failure is reported, the game
 /// goes on with the value in memory, and the next write tries again; the disk keeps the last state that it took whole.
+/// If the file is deleted under it, the next write makes it again, folder and all, with everything in memory.
 class PreferenceStore {
 public:
     /// The empty alternative stands for a row that some other program filled with a blob or a null.
@@ -81,6 +82,8 @@ public:
     std::function<void()> onWriteRecovered;
     /// Told where `KeepCopy` put its copy.
     std::function<void(const std::string&)> onCopyKept;
+    /// Told where the file is, once it has been made anew and holds everything again.
+    std::function<void(const std::string&)> onMadeAnew;
 
 private:
     class Database;
@@ -89,12 +92,17 @@ private:
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Touch(std::string_view key);
+    /// Opens a new file in place of one that was deleted, and marks everything unsaved.
+    void MakeAnew();
 
+    /// Empty for a store in memory.
+    std::string path;
     Values values;
     std::set<std::string, std::less<>> unsaved;
     std::optional<StoreError> failure;
     std::string keptCopy;
     bool isCopyKept = false;
+    bool isMadeAnew = false;
     int openTransactions = 0;
     std::unique_ptr<Database> database;
 };

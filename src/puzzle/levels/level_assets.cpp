@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/dev_log.h"
+#include "engine/services/engine_log.h"
 #include "engine/services/files.h"
 #include "puzzle/rules/level_file.h"
+#include "puzzle/rules/level_validation.h"
 #include "remote/keys.h"
 
 namespace PL {
@@ -19,12 +21,24 @@ const std::vector<std::string>& BaseLevelAsset::TextLines(const PackagedFiles& f
     return *textLines;
 }
 
+// One damaged line must not leave the player before an empty board for good, since the same place comes back at every
+// start: the next line that can be played stands in for it.
 LevelData BaseLevelAsset::Decode(const PackagedFiles& files, int index) const {
     const auto& lines = TextLines(files);
     if (lines.empty()) {
         throw std::runtime_error(fmt::format("{} holds no levels", FileName()));
     }
-    return DecodeLevelLine(lines[std::max(index, 0) % lines.size()]);
+    const size_t first = static_cast<size_t>(std::max(index, 0)) % lines.size();
+    for (size_t tried = 0; tried < lines.size(); ++tried) {
+        const size_t line = (first + tried) % lines.size();
+        try {
+            return DecodeLevelLine(lines[line]);
+        } catch (const LevelFormatError& error) {
+            EngineLog::Warning(fmt::format("skipped line {} of {}, which is not a level that can be played: {}",
+                                           line + 1, FileName(), error.what()));
+        }
+    }
+    throw std::runtime_error(fmt::format("{} holds no level that can be played", FileName()));
 }
 
 int LevelAsset::RandomTakeLastLevelsCount(int lineCount) const {

@@ -2,6 +2,9 @@
 
 #include "ads/ads_app_values.h"
 #include "core/dev_log.h"
+#include "core/persistence/preference_keys.h"
+#include "core/persistence/preferences.h"
+#include "core/persistence/prefs_persistence.h"
 #include "remote/keys.h"
 
 namespace PL {
@@ -10,6 +13,17 @@ namespace {
 constexpr int fallbackQuestionsFrequency = 3;
 /// The first tutorial levels teach the taps alone.
 constexpr int firstIndexWithExtraColumn = 2;
+
+/// The undos that the player held when a guided level was first loaded.
+struct GuidedLevelStart {
+    void MapJson(JsonFields& f) {
+        f("Level", level);
+        f("UndoLeft", undoLeft);
+    }
+
+    int level = -1;
+    int undoLeft = 0;
+};
 
 int64_t QuestionsStartShowingIndex(const IRemoteConfigValues& remote) {
     return int64_t{remote[Keys::questionModeStartShowing]} - 1;
@@ -37,6 +51,7 @@ void DefaultLevelsController::LoadLevel() {
     // Choosing may switch to a level set with another tutorial, so it comes before the question of extra columns.
     LevelData level = GetLevelByIndex(index);
     Begin(std::move(level), {.extraColumns = !IsGuided()});
+    RestoreGuidedStart();
     positionOnLevelLoaded = index + 1;
     levelLoaded.Raise();
 }
@@ -45,6 +60,28 @@ void DefaultLevelsController::LoadLevel() {
 // without the slot or the undo that its booster's count paid for.
 bool DefaultLevelsController::IsGuided() const {
     return IsTutorial() && TotalLevelIndex() < firstIndexWithExtraColumn;
+}
+
+// The undo button is there on a guided level, and its count is stored at once: without this a kill after an undo
+// would give back the board of the level's start with the undo spent.
+void DefaultLevelsController::RestoreGuidedStart() {
+    IPrefsPersistence& persistence = services.persistence;
+    if (!IsGuided()) {
+        if (persistence.HasKey(PreferenceKeys::guidedLevelStartKey)) {
+            persistence.DeletePrefByKey(PreferenceKeys::guidedLevelStartKey);
+        }
+        return;
+    }
+    const int index = TotalLevelIndex();
+    const int undoLeft =
+        services.preferences.UndoLeftCount().value_or(std::max(services.remote[Keys::undoInitialCount], 0));
+    const auto start = persistence.LoadJson<GuidedLevelStart>(PreferenceKeys::guidedLevelStartKey);
+    if (!start || start->level != index) {
+        persistence.SaveJson(PreferenceKeys::guidedLevelStartKey, GuidedLevelStart{index, undoLeft});
+    } else if (start->undoLeft > undoLeft) {
+        // Undos won for an ad meanwhile stay.
+        services.preferences.SetUndoLeftCount(start->undoLeft);
+    }
 }
 
 void DefaultLevelsController::ResetLevelState() {

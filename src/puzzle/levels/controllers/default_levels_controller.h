@@ -36,6 +36,8 @@ private:
     void SetTotalLevelIndex(int index) override { services.preferences.SetTotalLevelIndex(index); }
     /// The first tutorial levels lead the player from their start, so they neither keep a board nor open extra slots.
     bool IsGuided() const;
+    /// Gives back what earlier tries of a guided level spent on undos, since it starts afresh at every load.
+    void RestoreGuidedStart();
     LevelData GetLevelByIndex(int index) const;
     LevelData GetShippedLevel(int index) const;
     /// Which question level, counting from 0, belongs at this index, if any does.

@@ -28,7 +28,11 @@ void GameTypeController::SetGameType(GameType type) {
 LevelsControllerFacade::LevelsControllerFacade(const IGameTypeController& gameTypeController) {
     Follow(gameTypeController.LevelsController());
     typeChanged = gameTypeController.gameTypeChanged.Connect([this, &gameTypeController] {
-        followed->SaveLevelState();
+        // The old type's board is kept for its return. A switch to the same type keeps its controller, whose board
+        // each move has saved already, and a save here would bring back one that was just cleared to start over.
+        if (&gameTypeController.LevelsController() != followed) {
+            followed->SaveLevelState();
+        }
         Follow(gameTypeController.LevelsController());
     });
 }

@@ -34,7 +34,7 @@ LevelIndex LevelsControllerBase::CurrentLevelIndex() const {
 }
 
 int LevelsControllerBase::LevelCompleteReward() const {
-    return services.remote.GetValue(Keys::shopData).value_or(ShopData{}).levelCompleteReward;
+    return services.remote.GetValueOrShipped(Keys::shopData).value_or(ShopData{}).levelCompleteReward;
 }
 
 void LevelsControllerBase::ReloadLevel() {
