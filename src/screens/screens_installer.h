@@ -17,6 +17,7 @@ class IDailyGoalsService;
 class ILegalPages;
 class INativeShim;
 class IOnDemandRendering;
+class IReskinService;
 class ITimeSource;
 struct AdsInstaller;
 struct BoardInstaller;
@@ -54,6 +55,7 @@ struct ScreensInstaller {
         BoardInstaller& board;
         BoostersInstaller& boosters;
         ShopInstaller& shop;
+        const IReskinService& reskin;
         AdsInstaller& ads;
         IAdsPresenter& adsPresenter;
         PlayerContactInstaller& contact;
