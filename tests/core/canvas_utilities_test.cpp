@@ -61,5 +61,17 @@ TEST(TextRandomizer, FollowsTheLanguageUnlessItIsNotToApply) {
     EXPECT_EQ(spared.Text(), "mine");
 }
 
+TEST(CanvasUtilities, AlphaChangesOnlyTheOpacityOfATextOrAnImage) {
+    Stage stage;
+    auto& text = stage.Screens().Add<Label>({.text = "Hi", .color = Color::Hex(0x336699)});
+    auto& image = stage.Screens().Add<Image>({.image = "ui/coin", .color = Color::Hex(0x996633)});
+    SetTextAlpha(text, 0.25f);
+    EXPECT_EQ(text.look.color, Color::Hex(0x336699).WithAlpha(0.25f));
+    SetAlpha(text, 0.5f);
+    SetAlpha(image, 0);
+    EXPECT_EQ(text.look.color, Color::Hex(0x336699).WithAlpha(0.5f));
+    EXPECT_EQ(image.color, Color::Hex(0x996633).WithAlpha(0));
+}
+
 }  // namespace
 }  // namespace PL
