@@ -158,6 +158,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .board = gameplay.board,
           .boosters = boosters,
           .shop = shop,
+          .reskin = project.reskin.service,
           .ads = project.ads,
           .adsPresenter = ads.presenter,
           .contact = contact,

@@ -76,10 +76,6 @@ DateTime DateTime::Of(int year, int month, int day, int hour, int minute, int se
     return date->WithKind(kind);
 }
 
-DateTime DateTime::FromUnixSeconds(double seconds) {
-    return DateTime{unixEpochTicks, DateTimeKind::Utc}.AddSeconds(seconds);
-}
-
 std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view pattern) {
     if (text.size() != pattern.size()) {
         return std::nullopt;

@@ -36,7 +36,6 @@ struct TimeSpan {
     constexpr double TotalMilliseconds() const { return TotalSeconds() * 1000; }
     constexpr double TotalMinutes() const { return TotalSeconds() / 60; }
     constexpr double TotalHours() const { return TotalSeconds() / 3600; }
-    constexpr double TotalDays() const { return TotalSeconds() / 86400; }
 
     /// Runs of d, h, m and s stand for the components, without a sign and padded to the run's length; a backslash
     /// makes the next character literal: "hh\\:mm".
@@ -61,7 +60,6 @@ struct DateTime {
     /// Throws `std::out_of_range` for a date that does not exist.
     static DateTime Of(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                        DateTimeKind kind = DateTimeKind::Unspecified);
-    static DateTime FromUnixSeconds(double seconds);
     /// The whole text must match the pattern, which is one of `Format`.
     static std::optional<DateTime> Parse(std::string_view text, std::string_view pattern);
 

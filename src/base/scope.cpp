@@ -134,10 +134,6 @@ void Scope::KillTweens(bool complete) {
     }
 }
 
-bool Scope::HasTweens() const {
-    return std::ranges::any_of(tweens, [](const auto& tween) { return Tween(tween).IsActive(); });
-}
-
 int Scope::SwingCount(float seconds, int vibrato) {
     return std::max(2, FloorToInt(seconds * static_cast<float>(vibrato)));
 }

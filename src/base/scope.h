@@ -136,7 +136,6 @@ public:
     Sequence NewSequence();
     Tween DelayedCall(float seconds, Callback callback);
     void KillTweens(bool complete = false);
-    bool HasTweens() const;
 
     Scheduler& scheduler;
 

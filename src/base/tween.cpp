@@ -153,20 +153,11 @@ Sequence Sequence::Insert(float at, const Tween& tween) const {
     return Change(*this, step ? Live() : nullptr, [&](Animation& live) { live.Insert(at, std::move(step)); });
 }
 
-Sequence Sequence::Prepend(const Tween& tween) const {
-    auto step = tween.Live();
-    return Change(*this, step ? Live() : nullptr, [&](Animation& live) { live.Prepend(std::move(step)); });
-}
-
 Sequence Sequence::AppendInterval(float seconds) const {
     return Change(*this, Live(), [=](Animation& live) {
         live.lastAppendedAt = live.duration;
         live.duration += seconds;
     });
-}
-
-Sequence Sequence::PrependInterval(float seconds) const {
-    return Change(*this, Live(), [=](Animation& live) { live.Shift(seconds); });
 }
 
 Sequence Sequence::AppendCallback(Callback callback) const {

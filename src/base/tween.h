@@ -83,9 +83,7 @@ public:
     /// Starts together with what was appended last.
     Sequence Join(const Tween& tween) const;
     Sequence Insert(float at, const Tween& tween) const;
-    Sequence Prepend(const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
-    Sequence PrependInterval(float seconds) const;
     Sequence AppendCallback(Callback callback) const;
     Sequence InsertCallback(float at, Callback callback) const;
     Sequence PrependCallback(Callback callback) const;

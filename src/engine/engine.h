@@ -83,7 +83,6 @@ public:
 
     bool HasFocus() const { return focused; }
     /// Without a window, on a virtual clock: nothing may reach the player's desktop.
-    bool IsHeadless() const { return options.headless; }
     bool ShowsNotifications() const { return !options.headless || options.desktopNotifications; }
     /// The player's settings file, or empty.
     const std::string& SettingsFile() const { return options.settingsFile; }

@@ -88,8 +88,6 @@ ProgressBarValues CreateProgressBarValues(int moves, const ILeaderboardStarsStep
 class LeaderboardProgressBarModel final : public ILeaderboardProgressBarModel {
 public:
     std::optional<ProgressBarValues> Values() const override { return values; }
-    /// Raises nothing.
-    void SetValues(std::optional<ProgressBarValues> newValues) { values = newValues; }
     LeaderboardLevelStarsSteps* LevelStarsSettings() const { return levelStarsSettings.get(); }
     void SetLevelStarsSettings(std::unique_ptr<LeaderboardLevelStarsSteps> settings) {
         levelStarsSettings = std::move(settings);

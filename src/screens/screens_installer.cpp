@@ -112,6 +112,7 @@ UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, Lev
         .extraColumn = outer.boosters.extraColumn,
         .shop = outer.shop.service,
         .currencyHandler = *outer.shop.coinCounter,
+        .reskin = outer.reskin,
         .mediation = outer.ads.mediation,
         .gameSettings = outer.board.gameSettings,
         .columnSettings = outer.board.services.settings.columnSettings,

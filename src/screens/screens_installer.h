@@ -18,6 +18,7 @@ class IDailyGoalsFinishViewsFactory;
 class IDailyGoalsService;
 class ILegalPages;
 class INativeShim;
+class IReskinService;
 struct AdsInstaller;
 struct BoardInstaller;
 struct BoostersInstaller;
@@ -54,6 +55,7 @@ struct ScreensInstaller {
         BoardInstaller& board;
         BoostersInstaller& boosters;
         ShopInstaller& shop;
+        const IReskinService& reskin;
         AdsInstaller& ads;
         IAdsPresenter& adsPresenter;
         PlayerContactInstaller& contact;

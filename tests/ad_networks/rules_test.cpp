@@ -181,6 +181,8 @@ TEST(AdRuleFamily, ComparisonsCampaignsAndRetentionCooldowns) {
     EXPECT_EQ(byDay.SelectCooldown(3, Ad::Rewarded), 20);
     EXPECT_EQ(byDay.MakeCooldownConditionConfig(4, Ad::Interstitial).cooldown, 40);
     EXPECT_EQ(byDay.SelectCooldown(4, Ad::Rewarded), 60);
+    EXPECT_TRUE(byDay.IsDynamicCooldownActive());
+    EXPECT_FALSE((RetentionBasedCooldownConfig{60, {{20, 0, 3}}}.IsDynamicCooldownActive()));
 }
 
 /// One run of a game that has the early-interstitials plugin, registered before the ads start.

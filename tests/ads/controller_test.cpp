@@ -22,6 +22,7 @@ TEST(AdResults, ErrorCodesBecomeReasonsAndReasonsReportTexts) {
     EXPECT_EQ(ToLogString(Timeout), "timeout");
     EXPECT_EQ(ToLogString(Dismissed), "Unknown");
     EXPECT_EQ(ToLogString(AdChannel{}), "unknown");
+    EXPECT_EQ(AdsDebug::SoftFail(std::string("unknown")), "unknown");
     EXPECT_EQ(GetAdErrorReason(-5205), "ad_not_ready");
     EXPECT_EQ(GetAdErrorReason(5), "unknown_error 5");
 }

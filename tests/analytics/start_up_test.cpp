@@ -89,6 +89,19 @@ TEST_F(StartUp, TheRelayBringsCallbacksToTheMainThread) {
     EXPECT_FALSE(retained.Value());
     scheduler.Step();
     EXPECT_TRUE(IsUserFromApplovinSource(retained.Value().value()));
+
+    std::vector<std::string> heard;
+    const Connection success = callbacks.sessionSuccess.Connect([&](const auto&) { heard.emplace_back("success"); });
+    const Connection failure = callbacks.sessionFailure.Connect([&](const auto&) { heard.emplace_back("failure"); });
+    const Connection link = callbacks.deferredDeeplink.Connect([&](const std::string& url) { heard.push_back(url); });
+    std::thread([&config] {
+        config.sessionSuccess(AttributionSession{});
+        config.sessionFailure(AttributionSession{});
+        config.deferredDeeplink(std::string("com.pellarin.ringlet://open"));
+    }).join();
+    EXPECT_TRUE(heard.empty());
+    scheduler.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"success", "failure", "com.pellarin.ringlet://open"}));
 }
 
 TEST_F(StartUp, CrashReportsAreSwitchedOnForThisInstallation) {

@@ -55,7 +55,7 @@ TEST_F(SceneTest, AGameTypesOwnBackgroundWinsOverTheShops) {
     own.style = BackgroundStyle::Green;
     assetProvider.catalogue.Add("skins/own", [&] { return own; });
     auto& view = World().Add<BackgroundView>(
-        BackgroundViewSettings{.customGameTypeSettings = {{GameType::ExtraHard, "own"}}},
+        FromJson<BackgroundViewSettings>(R"({"customGameTypeSettings": [{"gameType": "ExtraHard", "skinId": "own"}]})"),
         BackgroundView::Services{board.camera, backgroundSkins, assetProvider, levels, performance});
     std::vector<BackgroundStyle> styles;
     const Connection onStyle = view.styleChanged.Connect([&] { styles.push_back(view.Style()); });
@@ -77,10 +77,8 @@ TEST_F(SceneTest, AGameTypesOwnBackgroundWinsOverTheShops) {
 TEST_F(SceneTest, AScaledBackgroundStandsWhereItsReferenceSizeSpansTheFieldOfView) {
     auto& camera = World().Add<Camera>({.at = {2, 0, -1}, .fieldOfView = 90});
     auto& view = World().Add<BackgroundView>(
-        BackgroundViewSettings{
-            .referenceSize = {1024, 2560},
-            .updateBackgroundScale = true,
-            .contentViewSettings = {.position = Vec3(9), .scale = Vec3(2), .localPosition = {0, 1, 0}}},
+        FromJson<BackgroundViewSettings>(R"({"referenceSize": [1024, 2560], "updateBackgroundScale": true,
+            "contentViewSettings": {"position": [9, 9, 9], "scale": [2, 2, 2], "localPosition": [0, 1, 0]}})"),
         BackgroundView::Services{camera, backgroundSkins, assetProvider, levels, performance});
     // The reference is ten units tall.
     for (const auto [fieldOfView, distance] : {std::pair{90.f, 5.0f}, {60.f, 8.660f}}) {

@@ -9,6 +9,7 @@
 #include "core/time/pause_checker.h"
 #include "core/time/time_extensions.h"
 #include "core/time/time_range.h"
+#include "core/time/time_source.h"
 #include "engine/platform/display.h"
 #include "support/fake_device_services.h"
 #include "support/service_fixture.h"
@@ -51,6 +52,23 @@ TEST_F(Core, ADurationShowsItsTwoLargestUnitsInTheSelectedLanguage) {
     }
     strings.SetLocale("es");
     EXPECT_EQ(TimeExtensions::GetShortTimeFormat(strings, TimeSpan::FromSeconds(61)), "1min 1s");
+}
+
+TEST_F(Core, ACountdownShowsHoursOnlyFromAWholeHourInItsDay) {
+    for (const auto& [seconds, format] : {std::pair(3599.0, "mm\\:ss"), {3600, "hh\\:mm"}, {86400 + 600, "mm\\:ss"}}) {
+        EXPECT_STREQ(TimeExtensions::GetColonShortTimeFormat(TimeSpan::FromSeconds(seconds)), format) << seconds;
+    }
+}
+
+TEST_F(Core, TheDevelopmentClockCountsRealTimeAndIgnoresTheDevicesClock) {
+    const DebugTimeSource debug(clock, scheduler);
+    const DateTime start = clock.Now();
+    RunFor(2);
+    clock.Advance(TimeSpan::FromDays(3));
+    EXPECT_EQ(debug.Now(), start.AddSeconds(2));
+    EXPECT_EQ(debug.Today(), start.Date());
+    EXPECT_EQ(debug.UtcNow(), clock.zone.ToUtc(start.AddSeconds(2)));
+    EXPECT_EQ(DebugTimeSource::LoadDebugDateTime(start), start);
 }
 
 TEST_F(Core, ATimeRangeCompletesAtTheFirstCheckPastItsEnd) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "api/economy/rewards.h"
 #include "core/utils/composite_bool.h"
 #include "core/utils/rect_transform_extensions.h"
 #include "core/utils/scene_components.h"
 #include "core/utils/singleton.h"
 #include "core/utils/tween_extensions.h"
+#include "engine/effects/animator.h"
 #include "support/stage.h"
 
 namespace PL {
@@ -81,6 +83,52 @@ TEST(RectTransformExtensions, PresetsPlaceARectangleAndStretchingFillsItsParentE
     const Rect whole = parent.ScreenBounds();
     EXPECT_EQ(filled.min, whole.min);
     EXPECT_EQ(filled.max, whole.max);
+}
+
+TEST(Utils, VectorsChangeOneComponentAndTheLowerLimitWinsWhenTheLimitsCross) {
+    EXPECT_EQ(Vector3Extensions::WithY({1, 2, 3}, 5), Vec3(1, 5, 3));
+    EXPECT_EQ(MyVectors::SetY({1, 2, 3}, -5), Vec3(1, -5, 3));
+    EXPECT_EQ(MyVectors::SetZ({1, 2, 3}, 7), Vec3(1, 2, 7));
+    EXPECT_EQ(MyVectors::OffsetY({1, 2, 3}, 0.5f), Vec3(1, 2.5f, 3));
+    for (const auto& [y, min, max, clamped] :
+         {std::tuple(5.0f, 0.0f, 3.0f, 3.0f), {-1, 0, 3, 0}, {2, 0, 3, 2}, {2, 4, 3, 4}}) {
+        EXPECT_EQ(MyVectors::ClampY({9, y}, min, max), Vec2(9, clamped)) << y << " in " << min << ".." << max;
+    }
+}
+
+TEST(Utils, AnEnumerationListsEveryValueInAscendingOrder) {
+    EXPECT_EQ(EnumUtils::GetValues<Currency>(),
+              (std::vector{Currency::None, Currency::Coins, Currency::BoosterUndoStep, Currency::BoosterExtraFlask}));
+}
+
+TEST(SceneComponents, SortingOrdersRiseTogetherAndReturnToWhereEachBegan) {
+    Stage stage;
+    auto& low = stage.World().Add({.order = 2});
+    auto& high = stage.World().Add({.order = 9});
+    SortingOrderGroupChanger group({&low, &high});
+    group.Increase(10);
+    group.Increase(5);
+    EXPECT_EQ(low.sortingOrder, 17);
+    EXPECT_EQ(high.sortingOrder, 24);
+    group.Reset();
+    EXPECT_EQ(low.sortingOrder, 2);
+    EXPECT_EQ(high.sortingOrder, 9);
+}
+
+TEST(SceneComponents, AOneTimeAnimationStopsAtTheEndOfItsFirstRound) {
+    Stage stage;
+    auto& root = stage.World().Add();
+    auto& animator = root.Add<Animator>();
+    animator.AddClip("pop").Track(root.position.x, {{0, 0}, {0.5f, 1}}).Loop();
+    root.Add<AnimationFinishDisabler>(animator);
+    animator.Play("pop");
+    stage.RunFor(0.3);
+    EXPECT_TRUE(animator.IsPlaying());
+    stage.RunFor(0.5);
+    EXPECT_FALSE(animator.IsPlaying());
+    const float stoppedAt = root.position.x;
+    stage.RunFor(0.2);
+    EXPECT_EQ(root.position.x, stoppedAt);
 }
 
 TEST(SceneComponents, AFadeOutTakesOverFromAFadeIn) {

@@ -100,6 +100,14 @@ TEST_F(ShopServiceTest, AnnouncesEverySelectionOfAnOwnedItem) {
     EXPECT_EQ(seen, (Texts{"first", "again"}));
 }
 
+TEST(ShopAnalytics, AnItemIsReportedByTheNameOfItsCategory) {
+    const auto typeOf = [](StorageCategory category) { return GetAnalyticsItemType(ShopItem{.category = category}); };
+    EXPECT_EQ(typeOf(StorageCategory::Rings), "hoops");
+    EXPECT_EQ(typeOf(StorageCategory::Stick), "flasks");
+    EXPECT_EQ(typeOf(StorageCategory::Background), "background");
+    EXPECT_THROW(typeOf(StorageCategory::None), std::out_of_range);
+}
+
 TEST_F(ShopServiceTest, MigrationPaysForLevelsAlreadyWonOnce) {
     preferences.SetTotalLevelIndex(7);
     remote.Set(Keys::shopData, R"({"LevelCompleteReward": 30})");

@@ -1,4 +1,5 @@
 #include "core/asset_provider.h"
+#include "economy/reskin/game_theme.h"
 #include "economy/reskin/holiday_events.h"
 #include "economy/skins/skin_provider.h"
 #include "economy/view/reskin_components.h"
@@ -6,6 +7,7 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/sprite.h"
 #include "shop_fixture.h"
+#include "support/log_capture.h"
 #include "support/stage.h"
 
 namespace PL {
@@ -167,6 +169,28 @@ TEST(Reskin, ComponentsReturnToTheirOwnLook) {
     EXPECT_EQ(sprite.position, Vec3(0, 0, 3));
     EXPECT_EQ(text.look.color, Theme::ink);
     EXPECT_TRUE(!sprite.IsActive() && !coat.IsActive() && shirt.IsActive());
+}
+
+TEST(Reskin, AThemeFindsItsAssetsByTypeAndOtherwiseLogsAndGivesTheEmptyValue) {
+    constexpr auto snow = ThemeAssetType{3};
+    constexpr auto other = ThemeAssetType{4};
+    ThemeAssetsSO theme{.themeId = "winter",
+                        .sprites = {{snow, "holiday/flake"}},
+                        .prefabs = {{snow, "winter"}},
+                        .colors = {{snow, Color::Hex(0xc4ecff)}},
+                        .gradients = {{snow, Gradient{Theme::white, Theme::gold}}}};
+    EXPECT_EQ(theme.GetSprite(snow), "holiday/flake");
+    EXPECT_EQ(theme.GetPrefab(snow), "winter");
+    EXPECT_EQ(theme.GetColor(snow), Color::Hex(0xc4ecff));
+    EXPECT_EQ(theme.GetGradient(snow), (Gradient{Theme::white, Theme::gold}));
+
+    LogCapture log;
+    EXPECT_EQ(theme.GetSprite(other), "");
+    EXPECT_EQ(theme.GetPrefab(other), "");
+    EXPECT_EQ(theme.GetColor(other), (Color{0, 0, 0, 0}));
+    EXPECT_TRUE(theme.GetGradient(other).empty());
+    EXPECT_TRUE(log.Has("ThemeAssetsSO: Asset of type Sprite not found for 4"));
+    EXPECT_TRUE(log.Has("ThemeAssetsSO: Asset of type Gradient not found for 4"));
 }
 
 }  // namespace

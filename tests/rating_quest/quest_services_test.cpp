@@ -266,6 +266,13 @@ TEST_F(QuestServicesTest, TeachesEachHintOnceAfterTheRules) {
     EXPECT_EQ(firstRule, 1);
 }
 
+TEST(QuestAnalytics, TheOpenPointsHaveTheirTextsAndNoOther) {
+    using enum RatingQuestAnalytics::OpenPoint;
+    EXPECT_EQ(RatingQuestAnalytics::GetOpenPointValue(Gameplay), "gameplay");
+    EXPECT_EQ(RatingQuestAnalytics::GetOpenPointValue(MainMenu), "main_menu");
+    EXPECT_THROW(RatingQuestAnalytics::GetOpenPointValue(RatingQuestAnalytics::OpenPoint{7}), std::out_of_range);
+}
+
 TEST_F(QuestServicesTest, ReportsTheStandingAndTheLevelWithEachEvent) {
     Start();
     levels.Load(10);

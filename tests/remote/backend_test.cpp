@@ -64,6 +64,17 @@ TEST_F(Backend, IdentifiersFollowTheDeviceButTheLanguagesStay) {
                  std::invalid_argument);
 }
 
+TEST_F(Backend, CampaignsAndConsentsArePostedToTheirOwnPaths) {
+    auto& networking = Connect();
+    Await(networking.Request(QuibNetworkRequest::GetCampaignsRequest(networking, {{"a", 1}})));
+    EXPECT_EQ(Received().back().method + " " + Received().back().target, "POST /v1/quorvo/api/campaign/get");
+    EXPECT_EQ(Received().back().body,
+              R"({"a":1,"vendor_id":"vendor","idfv":"vendor","open_id":"advert","idfa":"advert"})");
+    Await(networking.Request(QuibNetworkRequest::UpdateConsentsRequest(networking)));
+    EXPECT_EQ(Received().back().method + " " + Received().back().target,
+              "POST /v1/quorvo/api/user/private-data-consent");
+}
+
 TEST_F(Backend, ReadsTypedRepliesAlsoWhenTheyArePacked) {
     auto& networking = Connect();
     const Numbers many(5000, 7);

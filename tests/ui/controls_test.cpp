@@ -167,6 +167,28 @@ TEST_F(ControlsTest, ASettingsRowIsOneButtonThatLeavesItsStateToItsOwner) {
     EXPECT_EQ(row.titleText.look.color, row.colorOff);
 }
 
+TEST_F(ControlsTest, AMaterialSwitcherGreysOneImageOrAWholeFigureAndBack) {
+    auto& icon = screen->Add<Image>({.image = "ui/coin"});
+    auto& figure = screen->Add<Widget>();
+    auto& head = figure.Add<Image>({.image = "ui/star"});
+    auto& hand = figure.Add<Widget>().Add<Image>({.image = "ui/star"});
+    UIImageMaterialSwitcher image(icon);
+    UISpineMaterialSwitcher skeleton(figure);
+    skeleton.disabledMaterial = ImageMaterial::Normal;
+    skeleton.activeMaterial = ImageMaterial::Grey;
+
+    image.SetIsActive(false);
+    skeleton.SetIsActive(true);
+    EXPECT_FALSE(image.IsActive());
+    EXPECT_EQ(icon.material, ImageMaterial::Grey);
+    EXPECT_EQ(head.material, ImageMaterial::Grey);
+    EXPECT_EQ(hand.material, ImageMaterial::Grey);
+    image.SetIsActive(true);
+    skeleton.SetIsActive(false);
+    EXPECT_EQ(icon.material, ImageMaterial::Normal);
+    EXPECT_EQ(hand.material, ImageMaterial::Normal);
+}
+
 TEST_F(ControlsTest, ABubbleSurvivesItsFirstFrameAndEachShowRestartsItsWait) {
     auto& bubble = screen->Add<UIBubbleHint>({.text = "Hint"});
     bubble.ShowAnimated();

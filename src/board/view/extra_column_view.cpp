@@ -8,6 +8,7 @@
 #include "board/view/board_services.h"
 #include "board/view/stick_view.h"
 #include "core/persistence/preferences.h"
+#include "core/view/vfx_player.h"
 #include "engine/scene/sprite.h"
 #include "ui/controls/badges.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float inactiveOpacity = 0.36f;
 constexpr float plusPositionOffsetY = 0.34f;
+constexpr VfxExplosionPlayer::Pop spawnFlash{.endScale = {1.1f, 1.6f, 1}, .duration = 0.16f, .showTime = 0.05f};
 
 }  // namespace
 
@@ -26,7 +28,10 @@ ExtraColumnView::ExtraColumnView(Node& parent, std::shared_ptr<ColumnModelBase> 
       inactiveStick(Add()),
       inactiveStickView(inactiveStick.Add<StickView>(settings)),
       plus(inactiveStick.Add<Sprite>({.image = "board/plus", .scale = {1.15f, 1.15f, 1}, .order = BoardArt::lock})),
-      badge(inactiveStick.Add<UIBadge>()) {
+      badge(inactiveStick.Add<UIBadge>()),
+      spawnVfxPlayer(Add<VfxExplosionPlayer>(SpawnSparkles(0), spawnFlash)) {
+    spawnVfxPlayer.target.Add<Sprite>(
+        {.image = "board/soft/glow", .color = Color::Hex(0xfff3c0, 0.8f), .order = BoardArt::lock});
     presenter = std::make_unique<ColumnPresenter>(*this, std::move(model), services);
     inactiveStickView.opacity = inactiveOpacity;
     badge.position.x = 0.19f;
@@ -80,7 +85,13 @@ void ExtraColumnView::ShowOpen(bool isOpen) {
 }
 
 void ExtraColumnView::PlaySpawnEffect() {
-    Add<ParticleSystem>(SpawnSparkles(stick.FlaskHeight())).Play();
+    // The stick's height is known only now, and a system takes its place from its settings only when it is made.
+    const float height = stick.FlaskHeight();
+    ParticleSystem& sparkles = spawnVfxPlayer.effectParticleSystem;
+    sparkles.settings = SpawnSparkles(height);
+    sparkles.position = sparkles.settings.at;
+    spawnVfxPlayer.target.position.y = height / 2;
+    spawnVfxPlayer.PlayEffect();
     stick.scale = {0.7f, 0.7f, 1};
     stick.ScaleTo(1, 0.3f).SetEase(Ease::OutBack);
 }

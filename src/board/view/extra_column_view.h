@@ -6,6 +6,7 @@ namespace PL {
 
 class IGameView;
 class UIBadge;
+class VfxExplosionPlayer;
 
 /// The column that the booster opens. Until then it is the ghost of a stick with a plus on it and the count of the
 /// player's uses, and a tap on it asks for one.
@@ -32,6 +33,8 @@ private:
     StickView& inactiveStickView;
     Sprite& plus;
     UIBadge& badge;
+    /// Sparkles and a flash of light along the stick as it opens.
+    VfxExplosionPlayer& spawnVfxPlayer;
 };
 
 }  // namespace PL

@@ -27,7 +27,7 @@ ItemBlockerView::ItemBlockerView(Node& parent, float height, ISoundService& soun
       ballBorder(Add<Sprite>({.image = "board/ice_rim", .active = false})),
       soundService(soundService),
       itemSettings(itemSettings),
-      unlockEffect(Add<ParticleSystem>(IceShards())) {
+      unlockVfxPlayer(Add<VfxPlayer>(IceShards())) {
     Listen(itemSettings.settingsChanged, [this] { SetFrozen(isFrozen, isTopItem, false); });
 }
 
@@ -48,7 +48,7 @@ void ItemBlockerView::SetFrozen(bool value, bool isTop, bool animate) {
 
 void ItemBlockerView::AnimateUnlock() {
     SetFrozen(false, false, true);
-    unlockEffect.Play();
+    unlockVfxPlayer.PlayEffect();
     soundService.Play(Sound::IceColumnComplete);
 }
 

@@ -3,13 +3,12 @@
 #include <deque>
 #include <vector>
 
-#include "engine/scene/node.h"
+#include "core/view/vfx_player.h"
 
 namespace PL {
 
 class ISoundService;
 class ItemSettingsProvider;
-class ParticleSystem;
 class Sprite;
 struct ColumnSettings;
 
@@ -35,7 +34,7 @@ private:
 
     ISoundService& soundService;
     const ItemSettingsProvider& itemSettings;
-    ParticleSystem& unlockEffect;
+    VfxPlayer& unlockVfxPlayer;
     Tween freezing;
     bool isFrozen = false;
     bool isTopItem = false;

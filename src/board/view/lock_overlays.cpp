@@ -77,8 +77,8 @@ ColumnLockByColorOverlayView::ColumnLockByColorOverlayView(Node& parent, float h
       tag(Add<Sprite>({.image = "board/tag", .at = {0, height - tagDrop, 0}})),
       tagRing(tag.Add<Sprite>({.at = {0, -0.035f, 0}, .scale = {0.64f, 0.64f, 1}, .order = 1})),
       checkmark(tag.Add<Sprite>({.image = "board/checkmark", .at = {0, -0.02f, 0}, .order = 2, .active = false})),
-      hideTagEffect(Add<ParticleSystem>(TagBurst())) {
-    hideTagEffect.position = tag.position;
+      hideTagVfxPlayer(Add<VfxPlayer>(TagBurst())) {
+    hideTagVfxPlayer.position = tag.position;
     Listen(itemSettings.settingsChanged, [this] { SetColor(colorId); });
 }
 
@@ -105,7 +105,7 @@ void ColumnLockByColorOverlayView::LiftOff() {
         .Append(checkmark.ScaleTo(1, checkmarkScaleDuration).SetEase(Ease::OutBounce))
         .AppendCallback([this] {
             checkmark.SetActive(false);
-            hideTagEffect.Play();
+            hideTagVfxPlayer.PlayEffect();
             tag.ScaleTo(0, delayToHideTag).SetEase(Ease::InBack);
             PullCloth();
             soundService.Play(Sound::ClothUp, false);
@@ -136,8 +136,8 @@ BushItemView::BushItemView(Node& parent, Vec3 at, Vec3 size)
       bush(Add<Sprite>({.image = "board/bush"})),
       glow(Add<Sprite>(
           {.image = "board/soft/glow", .scale = Vec3(0), .color = Color::Hex(0xd8ffa8, 0.55f), .order = 1})),
-      unlockEffect(Add<ParticleSystem>(FallingLeaves(16, 3))),
-      accentEffect(Add<ParticleSystem>(FallingLeaves(3, 1.4f))) {
+      unlockVfxPlayer(Add<VfxPlayer>(FallingLeaves(16, 3))),
+      accentVfxPlayer(Add<VfxPlayer>(FallingLeaves(3, 1.4f))) {
     glow.opacity = 0;
 }
 
@@ -149,12 +149,12 @@ void BushItemView::HideAnimated() {
         .Join(glow.FadeTo(1, glowShowDuration))
         .AppendInterval(glowHideDelay)
         .Append(glow.FadeTo(0, glowHideDuration));
-    unlockEffect.Play();
+    unlockVfxPlayer.PlayEffect();
     After(totalDuration, [this] { SetActive(false); }, Clock::Real);
 }
 
 void BushItemView::PlayAccentVfx() {
-    accentEffect.Play();
+    accentVfxPlayer.PlayEffect();
 }
 
 ColumnLockedByNeighborsOverlayView::ColumnLockedByNeighborsOverlayView(Node& parent, float height,

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "engine/scene/node.h"
+#include "core/view/vfx_player.h"
 
 namespace PL {
 
 class ISoundService;
 class ItemSettingsProvider;
-class ParticleSystem;
 class Sprite;
 
 /// The cloth over a column that waits for a colour to be solved, with a tag that shows a ring of that colour.
@@ -33,7 +32,7 @@ private:
     Sprite& tag;
     Sprite& tagRing;
     Sprite& checkmark;
-    ParticleSystem& hideTagEffect;
+    VfxPlayer& hideTagVfxPlayer;
     int colorId = -1;
     bool isEnabled = false;
     bool isAnimating = false;
@@ -50,8 +49,8 @@ public:
 private:
     Sprite& bush;
     Sprite& glow;
-    ParticleSystem& unlockEffect;
-    ParticleSystem& accentEffect;
+    VfxPlayer& unlockVfxPlayer;
+    VfxPlayer& accentVfxPlayer;
 };
 
 /// The bushes in front of a column that waits for a neighbour to be solved, with a sign that points to either side.

@@ -80,9 +80,6 @@ inline void TrackGdprPopupAccept(IAnalyticsTracker&) {}
 inline void TrackGdprPopupDecline(IAnalyticsTracker&) {}
 inline void TrackTermsPopupShow(IAnalyticsTracker&) {}
 inline void TrackTermsPopupAccept(IAnalyticsTracker&) {}
-inline void TrackNativeAttPopupShow(IAnalyticsTracker&) {}
-inline void TrackNativeAttPopupAccept(IAnalyticsTracker&) {}
-inline void TrackNativeAttPopupDecline(IAnalyticsTracker&) {}
 inline void TrackFeedbackPopupShow(IAnalyticsTracker&, const LevelIndex&) {}
 inline void TrackFeedbackPopupSend(IAnalyticsTracker&, const LevelIndex&) {}
 inline void TrackFeedbackPopupClose(IAnalyticsTracker&, const LevelIndex&) {}

@@ -23,7 +23,6 @@ public:
     ~AnimationToken() { Release(); }
 
     void Release();
-    bool IsHeld() const { return rendering != nullptr; }
 
 private:
     IOnDemandRendering* rendering = nullptr;

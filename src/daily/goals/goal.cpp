@@ -78,11 +78,6 @@ int32_t StringHash(std::string_view text) {
     return Wrap(h1 + h2 * 1566083941U);
 }
 
-std::string_view PackListWordOf(GoalType goalType) {
-    const GoalTexts* texts = TextsOf(goalType);
-    return texts == nullptr ? std::string_view() : texts->word;
-}
-
 GoalType GetGoalType(std::string_view line) {
     for (const GoalTexts& texts : goalTexts) {
         if (texts.word == line) {

@@ -16,8 +16,6 @@ namespace PL {
 /// never change.
 int32_t StringHash(std::string_view text);
 
-/// The word for a goal in the designers' pack list, such as "win_streak"; empty for `None`.
-std::string_view PackListWordOf(GoalType goalType);
 /// `None`, with a warning, for a word that names no goal.
 GoalType GetGoalType(std::string_view line);
 /// The text key of a goal; throws for a type outside the fourteen.

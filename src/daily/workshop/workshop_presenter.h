@@ -23,7 +23,6 @@ public:
     int CoinsRewardAmount() const { return item->content.coinsRewardAmount; }
     WorkshopItemRarity Rarity() const { return item->content.rarity; }
     int CurrentProgress() const { return currentProgress; }
-    int PreviousProgress() const { return previousProgress; }
     /// Past its steps counts too: a catalogue that shrank a car's steps must not keep it unpaid.
     bool IsCompleted() const { return currentProgress >= LevelProgress(); }
     int CurrentProgressPercent() const { return PercentOf(currentProgress); }

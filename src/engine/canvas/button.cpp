@@ -57,11 +57,6 @@ void Button::SetIcon(const PictureRef& picture) {
     Arrange();
 }
 
-void Button::SetTrailingIcon(const PictureRef& picture) {
-    trailingIcon.SetImage(picture);
-    Arrange();
-}
-
 void Button::SetColor(ButtonColor value) {
     color = value;
     Paint();

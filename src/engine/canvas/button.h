@@ -34,7 +34,6 @@ public:
 
     void SetText(std::string text);
     void SetIcon(const PictureRef& picture);
-    void SetTrailingIcon(const PictureRef& picture);
     ButtonColor GetColor() const { return color; }
     void SetColor(ButtonColor value);
     ButtonState State() const { return state; }

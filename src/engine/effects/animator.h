@@ -86,8 +86,6 @@ public:
     void SkipToEnd();
 
     bool IsPlaying() const { return clip != nullptr; }
-    /// The clip that was played last.
-    const std::string& CurrentClip() const { return current; }
 
     float speed = 1;
     Event<const std::string&> markerReached;

@@ -143,7 +143,6 @@ public:
     UILeaderboardResultsPopup(Node& parent, const RatingQuestViewServices& services, const GiftSettingsProvider& gifts);
 
     void Show() override;
-    const GiftRewardView& RewardView() const { return rewardView; }
 
     float delayToActivateTapButton = 0.5f;
     /// Heights of the circle behind the results and behind the gift.

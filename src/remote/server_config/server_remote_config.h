@@ -49,7 +49,6 @@ public:
     void OverrideDefaults(const RemoteConfigMap& values);
 
     const RemoteConfigMeta& Info() const { return meta; }
-    const Settings& CurrentSettings() const { return settings; }
     void UpdateSettings(Settings value) { settings = std::move(value); }
 
     int operator[](RemoteConfigKeyInt key) const override;

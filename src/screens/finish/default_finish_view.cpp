@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "api/puzzle/levels_controller.h"
+#include "core/view/canvas_utilities.h"
 #include "engine/canvas/panel.h"
 #include "screens/finish/finish_view_animation.h"
 #include "screens/finish/goals_gift_follow_up.h"
@@ -32,6 +33,9 @@ Widget& UIDefaultFinishView::AddLayout() {
 
     titleSlot = &slot(0);
     auto& title = titleSlot->Add<Ribbon>({.text = Localize("finish.title")});
+    // A win after win reads the same words less often.
+    title.label.Add<TextRandomizer>(title.label, std::vector<std::string>{"finish.title", "finish.title.well_played",
+                                                                          "finish.title.sorted", "finish.title.neat"});
 
     rewardSlot = &slot(0);
     AddRewardContainer(*rewardSlot);

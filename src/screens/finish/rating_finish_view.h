@@ -22,8 +22,6 @@ class RatingFinishButtonsStates final : public Widget {
 public:
     RatingFinishButtonsStates(Node& parent, const RatingQuestViewServices& services, const ILevelsController& levels);
 
-    bool IsOfferDue() const { return isOfferDue; }
-
     Event<> receivedExtraStars;
     /// Either continue button; both act the same.
     Event<> continueClicked;

@@ -9,6 +9,7 @@
 #include "api/puzzle/levels_controller.h"
 #include "economy/shop/shop_service.h"
 #include "economy/view/coin_counter.h"
+#include "economy/view/reskin_components.h"
 #include "puzzle/rules/level_model.h"
 #include "rating_quest/rating_quest_installer.h"
 #include "rating_quest/view/leaderboard_hud.h"
@@ -126,6 +127,7 @@ void UIGameView::AddQuestRow(Widget& area) {
 UIView& UIGameView::AddTopRow(Widget& area) {
     const Widget::Props title{.at = {0, topRow}, .size = {340, 100}, .anchor = Anchor::top};
     levelText = &area.Add<UILevelText>(title, services.gameTypeController);
+    levelText->Add<ReskinHandler>(services.reskin).With<TextReskin>("level.text", *levelText);
 
     const auto restart = [this] {
         services.presenter.Restart(AdPlacements::restartLevel, 0);

@@ -16,6 +16,7 @@ class ILimitMovesService;
 class IWinStreakLevelsController;
 class StepsLevelsDailyRule;
 class IMediation;
+class IReskinService;
 class IShopService;
 class IUndoService;
 class LevelCompleteFlow;
@@ -47,6 +48,7 @@ public:
         const IExtraColumnService& extraColumn;
         const IShopService& shop;
         UIShopCurrencyHandler& currencyHandler;
+        const IReskinService& reskin;
         const IMediation& mediation;
         const GameSettings& gameSettings;
         const ColumnSettings& columnSettings;

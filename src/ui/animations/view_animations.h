@@ -96,7 +96,6 @@ public:
     /// `targetImage` must live as long as this node: it is usually its parent.
     UIShineAnimation(Node& parent, Image& targetImage);
 
-    bool IsShineEnabled() const { return isEnabled; }
     void SetIsEnabled(bool value);
     /// The band is on the image from -1 to 1.
     float Location() const { return location; }

@@ -33,7 +33,6 @@ public:
     float ContentHeight() const;
     /// -1 while there are no rows on screen.
     int FirstActiveIndex() const { return cells.empty() ? -1 : cells.begin()->first; }
-    int LastActiveIndex() const { return cells.empty() ? -1 : cells.rbegin()->first; }
     /// Null for a row that is not on screen.
     Widget* CellAt(int index) const;
     /// The distance from the top of the list's content to the top of a row.
