@@ -8,7 +8,7 @@
 #include "board/view/board_services.h"
 #include "board/view/stick_view.h"
 #include "core/persistence/preferences.h"
-#include "core/view/vfx_player.h"
+#include "stage/vfx_player.h"
 #include "engine/scene/sprite.h"
 #include "ui/controls/badges.h"
 

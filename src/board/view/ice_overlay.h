@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "core/view/vfx_player.h"
+#include "stage/vfx_player.h"
 
 namespace PL {
 

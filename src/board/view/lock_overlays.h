@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/view/vfx_player.h"
+#include "stage/vfx_player.h"
 
 namespace PL {
 

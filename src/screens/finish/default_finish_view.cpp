@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "api/puzzle/levels_controller.h"
-#include "core/view/canvas_utilities.h"
+#include "stage/canvas_utilities.h"
 #include "engine/canvas/panel.h"
 #include "screens/finish/finish_view_animation.h"
 #include "screens/finish/goals_gift_follow_up.h"
