@@ -37,15 +37,30 @@ struct PostProcessingOptions : ServiceFixture {
 };
 
 TEST_F(PostProcessingOptions, EachMultisamplingSwitchGivesWayToTheOther) {
-    const auto& two = ValueOf<bool>(options, "MSAA 2");
-    const auto& four = ValueOf<bool>(options, "MSAA 4");
-    four.set(true);
-    two.set(false);
-    EXPECT_TRUE(four.get()) << "switching off 2 leaves 4";
-    two.set(true);
-    EXPECT_FALSE(four.get());
-    two.set(false);
-    EXPECT_FALSE(two.get() || four.get());
+    struct Case {
+        int before;
+        const char* name;
+        bool on;
+        int after;
+    };
+    // Switching one off keeps the other if that is what is on, and otherwise turns multisampling off.
+    for (const auto& [before, name, on, after] : std::vector<Case>{
+             {0, "MSAA 2", true, 2},
+             {4, "MSAA 2", true, 2},
+             {0, "MSAA 4", true, 4},
+             {2, "MSAA 4", true, 4},
+             {2, "MSAA 2", false, 0},
+             {4, "MSAA 2", false, 4},
+             {4, "MSAA 4", false, 0},
+             {2, "MSAA 4", false, 2},
+             {0, "MSAA 4", false, 0},
+         }) {
+        display.multisampling = before;
+        ValueOf<bool>(options, name).set(on);
+        EXPECT_EQ(display.multisampling, after) << before << ", " << name << (on ? " on" : " off");
+        EXPECT_EQ(ValueOf<bool>(options, "MSAA 2").get(), after == 2) << before << ", " << name;
+        EXPECT_EQ(ValueOf<bool>(options, "MSAA 4").get(), after == 4) << before << ", " << name;
+    }
     ValueOf<bool>(options, "Shadows").set(false);
     EXPECT_FALSE(display.shadows);
 }
