@@ -97,7 +97,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .levels = gameplay.levels.facade,
           .undo = boosters.undo,
           .extraColumn = boosters.extraColumn,
-          .starsBar = &project.ratingQuest->progressBar,
+          .starsBar = &gameplay.ratingQuest.progressBar,
           .shop = shop,
           .popups = popups.manager,
           .signals = project.signals,
