@@ -83,7 +83,7 @@ std::unique_ptr<ServiceMenuActions> ProjectContext::CreateServiceMenu() {
 
 RatingQuestProjectInstaller& ProjectContext::InstallRatingQuest() {
     if (!ratingQuest) {
-        ratingQuest.emplace(engine, persistence, remote.config, timeSource);
+        ratingQuest.emplace(engine, keeping, remote.config);
     }
     return *ratingQuest;
 }

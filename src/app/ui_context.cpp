@@ -16,13 +16,13 @@ Widget& AddRoot(Engine& engine, CanvasLayer layer) {
 }
 
 ScreensInstaller::Events EventsOf(ProjectContext& project, DailyGoalsInstaller& goals, const DailyGameInstaller& daily,
-                                  RatingQuestUIInstaller& quest, const RatingQuestViewServices& questViews) {
+                                  RatingQuestUIInstaller& quest) {
     return {
         .ratingQuest = project.ratingQuest->model,
         .rating = quest.rating,
         .restartPopup = quest.restartPopup,
         .leaderboardResults = quest.results,
-        .ratingQuestViews = questViews,
+        .ratingQuestViews = quest.views,
         .dailyHints = daily.hints,
         .dailyGoals = goals.service,
         .dailyGoalsAnalytics = goals.analytics,
@@ -67,16 +67,13 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .preferences = project.preferences,
           .remote = project.remote.config,
           .ads = ads.presenter,
-          .sound = project.audio.sound,
-          .feedback = project.audio.feedback,
+          .view = gameplay.view,
           .analytics = gameplay.analytics,
           .signals = project.signals,
       }),
       shop({
           .engine = project.engine,
-          .screensRoot = *screensRoot,
-          .safeArea = safeArea,
-          .popups = popups,
+          .roots = roots,
           .skins = project.skins,
           .reskin = project.reskin.service,
           .board = gameplay.board,
@@ -100,7 +97,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .levels = gameplay.levels.facade,
           .undo = boosters.undo,
           .extraColumn = boosters.extraColumn,
-          .starsBar = &project.ratingQuest->progressBar,
+          .starsBar = &gameplay.ratingQuest.progressBar,
           .shop = shop,
           .popups = popups.manager,
           .signals = project.signals,
@@ -113,25 +110,14 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .levels = gameplay.levels.facade,
           .gameTypes = gameplay.levels.gameTypeController,
           .undo = boosters.undo,
-          .persistence = project.persistence,
+          .keeping = project.keeping,
           .pauseChecker = project.pauseChecker,
-          .timeSource = project.timeSource,
           .tracker = project.analytics.tracker,
           .rewards = shop.rewards,
           .signals = project.signals,
           .crashReporter = project.crashReporter,
-      }),
-      ratingQuestViews({
-          .quest = ratingQuest,
-          .model = gameplay.ratingQuest.model,
-          .progressBar = gameplay.ratingQuest.progressBar,
-          .popups = popups.manager,
           .ads = ads.presenter,
-          .sound = project.audio.sound,
-          .feedback = project.audio.feedback,
-          .clock = project.engine.clock,
-          .timeSource = project.timeSource,
-          .rendering = gameplay.onDemandRendering,
+          .view = gameplay.view,
       }),
       specialModePopups(gameplay.levels.facade, popups.manager, gameplay.levels.specialMode, project.remote.config,
                         project.preferences),
@@ -141,8 +127,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .keeping = project.keeping,
           .remote = project.remote.config,
           .levels = gameplay.levels,
-          .fieldOffset = gameplay.board.gameFieldOffset,
-          .gameSettings = gameplay.board.gameSettings,
+          .board = gameplay.board,
           .moves = boosters.limitMoves,
           .popups = popups.manager,
           .cooldown = project.dailyCooldown,
@@ -151,9 +136,7 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .tracker = project.analytics.tracker,
       }),
       screens({
-          .screensRoot = *screensRoot,
-          .safeArea = safeArea,
-          .popups = popups,
+          .roots = roots,
           .levels = gameplay.levels,
           .board = gameplay.board,
           .boosters = boosters,
@@ -176,12 +159,12 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
           .workshop = project.workshop,
           .dailyCooldown = project.dailyCooldown,
           .appSettings = project.appSettings,
-          .events = EventsOf(project, goals, daily, ratingQuest, ratingQuestViews),
+          .events = EventsOf(project, goals, daily, ratingQuest),
       }),
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager),
       ratingQuestPage(project.serviceMenu.panel, ratingQuest.debugger),
       serviceMenuScene(project.serviceMenu.scene) {
-    BindRatingQuestPopups(popups.factory, ratingQuestViews, shop.giftSettings);
+    BindRatingQuestPopups(popups.factory, ratingQuest.views, shop.giftSettings);
     screensRoot->Add<UITutorialController>(
         TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});
     AddTestersTools(project, gameplay);

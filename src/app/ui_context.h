@@ -16,6 +16,7 @@
 #include "screens/screens_installer.h"
 #include "stage/canvas_utilities.h"
 #include "ui/popup_installer.h"
+#include "ui/ui_roots.h"
 
 namespace PL {
 
@@ -31,6 +32,7 @@ struct UIContext {
     OwnedNode<Widget> popupsRoot;
     const SafeAreaSource& safeArea;
     PopupInstaller popups;
+    const UIRoots roots{*screensRoot, safeArea, popups};
     NoopGdprPresenter noGdprPopup;
     /// As the consent settings ask.
     std::optional<GdprPresenter> gdprPopup;
@@ -42,7 +44,6 @@ struct UIContext {
     DailyGoalsInstaller goals;
     /// Before the screens, which read on each level load what it has decided.
     RatingQuestUIInstaller ratingQuest;
-    RatingQuestViewServices ratingQuestViews;
     SpecialModePopupProvider specialModePopups;
     DailyGameInstaller daily;
     ScreensInstaller screens;

@@ -20,9 +20,9 @@ constexpr int previewColorId = 4;
 
 UIShopCurrencyHandler& AddCoinCounter(const ShopInstaller::Services& outer, const ColorsPack& plateColors) {
     const UIShopCurrencyHandler::Services services{
-        outer.popups.factory.root, outer.safeArea,   outer.levels,
-        outer.view.rendering,      outer.view.sound, outer.engine.focusChanged};
-    auto& counter = outer.screensRoot.Add<UIShopCurrencyHandler>(
+        outer.roots.popups.factory.root, outer.roots.safeArea, outer.levels, outer.view.rendering, outer.view.sound,
+        outer.engine.focusChanged};
+    auto& counter = outer.roots.screens.Add<UIShopCurrencyHandler>(
         services, outer.engine.settings.Get<UIFlyAnimationSettingsSO>("fly_animation"));
     counter.Plate().Add<StyleColorObserver>(counter.Plate().color, plateColors, outer.board.background);
     AddTrimming(counter.Coin(), outer.reskin, "counter.trim", {.at = {-22, 46}, .size = {104, 74}});
@@ -39,7 +39,7 @@ UIShopView::Services ShopViewServices(const ShopInstaller::Services& outer, Shop
             .backgroundSkins = outer.skins.backgrounds,
             .reskin = outer.reskin,
             .styleColors = shop.styleColors,
-            .safeArea = outer.safeArea,
+            .safeArea = outer.roots.safeArea,
             .ads = outer.ads,
             .remote = outer.remote,
             .assetProvider = outer.assetProvider,
@@ -63,9 +63,9 @@ ShopInstaller::ShopInstaller(const Services& outer)
       currencyMigration(outer.keeping.persistence, outer.keeping.preferences, outer.remote, service),
       analytics(outer.tracker, service, outer.skins.inventory, outer.levels),
       reminder(outer.remote, outer.keeping.preferences, outer.levels, currencyMigration,
-               [&popups = outer.popups.manager] { popups.Create(UIPopup::ShopReminder); }),
+               [&popups = outer.roots.popups.manager] { popups.Create(UIPopup::ShopReminder); }),
       defaultSkinPackMarker(outer.keeping.persistence),
-      currenciesOverlay(outer.popups.factory.root.Add<CurrenciesOverlayContainer>()),
+      currenciesOverlay(outer.roots.popups.factory.root.Add<CurrenciesOverlayContainer>()),
       giftSettings(outer.engine.settings.Get<GiftSettingsProvider::Data>("gifts"), currencyPrefabs, *currenciesOverlay),
       rewards(
           giftSettings, service, outer.undo, outer.extraColumn,
@@ -76,12 +76,13 @@ ShopInstaller::ShopInstaller(const Services& outer)
           outer.board.root->Add<SkinPreviewRenderer>(outer.board.columnFactory, std::vector<int>(4, previewColorId))),
       coinCounter(AddCoinCounter(outer, styleColors.counterPlate)) {
     coinCounter->SetAmount(service.GoldBalance());
-    outer.popups.factory.BindSingle(UIPopup::Shop,
-                                    [services = ShopViewServices(outer, *this)](Node& root) -> UIPopupView& {
-                                        return root.Add<UIShopView>(services);
-                                    });
-    outer.popups.factory.BindNew(UIPopup::GiftPopup, PopupTemplate<GiftsDistributionPopup>(
-                                                         giftScreenPresenter, outer.view.sound, outer.view.feedback));
+    outer.roots.popups.factory.BindSingle(UIPopup::Shop,
+                                          [services = ShopViewServices(outer, *this)](Node& root) -> UIPopupView& {
+                                              return root.Add<UIShopView>(services);
+                                          });
+    outer.roots.popups.factory.BindNew(
+        UIPopup::GiftPopup,
+        PopupTemplate<GiftsDistributionPopup>(giftScreenPresenter, outer.view.sound, outer.view.feedback));
 }
 
 }  // namespace PL

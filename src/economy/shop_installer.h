@@ -10,6 +10,7 @@
 #include "economy/view/coin_counter.h"
 #include "economy/view/currency_widgets.h"
 #include "economy/view/skin_preview.h"
+#include "ui/ui_roots.h"
 #include "ui/view_kit.h"
 
 namespace PL {
@@ -17,7 +18,6 @@ namespace PL {
 class Engine;
 class IAssetProvider;
 struct BoardInstaller;
-struct PopupInstaller;
 struct SkinsInstaller;
 
 /// Coins, the shop with its screen, the coin counter, the gift boxes and the seasonal scenery, for the UI-scene
@@ -25,10 +25,7 @@ struct SkinsInstaller;
 struct ShopInstaller {
     struct Services {
         Engine& engine;
-        /// As large as the screen, under the popups.
-        Widget& screensRoot;
-        const SafeAreaSource& safeArea;
-        PopupInstaller& popups;
+        UIRoots roots;
         SkinsInstaller& skins;
         const IReskinService& reskin;
         BoardInstaller& board;

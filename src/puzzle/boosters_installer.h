@@ -2,6 +2,7 @@
 
 #include "api/puzzle/level_signals.h"
 #include "puzzle/services/booster_services.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
@@ -14,8 +15,7 @@ struct BoostersInstaller {
         IPreferences& preferences;
         const IRemoteConfigValues& remote;
         IAdsPresenter& ads;
-        ISoundService& sound;
-        IFeedbackService& feedback;
+        ViewKit view;
         IGameAnalytics& analytics;
         const LevelSignals& signals;
     };

@@ -13,11 +13,11 @@ RatingQuestAssets RatingQuestAssets::Load(const Settings& settings) {
             .starLimits = settings.Get<StarLimits>("rating_quest_stars")};
 }
 
-RatingQuestProjectInstaller::RatingQuestProjectInstaller(Engine& engine, IPrefsPersistence& persistence,
-                                                         IRemoteConfigService& remote, const ITimeSource& timeSource)
+RatingQuestProjectInstaller::RatingQuestProjectInstaller(Engine& engine, const Keeping& keeping,
+                                                         IRemoteConfigService& remote)
     : assets(RatingQuestAssets::Load(engine.settings)),
-      model(persistence, remote, engine.strings, assets.main.model),
-      pushes(model, timeSource, assets.bots),
+      model(keeping.persistence, remote, engine.strings, assets.main.model),
+      pushes(model, keeping.timeSource, assets.bots),
       rewardsTable(assets.main.rewards) {}
 
 namespace {
@@ -38,10 +38,10 @@ std::vector<ConfigStepsForLevelsToGetStars> StarLimitsOf(const RatingQuestAssets
 RatingQuestUIInstaller::RatingQuestUIInstaller(const Services& outer)
     : analytics(outer.tracker, outer.levels, outer.project.model, outer.project.progressBar,
                 outer.project.assets.main.analytics),
-      hints(outer.popups.manager, outer.persistence, outer.project.progressBar),
-      factory(outer.engine.scheduler, outer.timeSource, outer.engine.random, outer.project.assets.bots,
+      hints(outer.popups.manager, outer.keeping.persistence, outer.project.progressBar),
+      factory(outer.engine.scheduler, outer.keeping.timeSource, outer.engine.random, outer.project.assets.bots,
               outer.project.model),
-      counter(outer.persistence, outer.undo, outer.levels),
+      counter(outer.keeping.persistence, outer.undo, outer.levels),
       progressBar(outer.project.progressBar, StarLimitsOf(outer.project.assets, outer.crashReporter), counter,
                   outer.project.model),
       results(outer.project.model, outer.popups.manager, analytics, outer.rewards, outer.project.rewardsTable),
@@ -49,7 +49,7 @@ RatingQuestUIInstaller::RatingQuestUIInstaller(const Services& outer)
       management({.factory = factory,
                   .progressBarModel = outer.project.progressBar,
                   .progressBarService = progressBar,
-                  .timeSource = outer.timeSource,
+                  .timeSource = outer.keeping.timeSource,
                   .model = outer.project.model,
                   .players = players,
                   .results = results}),
@@ -63,16 +63,24 @@ RatingQuestUIInstaller::RatingQuestUIInstaller(const Services& outer)
               .players = players,
               .progressBar = progressBar,
               .model = outer.project.model}),
-      starsForReward(outer.project.model, outer.persistence, outer.timeSource, outer.pauseChecker),
+      starsForReward(outer.project.model, outer.keeping.persistence, outer.keeping.timeSource, outer.pauseChecker),
       restartPopup(outer.popups.manager, outer.project.progressBar, outer.project.model),
       debugger({.counter = counter,
                 .progressBar = outer.project.progressBar,
                 .management = management,
                 .rating = rating,
-                .timeSource = outer.timeSource,
+                .timeSource = outer.keeping.timeSource,
                 .model = outer.project.model,
                 .pushes = outer.project.pushes,
-                .bots = outer.project.assets.bots}) {
+                .bots = outer.project.assets.bots}),
+      views({.quest = *this,
+             .model = outer.project.model,
+             .progressBar = outer.project.progressBar,
+             .popups = outer.popups.manager,
+             .ads = outer.ads,
+             .view = outer.view,
+             .clock = outer.engine.clock,
+             .timeSource = outer.keeping.timeSource}) {
     starsForReward.Initialize();
     signalHandlers +=
         outer.signals.debugBeforeLoadNewLevel.Connect([this](int amount) { management.DebugCompleteLevels(amount); });

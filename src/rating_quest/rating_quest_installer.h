@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/persistence/keeping.h"
 #include "economy/rewards/rating_quest_rewards.h"
 #include "rating_quest/bots.h"
 #include "rating_quest/extra_stars.h"
@@ -14,6 +15,8 @@
 #include "rating_quest/rating_quest_model.h"
 #include "rating_quest/rating_service.h"
 #include "rating_quest/stars_progress.h"
+#include "rating_quest/view/rating_popups.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
@@ -21,11 +24,8 @@ class Engine;
 class Settings;
 class IAdsPresenter;
 class IAnalyticsTracker;
-class IFeedbackService;
-class IPrefsPersistence;
 class IRemoteConfigService;
 class IRewardService;
-class ISoundService;
 class IUndoService;
 class PauseChecker;
 struct LevelSignals;
@@ -59,8 +59,7 @@ struct RatingQuestAssets {
 /// The quest's state for the whole run. It reads the remote values, so the game makes it once they are configured,
 /// before the first level loads.
 struct RatingQuestProjectInstaller {
-    RatingQuestProjectInstaller(Engine& engine, IPrefsPersistence& persistence, IRemoteConfigService& remote,
-                                const ITimeSource& timeSource);
+    RatingQuestProjectInstaller(Engine& engine, const Keeping& keeping, IRemoteConfigService& remote);
 
     const RatingQuestAssets assets;
     RatingQuestModel model;
@@ -69,8 +68,8 @@ struct RatingQuestProjectInstaller {
     const RatingQuestRewardsProvider rewardsTable;
 };
 
-/// The quest's services beside the screens. It must be built before the screens, the level-start popups and the
-/// game view, so that the quest is decided before they read it on each level load.
+/// The quest's services beside the screens, and what its views are made from. It must be built before the screens, the
+/// level-start popups and the game view, so that the quest is decided before they read it on each level load.
 struct RatingQuestUIInstaller {
     struct Services {
         Engine& engine;
@@ -79,13 +78,14 @@ struct RatingQuestUIInstaller {
         ILevelsController& levels;
         IGameTypeController& gameTypes;
         IUndoService& undo;
-        IPrefsPersistence& persistence;
+        Keeping keeping;
         PauseChecker& pauseChecker;
-        const ITimeSource& timeSource;
         IAnalyticsTracker& tracker;
         IRewardService& rewards;
         LevelSignals& signals;
         ICrashReporter& crashReporter;
+        IAdsPresenter& ads;
+        ViewKit view;
     };
 
     explicit RatingQuestUIInstaller(const Services& services);
@@ -104,6 +104,7 @@ struct RatingQuestUIInstaller {
     StarsForRewardService starsForReward;
     RestartPopupService restartPopup;
     RatingQuestDebugger debugger;
+    const RatingQuestViewServices views;
     Connections signalHandlers;
 };
 

@@ -37,7 +37,7 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
                                           .gameTypeController = outer.levels.gameTypeController,
                                           .adsAppValues = outer.ads.appValues,
                                           .ads = outer.adsPresenter,
-                                          .popups = outer.popups.manager,
+                                          .popups = outer.roots.popups.manager,
                                           .shop = outer.shop.service,
                                           .currencyHandler = *outer.shop.coinCounter,
                                           .ratingQuest = outer.events.ratingQuest};
@@ -67,7 +67,7 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
 }
 
 void BindPopups(const Services& outer) {
-    UIPopupFactory& factory = outer.popups.factory;
+    UIPopupFactory& factory = outer.roots.popups.factory;
     LevelsInstaller& levels = outer.levels;
     factory.BindSingle(UIPopup::Finish, FinishTemplate(outer));
     factory.BindSingle(UIPopup::Settings,
@@ -93,15 +93,15 @@ void BindPopups(const Services& outer) {
                                                }));
     factory.BindSingle(UIPopup::DailyEventGuide, TemplateOf<UIDailyGameGuidePopup>(
                                                      {outer.view.sound, outer.view.feedback, outer.daily.analytics}));
-    factory.BindSingle(UIPopup::ShopReminder,
-                       TemplateOf<UIShopReminderView>({outer.view.sound, outer.view.feedback, outer.popups.manager,
-                                                       levels.facade, outer.tracker, *outer.shop.coinCounter}));
+    factory.BindSingle(UIPopup::ShopReminder, TemplateOf<UIShopReminderView>({outer.view.sound, outer.view.feedback,
+                                                                              outer.roots.popups.manager, levels.facade,
+                                                                              outer.tracker, *outer.shop.coinCounter}));
 }
 
 UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, LevelCompleteFlow& completeFlow) {
-    return outer.screensRoot.Add<UIGameView>(UIGameView::Services{
-        .safeArea = outer.safeArea,
-        .popups = outer.popups.manager,
+    return outer.roots.screens.Add<UIGameView>(UIGameView::Services{
+        .safeArea = outer.roots.safeArea,
+        .popups = outer.roots.popups.manager,
         .gameTypeController = outer.levels.gameTypeController,
         .levels = outer.levels.facade,
         .analytics = outer.analytics,
@@ -119,8 +119,8 @@ UIGameView& AddGameView(const Services& outer, GameViewPresenter& presenter, Lev
         .camera = outer.board.camera,
         .presenter = presenter,
         .completeFlow = completeFlow,
-        .backButton = {outer.levels.specialMode, outer.levels.specialLevels, outer.popups.manager, outer.ads.controller,
-                       outer.tracker, outer.view.feedback, outer.view.sound},
+        .backButton = {outer.levels.specialMode, outer.levels.specialLevels, outer.roots.popups.manager,
+                       outer.ads.controller, outer.tracker, outer.view.feedback, outer.view.sound},
         .hint = {outer.keeping.preferences, outer.levels.facade, outer.boosters.extraColumn, outer.events.dailyHints},
         .daily = {.button = {.appSettings = outer.appSettings,
                              .preferences = outer.keeping.preferences,
@@ -154,15 +154,15 @@ ScreensInstaller::ScreensInstaller(const Services& outer)
           .undo = outer.boosters.undo,
           .extraColumn = outer.boosters.extraColumn,
       }),
-      completeFlow(outer.screensRoot.scheduler,
+      completeFlow(outer.roots.screens.scheduler,
                    {
-                       .popups = outer.popups.manager,
+                       .popups = outer.roots.popups.manager,
                        .levels = outer.levels.facade,
                        .persistence = outer.keeping.persistence,
                        .analytics = outer.analytics,
                        .presenter = presenter,
                        .gameSettings = outer.board.gameSettings,
-                       .levelFinishParticle = outer.popups.factory.root.Add<UIFinishLevelParticles>(),
+                       .levelFinishParticle = outer.roots.popups.factory.root.Add<UIFinishLevelParticles>(),
                        .ratingQuest = outer.events.ratingQuest,
                        .ratingQuestSettings = ratingQuestSettings,
                        .rating = outer.events.rating,

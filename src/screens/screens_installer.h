@@ -7,6 +7,7 @@
 #include "screens/game/level_complete_flow.h"
 #include "screens/game/ui_game_view.h"
 #include "screens/level_loaded_popups_manager.h"
+#include "ui/ui_roots.h"
 #include "ui/view_kit.h"
 
 namespace PL {
@@ -26,7 +27,6 @@ struct DailyGameInstaller;
 struct Device;
 struct LevelsInstaller;
 struct PlayerContactInstaller;
-struct PopupInstaller;
 struct ShopInstaller;
 struct WorkshopInstaller;
 
@@ -47,10 +47,7 @@ struct ScreensInstaller {
     };
 
     struct Services {
-        /// As large as the screen, under the popups.
-        Widget& screensRoot;
-        const SafeAreaSource& safeArea;
-        PopupInstaller& popups;
+        UIRoots roots;
         LevelsInstaller& levels;
         BoardInstaller& board;
         BoostersInstaller& boosters;

@@ -217,6 +217,20 @@ TEST_F(AdsControllerTest, PluginsAreEnabledWithTheAdsAndTakeTheirConditionsAlong
     EXPECT_EQ(late.calls, (Texts{"on", "off"}));
 }
 
+TEST_F(AdsControllerTest, APluginsFailingConditionSkipsTheInterstitialAndIsReported) {
+    RecordingPlugin plugin(ads);
+    plugin.conditions.onAsked = [] { throw std::runtime_error("plugin rule"); };
+    Start();
+    ads.RegisterPlugin(plugin);
+    units["mi"].fill();
+    TraceEvents();
+    // As a tap would, so that an error that escaped the controller would be caught and leave the asker waiting.
+    scheduler.Guard([&] { ads.ShowInterstitial("level_finish", Answer()); });
+    EXPECT_EQ(TakeTrace(), "answer Skipped");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"plugin rule"});
+    EXPECT_FALSE(ads.IsAdsBusy());
+}
+
 TEST_F(AdsControllerTest, CheatsFindUnitsByAliasAndForgiveNonsense) {
     RecordingPlugin plugin(ads);
     Start();

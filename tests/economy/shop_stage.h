@@ -131,9 +131,7 @@ struct ShopStage : Stage {
     Widget& popupsRoot = Popups().Add<Widget>({.anchor = Anchor::fill});
     PopupInstaller popups{popupsRoot, haptics, sounds};
     ShopInstaller shop{{*this,
-                        Screens(),
-                        safeArea,
-                        popups,
+                        {Screens(), safeArea, popups},
                         skins,
                         reskin.service,
                         board,

@@ -33,7 +33,7 @@ protected:
         remote.Set(Keys::undoSteps, 5);
         Start();
         boosters.emplace(BoostersInstaller::Services{scheduler, Levels(), game->limitMovesLevels, preferences, remote,
-                                                     ads, sound, feedback, analytics, signals});
+                                                     ads, views.kit, analytics, signals});
         LoadAt(3);
         log.Watch(Undo().undoUsed, "used");
         log.Watch(Undo().undoUsedOnLevelStart, "free");
@@ -56,8 +56,7 @@ protected:
     }
 
     FakeAdsPresenter ads;
-    FakeSound sound;
-    FakeFeedback feedback;
+    FakeViews views;
     NotingAnalytics analytics{log};
     std::optional<BoostersInstaller> boosters;
     Connection movesEnded;
@@ -115,7 +114,7 @@ TEST_F(BoostersTest, AKillAtAnyInstantFindsTheBoardTheHistoryAndTheCountsAgreein
     Preferences filePreferences(filePersistence, clock, "1.0");
     LevelsInstaller fileGame(levelSettings, ServicesOn(filePersistence, filePreferences));
     BoostersInstaller fileBoosters({scheduler, fileGame.facade, fileGame.limitMovesLevels, filePreferences, remote, ads,
-                                    sound, feedback, analytics, signals});
+                                    views.kit, analytics, signals});
     fileGame.facade.LoadLevelWithIndex(3);
     ILevelModel& level = *fileGame.facade.CurrentLevel();
     fileBoosters.undo.UndoLeft();
@@ -158,8 +157,8 @@ TEST_F(BoostersTest, GiftsAddUpTo99) {
 TEST_F(BoostersTest, AStoredUseOpensOneSlot) {
     signals.tryUseExtraColumn.Raise();
     EXPECT_EQ(log.Take(), "use1/4 opened extras");
-    EXPECT_EQ(Join(sound.Take(), " "), "SystemTap ExtraItemAdded");
-    EXPECT_EQ(Join(feedback.Take(), " "), "LightImpact LightImpact");
+    EXPECT_EQ(Join(views.sound.Take(), " "), "SystemTap ExtraItemAdded");
+    EXPECT_EQ(Join(views.feedback.Take(), " "), "LightImpact LightImpact");
     EXPECT_EQ(Extra().ExtraItemsLeft(), 1);
     EXPECT_EQ(Extra().ExtraItemsCount(), 1);
     EXPECT_TRUE(ads.rewarded.empty());

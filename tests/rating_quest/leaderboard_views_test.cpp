@@ -100,7 +100,7 @@ protected:
 
         auto& view = stage.Popups().Add<LeaderboardEntriesView>(
             Widget::Props{.size = {860, 616}},
-            LeaderboardEntriesView::Services{ui->management, ui->players, Model(), feedback});
+            LeaderboardEntriesView::Services{ui->management, ui->players, Model(), views.feedback});
         view.Show();
         return view;
     }

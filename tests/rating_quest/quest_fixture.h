@@ -5,16 +5,17 @@
 #include "api/economy/rewards.h"
 #include "api/puzzle/boosters.h"
 #include "api/puzzle/level_signals.h"
-#include "core/persistence/prefs_persistence.h"
-#include "core/time/time_source.h"
+#include "core/time/pause_checker.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
 #include "sdk/crash_reporter.h"
 #include "support/boards.h"
+#include "support/fake_ads_presenter.h"
 #include "support/fake_device_services.h"
 #include "support/fake_levels_controller.h"
 #include "support/stage.h"
 #include "support/test_analytics.h"
+#include "support/test_keeping.h"
 #include "support/test_remote_config.h"
 #include "ui/popup_installer.h"
 
@@ -72,10 +73,10 @@ struct QuestGame {
     /// A new run on the same store, as after the game was closed.
     void Start() {
         ui.reset();
-        project.emplace(stage, persistence, remote, timeSource);
-        ui.emplace(RatingQuestUIInstaller::Services{stage, *project, popups, levels, levels, undo, persistence,
-                                                    pauseChecker, timeSource, analytics.tracker, gifts, signals,
-                                                    crashReporter});
+        project.emplace(stage, kept.keeping, remote);
+        ui.emplace(RatingQuestUIInstaller::Services{stage, *project, popups, levels, levels, undo, kept.keeping,
+                                                    pauseChecker, analytics.tracker, gifts, signals, crashReporter, ads,
+                                                    views.kit});
     }
     RatingQuestModel& Model() { return project->model; }
     bool IsActive() { return Model().IsActive().Value(); }
@@ -90,24 +91,21 @@ struct QuestGame {
     bool Shows(UIPopup popup) { return popups.manager.IsPopupActive(popup); }
 
     Stage stage;
-    // What the game keeps, on the stage's store and clock.
-    PlayerPrefsPersistence persistence{stage.store, stage.clock};
-    RealTimeSource timeSource{stage.clock};
-    PauseChecker pauseChecker{stage.scheduler, timeSource, stage.pauseChanged, stage.focusChanged};
+    TestKeeping kept{stage};
+    PauseChecker pauseChecker{stage.scheduler, kept.timeSource, stage.pauseChanged, stage.focusChanged};
     TestRemoteConfig remote;
-    // The game around the quest, which the test plays: popups that are bare views, levels to load, no undo, and a
-    // log of the gifts.
-    FakeSound sound;
-    FakeFeedback feedback;
-    PopupInstaller popups{stage.Popups(), feedback, sound};
+    // The game around the quest, which the test plays: popups that are bare views, levels to load, no undo, ads
+    // that answer as told, and a log of the gifts.
+    FakeViews views;
+    PopupInstaller popups{stage.Popups(), views.feedback, views.sound};
     QuestLevels levels;
     NoUndo undo;
+    FakeAdsPresenter ads;
     GiftLog gifts;
     LevelSignals signals;
     // Where it reports.
     TestAnalytics analytics{stage};
-    Journal journal;
-    LocalCrashReporter crashReporter{journal};
+    LocalCrashReporter crashReporter{analytics.journal};
     // The quest itself, made by `Start`.
     std::optional<RatingQuestProjectInstaller> project;
     std::optional<RatingQuestUIInstaller> ui;

@@ -75,7 +75,7 @@ TEST_F(QuestServicesTest, EndsAQuestThatRanOutWhileTheGameWasClosedAndStartsTheN
     EXPECT_TRUE(IsActive());
     ASSERT_NE(Model().CurrentQuest(), nullptr);
     EXPECT_EQ(Points(), 0);
-    EXPECT_EQ(Model().QuestTimeRange()->StartTime(), timeSource.Today());
+    EXPECT_EQ(Model().QuestTimeRange()->StartTime(), kept.timeSource.Today());
     EXPECT_EQ(Model().CurrentQuest()->LevelsPerDay().front().day, 0);
     ASSERT_TRUE(ui->results.ContainReward());
     EXPECT_EQ(ui->results.Results()->place, 1);
@@ -98,7 +98,7 @@ TEST_F(QuestServicesTest, TheDebugPageMovesTheQuestThroughItsDaysUntilItEnds) {
     EXPECT_EQ(day(), 2);
     ui->debugger.LastDay();
     EXPECT_TRUE(ui->results.Available()) << "six days on from the second is past the end";
-    EXPECT_EQ(Model().QuestTimeRange()->StartTime(), timeSource.Today()) << "the next quest";
+    EXPECT_EQ(Model().QuestTimeRange()->StartTime(), kept.timeSource.Today()) << "the next quest";
     EXPECT_EQ(day(), 1);
     ui->debugger.LastDay();
     EXPECT_TRUE(Model().IsQuestRun());
@@ -161,7 +161,7 @@ TEST_F(QuestServicesTest, MovesTheOpponentsOnlyOnAReturnAndKeepsWhatThePlayerHas
     EXPECT_NE(botPoints(), before);
     EXPECT_EQ(Model().CurrentQuest()->SavedStarsAmount(), 3);
     EXPECT_EQ(Model().CurrentQuest()->LevelsPerDay().front(), (LevelsPerDayData{1, 1}));
-    EXPECT_EQ(Model().LastSavedQuestInfo()->lastUpdatedTime, timeSource.Now());
+    EXPECT_EQ(Model().LastSavedQuestInfo()->lastUpdatedTime, kept.timeSource.Now());
 
     // Nor do they move on a return while the quest is not active.
     const auto moved = botPoints();
@@ -314,7 +314,7 @@ TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
     EXPECT_EQ(ui->starsForReward.GetStarsAmount(), 12);
     ui->starsForReward.IncreaseButtonTap();
     EXPECT_TRUE(ui->starsForReward.IsInCooldown());
-    EXPECT_EQ(ui->starsForReward.CooldownEndTime(), timeSource.Now().AddDays(1));
+    EXPECT_EQ(ui->starsForReward.CooldownEndTime(), kept.timeSource.Now().AddDays(1));
 
     stage.clock.Advance(TimeSpan::FromHours(10));
     Start();
@@ -329,7 +329,7 @@ TEST_F(QuestServicesTest, RestsTheStarsButtonForADayAcrossRuns) {
     for (const int stored : {5, std::numeric_limits<int>::max(), -7}) {
         stage.clock.Advance(TimeSpan::FromDays(2));
         stage.RunFor(0.1);
-        persistence.Save(leaderboardStarsButtonTouchesAmount, stored);
+        kept.persistence.Save(leaderboardStarsButtonTouchesAmount, stored);
         EXPECT_EQ(ui->starsForReward.GetStarsAmount(), stored < 0 ? 9 : 12) << stored;
         ui->starsForReward.IncreaseButtonTap();
         EXPECT_EQ(ui->starsForReward.IsInCooldown(), stored > 0) << stored;

@@ -8,6 +8,7 @@
 #include "api/device/sound_service.h"
 #include "base/enum.h"
 #include "core/performance/on_demand_rendering.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
@@ -72,6 +73,14 @@ public:
     void Reset() override { running = 0; }
 
     int running = 0;
+};
+
+/// The three fakes that views play through, handed to an installer as its `ViewKit`.
+struct FakeViews {
+    FakeSound sound;
+    FakeFeedback feedback;
+    FakeRendering rendering;
+    const ViewKit kit{sound, feedback, rendering};
 };
 
 }  // namespace PL

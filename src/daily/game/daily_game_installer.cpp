@@ -1,5 +1,6 @@
 #include "daily/game/daily_game_installer.h"
 
+#include "board/board_installer.h"
 #include "puzzle/levels_installer.h"
 
 namespace PL {
@@ -20,8 +21,8 @@ DailyGameInstaller::DailyGameInstaller(const Services& outer)
     : activator(outer.remote, outer.levels.facade),
       extraHard(RuleServices(outer), outer.levels.extraHardLevels),
       kittyQuestion(RuleServices(outer), outer.levels.kittyQuestionLevels),
-      limitMoves(
-          {RuleServices(outer), outer.levels.limitMovesLevels, outer.moves, outer.fieldOffset, outer.gameSettings}),
+      limitMoves({RuleServices(outer), outer.levels.limitMovesLevels, outer.moves, outer.board.gameFieldOffset,
+                  outer.board.gameSettings}),
       service({outer.scheduler,
                outer.keeping.preferences,
                {&limitMoves, &extraHard, &kittyQuestion},

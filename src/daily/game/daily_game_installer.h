@@ -9,12 +9,11 @@
 namespace PL {
 
 class DailyCooldownHelper;
-class GameFieldOffset;
 class IAdsPresenter;
 class ILimitMovesService;
 class IRemoteConfigValues;
 class ITimeSource;
-struct GameSettings;
+struct BoardInstaller;
 struct LevelsInstaller;
 
 /// The daily game with its three rules and its companions, for the UI-scene context. Nothing is entered until the
@@ -26,8 +25,7 @@ struct DailyGameInstaller {
         Keeping keeping;
         const IRemoteConfigValues& remote;
         LevelsInstaller& levels;
-        GameFieldOffset& fieldOffset;
-        const GameSettings& gameSettings;
+        BoardInstaller& board;
         ILimitMovesService& moves;
         UIPopupManager& popups;
         DailyCooldownHelper& cooldown;

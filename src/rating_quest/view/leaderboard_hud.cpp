@@ -356,7 +356,7 @@ void LeaderboardProgressBarView::UpdateStepsText(int value, bool isAlmostFinishe
     if (!isAlmostFinished) {
         return;
     }
-    services.sound.Play(Sound::LooseStarSound);
+    services.view.sound.Play(Sound::LooseStarSound);
     counterTween = NewSequence()
                        .Append(stepsAmount.ScaleTo(Vec3(1.2f), 0.5f).SetEase(Ease::OutBack))
                        .Append(stepsAmount.ScaleTo(Vec3(1), 0.5f).SetEase(Ease::OutBack));
@@ -369,7 +369,7 @@ void LeaderboardProgressBarView::UpdateStepsText(int value, bool isAlmostFinishe
 
 void LeaderboardProgressBarView::PlayFinish() {
     DevLog::Info(LogCategory::Leaderboard, "Play finish animation: LeaderboardProgressBarView");
-    services.sound.Play(Sound::StarsFlySound);
+    services.view.sound.Play(Sound::StarsFlySound);
     // Each segment flashes once as its stars leave, and empties after it.
     for (size_t index = 0; index < fills.size(); ++index) {
         Image& shine = *shines[index];
@@ -380,7 +380,7 @@ void LeaderboardProgressBarView::PlayFinish() {
     float delay = starAnimationDelayStep;
     for (ProgressBarStar* star : stars) {
         if (star->IsActiveState()) {
-            star->PlayFinishAnimation(delay, button, services.feedback);
+            star->PlayFinishAnimation(delay, button, services.view.feedback);
             delay += starAnimationDelayStep;
         }
     }

@@ -154,7 +154,7 @@ UILeaderboardPopup::UILeaderboardPopup(Node& parent, const RatingQuestViewServic
           services.clock)),
       dailyLeaderboard(frame.panel.Add<LeaderboardWidget>(
           Widget::Props{.at = {0, -200}, .size = {880, 1080}, .anchor = Anchor::top, .pivot = {0.5f, 1}},
-          services.sound)) {
+          services.view.sound)) {
     frame.panel.Add<Image>(
         {.image = "ui/icon_clock", .at = {-150, -150}, .size = {60, 60}, .anchor = Anchor::top, .color = Theme::ink});
     frame.panel.Add<Button>({.name = "quest.info",
@@ -289,7 +289,7 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
       backCircle(Add<Widget>({.at = {0, backCircleDefaultPosition}})),
       // The light sits above the circle's middle, so that the place stands in it and the gift, lower, does too.
       rays(backCircle.Add<Image>({.image = "ui/soft/rays", .at = {0, 368}, .size = {1500, 1500}})),
-      backCircleAnimator(backCircle.Add<UIBackCircleAnimator>(backCircle, services.rendering)),
+      backCircleAnimator(backCircle.Add<UIBackCircleAnimator>(backCircle, services.view.rendering)),
       uiConfetti(Add<ParticleSystem>({.at = {0, 640, 0},
                                       .duration = 0,
                                       .burst = 90,
@@ -314,7 +314,7 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
       levelsText(rewardContentContainer.Add<Label>(
           {.at = {0, -300}, .size = {760, 90}, .style = TextStyle::Light, .fontSize = 52})),
       rewardView(Add<GiftRewardView>(Widget::Props{.anchor = Anchor::fill},
-                                     GiftRewardView::Services{gifts, services.sound, services.feedback})),
+                                     GiftRewardView::Services{gifts, services.view.sound, services.view.feedback})),
       tapToContinueButton(Add<Button>({.name = "quest.results.claim",
                                        .at = {0, -560},
                                        .size = {480, 140},
@@ -357,9 +357,9 @@ void UILeaderboardResultsPopup::Show() {
 }
 
 void UILeaderboardResultsPopup::PlayStartEffects() {
-    services.feedback.CustomVibrate(FeedbackType::LightImpact);
+    services.view.feedback.CustomVibrate(FeedbackType::LightImpact);
     uiConfetti.Play();
-    services.sound.Play(Sound::RatingFinalShow);
+    services.view.sound.Play(Sound::RatingFinalShow);
 }
 
 void UILeaderboardResultsPopup::Dismiss() {

@@ -8,15 +8,13 @@
 #include "ui/controls/timer.h"
 #include "ui/dialog_frame.h"
 #include "ui/popup_view.h"
+#include "ui/view_kit.h"
 
 namespace PL {
 
 class GiftSettingsProvider;
 class IAdsPresenter;
-class IFeedbackService;
 class ILeaderboardProgressBarModel;
-class IOnDemandRendering;
-class ISoundService;
 class LeaderboardResultsService;
 class PlayerManagementService;
 class QuestManagementService;
@@ -37,11 +35,9 @@ struct RatingQuestViewServices {
     const ILeaderboardProgressBarModel& progressBar;
     UIPopupManager& popups;
     IAdsPresenter& ads;
-    ISoundService& sound;
-    IFeedbackService& feedback;
+    ViewKit view;
     const WallClock& clock;
     const ITimeSource& timeSource;
-    IOnDemandRendering& rendering;
 };
 
 /// The rules of the quest, shown once when the first quest begins and again from the leaderboard's info button.

@@ -17,7 +17,8 @@ class PreferenceStore;
 /// the game comes back, keeps the last good values across runs, and goes on serving them when a fetch fails.
 ///
 /// Its reads are strict: a value of another JSON type than the one asked for gives way to the default, and that to
-/// zero with an error in the log. An int is clamped.
+/// zero with an error in the log. An int is clamped. Each type has a test and a conversion of its own over the whole of
+/// `Json`, which a header does not see, so the reads are written out here rather than through `TypedRemoteValues`.
 class RemoteConfig final : public IRemoteConfigValues {
 public:
     struct Settings {
