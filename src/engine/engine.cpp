@@ -211,6 +211,7 @@ void Engine::SetIcon(const Picture& picture) {
 
 const DrawList& Engine::BuildDrawList() {
     scene.Draw(*drawList);
+    font.FinishGlyphs();
     return *drawList;
 }
 
