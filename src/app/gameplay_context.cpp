@@ -65,6 +65,7 @@ GameplayContext::GameplayContext(ProjectContext& project)
           .scheduler = project.engine.scheduler,
           .pushService = project.pushes.service,
           .preferences = project.preferences,
+          .persistence = project.persistence,
           .timeSource = project.timeSource,
           .strings = project.engine.strings,
           .remoteConfig = project.remote.config,

@@ -215,6 +215,7 @@ void Engine::SetIcon(const Picture& picture) {
 
 const DrawList& Engine::BuildDrawList() {
     scene.Draw(*drawList);
+    font.FinishGlyphs();
     return *drawList;
 }
 

@@ -2,20 +2,37 @@
 
 #include "api/puzzle/level_signals.h"
 #include "engine/engine.h"
+#include "puzzle/rules/star_table.h"
 #include "remote/remote_config.h"
 #include "ui/popup_installer.h"
 
 namespace PL {
 
-RatingQuestAssets RatingQuestAssets::Load(const Settings& settings) {
+namespace {
+
+RatingQuestAssets::StarLimits ReadStarLimits(const PackagedFiles& files) {
+    RatingQuestAssets::StarLimits limits;
+    for (const auto& rows : ReadStarTable(files.Read("quest/star_limits.txt"))) {
+        auto& mode = limits.modes.emplace_back();
+        mode.reserve(rows.size());
+        for (const StarLimits& row : rows) {
+            mode.emplace_back(row.levelHash, row.oneStar, row.twoStars, row.threeStars);
+        }
+    }
+    return limits;
+}
+
+}  // namespace
+
+RatingQuestAssets RatingQuestAssets::Load(const Settings& settings, const PackagedFiles& files) {
     return {.main = settings.Get<Main>("rating_quest"),
             .bots = settings.Get<RatingQuestBotsSettings>("rating_quest_bots"),
-            .starLimits = settings.Get<StarLimits>("rating_quest_stars")};
+            .starLimits = ReadStarLimits(files)};
 }
 
 RatingQuestProjectInstaller::RatingQuestProjectInstaller(Engine& engine, const Keeping& keeping,
                                                          IRemoteConfigService& remote)
-    : assets(RatingQuestAssets::Load(engine.settings)),
+    : assets(RatingQuestAssets::Load(engine.settings, engine.files)),
       model(keeping.persistence, remote, engine.strings, assets.main.model),
       pushes(model, keeping.timeSource, assets.bots),
       rewardsTable(assets.main.rewards) {}

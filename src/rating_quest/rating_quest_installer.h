@@ -21,6 +21,7 @@
 namespace PL {
 
 class Engine;
+class PackagedFiles;
 class Settings;
 class IAdsPresenter;
 class IAnalyticsTracker;
@@ -32,7 +33,7 @@ struct LevelSignals;
 struct PopupInstaller;
 
 /// The designers' settings of the quest, shipped in three files: its timings and gift table, the opponents, and the
-/// star limits of every level by remote mode.
+/// star limits of every level by remote mode, which ship as a compact table.
 struct RatingQuestAssets {
     struct Main {
         void MapJson(JsonFields& f) {
@@ -45,11 +46,10 @@ struct RatingQuestAssets {
         RatingQuestAnalytics::Settings analytics;
     };
     struct StarLimits {
-        void MapJson(JsonFields& f) { f("modes", modes); }
         std::vector<std::vector<StepsForLevelsToGetStars>> modes;
     };
 
-    static RatingQuestAssets Load(const Settings& settings);
+    static RatingQuestAssets Load(const Settings& settings, const PackagedFiles& files);
 
     Main main;
     RatingQuestBotsSettings bots;

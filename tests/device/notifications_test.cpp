@@ -59,6 +59,7 @@ struct Pushes : ServiceFixture {
             .scheduler = TestServices::scheduler,
             .pushService = *service,
             .preferences = Prefs(),
+            .persistence = persistence,
             .timeSource = timeSource,
             .strings = texts != nullptr ? *texts : strings,
             .remoteConfig = remote,

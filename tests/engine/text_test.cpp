@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "engine/services/files.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
@@ -89,6 +92,33 @@ TEST_F(TextLayoutTest, AMissingGlyphIsAQuestionMark) {
     EXPECT_NE(font.GetGlyph(U'\u00bf').uv, font.GetGlyph(U'?').uv);
     EXPECT_FALSE(font.GetGlyph(U' ').visible);
     EXPECT_THROW(Font("not a font"), std::runtime_error);
+}
+
+TEST_F(TextLayoutTest, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
+    const std::u32string word = U"Quicksand rings, 0123456789!";
+    Font alone{PackagedFiles().Read("fonts/main.ttf")};
+    for (const char32_t code : word) {
+        alone.GetGlyph(code);
+        alone.FinishGlyphs();
+    }
+    for (const char32_t code : word) {
+        font.GetGlyph(code);
+    }
+    EXPECT_TRUE(font.Atlas().Pixels().empty());
+    font.FinishGlyphs();
+    ASSERT_FALSE(font.Atlas().Pixels().empty());
+    EXPECT_TRUE(std::ranges::equal(font.Atlas().Pixels(), alone.Atlas().Pixels()));
+    // Inside the shape's edge somewhere in its cell.
+    const Glyph& q = font.GetGlyph(U'Q');
+    const glm::ivec2 from(q.uv.min * font.Atlas().Size());
+    const glm::ivec2 to(q.uv.max * font.Atlas().Size());
+    uint8_t deepest = 0;
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            deepest = std::max(deepest, font.Atlas().Pixels()[static_cast<size_t>(y * font.Atlas().width + x)]);
+        }
+    }
+    EXPECT_GT(deepest, 128);
 }
 
 }  // namespace

@@ -73,6 +73,27 @@ TEST(Sheets, WriteOneModeOfTheShippedTableAndKeepTheOthers) {
     EXPECT_TRUE(file.Read(2).empty());
 }
 
+TEST(Sheets, PackTheTableForTheGameModeByMode) {
+    const TempFolder folder;
+    const StarLimitsFile file(folder.path);
+    const std::vector<std::vector<StarLimits>> modes = {{{"aaa", 12, 8, 4}, {"bbb", 13, 9, 5}}, {{"ccc", 7, 5, 3}}};
+    file.Write(0, modes[0]);
+    file.Write(1, modes[1]);
+    const std::string packed = folder / "quest/star_limits.txt";
+    PackStarLimits(file, packed);
+    std::ifstream stream(packed, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    EXPECT_EQ(text, "mode\naaa 12 8 4\nbbb 13 9 5\nmode\nccc 7 5 3\n");
+    EXPECT_EQ(ReadStarTable(text), modes);
+
+    EXPECT_TRUE(ReadStarTable("").empty());
+    EXPECT_EQ(ReadStarTable("mode\nmode\nddd 3 2 1"), (std::vector<std::vector<StarLimits>>{{}, {{"ddd", 3, 2, 1}}}));
+    for (const char* damaged : {"aaa 1 2 3\n", "mode\naaa 1 2\n", "mode\naaa 1 2 x\n", "mode\naaa 1 2 3 4\n",
+                                "mode\n 1 2 3\n", "mode\naaa  1 2 3\n", "mode\n\n", "mode \n"}) {
+        EXPECT_THROW(ReadStarTable(damaged), std::runtime_error) << damaged;
+    }
+}
+
 TEST(Sheets, ReplaceTheOpponentsNamesAndKeepTheirMoves) {
     const TempFolder folder;
     std::filesystem::create_directories(folder / "assets/settings");

@@ -32,7 +32,7 @@ TEST(RatingQuestRewards, PayTheFirstRowOfThePlaceInTheFirstTableOfItsLeague) {
 class ShippedRewards : public testing::Test, public TestServices {};
 
 TEST_F(ShippedRewards, GiveEachOfTheFirstThreePlacesItsOwnGiftWithSomethingInside) {
-    const RatingQuestRewardsProvider table(RatingQuestAssets::Load(settings).main.rewards);
+    const RatingQuestRewardsProvider table(RatingQuestAssets::Load(settings, files).main.rewards);
     const auto gifts = settings.Get<GiftSettingsProvider::Data>("gifts").giftsConfigurations;
     const std::vector<std::string> ids{firstPlaceGiftId, secondPlaceGiftId, thirdPlaceGiftId};
     for (int place = 1; place <= minGiftPlace; ++place) {

@@ -5,6 +5,7 @@
 
 #include "puzzle/levels/level_assets.h"
 #include "puzzle/levels/remote_levels.h"
+#include "puzzle/rules/level_file.h"
 #include "rating_quest/bots.h"
 #include "rating_quest/rating_quest_installer.h"
 #include "rating_quest/rating_quest_model.h"
@@ -40,8 +41,24 @@ TEST_F(ShippedQuest, StartsPastTheTutorialOnALevelOfNoOtherOffer) {
     EXPECT_LT(config.maxPointsForLastBot, BotsProgressEstimator::CalculateLeadBotPointsPerDay(config, 0));
 }
 
+TEST_F(ShippedQuest, GivesEveryLevelOfTheFirstListStarLimitsInBothModes) {
+    const auto modes = RatingQuestAssets::Load(settings, files).starLimits.modes;
+    ASSERT_EQ(modes.size(), 2u);
+    const auto levels = settings.Get<LevelSettings>("levels");
+    const LevelAsset& tutorial = levels.configs.front().GetLevelAsset(LevelProviderType::Tutorial);
+    for (const auto& rows : modes) {
+        for (const std::string& line : tutorial.TextLines(files)) {
+            const std::string hash = DecodeLevelLine(line).hash;
+            const auto row = std::ranges::find(rows, hash, &StepsForLevelsToGetStars::levelHash);
+            ASSERT_NE(row, rows.end()) << hash;
+            EXPECT_GT(row->oneStarStepsAmount, row->threeStarsStepsAmount);
+            EXPECT_GT(row->threeStarsStepsAmount, 0);
+        }
+    }
+}
+
 TEST_F(ShippedQuest, NamesEveryOpponentOnceAndMovesThemByContiguousHoursOfAbsence) {
-    const RatingQuestBotsSettings bots = RatingQuestAssets::Load(settings).bots;
+    const RatingQuestBotsSettings bots = RatingQuestAssets::Load(settings, files).bots;
     EXPECT_GE(bots.botsNames.size(), 499u);
     EXPECT_GE(static_cast<int>(bots.botsNames.size()), model.BotsAmount());
     EXPECT_EQ(std::set(bots.botsNames.begin(), bots.botsNames.end()).size(), bots.botsNames.size());

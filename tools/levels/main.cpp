@@ -22,6 +22,7 @@ struct Options {
     std::string starsSheet;
     std::string botsSheet;
     size_t starsMode = 0;
+    std::string starsPack;
 };
 
 void PrintProven(std::string_view name, const GeneratedList& list) {
@@ -30,6 +31,10 @@ void PrintProven(std::string_view name, const GeneratedList& list) {
 
 void WriteStars(const Options& options) {
     const StarLimitsFile file(options.root);
+    if (!options.starsPack.empty()) {
+        PackStarLimits(file, options.starsPack);
+        return;
+    }
     WriteStarLimits(LevelStore(options.root), file);
     fmt::print("{}: star limits of {} levels\n", file.Path(), file.Read(0).size());
 }
@@ -140,6 +145,8 @@ void Describe(CLI::App& app, Options& options) {
     verify->callback([&] { Verify(options); });
 
     auto* stars = app.add_subcommand("stars", "Write the leaderboard's star limits from the solutions");
+    stars->add_option("--pack", options.starsPack,
+                      "Only write the table as it stands, in the form that the game ships, to this file");
     stars->callback([&] { WriteStars(options); });
 
     auto* sheets =

@@ -7,6 +7,7 @@
 #include "core/analytics/tracking_catalogue.h"
 #include "core/dev_log.h"
 #include "core/persistence/preferences.h"
+#include "core/persistence/prefs_persistence.h"
 #include "core/time/time_source.h"
 #include "core/utils/utils.h"
 #include "device/notifications/notifications_config.h"
@@ -100,6 +101,7 @@ void BasicPushScheduler::OnFocusChanged(bool hasFocus) {
 }
 
 void BasicPushScheduler::OnBackground() {
+    const auto transaction = setup.persistence.BeginTransaction();
     for (const PushNotification& notification : GetNotificationsToReschedule()) {
         setup.pushService.ReschedulePush(notification);
     }
@@ -107,6 +109,8 @@ void BasicPushScheduler::OnBackground() {
 }
 
 void BasicPushScheduler::OnForeground() {
+    // One wait for the disk rather than one for each write, as this comes before the first frame.
+    const auto transaction = setup.persistence.BeginTransaction();
     setup.pushService.LoadPendingPushes();
     if (const auto opened = setup.pushService.GetLastRespondedPush()) {
         OnPushOpened(*opened);

@@ -14,6 +14,7 @@ class IAnalyticsTracker;
 class ILeaderboardPushConfigurator;
 class ILevelsController;
 class IPreferences;
+class IPrefsPersistence;
 class IPushService;
 class IRemoteConfigValues;
 class ITimeSource;
@@ -30,6 +31,7 @@ public:
         Scheduler& scheduler;
         IPushService& pushService;
         IPreferences& preferences;
+        IPrefsPersistence& persistence;
         const ITimeSource& timeSource;
         const Strings& strings;
         const IRemoteConfigValues& remoteConfig;

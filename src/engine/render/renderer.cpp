@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/geometric.hpp>
@@ -83,15 +84,31 @@ void AllocateBoundTexture(const Texture& texture, int firstLevel) {
     }
 }
 
-// A software driver would compile shaders of its own to make the reduced copies, which takes longer.
-void UploadAtlas(const Texture& texture, uint8_t* pixels, int firstLevel) {
+size_t LevelBytes(int width, int height, int level) {
+    return size_t{4} * static_cast<size_t>(width >> level) * static_cast<size_t>(height >> level);
+}
+
+// A software driver would compile shaders of its own to make the reduced copies, which takes longer. They are made on
+// the decoder's thread, since halving an atlas costs the first frame as much as uploading it.
+std::vector<uint8_t> ReducedCopies(const uint8_t* pixels, int width, int height, int firstLevel) {
+    size_t bytes = 0;
+    for (int level = firstLevel + 1; level < atlasLevels; ++level) {
+        bytes += LevelBytes(width, height, level);
+    }
+    std::vector<uint8_t> reduced(bytes);
+    uint8_t* to = reduced.data();
+    for (int level = firstLevel; level + 1 < atlasLevels; ++level) {
+        HalveImage(pixels, static_cast<size_t>(width >> level), static_cast<size_t>(height >> level), to);
+        pixels = std::exchange(to, to + LevelBytes(width, height, level + 1));
+    }
+    return reduced;
+}
+
+void UploadAtlas(const Texture& texture, const uint8_t* pixels, const uint8_t* reduced, int firstLevel) {
     for (int level = firstLevel; level < atlasLevels; ++level) {
-        const int width = texture.width >> level;
-        const int height = texture.height >> level;
-        glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        if (level + 1 < atlasLevels) {
-            HalveImage(pixels, static_cast<size_t>(width), static_cast<size_t>(height));
-        }
+        glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, 0, texture.width >> level, texture.height >> level,
+                        GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        pixels = level == firstLevel ? reduced : pixels + LevelBytes(texture.width, texture.height, level);
     }
 }
 
@@ -296,7 +313,13 @@ void Renderer::Request(const Texture& texture, bool needsFullSize, bool shrunk) 
         gpu.name = 0;
     }
     if (gpu.name == 0 && !gpu.decoded.valid()) {
-        gpu.decoded = std::async(std::launch::async, texture.decoder, gpu.fullSize ? 0 : 1);
+        // By value, since the texture may die before its decoding ends.
+        gpu.decoded = std::async(std::launch::async, [decoder = texture.decoder, width = texture.width,
+                                                      height = texture.height, firstLevel = gpu.fullSize ? 0 : 1] {
+            DecodedAtlas decoded{.pixels = decoder(firstLevel)};
+            decoded.reduced = ReducedCopies(decoded.pixels.get(), width, height, firstLevel);
+            return decoded;
+        });
     }
 }
 
@@ -320,7 +343,8 @@ Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
         AllocateBoundTexture(texture, firstLevel);
     }
     if (gpu.decoded.valid()) {
-        UploadAtlas(texture, gpu.decoded.get().get(), firstLevel);
+        const DecodedAtlas decoded = gpu.decoded.get();
+        UploadAtlas(texture, decoded.pixels.get(), decoded.reduced.data(), firstLevel);
     } else if (gpu.version != texture.Version()) {
         gpu.version = texture.Version();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height,

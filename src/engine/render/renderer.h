@@ -28,12 +28,18 @@ public:
     static GraphicsDescription DescribeGraphics();
 
 private:
+    /// An atlas's first level that the GPU keeps, and its reduced copies one after the other.
+    struct DecodedAtlas {
+        std::shared_ptr<uint8_t> pixels;
+        std::vector<uint8_t> reduced;
+    };
+
     struct GpuTexture {
         std::weak_ptr<const Texture> source;
         uint32_t version = 0;
         unsigned name = 0;
         unsigned framebuffer = 0;
-        std::future<std::shared_ptr<uint8_t>> decoded;
+        std::future<DecodedAtlas> decoded;
         /// An atlas is kept at half its size until something is drawn large enough to need more.
         bool fullSize = false;
     };

@@ -27,13 +27,16 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
 }
 
 void HalveImage(uint8_t* pixels, size_t width, size_t height) {
+    HalveImage(pixels, width, height, pixels);
+}
+
+void HalveImage(const uint8_t* pixels, size_t width, size_t height, uint8_t* to) {
     // Two pixels at a time, with every second byte masked off to leave room for the sums.
     constexpr uint64_t evenBytes = 0x00ff00ff00ff00ff;
     const auto mean = [](uint64_t upper, uint64_t lower) {
         const uint64_t sums = (upper & evenBytes) + (lower & evenBytes);
         return static_cast<uint32_t>((sums + (sums >> 32) + 0x00020002) >> 2 & evenBytes);
     };
-    uint8_t* to = pixels;
     for (size_t y = 0; y + 1 < height; y += 2) {
         for (size_t x = 0; x + 1 < width; x += 2, to += 4) {
             uint64_t upper = 0;

@@ -52,5 +52,7 @@ private:
 
 /// Puts the mean of each 2 x 2 block of an RGBA image at the start of its own buffer, row after row.
 void HalveImage(uint8_t* pixels, size_t width, size_t height);
+/// The same into another buffer, or into the image's own at `to == pixels`.
+void HalveImage(const uint8_t* pixels, size_t width, size_t height, uint8_t* to);
 
 }  // namespace PL

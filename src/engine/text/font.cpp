@@ -1,7 +1,9 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <SDL_ttf.h>
@@ -23,6 +25,11 @@ constexpr char32_t fallback = U'?';
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+/// Fields are made side by side on this many threads at most; more would spend longer starting than working.
+constexpr unsigned mostFieldThreads = 8;
+/// Fewer glyphs than this are made on the calling thread alone.
+constexpr size_t fewestGlyphsForThreads = 8;
 
 /// The library counts its users.
 struct FontLibrary {
@@ -115,6 +122,11 @@ private:
     FontPtr metrics;
 };
 
+struct Font::Due {
+    GreyImage coverage;
+    glm::ivec2 at;
+};
+
 Font::Font(std::string file)
     : face(std::make_unique<Face>(std::move(file))),
       atlas(std::make_shared<Texture>(atlasSize, atlasSize, PixelFormat::Alpha)) {
@@ -139,26 +151,62 @@ float Font::Kerning(char32_t first, char32_t second) {
     return entry->second;
 }
 
-bool Font::Bake(char32_t code, Glyph& glyph) {
-    glyph.advance = face->Advance(code);
-    const GreyImage coverage = face->Render(code, glyph.area);
-    glyph.visible = !coverage.pixels.empty();
-    return !glyph.visible || Pack(MakeDistanceField(coverage, reach * atlasPixelsPerEm), glyph.uv);
+void Font::FinishGlyphs() {
+    if (due.empty()) {
+        return;
+    }
+    // The fields of a new screen's glyphs are most of the cost of its first frame.
+    std::vector<GreyImage> fields(due.size());
+    std::atomic<size_t> next = 0;
+    const auto makeFields = [&] {
+        for (size_t index = next++; index < due.size(); index = next++) {
+            fields[index] = MakeDistanceField(due[index].coverage, reach * atlasPixelsPerEm);
+        }
+    };
+    {
+        const unsigned threads = due.size() < fewestGlyphsForThreads
+                                     ? 1
+                                     : std::clamp(std::thread::hardware_concurrency(), 1u, mostFieldThreads);
+        std::vector<std::jthread> helpers;
+        for (unsigned helper = 1; helper < threads; ++helper) {
+            helpers.emplace_back(makeFields);
+        }
+        makeFields();
+    }
+    for (size_t index = 0; index < due.size(); ++index) {
+        atlas->Write(due[index].at.x, due[index].at.y, fields[index].width, fields[index].height, fields[index].pixels);
+    }
+    due.clear();
 }
 
-bool Font::Pack(const GreyImage& field, Rect& uv) {
-    if (shelfX + field.width > atlasSize) {
+bool Font::Bake(char32_t code, Glyph& glyph) {
+    glyph.advance = face->Advance(code);
+    GreyImage coverage = face->Render(code, glyph.area);
+    glyph.visible = !coverage.pixels.empty();
+    if (!glyph.visible) {
+        return true;
+    }
+    // The field has half the coverage's pixels each way.
+    const auto at = Pack(coverage.width / 2, coverage.height / 2, glyph.uv);
+    if (at) {
+        due.push_back({std::move(coverage), *at});
+    }
+    return at.has_value();
+}
+
+std::optional<glm::ivec2> Font::Pack(int width, int height, Rect& uv) {
+    if (shelfX + width > atlasSize) {
         shelfY += std::exchange(shelfHeight, 0);
         shelfX = 0;
     }
-    if (shelfY + field.height > atlasSize) {
-        return false;
+    if (shelfY + height > atlasSize) {
+        return std::nullopt;
     }
-    atlas->Write(shelfX, shelfY, field.width, field.height, field.pixels);
-    uv = {Vec2(shelfX, shelfY) / atlas->Size(), Vec2(shelfX + field.width, shelfY + field.height) / atlas->Size()};
-    shelfX += field.width;
-    shelfHeight = std::max(shelfHeight, field.height);
-    return true;
+    const glm::ivec2 at(shelfX, shelfY);
+    uv = {Vec2(at) / atlas->Size(), Vec2(at.x + width, at.y + height) / atlas->Size()};
+    shelfX += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return at;
 }
 
 }  // namespace PL

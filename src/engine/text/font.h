@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/math.h"
 
@@ -22,7 +24,8 @@ struct Glyph {
 };
 
 /// A typeface and its atlas. Glyphs are added as distance fields when they are first asked for, so one small copy of
-/// each stays sharp at every size and gives outlines of any width.
+/// each stays sharp at every size and gives outlines of any width. A glyph's measures are known at once, and its
+/// field reaches the atlas with `FinishGlyphs`, which makes all that are due side by side.
 class Font {
 public:
     static constexpr float capHeight = 0.7f;
@@ -38,18 +41,24 @@ public:
     const Glyph& GetGlyph(char32_t code);
     /// What the pair adds to the first one's advance.
     float Kerning(char32_t first, char32_t second);
+    /// Complete only after `FinishGlyphs`.
     const Texture& Atlas() const { return *atlas; }
+    /// Writes the glyphs asked for since the last call into the atlas.
+    void FinishGlyphs();
 
 private:
     class Face;
+    /// A glyph's coverage, whose field is still to be made, and its place in the atlas.
+    struct Due;
 
     bool Bake(char32_t code, Glyph& glyph);
-    bool Pack(const GreyImage& field, Rect& uv);
+    std::optional<glm::ivec2> Pack(int width, int height, Rect& uv);
 
     std::unique_ptr<Face> face;
     std::shared_ptr<Texture> atlas;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<uint64_t, float> kernings;
+    std::vector<Due> due;
     int shelfX = 0;
     int shelfY = 0;
     int shelfHeight = 0;

@@ -119,4 +119,16 @@ void WriteStarLimits(const LevelStore& store, const StarLimitsFile& file) {
     }
 }
 
+void PackStarLimits(const StarLimitsFile& file, const std::string& path) {
+    std::vector<std::vector<StarLimits>> modes;
+    while (true) {
+        std::vector<StarLimits> rows = file.Read(modes.size());
+        if (rows.empty()) {
+            break;
+        }
+        modes.push_back(std::move(rows));
+    }
+    WriteTextFile(path, WriteStarTable(modes));
+}
+
 }  // namespace PL

@@ -5,18 +5,9 @@
 #include <vector>
 
 #include "levels/files/level_store.h"
+#include "puzzle/rules/star_table.h"
 
 namespace PL {
-
-/// The most moves with which a level keeps three, two and one stars.
-struct StarLimits {
-    bool operator==(const StarLimits&) const = default;
-
-    std::string levelHash;
-    int oneStar = 0;
-    int twoStars = 0;
-    int threeStars = 0;
-};
 
 /// The lists of the main progression, whose levels earn stars in the leaderboard quest.
 std::span<const std::string_view> StarredListNames();
@@ -43,5 +34,8 @@ private:
 
 /// Writes both modes from the shipped solutions.
 void WriteStarLimits(const LevelStore& store, const StarLimitsFile& file);
+
+/// Writes every mode of the table in the form that the game ships.
+void PackStarLimits(const StarLimitsFile& file, const std::string& path);
 
 }  // namespace PL
