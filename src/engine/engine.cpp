@@ -215,7 +215,10 @@ void Engine::SetIcon(const Picture& picture) {
 
 const DrawList& Engine::BuildDrawList() {
     scene.Draw(*drawList);
+    // The glyphs that this frame asked for reach the atlas only now, so the list names the atlas as it will be drawn:
+    // else the next frame, with nothing new, would look changed and be drawn again.
     font.FinishGlyphs();
+    drawList->Refresh(font.Atlas());
     return *drawList;
 }
 

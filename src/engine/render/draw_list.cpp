@@ -122,6 +122,14 @@ void DrawList::Emit(const Chain& chain) {
     ++passes.back().batchCount;
 }
 
+void DrawList::Refresh(const Texture& texture) {
+    for (Batch& batch : batches) {
+        if (batch.material.texture == &texture) {
+            batch.material.version = texture.Version();
+        }
+    }
+}
+
 bool DrawList::operator==(const DrawList& other) const {
     return passes == other.passes && batches == other.batches &&
            (quads.empty() || std::memcmp(quads.data(), other.quads.data(), Quads().size_bytes()) == 0);

@@ -88,6 +88,8 @@ public:
     void Add(const Quad& quad, const Material& material, SortKey key);
     /// Sorts and batches the quads added so far. Later ones are drawn over them, whatever their keys.
     void Flush();
+    /// Takes the present version of a texture that was written after its quads were added.
+    void Refresh(const Texture& texture);
 
     std::span<const Pass> Passes() const { return passes; }
     std::span<const Batch> Batches() const { return batches; }
