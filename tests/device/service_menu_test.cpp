@@ -92,7 +92,6 @@ TEST_F(Handshake, APendingRequestEndsWithTheNextLinkOfAnyKind) {
         bool handled;
     };
     const std::vector<Case> cases = {
-        {"a second request has no token", enable, false},
         {"an empty token is a wrong one", std::string(enable) + "?token=", true},
         {"another scheme", "com.pellarin.other://ServiceMenu/enableMenu?token=x", false},
         {"another path", "com.pellarin.ringlet://ServiceMenu/EnableMenu?token=x", false},
@@ -105,6 +104,24 @@ TEST_F(Handshake, APendingRequestEndsWithTheNextLinkOfAnyKind) {
         EXPECT_FALSE(menu.IsMenuEnabled()) << name;
         EXPECT_FALSE(menu.Handle("https://example.com/")) << name << ": ends the request that the reply began";
     }
+}
+
+TEST_F(Handshake, ARequestLeftUnansweredGivesWayToTheNextAndAReplyAnswersOnlyItsOwnAction) {
+    ASSERT_TRUE(menu.Handle(enable));
+    const std::string lateReply = Reply("enableMenu");
+    EXPECT_TRUE(menu.Handle(enable)) << "a request again, not a reply without a token";
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_TRUE(menu.Handle(Reply("enableMenu")));
+    EXPECT_TRUE(menu.IsMenuEnabled());
+    EXPECT_TRUE(menu.Handle(disable));
+    EXPECT_TRUE(menu.Handle(lateReply)) << "the first request's token answers nothing now";
+    EXPECT_TRUE(menu.IsMenuEnabled());
+
+    ASSERT_TRUE(menu.Handle(disable));
+    ASSERT_TRUE(menu.Handle(enable));
+    EXPECT_TRUE(menu.Handle(Reply("disableMenu"))) << "a reply of another action than the request's";
+    EXPECT_TRUE(menu.IsMenuEnabled());
+    EXPECT_EQ(Updates(), 1);
 }
 
 TEST_F(Handshake, TextThatIsNoLinkKeepsTheRequestPending) {

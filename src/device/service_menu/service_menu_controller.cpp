@@ -38,25 +38,24 @@ HostApplication::HostApplication(ApplicationLinkInfo info, const ServiceApplicat
 bool HostApplication::Handle(const ServiceUri& uri) {
     const ServiceMenuAction action = uris.ServiceMenuActionFrom(uri);
     if (action == ServiceMenuAction::Unknown) {
-        expectedToken.reset();
+        pending.reset();
         return false;
     }
-    if (!expectedToken) {
-        expectedToken = serviceApplication.Subscribe(action, info);
-        return true;
-    }
-    try {
-        // A second request while one is pending is taken as a reply too, and fails for want of a token.
-        const auto token = uris.SubscribeTokenFrom(uri);
-        if (token == std::exchange(expectedToken, std::nullopt) && performAction) {
-            performAction(action);
+    const auto token = uris.SubscribeTokenFrom(uri);
+    if (!pending || !token) {
+        // A link without a token is a request, also after one that got no answer, and replaces that one.
+        pending.reset();
+        if (auto expected = serviceApplication.Subscribe(action, info)) {
+            pending = Pending{action, std::move(*expected)};
         }
         return true;
-    } catch (const MissingTokenError& error) {
-        expectedToken.reset();
-        EngineLog::Error(error.what());
-        return false;
     }
+    // The reply answers the request pending, of the same action, and ends it whether it matches or not.
+    const Pending answered = *std::exchange(pending, std::nullopt);
+    if (action == answered.action && token == answered.token && performAction) {
+        performAction(action);
+    }
+    return true;
 }
 
 ServiceMenuController::ServiceMenuController(PreferenceStore& store, HostApplication& host,

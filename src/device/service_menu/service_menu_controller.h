@@ -35,8 +35,9 @@ private:
     ServiceRequestSubscriber subscriber;
 };
 
-/// This game's side of the handshake. A request link makes it ask the companion; the next service-menu link is taken
-/// as the companion's reply, and acted on only if it carries the token that was expected.
+/// This game's side of the handshake. A request link makes it ask the companion; a service-menu link with a token is
+/// taken as the companion's reply to that request, and acted on only if it carries the token that was expected for the
+/// same action. A link without a token is always a request, so one that went unanswered never swallows the next.
 class HostApplication {
 public:
     HostApplication(ApplicationLinkInfo info, const ServiceApplication& serviceApplication);
@@ -52,8 +53,14 @@ private:
     ApplicationLinkInfo info;
     ApplicationUris uris;
     const ServiceApplication& serviceApplication;
-    /// Nothing while no handshake is pending; an empty token is still a token.
-    std::optional<std::string> expectedToken;
+    /// A request that waits for the companion's reply, and the token that the reply must carry.
+    struct Pending {
+        ServiceMenuAction action;
+        /// An empty token is still a token.
+        std::string token;
+    };
+
+    std::optional<Pending> pending;
 };
 
 /// Keeps the switch of the service menu on the device. The menu counts as enabled only while the companion is
