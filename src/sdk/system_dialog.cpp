@@ -21,8 +21,12 @@ SystemDialog::SystemDialog(Node& parent, const Props& props)
                                       .pivot = {0.5f, 1},
                                       .axis = StackAxis::Column,
                                       .spacing = 36})) {
-    panel.Add<Ribbon>(
-        {.text = Localize(props.titleKey), .at = {0, -10}, .width = 810, .anchor = Anchor::top, .color = props.ribbon});
+    panel.Add<Ribbon>({.text = Localize(props.titleKey),
+                       .at = {0, -10},
+                       .width = 810,
+                       .anchor = Anchor::top,
+                       .color = props.ribbon,
+                       .fontSize = Theme::popupTitleSize});
     opacity = 0;
     FadeTo(1, fadeSeconds);
     panel.scale = Vec3(0.88f);

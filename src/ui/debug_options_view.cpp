@@ -226,18 +226,20 @@ void UIDebugOptionsView::AddContents(StackLayout& body) {
             add(std::string(DebugOptionsPanel::infoTitle), index);
         }
     }
-    // Two to a line, as tall as the page allows within reason.
-    const float lines = std::ceil(static_cast<float>(entries.size()) / 2);
+    // One to a line while they all fit, else two, as tall as the page allows within reason, so that they fill it.
+    const auto count = static_cast<float>(entries.size());
+    const size_t perLine = count * (rowHeight + rowSpacing) <= PageRoom() ? 1 : 2;
+    const float lines = std::ceil(count / static_cast<float>(perLine));
     const float lineHeight = std::clamp(PageRoom() / lines - rowSpacing, rowHeight, 1.4f * rowHeight);
-    const float half = (rowWidth - rowSpacing) / 2;
+    const float width = (rowWidth - static_cast<float>(perLine - 1) * rowSpacing) / static_cast<float>(perLine);
     StackLayout* line = nullptr;
     std::vector<Button*> buttons;
     for (const auto& [title, index] : entries) {
-        if (buttons.size() % 2 == 0) {
+        if (buttons.size() % perLine == 0) {
             line = &body.Add<StackLayout>({.size = {rowWidth, lineHeight}, .spacing = rowSpacing, .align = {0, 0.5f}});
         }
         buttons.push_back(&line->Add<Button>({.name = "panel.category." + DebugOptionId(title),
-                                              .size = {half, lineHeight - 12},
+                                              .size = {width, lineHeight - 12},
                                               .color = ButtonColor::Blue,
                                               .text = title,
                                               .onClick = [this, index] { ShowPage(index); }}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/paged_scroll_view.h"
+#include "engine/canvas/panel.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/stack_layout.h"
 #include "engine/canvas/text_input.h"
@@ -174,6 +175,20 @@ TEST_F(CanvasTest, TextsOfAGroupShrinkTogetherToTheLongestAndNoFurther) {
     longText.SetText("Privacy and its notice");
     longText.DestroyNow();
     EXPECT_EQ(shortText.Layout().fontSize, 48);
+}
+
+TEST_F(CanvasTest, ATitleKeepsItsSizeOnARibbonOfAnyWidthAndShrinksOnlyWhenItMust) {
+    const auto add = [this](const char* text, float width) -> Label& {
+        return Screens().Add<Ribbon>({.text = text, .width = width, .fontSize = Theme::popupTitleSize}).label;
+    };
+    Label& narrow = add("Settings", 700);
+    Label& wide = add("Settings", 810);
+    Label& tooLong = add("Terms and conditions of use", 700);
+    EXPECT_EQ(narrow.Layout().fontSize, Theme::popupTitleSize);
+    EXPECT_EQ(wide.Layout().fontSize, Theme::popupTitleSize);
+    EXPECT_LT(tooLong.Layout().fontSize, Theme::popupTitleSize);
+    EXPECT_FALSE(tooLong.Overflows());
+    EXPECT_EQ(Screens().Add<Ribbon>({.text = "Level complete!"}).label.Layout().fontSize, Theme::screenTitleSize);
 }
 
 TEST_F(CanvasTest, AStackClosesGapsAndGrowsWithItsChildren) {

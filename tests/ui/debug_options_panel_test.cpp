@@ -1,5 +1,6 @@
 #include "ui/debug_options_panel.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -115,6 +116,30 @@ TEST_F(DebugPanel, ARefusedValueStaysAsItWasAndItsRowSaysWhy) {
     ASSERT_TRUE(TapControl("panel.option.bundle.minus"));
     EXPECT_EQ(number, 4);
     EXPECT_FALSE(Shows("No bundle 512")) << "a value taken clears the reason";
+}
+
+TEST_F(DebugPanel, TheContentsFillTheirPageOneCategoryToALineWhileAllFit) {
+    for (const char* name : {"Ads", "Skins", "Daily Game Type", "Localization", "Post Processing", "Application"}) {
+        panel.AddOption(DebugAction(name, fmt::format("Reset {}", name), [] {}));
+    }
+    panel.Initialize(*screen);
+    panel.Show();
+    RunFor(0.5);
+    std::vector<Rect> categories;
+    Rect frame;
+    screen->ForEach<Button>([&](const Button& button) {
+        if (button.name.starts_with("panel.category.")) {
+            categories.push_back(button.ScreenBounds());
+        } else if (button.name == "panel.close") {
+            frame = static_cast<const Widget*>(button.Parent())->ScreenBounds();
+        }
+    });
+    ASSERT_EQ(categories.size(), 8U);
+    for (const Rect& category : categories) {
+        EXPECT_EQ(category.min.x, categories.front().min.x) << "one to a line";
+    }
+    const float lowest = std::ranges::min(categories, {}, [](const Rect& r) { return r.min.y; }).min.y;
+    EXPECT_LT(lowest - frame.min.y, 0.25f * (frame.max.y - frame.min.y)) << "the page's lower part is left empty";
 }
 
 TEST_F(DebugPanel, CategoriesFollowOneAnotherWholeAndNoTextShrinksOnAnyPage) {

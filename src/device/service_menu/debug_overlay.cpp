@@ -1,9 +1,12 @@
 #include "device/service_menu/debug_overlay.h"
 
+#include <memory>
+
 #include "api/device/service_menu.h"
 #include "api/puzzle/hidden_content_service.h"
 #include "api/puzzle/level_signals.h"
 #include "api/puzzle/levels_controller.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/panel.h"
 #include "engine/canvas/toggle.h"
@@ -67,18 +70,22 @@ void UIDebugView::AddButtons() {
         {"show_balls", "Show balls", [this] { services.hiddenContent.ShowBalls(); }},
     };
     hasButtons = true;
+    // The tools' names show at one size, that of the longest.
+    const auto names = std::make_shared<TextSizeGroup>();
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         const auto& [name, text, onClick] = buttons[i];
         const int row = i / columns;
         const Vec2 cell{static_cast<float>(i % columns), static_cast<float>(row)};
-        debugContainer.Add<Button>({.name = std::string("debug.") + name,
-                                    .at = {gap + cell.x * (buttonSize.x + gap), -gap - cell.y * (buttonSize.y + gap)},
-                                    .size = buttonSize,
-                                    .anchor = Anchor::topLeft,
-                                    .pivot = {0, 1},
-                                    .color = ButtonColor::Violet,
-                                    .text = text,
-                                    .onClick = onClick});
+        auto& button = debugContainer.Add<Button>(
+            {.name = std::string("debug.") + name,
+             .at = {gap + cell.x * (buttonSize.x + gap), -gap - cell.y * (buttonSize.y + gap)},
+             .size = buttonSize,
+             .anchor = Anchor::topLeft,
+             .pivot = {0, 1},
+             .color = ButtonColor::Violet,
+             .text = text,
+             .onClick = onClick});
+        button.label.JoinGroup(names);
     }
 }
 

@@ -16,7 +16,8 @@ TapToContinueButton::TapToContinueButton(Node& parent, std::string name)
                                 .at = {0, Theme::bannerHeight + 300},
                                 .width = 900,
                                 .anchor = Anchor::bottom,
-                                .style = TextStyle::Light})) {
+                                .style = TextStyle::Light,
+                                .fontSize = 54})) {
     raycastTarget = true;
     Hide();
 }

@@ -7,8 +7,8 @@
 
 namespace PL {
 
-/// Makes its whole parent one button, with a quiet line of text near the bottom. It takes no taps for a moment after
-/// it shows, so that a hasty player still sees what it stands for. Hidden at first.
+/// Makes its whole parent one button, with a line of text near the bottom that reads clearly over the dimmed game. It
+/// takes no taps for a moment after it shows, so that a hasty player still sees what it stands for. Hidden at first.
 class TapToContinueButton final : public Widget {
 public:
     TapToContinueButton(Node& parent, std::string name);
@@ -18,7 +18,7 @@ public:
     void Hide();
 
     Event<> buttonClicked;
-    float showTextAlpha = 0.25f;
+    float showTextAlpha = 0.85f;
     Label& textContainer;
 
 private:

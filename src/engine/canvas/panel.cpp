@@ -11,8 +11,8 @@ Label::Props RibbonText(const Ribbon::Props& props) {
     const float factor = props.width / ribbonSize.x;
     return {.text = props.text,
             .at = Vec2(0, 30) * factor,
-            .size = Vec2(680, 110) * factor,
-            .fontSize = 84 * factor,
+            .size = Vec2(720, 110) * factor,
+            .fontSize = props.fontSize,
             .wrap = false};
 }
 

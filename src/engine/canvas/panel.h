@@ -60,6 +60,8 @@ public:
         float width = 920;
         Anchors anchor;
         RibbonColor color = RibbonColor::Red;
+        /// A title too long for its ribbon still shrinks to fit.
+        float fontSize = Theme::screenTitleSize;
     };
 
     Ribbon(Node& parent, const Props& props);

@@ -33,6 +33,10 @@ inline constexpr Vec2 iconButtonSize{116, 108};
 inline constexpr float minTapSize = 96;
 /// The strip at the bottom of the screen that is left to the ad banner.
 inline constexpr float bannerHeight = 140;
+/// Titles of one kind show at one size, whatever the width of their ribbon: those that crown a whole screen, and the
+/// smaller ones of popups. Each fits the longest title of its kind in every language.
+inline constexpr float screenTitleSize = 80;
+inline constexpr float popupTitleSize = 64;
 
 }  // namespace Theme
 

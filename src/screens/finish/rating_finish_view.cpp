@@ -153,10 +153,11 @@ UIRatingQuestFinishView::UIRatingQuestFinishView(Node& parent, const Services& s
 Widget& UIRatingQuestFinishView::AddLayout() {
     // A wide disc behind the standings; its top edge carries the player's row once the list has gone.
     backCircle = &Add<Widget>({.at = {0, -1700}});
-    // A window wider than the game's frame shows the disc whole rather than cut off at the frame's sides.
+    // A window wider than the game's frame shows the disc whole rather than cut off at the frame's sides, so its rim
+    // fades into the night like the glows around it instead of ending in a hard edge there.
     backCircle->bleeds = true;
-    backCircle->Add<Image>({.image = "ui/circle", .size = Vec2(1780), .color = Theme::lavender.WithAlpha(0.24f)});
-    backCircle->Add<Image>({.image = "ui/circle", .size = Vec2(1700), .color = Theme::skyBottom.WithAlpha(0.5f)});
+    backCircle->Add<Image>({.image = "ui/soft/disc", .size = Vec2(2120), .color = Theme::lavender.WithAlpha(0.24f)});
+    backCircle->Add<Image>({.image = "ui/soft/disc", .size = Vec2(2020), .color = Theme::skyBottom.WithAlpha(0.5f)});
     backCircle->Add<UIHaloLightAnimation>({.at = {0, 830}, .size = Vec2(1400), .autoPlay = true}).light.opacity = 0.45f;
     backCircle->Add<Image>(
         {.image = "ui/soft/glow", .at = {0, 800}, .size = {1300, 460}, .color = Theme::gold.WithAlpha(0.3f)});

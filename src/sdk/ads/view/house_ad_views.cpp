@@ -64,9 +64,10 @@ void FullscreenHouseAdView::AddCard(const std::string& tip) {
     auto& card = Add<Panel>({.at = {0, -500}, .size = {940, 520}});
     card.Add<Ribbon>({.text = Localize("house_ad.ribbon"),
                       .at = {0, -4},
-                      .width = 720,
+                      .width = 800,
                       .anchor = Anchor::top,
-                      .color = RibbonColor::Orange});
+                      .color = RibbonColor::Orange,
+                      .fontSize = Theme::popupTitleSize});
     card.Add<Label>({.text = Localize("house_ad." + tip + ".title"),
                      .at = {0, 90},
                      .size = {850, 90},
