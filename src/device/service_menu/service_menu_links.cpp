@@ -94,7 +94,8 @@ std::optional<std::string> ApplicationUris::SubscribeTokenFrom(const ServiceUri&
     }
     auto query = ParseQueryString(uri.query);
     const auto token = query.find("token");
-    return token != query.end() ? std::optional(std::move(token->second)) : std::nullopt;
+    return token != query.end() ? std::move(token->second)
+                                : throw MissingTokenError("The service menu's reply has no token");
 }
 
 std::string ApplicationUris::BuildSubscribeRequest(ServiceMenuAction action, const ApplicationLinkInfo& serviceApp,

@@ -39,6 +39,11 @@ struct ServiceUri {
     std::string query;
 };
 
+/// A reply that should carry a token and does not.
+struct MissingTokenError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Writes and reads the links of the handshake, for one application's scheme.
 class ApplicationUris {
 public:
@@ -50,7 +55,7 @@ public:
     std::string UriFor(ServiceMenuAction action, std::string_view token) const;
     /// `Unknown` for a link of another scheme or host, or with another path.
     ServiceMenuAction ServiceMenuActionFrom(const ServiceUri& uri) const;
-    /// Nothing for a link of another scheme or host, or one without a token, which is a request rather than a reply.
+    /// Nothing for a link of another scheme or host. Throws MissingTokenError for one without a token.
     std::optional<std::string> SubscribeTokenFrom(const ServiceUri& uri) const;
     std::string BuildSubscribeRequest(ServiceMenuAction action, const ApplicationLinkInfo& serviceApp,
                                       std::string_view version, std::string_view key) const;
