@@ -7,8 +7,8 @@
 #include "app/states/loading_states.h"
 #include "app/ui_context.h"
 #include "core/dev_log.h"
-#include "stage/canvas_utilities.h"
 #include "engine/services/engine_log.h"
+#include "stage/canvas_utilities.h"
 #include "ui/general_popups.h"
 
 namespace PL {

@@ -1,7 +1,7 @@
 #include "puzzle/rules/solver.h"
+#include "rating_quest/view/leaderboard_hud.h"
 #include "screens/game/extra_column_button.h"
 #include "screens/game/extra_column_button_hint.h"
-#include "rating_quest/view/leaderboard_hud.h"
 #include "screens/game_fixture.h"
 
 namespace PL {

@@ -8,8 +8,8 @@
 #include "board/view/board_services.h"
 #include "board/view/stick_view.h"
 #include "core/persistence/preferences.h"
-#include "stage/vfx_player.h"
 #include "engine/scene/sprite.h"
+#include "stage/vfx_player.h"
 #include "ui/controls/badges.h"
 
 namespace PL {

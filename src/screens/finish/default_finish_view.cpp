@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "api/puzzle/levels_controller.h"
-#include "stage/canvas_utilities.h"
 #include "engine/canvas/panel.h"
 #include "screens/finish/finish_view_animation.h"
 #include "screens/finish/goals_gift_follow_up.h"
 #include "screens/twinkles.h"
+#include "stage/canvas_utilities.h"
 #include "ui/animations/view_animations.h"
 #include "ui/controls/buttons.h"
 
