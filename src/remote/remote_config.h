@@ -29,6 +29,8 @@ using RemoteConfigKeyDictionary = RemoteConfigKey<struct UntypedDictionary>;
 
 /// Logs that the shipped record of a key stood in for the value.
 void ReportShippedRecord(std::string_view key);
+/// An object without members, which would read as a record of zeros: no more of a record than "".
+bool IsEmptyRecord(const JsonReader& in);
 
 /// Typed reads of the game's tunables: `remote[Keys::undoSteps]`, `remote.GetValue(Keys::shopData)`. They come from
 /// memory, so read a key whenever its value is needed. One that is missing reads as zero, false or empty.
@@ -57,14 +59,17 @@ public:
         return record;
     }
 
-    /// As `GetValue`, for a record that the game can't do without: where the value holds none, such as "" or "null",
-    /// or one that does not fit, the shipped record serves, and the log says so.
+    /// As `GetValue`, for a record that the game can't do without: where the value holds none, such as "", "null" or
+    /// "{}", or one that does not fit, the shipped record serves, and the log says so.
     template <class T>
     std::optional<T> GetValueOrShipped(RemoteConfigKey<T> key) const {
         std::optional<T> record;
         int offers = 0;
         ReadRecord(key.rawValue, [&record, &offers](const JsonReader& in) {
             ++offers;
+            if (IsEmptyRecord(in)) {
+                throw JsonError("it holds no record");
+            }
             record = FromJsonValue<std::optional<T>>(in.json, in.zone);
             if (!record) {
                 throw JsonError("it holds no record");

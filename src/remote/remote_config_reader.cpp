@@ -32,6 +32,10 @@ void ReportShippedRecord(std::string_view key) {
         fmt::format("the remote value {} holds no record that the game can use; the shipped one serves", key));
 }
 
+bool IsEmptyRecord(const JsonReader& in) {
+    return in.json.is_object() && in.json.empty();
+}
+
 Json RemoteConfigReader::operator[](RemoteConfigKeyList /*key*/) const {
     throw NotImplementedError("This source reads no lists");
 }

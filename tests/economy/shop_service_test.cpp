@@ -117,12 +117,6 @@ TEST_F(ShopServiceTest, MigrationPaysForLevelsAlreadyWonOnce) {
     EXPECT_EQ(seen, Texts{"210 210 migration"});
 }
 
-}  // namespace
-}  // namespace PL
-
-namespace PL {
-namespace {
-
 TEST(ShopData, AValueThatHoldsNoRecordGivesWayToTheShippedOne) {
     TestRemoteConfig remote;
     const int shipped = ReadShopData(remote).levelCompleteReward;
@@ -131,10 +125,8 @@ TEST(ShopData, AValueThatHoldsNoRecordGivesWayToTheShippedOne) {
         const char* text;
         int reward;
         bool isLogged;
-    } cases[] = {{"", shipped, true},
-                 {"null", shipped, true},
-                 {"[]", shipped, true},
-                 {R"({"LevelCompleteReward": 7})", 7, false}};
+    } cases[] = {{"", shipped, true},   {"null", shipped, true}, {"[]", shipped, true},
+                 {"{}", shipped, true}, {"{ }", shipped, true},  {R"({"LevelCompleteReward": 7})", 7, false}};
     for (const auto& [text, reward, isLogged] : cases) {
         remote.Set(Keys::shopData, text);
         testing::internal::CaptureStderr();

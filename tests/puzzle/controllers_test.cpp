@@ -130,11 +130,28 @@ TEST_F(ControllersTest, AGuidedTutorialLevelGivesBackTheUndosOfATryThatItDidNotK
     EXPECT_FALSE(Level().History().CanUndo());
     EXPECT_EQ(preferences.UndoLeftCount(), 5);
 
-    // Undos won meanwhile stay, and those spent on a try that was won stay spent.
+    // Undos won for an ad meanwhile stay, on top of the one given back.
+    MakeFirstMove();
+    undo();
     preferences.SetUndoLeftCount(9);
     Start();
     Load();
+    EXPECT_EQ(preferences.UndoLeftCount(), 10);
+
+    // What a daily run played in between spent on its own board is not the guided level's to give back.
+    MakeFirstMove();
+    undo();
+    SwitchTo(GameType::ExtraHard);
+    Load();
+    MakeFirstMove();
+    undo();
+    ASSERT_EQ(preferences.UndoLeftCount(), 8);
+    SwitchTo(GameType::Default);
+    Load();
+    EXPECT_EQ(Level().Id(), "Tutorial 1");
     EXPECT_EQ(preferences.UndoLeftCount(), 9);
+
+    // Those spent on a try that was won stay spent.
     MakeFirstMove();
     undo();
     Win();

@@ -1,6 +1,7 @@
 #include "puzzle/levels/controllers/default_levels_controller.h"
 
 #include "ads/ads_app_values.h"
+#include "api/puzzle/boosters.h"
 #include "core/dev_log.h"
 #include "core/persistence/preference_keys.h"
 #include "core/persistence/preferences.h"
@@ -14,15 +15,15 @@ constexpr int fallbackQuestionsFrequency = 3;
 /// The first tutorial levels teach the taps alone.
 constexpr int firstIndexWithExtraColumn = 2;
 
-/// The undos that the player held when a guided level was first loaded.
-struct GuidedLevelStart {
+/// The undos that the tries of a guided level have spent on its board.
+struct GuidedLevelTry {
     void MapJson(JsonFields& f) {
         f("Level", level);
-        f("UndoLeft", undoLeft);
+        f("UndoSpent", undoSpent);
     }
 
     int level = -1;
-    int undoLeft = 0;
+    int undoSpent = 0;
 };
 
 int64_t QuestionsStartShowingIndex(const IRemoteConfigValues& remote) {
@@ -63,7 +64,8 @@ bool DefaultLevelsController::IsGuided() const {
 }
 
 // The undo button is there on a guided level, and its count is stored at once: without this a kill after an undo
-// would give back the board of the level's start with the undo spent.
+// would give back the board of the level's start with the undo spent. Only what was spent on this board comes back,
+// not what a daily run played in between spent on its own.
 void DefaultLevelsController::RestoreGuidedStart() {
     IPrefsPersistence& persistence = services.persistence;
     if (!IsGuided()) {
@@ -72,16 +74,41 @@ void DefaultLevelsController::RestoreGuidedStart() {
         }
         return;
     }
-    const int index = TotalLevelIndex();
-    const int undoLeft =
-        services.preferences.UndoLeftCount().value_or(std::max(services.remote[Keys::undoInitialCount], 0));
-    const auto start = persistence.LoadJson<GuidedLevelStart>(PreferenceKeys::guidedLevelStartKey);
-    if (!start || start->level != index) {
-        persistence.SaveJson(PreferenceKeys::guidedLevelStartKey, GuidedLevelStart{index, undoLeft});
-    } else if (start->undoLeft > undoLeft) {
-        // Undos won for an ad meanwhile stay.
-        services.preferences.SetUndoLeftCount(start->undoLeft);
+    const auto spent = persistence.LoadJson<GuidedLevelTry>(PreferenceKeys::guidedLevelStartKey);
+    if (spent && spent->level == TotalLevelIndex() && spent->undoSpent <= 0) {
+        return;
     }
+    const auto transaction = persistence.BeginTransaction();
+    if (spent && spent->level == TotalLevelIndex()) {
+        services.preferences.SetUndoLeftCount(std::min(UndoLeft() + spent->undoSpent, maxBoosterCount));
+    }
+    persistence.SaveJson(PreferenceKeys::guidedLevelStartKey, GuidedLevelTry{.level = TotalLevelIndex()});
+}
+
+void DefaultLevelsController::ChangeBoard(const std::function<void()>& change) {
+    if (!IsGuided()) {
+        LevelsControllerBase::ChangeBoard(change);
+        return;
+    }
+    // The count and what this board spent of it reach the disk together.
+    LevelsControllerBase::ChangeBoard([this, &change] {
+        const int before = UndoLeft();
+        change();
+        if (const int spent = before - UndoLeft(); spent > 0) {
+            IPrefsPersistence& persistence = services.persistence;
+            GuidedLevelTry record = persistence.LoadJson<GuidedLevelTry>(PreferenceKeys::guidedLevelStartKey)
+                                        .value_or(GuidedLevelTry{.level = TotalLevelIndex()});
+            if (record.level != TotalLevelIndex()) {
+                record = {.level = TotalLevelIndex()};
+            }
+            record.undoSpent += spent;
+            persistence.SaveJson(PreferenceKeys::guidedLevelStartKey, record);
+        }
+    });
+}
+
+int DefaultLevelsController::UndoLeft() const {
+    return services.preferences.UndoLeftCount().value_or(std::max(services.remote[Keys::undoInitialCount], 0));
 }
 
 void DefaultLevelsController::ResetLevelState() {

@@ -30,6 +30,7 @@ public:
     void LoadLevel() override;
     void ResetLevelState() override;
     void SaveLevelState() override;
+    void ChangeBoard(const std::function<void()>& change) override;
     void SkipTutorial() override { LoadLevelWithIndex(providers.tutorial.LevelsCount()); }
 
 private:
@@ -38,6 +39,8 @@ private:
     bool IsGuided() const;
     /// Gives back what earlier tries of a guided level spent on undos, since it starts afresh at every load.
     void RestoreGuidedStart();
+    /// The undos held, counting the first ones of a player who never used any.
+    int UndoLeft() const;
     LevelData GetLevelByIndex(int index) const;
     LevelData GetShippedLevel(int index) const;
     /// Which question level, counting from 0, belongs at this index, if any does.
