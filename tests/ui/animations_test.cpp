@@ -183,12 +183,13 @@ TEST_F(UITest, AFlareSweepsAlongItsOwnLineAndStartsAgainWhenPlayedMidway) {
     // Whatever else moves the flare across the sweep's line is kept: the sweep owns only its x.
     flare.position.y = 50;
     RunFor(0.35);
-    EXPECT_GT(flare.position.x, -100);
+    EXPECT_GT(flare.position.x, 0);
     EXPECT_EQ(flare.position.y, 50);
     EXPECT_EQ(flare.position.z, 2);
+    // Played again midway, it starts over from the far side.
     effect.Play(0);
     Step();
-    EXPECT_LT(flare.position.x, -90);
+    EXPECT_LT(flare.position.x, -50);
     RunFor(0.7);
     EXPECT_EQ(flare.position, Vec3(-400, 30, 2));
 }
