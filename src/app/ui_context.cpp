@@ -7,6 +7,7 @@
 #include "device/service_menu/debug_overlay.h"
 #include "engine/engine.h"
 #include "stage/camera_controller.h"
+#include "stage/canvas_utilities.h"
 
 namespace PL {
 namespace {
@@ -164,6 +165,9 @@ UIContext::UIContext(ProjectContext& project, GameplayContext& gameplay)
       mechanicsTutor(project.persistence, gameplay.levels.facade, popups.manager),
       ratingQuestPage(project.serviceMenu.panel, ratingQuest.debugger),
       serviceMenuScene(project.serviceMenu.scene) {
+    // The world is loaded by now: the interface and its sheets in the world are laid out through the board's camera,
+    // rather than through whichever camera without a target the scene happens to list first.
+    CanvasScreenSpaceCameraHelper::Apply(project.engine.canvas);
     BindRatingQuestPopups(popups.factory, ratingQuest.views, shop.giftSettings);
     screensRoot->Add<UITutorialController>(
         TutorialServices{gameplay.levels.facade, boosters.undo, gameplay.board.gameView, gameplay.board.camera});

@@ -60,7 +60,8 @@ UIPopupFactory::Template FinishTemplate(const Services& outer) {
                                         .workshopAnalytics = outer.daily.workshopAnalytics,
                                         .feedback = outer.view.feedback,
                                         .sound = outer.view.sound,
-                                        .rendering = outer.view.rendering})},
+                                        .rendering = outer.view.rendering,
+                                        .reskin = outer.reskin})},
         {UIFinishView::FinishScreenType::DefaultWithRating,
          TemplateOf<UIRatingQuestFinishView>({.finish = finish, .ratingQuest = outer.events.ratingQuestViews})}};
     return [services, layouts](Node& root) -> UIPopupView& { return root.Add<UIFinishView>(services, layouts); };

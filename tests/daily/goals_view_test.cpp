@@ -131,23 +131,6 @@ TEST_F(GoalsViewTest, TheGiftShowsLockedReadyOrClaimed) {
     EXPECT_EQ(gift.checkMarkIcon.image, assets.GetPicture("rating/trophy"));
 }
 
-TEST_F(GoalsViewTest, AFlareSweepsAcrossAfterItsDelayAndGoesBackToItsPlace) {
-    auto& flare = Screens().Add<Widget>({.at = {-400, 30}});
-    auto& effect = Screens().Add<LightFlareEffect>(flare);
-    effect.lightFlareDestinationPosX = 100;
-    effect.duration = 0.5f;
-    Step();
-    effect.Play(0.2f);
-    RunFor(0.1);
-    EXPECT_EQ(flare.position.x, -400);
-    RunFor(0.4);
-    EXPECT_GT(flare.position.x, -100);
-    EXPECT_LT(flare.position.x, 100);
-    EXPECT_EQ(flare.position.y, 30);
-    RunFor(0.4);
-    EXPECT_EQ(flare.position, Vec3(-400, 30, 0));
-}
-
 TEST_F(GoalsViewTest, TheBonusLabelPushesTheTitleAlong) {
     const float x = widget.Header().At().x;
     widget.ActivateBonusLabel(true);

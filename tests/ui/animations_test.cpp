@@ -155,5 +155,44 @@ TEST_F(UITest, ACircleThatIsCutOffStillStopsItsAnimation) {
     EXPECT_EQ(rendering.running, 0);
 }
 
+TEST_F(UITest, AFlareSweepsAcrossAfterItsDelayAndGoesBackToItsPlace) {
+    auto& flare = screen->Add<Widget>({.at = {-400, 30}});
+    auto& effect = screen->Add<LightFlareEffect>(flare);
+    effect.lightFlareDestinationPosX = 100;
+    effect.duration = 0.5f;
+    Step();
+    effect.Play(0.2f);
+    RunFor(0.1);
+    EXPECT_EQ(flare.position.x, -400);
+    RunFor(0.4);
+    EXPECT_GT(flare.position.x, -100);
+    EXPECT_LT(flare.position.x, 100);
+    EXPECT_EQ(flare.position.y, 30);
+    RunFor(0.4);
+    EXPECT_EQ(flare.position, Vec3(-400, 30, 0));
+}
+
+TEST_F(UITest, AFlareSweepsAlongItsOwnLineAndStartsAgainWhenPlayedMidway) {
+    auto& flare = screen->Add<Widget>({.at = {-400, 30}});
+    flare.position.z = 2;
+    auto& effect = screen->Add<LightFlareEffect>(flare);
+    effect.lightFlareDestinationPosX = 100;
+    effect.duration = 0.5f;
+    Step();
+    effect.Play(0.1f);
+    // Whatever else moves the flare across the sweep's line is kept: the sweep owns only its x.
+    flare.position.y = 50;
+    RunFor(0.35);
+    EXPECT_GT(flare.position.x, 0);
+    EXPECT_EQ(flare.position.y, 50);
+    EXPECT_EQ(flare.position.z, 2);
+    // Played again midway, it starts over from the far side.
+    effect.Play(0);
+    Step();
+    EXPECT_LT(flare.position.x, -50);
+    RunFor(0.7);
+    EXPECT_EQ(flare.position, Vec3(-400, 30, 2));
+}
+
 }  // namespace
 }  // namespace PL

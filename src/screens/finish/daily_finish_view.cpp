@@ -46,7 +46,7 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
           AddRewardContainer(*this, {.at = {0, -330}}).Add<Image>({.image = "ui/coin", .size = Vec2(rewardCoinSize)})),
       holdButton(Add<UIHoldButton>(Widget::Props{.at = {0, -560}, .size = {560, 170}},
                                    services.workshopSettings.holdButton, services.feedback, services.sound)),
-      mascotAnimator(Add<UIMascotAnimator>(Widget::Props{.at = {0, 60}})),
+      mascotAnimator(Add<UIMascotAnimator>(Widget::Props{.at = {0, 60}}, services.reskin)),
       buttonContainer(Add<Widget>({.at = {0, -560}})),
       playAgainButton(buttonContainer.Add<Button>({.name = "finish.play_again",
                                                    .at = {0, 110},

@@ -13,6 +13,7 @@ class DailyGameAnalyticsTracker;
 class IDailyGameService;
 class IFeedbackService;
 class IOnDemandRendering;
+class IReskinService;
 class ISoundService;
 class Image;
 class Label;
@@ -49,6 +50,7 @@ public:
         IFeedbackService& feedback;
         ISoundService& sound;
         IOnDemandRendering& rendering;
+        const IReskinService& reskin;
     };
 
     UIDailyFinishView(Node& parent, const Services& services);

@@ -155,4 +155,14 @@ void UIFinishLevelParticles::Stop() {
     ForEach<ParticleSystem>([](ParticleSystem& cannon) { cannon.Stop(); });
 }
 
+void LightFlareEffect::Play(float delay) {
+    sweep.Kill();
+    sweep =
+        NewSequence()
+            .AppendInterval(delay)
+            .AppendCallback([this] { lightFlareTransform.position.x = -lightFlareDestinationPosX; })
+            .Append(lightFlareTransform.TweenTo(lightFlareTransform.position.x, lightFlareDestinationPosX, duration))
+            .OnComplete([this] { lightFlareTransform.position = defaultPosition; });
+}
+
 }  // namespace PL

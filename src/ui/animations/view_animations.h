@@ -118,6 +118,27 @@ private:
     UIIdleMotion& idle;
 };
 
+/// A streak of light that sweeps once across what it lies on, such as a prize on show. It rests off its clip, where
+/// it goes back after each sweep.
+class LightFlareEffect final : public Node {
+public:
+    /// `flare` must live as long as this node.
+    LightFlareEffect(Node& parent, Widget& flare) : Node(parent), lightFlareTransform(flare) {}
+
+    void Play(float delay);
+
+    float lightFlareDestinationPosX = 600;
+    float duration = 0.75f;
+
+protected:
+    void OnStart() override { defaultPosition = lightFlareTransform.position; }
+
+private:
+    Widget& lightFlareTransform;
+    Vec3 defaultPosition{0};
+    Tween sweep;
+};
+
 /// Springs the round background of a finish screen to a height and to its full size.
 class UIBackCircleAnimator final : public Node {
 public:

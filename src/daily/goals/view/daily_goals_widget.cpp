@@ -187,16 +187,6 @@ void RewardGiftDecorator::PlayUnlockAnimation() {
                 target.Punch(target.scale, Vec3(params.punchFactor), params.duration, 0, 0).SetEase(params.ease));
 }
 
-void LightFlareEffect::Play(float delay) {
-    sweep.Kill();
-    sweep = NewSequence()
-                .AppendInterval(delay)
-                .AppendCallback([this] { lightFlareTransform.position.x = -lightFlareDestinationPosX; })
-                .Append(lightFlareTransform.MoveTo(Vec2(lightFlareDestinationPosX, lightFlareTransform.position.y),
-                                                   duration))
-                .OnComplete([this] { lightFlareTransform.position = defaultPosition; });
-}
-
 DailyGoalsWidget::DailyGoalsWidget(Node& parent, const Services& services,
                                    AnimationConfiguration animationConfiguration)
     : Widget(parent, {.size = panelSize}),

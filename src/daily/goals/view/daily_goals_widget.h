@@ -117,26 +117,6 @@ private:
     Handle<GiftPreview> preview;
 };
 
-/// A flare that sweeps once across its parent.
-class LightFlareEffect final : public Node {
-public:
-    /// `flare` must live as long as this node.
-    LightFlareEffect(Node& parent, Widget& flare) : Node(parent), lightFlareTransform(flare) {}
-
-    void Play(float delay);
-
-    float lightFlareDestinationPosX = 600;
-    float duration = 0.75f;
-
-protected:
-    void OnStart() override { defaultPosition = lightFlareTransform.position; }
-
-private:
-    Widget& lightFlareTransform;
-    Vec3 defaultPosition{0};
-    Tween sweep;
-};
-
 /// The panel of the day's goals on a finish screen: a countdown to midnight, a row for each goal and the gift. A row
 /// counts up from what the player saw last, on whichever finish screen that was.
 class DailyGoalsWidget final : public Widget, public IDailyGoalsWidget {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/view/reskin_components.h"
 #include "engine/canvas/theme.h"
 
 namespace PL {
@@ -22,9 +23,21 @@ constexpr Vec2 mascotSize{420, 460};
 constexpr Vec2 feet{0, -mascotSize.y / 2};
 constexpr Vec2 shoulder{150, 40};
 
+/// What the mascot wears on its head, one outfit at a time, which the seasonal look picks by name: the workshop's
+/// cap for most of the year.
+Widget& AddOutfits(Widget& rig) {
+    auto& outfits = rig.Add<Widget>({.anchor = Anchor::fill});
+    outfits.Add<Image>({.name = "everyday", .image = "workshop/mascot_cap"});
+    auto& winter = outfits.Add<Widget>({.name = "winter"});
+    winter.SetActive(false);
+    // Pulled down between the ears to where the cap's brim sits, tipped to the side as the cap's peak is.
+    winter.Add<Image>({.image = "holiday/hat", .at = {-4, 118}, .size = {236, 168}}).rotation.z = -8;
+    return outfits;
+}
+
 }  // namespace
 
-UIMascotAnimator::UIMascotAnimator(Node& parent, const Props& place)
+UIMascotAnimator::UIMascotAnimator(Node& parent, const Props& place, const IReskinService& reskinService)
     : Widget(parent, place),
       backImage(Add<Image>({.image = "ui/soft/glow", .size = Vec2(900), .color = Theme::gold.WithAlpha(0.55f)})),
       backOrnament(Add<Image>({.image = "workshop/ornament"})),
@@ -38,6 +51,10 @@ UIMascotAnimator::UIMascotAnimator(Node& parent, const Props& place)
               moves ? PlayWinAnimation() : Rest();
           }
       })) {
+    // Over the body and under the arms, which wave across the head.
+    Widget& outfits = AddOutfits(rig);
+    outfits.SetSiblingIndex(body.SiblingIndex() + 1);
+    rig.Add<ReskinHandler>(reskinService).With<SkeletonSkinReskin>("mascot", outfits);
     rightArm.scale = {-1, 1, 1};
     leftArm.pivot = {0.85f, 0.15f};
     rightArm.pivot = {0.85f, 0.15f};

@@ -8,6 +8,8 @@
 
 namespace PL {
 
+class IReskinService;
+
 /// Raises what it is given on a tall screen, and says how much larger the mascot may be there.
 class UIMascotScaler final : public Node {
 public:
@@ -26,7 +28,7 @@ private:
 /// The mascot of the daily final view, who springs up and then hops and waves for joy while the player looks on.
 class UIMascotAnimator final : public Widget {
 public:
-    explicit UIMascotAnimator(Node& parent, const Props& place);
+    UIMascotAnimator(Node& parent, const Props& place, const IReskinService& reskinService);
 
     void PlayAnimation(float scaleFactor);
 

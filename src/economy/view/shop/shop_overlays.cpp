@@ -7,6 +7,10 @@
 namespace PL {
 namespace {
 
+constexpr float prizePopInSeconds = 0.35f;
+/// Far enough for the streak to be off the card at either end of its sweep.
+constexpr float flareReach = 400;
+
 void PopIn(Node& node, float from, float seconds) {
     node.KillTweens();
     node.scale = Vec3(from);
@@ -49,6 +53,15 @@ UIShopUnlockedItemPopup::UIShopUnlockedItemPopup(Node& parent) : UIView(parent) 
     prize = &Add<Widget>({.at = {0, 60}});
     itemView = &prize->Add<UIShopItemView>(Props{.size = {420, 420}});
     itemView->blocksRaycasts = false;
+    // A streak of light runs over the new item once it has popped in. It is clipped inside the card's rounded corners,
+    // and its ends fade, so that it never shows on the backdrop.
+    auto& shineClip = prize->Add<Widget>({.size = Vec2(388)});
+    shineClip.clipsChildren = true;
+    shineClip.blocksRaycasts = false;
+    auto& streak = shineClip.Add<Image>({.image = "ui/soft/flare", .at = {-flareReach, 0}, .size = {150, 560}});
+    streak.rotation.z = -24;
+    flare = &streak.Add<LightFlareEffect>(streak);
+    flare->lightFlareDestinationPosX = flareReach;
     const auto apply = [this] {
         Hide();
         // Under the button lies a card, which a second tap would buy.
@@ -69,7 +82,8 @@ void UIShopUnlockedItemPopup::Show() {
     UIView::Show();
     haloLightAnimation->Show();
     haloLightAnimation->Play();
-    PopIn(*prize, 0.3f, 0.35f);
+    PopIn(*prize, 0.3f, prizePopInSeconds);
+    flare->Play(prizePopInSeconds);
 }
 
 void UIShopUnlockedItemPopup::Hide() {

@@ -7,6 +7,7 @@
 
 namespace PL {
 
+class LightFlareEffect;
 class UIHaloLightAnimation;
 
 /// A short message over the shop that goes away by itself.
@@ -37,6 +38,7 @@ public:
 private:
     UIHaloLightAnimation* haloLightAnimation = nullptr;
     Widget* prize = nullptr;
+    LightFlareEffect* flare = nullptr;
     UIShopItemView* itemView = nullptr;
     Ribbon* title = nullptr;
     Button* applyButton = nullptr;
