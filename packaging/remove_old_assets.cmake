@@ -11,6 +11,8 @@ message(STATUS "Removing the assets of an earlier installation from ${old}")
 file(STRINGS ${old}/manifest names)
 set(folders)
 foreach(name IN LISTS names)
+    # A line may also give the file's size, after a tab.
+    string(REGEX REPLACE "\t.*" "" name "${name}")
     # Only what lies inside.
     if(name MATCHES "(^|/)\\.\\.(/|$)" OR IS_ABSOLUTE "${name}")
         continue()
