@@ -91,6 +91,9 @@ Engine::Engine(EngineOptions engineOptions)
     UpdateDevice();
     connections += display.resized.Connect([this] { UpdateDevice(); });
     if (!options.headless) {
+        // A wait for the disk can take 15 ms on a busy one. Up to the first picture, what is written survives a kill,
+        // and the first frame then waits once for all of it to survive a power cut too.
+        store.PutOffDiskWaits();
         OpenWindow();
     }
 }
@@ -257,6 +260,7 @@ void Engine::Show() {
     if (screen->Show(*drawList, display.RenderSize(), display.multisampling)) {
         if (framesSent == 0) {
             LetHeapShrink();
+            store.WaitForDisk();
         }
         ++framesSent;
         stillFrames = 0;

@@ -57,6 +57,31 @@ TEST_F(Store, ATransactionReachesTheDiskWholeAtItsOutermostEnd) {
     EXPECT_EQ(OnDisk().size(), 2);
 }
 
+TEST_F(Store, PutOffWaitsStillWriteAtOnceAndTheFileTakesAllAtTheWait) {
+    // The file alone, as a power cut could leave it: what the log holds may be lost.
+    const auto fileAlone = [&] {
+        const std::string copy = folder / "alone.db";
+        std::filesystem::remove(copy + "-wal");
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        return PreferenceStore(copy).All();
+    };
+    PreferenceStore store(path);
+    store.PutOffDiskWaits();
+    {
+        const PreferenceStore::Transaction startUp(store);
+        store.SetInt("launches", 3);
+    }
+    store.SetString("pushes", "[]");
+    EXPECT_EQ(OnDisk(), store.All());
+    EXPECT_TRUE(fileAlone().empty());
+
+    EXPECT_TRUE(store.WaitForDisk());
+    EXPECT_EQ(fileAlone(), store.All());
+    // From then on each write waits for the disk as it did.
+    store.SetInt("launches", 4);
+    EXPECT_EQ(OnDisk(), store.All());
+}
+
 TEST_F(Store, ForeignValuesGiveTheFallbackAndSpoilNothingElse) {
     PreferenceStore(path).SetInt("good", 1);
     Execute("INSERT INTO prefs VALUES ('huge', 1 << 40), ('blob', x'00ff'), ('null', NULL), ('real', 1e300)");

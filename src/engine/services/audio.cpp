@@ -1,16 +1,18 @@
 #include "engine/services/audio.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
-#include "base/math.h"
 #include "base/scheduler.h"
 #include "engine/services/files.h"
+#include "engine/services/sound_mixer.h"
 
 namespace PL {
 namespace {
@@ -18,175 +20,245 @@ namespace {
 constexpr std::string_view folder = "sounds/";
 constexpr std::string_view extension = ".wav";
 constexpr double openingDelaySeconds = 0.1;
-constexpr int sampleRate = 44100;
 constexpr int bufferFrames = 1024;
-constexpr int effectChannels = 24;
-constexpr int musicFadeInMilliseconds = 1500;
-// A wave that is cut off mid-swing clicks.
-constexpr int effectFadeOutMilliseconds = 60;
 
-/// The mixer's functions. It brings forty libraries with it, its codecs and theirs, whose linking would add a tenth
-/// to every start; so it is loaded when the device opens, after the first frame.
-class MixerLibrary {
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY);
+struct WaveFile {
+    SDL_AudioSpec format{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
 
-    struct Symbol {
-        template <class Function>
-        operator Function*() const {
-            return reinterpret_cast<Function*>(address);
+    explicit WaveFile(const std::string& path) {
+        if (SDL_LoadWAV(path.c_str(), &format, &bytes, &length) == nullptr) {
+            bytes = nullptr;
         }
-
-        void* address;
-    };
-
-    Symbol Find(const char* name) const {
-        void* address = library != nullptr ? dlsym(library, name) : nullptr;
-        return address != nullptr ? Symbol{address} : throw std::runtime_error("SDL2_mixer can't be loaded");
     }
-
-public:
-    decltype(&Mix_AllocateChannels) allocateChannels = Find("Mix_AllocateChannels");
-    decltype(&Mix_CloseAudio) closeAudio = Find("Mix_CloseAudio");
-    decltype(&Mix_FadeInMusic) fadeInMusic = Find("Mix_FadeInMusic");
-    decltype(&Mix_FadeOutChannel) fadeOutChannel = Find("Mix_FadeOutChannel");
-    decltype(&Mix_FreeChunk) freeChunk = Find("Mix_FreeChunk");
-    decltype(&Mix_FreeMusic) freeMusic = Find("Mix_FreeMusic");
-    decltype(&Mix_GetChunk) getChunk = Find("Mix_GetChunk");
-    decltype(&Mix_GroupAvailable) groupAvailable = Find("Mix_GroupAvailable");
-    decltype(&Mix_HaltMusic) haltMusic = Find("Mix_HaltMusic");
-    decltype(&Mix_LoadMUS) loadMusic = Find("Mix_LoadMUS");
-    decltype(&Mix_LoadWAV) loadWave = Find("Mix_LoadWAV");
-    decltype(&Mix_MasterVolume) masterVolume = Find("Mix_MasterVolume");
-    decltype(&Mix_OpenAudioDevice) openAudioDevice = Find("Mix_OpenAudioDevice");
-    decltype(&Mix_Pause) pause = Find("Mix_Pause");
-    decltype(&Mix_PauseMusic) pauseMusic = Find("Mix_PauseMusic");
-    decltype(&Mix_PlayChannel) playChannel = Find("Mix_PlayChannel");
-    decltype(&Mix_Playing) playing = Find("Mix_Playing");
-    decltype(&Mix_Resume) resume = Find("Mix_Resume");
-    decltype(&Mix_ResumeMusic) resumeMusic = Find("Mix_ResumeMusic");
-    decltype(&Mix_Volume) volume = Find("Mix_Volume");
-    decltype(&Mix_VolumeMusic) volumeMusic = Find("Mix_VolumeMusic");
+    WaveFile(const WaveFile&) = delete;
+    WaveFile& operator=(const WaveFile&) = delete;
+    ~WaveFile() { SDL_FreeWAV(bytes); }
 };
-
-struct MixerDeleter {
-    const MixerLibrary* mix;
-
-    void operator()(Mix_Chunk* chunk) const { mix->freeChunk(chunk); }
-    void operator()(Mix_Music* music) const { mix->freeMusic(music); }
-};
-
-int MixerVolume(float volume) {
-    return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
-}
 
 std::optional<float> MeasureWave(const std::string& path) {
-    SDL_AudioSpec format;
-    Uint8* samples = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &format, &samples, &bytes)) {
+    const WaveFile file(path);
+    if (file.bytes == nullptr) {
         return std::nullopt;
     }
-    SDL_FreeWAV(samples);
-    const int bytesPerSecond = format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
-    return static_cast<float>(bytes) / static_cast<float>(bytesPerSecond);
+    const int bytesPerSecond = file.format.freq * file.format.channels * SDL_AUDIO_BITSIZE(file.format.format) / 8;
+    return static_cast<float>(file.length) / static_cast<float>(bytesPerSecond);
 }
+
+/// Converted once, when first played, to the device's rate and samples, with its own one channel or two; null for a
+/// file that isn't a wave.
+std::shared_ptr<const Wave> LoadWave(const std::string& path) {
+    const WaveFile file(path);
+    if (file.bytes == nullptr) {
+        return nullptr;
+    }
+    auto wave = std::make_shared<Wave>();
+    wave->channels = file.format.channels == 1 ? 1 : 2;
+    SDL_AudioCVT conversion;
+    if (SDL_BuildAudioCVT(&conversion, file.format.format, file.format.channels, file.format.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(wave->channels), SoundMixer::rate) < 0) {
+        return nullptr;
+    }
+    const std::size_t room = static_cast<std::size_t>(file.length) * static_cast<std::size_t>(conversion.len_mult);
+    wave->samples.resize((room + 1) / sizeof(std::int16_t));
+    std::memcpy(wave->samples.data(), file.bytes, file.length);
+    conversion.buf = reinterpret_cast<Uint8*>(wave->samples.data());
+    conversion.len = static_cast<int>(file.length);
+    if (conversion.needed != 0 && SDL_ConvertAudio(&conversion) != 0) {
+        return nullptr;
+    }
+    const int converted = conversion.needed != 0 ? conversion.len_cvt : conversion.len;
+    wave->samples.resize(static_cast<std::size_t>(converted) / sizeof(std::int16_t));
+    wave->samples.shrink_to_fit();
+    return wave;
+}
+
+/// Music read from its file as the device plays it, round and round. The build makes it at the device's rate in
+/// samples of 16 bits, which are played as they stand.
+class WaveFileStream final : public SampleSource {
+public:
+    /// Null for a file that isn't such a wave.
+    static std::shared_ptr<SampleSource> Open(const std::string& path) {
+        auto stream = std::make_shared<WaveFileStream>(SDL_RWFromFile(path.c_str(), "rb"));
+        return stream->FindSamples() ? std::move(stream) : nullptr;
+    }
+
+    explicit WaveFileStream(SDL_RWops* file) : file(file) {}
+    WaveFileStream(const WaveFileStream&) = delete;
+    WaveFileStream& operator=(const WaveFileStream&) = delete;
+    ~WaveFileStream() override {
+        if (file != nullptr) {
+            SDL_RWclose(file);
+        }
+    }
+
+    int Channels() const override { return channels; }
+
+    std::size_t Read(std::span<std::int16_t> samples) override {
+        if (at == length && SDL_RWseek(file, start, RW_SEEK_SET) >= 0) {
+            at = 0;
+        }
+        const auto wanted = std::min<Sint64>(static_cast<Sint64>(samples.size_bytes()), length - at);
+        const auto bytes = static_cast<Sint64>(SDL_RWread(file, samples.data(), 1, static_cast<std::size_t>(wanted)));
+        at += bytes;
+        const auto count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+        for (std::int16_t& sample : samples.first(count)) {
+            sample = static_cast<std::int16_t>(SDL_SwapLE16(static_cast<Uint16>(sample)));
+        }
+        return count / static_cast<std::size_t>(channels);
+    }
+
+private:
+    /// Walks the file's chunks to its format and to its samples, where it stays.
+    bool FindSamples() {
+        char riff[12];
+        if (file == nullptr || SDL_RWread(file, riff, sizeof riff, 1) != 1 || std::memcmp(riff, "RIFF", 4) != 0 ||
+            std::memcmp(riff + 8, "WAVE", 4) != 0) {
+            return false;
+        }
+        bool isPlayable = false;
+        for (char id[4]; SDL_RWread(file, id, sizeof id, 1) == 1;) {
+            const Sint64 size = SDL_ReadLE32(file);
+            const Sint64 next = SDL_RWtell(file) + size + size % 2;
+            if (std::memcmp(id, "fmt ", 4) == 0) {
+                const Uint16 encoding = SDL_ReadLE16(file);
+                channels = SDL_ReadLE16(file);
+                const Uint32 rate = SDL_ReadLE32(file);
+                SDL_RWseek(file, 6, RW_SEEK_CUR);
+                const Uint16 bits = SDL_ReadLE16(file);
+                constexpr Uint16 pcm = 1;
+                isPlayable =
+                    encoding == pcm && (channels == 1 || channels == 2) && rate == SoundMixer::rate && bits == 16;
+            } else if (std::memcmp(id, "data", 4) == 0) {
+                start = SDL_RWtell(file);
+                length = size / (channels * 2) * (channels * 2);
+                return isPlayable && length > 0;
+            }
+            SDL_RWseek(file, next, RW_SEEK_SET);
+        }
+        return false;
+    }
+
+    SDL_RWops* file;
+    Sint64 start = 0;
+    Sint64 length = 0;
+    Sint64 at = 0;
+    int channels = 1;
+};
 
 }  // namespace
 
-/// An open sound device.
+/// An open sound device, which our own mixer fills. A library of codecs would link some forty libraries and hold
+/// 6 MiB of them for clips that are all plain waves.
 class Audio::Mixer {
 public:
-    /// Null where there is none, or no mixer to play on it.
+    /// Null where there is none.
     static std::unique_ptr<Mixer> Open() {
         if (access("/dev/snd", F_OK) != 0) {
             // Looking for sound cards where there are none fills standard error with complaints.
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire", SDL_HINT_DEFAULT);
         }
-        try {
-            auto mixer = std::make_unique<Mixer>();
-            return mixer->isOpen ? std::move(mixer) : nullptr;
-        } catch (const std::runtime_error&) {
-            return nullptr;
-        }
+        auto mixer = std::make_unique<Mixer>();
+        return mixer->device != 0 ? std::move(mixer) : nullptr;
     }
 
     Mixer() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return;
         }
-        if (mix.openAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
+        SDL_AudioSpec wanted{};
+        wanted.freq = SoundMixer::rate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = SoundMixer::channels;
+        wanted.samples = bufferFrames;
+        wanted.callback = &Mixer::Fill;
+        wanted.userdata = this;
+        // Whatever the device takes, SDL converts to it from this.
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device == 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
-        mix.allocateChannels(effectChannels);
-        isOpen = true;
+        SDL_PauseAudioDevice(device, 0);
     }
 
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
     ~Mixer() {
-        if (isOpen) {
-            chunks.clear();
-            DropMusic();
-            mix.closeAudio();
+        if (device != 0) {
+            SDL_CloseAudioDevice(device);
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
 
     void Play(const Clip& clip, float volume) {
-        auto& chunk = chunks.try_emplace(&clip, nullptr, MixerDeleter{&mix}).first->second;
-        if (!chunk) {
-            chunk.reset(mix.loadWave(clip.path.c_str()));
+        auto& wave = waves[&clip];
+        if (!wave) {
+            wave = LoadWave(clip.path);
         }
-        // With every channel busy, one more effect would not be heard anyway.
-        if (const int channel = mix.groupAvailable(-1); chunk && channel >= 0) {
-            mix.volume(channel, MixerVolume(volume));
-            mix.playChannel(channel, chunk.get(), 0);
-        }
+        const Lock lock(*this);
+        mixer.Play(wave, volume);
     }
 
     void Stop(const Clip& clip) {
-        const auto chunk = chunks.find(&clip);
-        if (chunk == chunks.end()) {
-            return;
-        }
-        for (int channel = 0; channel < effectChannels; ++channel) {
-            // A channel keeps its last chunk after it has finished.
-            if (mix.playing(channel) != 0 && mix.getChunk(channel) == chunk->second.get()) {
-                mix.fadeOutChannel(channel, effectFadeOutMilliseconds);
-            }
+        if (const auto wave = waves.find(&clip); wave != waves.end() && wave->second) {
+            const Lock lock(*this);
+            mixer.Stop(*wave->second);
         }
     }
 
     void SetMusic(const Clip* clip, float volume, bool playing) {
-        if (std::exchange(musicClip, clip) != clip) {
-            DropMusic();
+        const bool isNew = std::exchange(musicClip, clip) != clip;
+        // Opened before the lock, so that the device need not wait for the disk.
+        auto source = playing && clip && (isNew || !hasMusic) ? WaveFileStream::Open(clip->path) : nullptr;
+        const Lock lock(*this);
+        if (isNew) {
+            mixer.StopMusic();
+            hasMusic = false;
         }
-        mix.volumeMusic(MixerVolume(volume));
-        if (playing && !music) {
-            music.reset(mix.loadMusic(clip->path.c_str()));
-            mix.fadeInMusic(music.get(), -1, musicFadeInMilliseconds);
+        mixer.SetMusicVolume(volume);
+        if (source) {
+            mixer.StartMusic(std::move(source));
+            hasMusic = true;
         }
-        playing ? mix.resumeMusic() : mix.pauseMusic();
+        mixer.SetMusicPaused(!playing);
     }
 
     void Apply(bool muted, bool suspended) {
-        mix.masterVolume(muted ? 0 : MIX_MAX_VOLUME);
-        suspended ? mix.pause(-1) : mix.resume(-1);
+        const Lock lock(*this);
+        mixer.SetEffectsMuted(muted);
+        mixer.SetEffectsPaused(suspended);
     }
 
 private:
-    void DropMusic() {
-        mix.haltMusic();
-        music.reset();
+    /// Held for every change of what the device's thread reads, which also lets go of the waves that it finished.
+    class Lock {
+    public:
+        explicit Lock(Mixer& owner) : owner(owner) {
+            SDL_LockAudioDevice(owner.device);
+            owner.mixer.Release();
+        }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock() { SDL_UnlockAudioDevice(owner.device); }
+
+    private:
+        Mixer& owner;
+    };
+
+    static void SDLCALL Fill(void* self, Uint8* stream, int length) {
+        const std::span samples(reinterpret_cast<std::int16_t*>(stream),
+                                static_cast<std::size_t>(length) / sizeof(std::int16_t));
+        static_cast<Mixer*>(self)->mixer.Mix(samples);
     }
 
-    const MixerLibrary mix;
-    bool isOpen = false;
-    std::map<const Clip*, std::unique_ptr<Mix_Chunk, MixerDeleter>> chunks;
+    SDL_AudioDeviceID device = 0;
+    SoundMixer mixer;
+    std::map<const Clip*, std::shared_ptr<const Wave>> waves;
     const Clip* musicClip = nullptr;
-    std::unique_ptr<Mix_Music, MixerDeleter> music{nullptr, MixerDeleter{&mix}};
+    bool hasMusic = false;
 };
 
 Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice) {

@@ -139,6 +139,9 @@ public:
     /// what is written to it then is lost at the end of the run.
     bool IsGone() const { return FileIdentity(path) != identity; }
 
+    /// Makes all that the log holds survive a power cut: folding it into the file waits for the disk on both.
+    void WaitForDisk() { Execute("PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)"); }
+
     void Write(const std::set<std::string, std::less<>>& keys, const Values& contents, Survives survives) {
         try {
             Execute(survives == Survives::PowerCut ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
@@ -333,7 +336,9 @@ bool PreferenceStore::Flush(Survives survives) {
         if (!database || database->IsGone()) {
             MakeAnew();
         }
-        database->Write(unsaved, values, survives);
+        const bool isPutOff = areDiskWaitsPutOff && survives == Survives::PowerCut;
+        database->Write(unsaved, values, isPutOff ? Survives::Kill : survives);
+        isDiskWaitOwed = isDiskWaitOwed || isPutOff;
         unsaved.clear();
         if (std::exchange(isMadeAnew, false) && onMadeAnew) {
             onMadeAnew(path);
@@ -374,6 +379,24 @@ void PreferenceStore::MakeAnew() {
         unsaved.insert(key);
     }
     isMadeAnew = true;
+}
+
+void PreferenceStore::PutOffDiskWaits() {
+    areDiskWaitsPutOff = database != nullptr;
+}
+
+bool PreferenceStore::WaitForDisk() {
+    areDiskWaitsPutOff = false;
+    if (!Flush() || !std::exchange(isDiskWaitOwed, false)) {
+        return unsaved.empty();
+    }
+    try {
+        database->WaitForDisk();
+    } catch (const StoreError& error) {
+        // The log holds it all still, safe from a kill; the next write that waits for the disk makes it safe.
+        EngineLog::Warning(fmt::format("progress is not sure to survive a power cut: {}", error.what()));
+    }
+    return true;
 }
 
 void PreferenceStore::FlushOrThrow() {

@@ -69,6 +69,12 @@ public:
     /// As `Flush`, for the last write of a run: throws the failure unless the disk holds everything.
     void FlushOrThrow();
 
+    /// Until `WaitForDisk`, a write that should survive a power cut is made to survive a kill only, which needs no wait
+    /// for the disk. For the start-up, whose writes would otherwise each wait before the first picture.
+    void PutOffDiskWaits();
+    /// Waits once for the disk to hold all that was put off, and ends `PutOffDiskWaits`. True when it does.
+    bool WaitForDisk();
+
     /// Copies the file beside itself, as it is on disk now, before a value that could not be read is overwritten. Only
     /// the first call of a run copies, and a failure to copy is only logged. Returns where the copy is, if one was made
     /// now.
@@ -104,6 +110,8 @@ private:
     bool isCopyKept = false;
     bool isMadeAnew = false;
     int openTransactions = 0;
+    bool areDiskWaitsPutOff = false;
+    bool isDiskWaitOwed = false;
     std::unique_ptr<Database> database;
 };
 
