@@ -9,6 +9,7 @@
 #include "daily/workshop/workshop_installer.h"
 #include "device/player_contact_installer.h"
 #include "economy/shop_installer.h"
+#include "economy/view/seasonal_dressing.h"
 #include "puzzle/boosters_installer.h"
 #include "puzzle/levels_installer.h"
 #include "screens/finish/daily_finish_view.h"
@@ -177,6 +178,8 @@ ScreensInstaller::ScreensInstaller(const Services& outer)
     const BoardSignals& signals = outer.board.signals;
     signalHandlers += signals.extraColumnTap.Connect([this] { gameView->AddItemClicked(); });
     signalHandlers += signals.extraColumnSpawned.Connect([this](Vec3 foot) { gameView->SetExtraColumnPosition(foot); });
+    signalHandlers += signals.dressableSpriteBuilt.Connect(
+        [&reskin = outer.reskin](Sprite& sprite, const std::string& id) { DressWorldSprite(sprite, reskin, id); });
 }
 
 }  // namespace PL

@@ -1,3 +1,4 @@
+#include "board/view/column_view.h"
 #include "core/asset_provider.h"
 #include "economy/reskin/game_theme.h"
 #include "economy/reskin/holiday_events.h"
@@ -7,6 +8,8 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/sprite.h"
 #include "shop_fixture.h"
+#include "support/board_stage.h"
+#include "support/boards.h"
 #include "support/log_capture.h"
 #include "support/stage.h"
 
@@ -131,6 +134,37 @@ TEST(Reskin, TheShippedHolidayDressesButtonsAndScenery) {
     service.RemoveSkin(ReskinLifecycle::holidayThemeId);
     stage.RunFor(0.1);
     EXPECT_FALSE(stage.assets.IsBundleLoaded("holiday"));
+}
+
+TEST(Reskin, TheShippedHolidayPutsSnowOnTheBushesThatLockAColumnWhetherItCameBeforeThemOrAfter) {
+    BoardStage stage;
+    ReskinService service(stage.settings.Get<ReskinSettings>("reskin").skins);
+    const Connection dressing = stage.board.signals.dressableSpriteBuilt.Connect(
+        [&service](Sprite& sprite, const std::string& id) { DressWorldSprite(sprite, service, id); });
+    const auto shown = [&stage](std::string_view address) {
+        const Picture picture = stage.assets.GetPicture(address);
+        int count = 0;
+        stage.View(2).ForEach<Sprite>(
+            [&](const Sprite& sprite) { count += sprite.IsEnabled() && sprite.image == picture; });
+        return count;
+    };
+    stage.Load(SketchLevel("A AAA BC%"));
+    const int bushes = shown("board/bush");
+    ASSERT_GT(bushes, 1);
+    EXPECT_EQ(shown("holiday/bush_snow"), 0);
+
+    service.AddSkin(ReskinLifecycle::holidayThemeId);
+    EXPECT_EQ(shown("holiday/bush_snow"), bushes);
+    EXPECT_EQ(shown("board/bush"), 0);
+
+    service.ResetAllSkin();
+    EXPECT_EQ(shown("board/bush"), bushes);
+    EXPECT_EQ(shown("holiday/bush_snow"), 0);
+
+    service.AddSkin(ReskinLifecycle::holidayThemeId);
+    stage.Load(SketchLevel("A AAA BC%"));
+    EXPECT_EQ(shown("holiday/bush_snow"), bushes);
+    EXPECT_EQ(shown("board/bush"), 0);
 }
 
 TEST(Reskin, ComponentsReturnToTheirOwnLook) {

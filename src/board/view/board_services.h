@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/scope.h"
@@ -12,6 +13,7 @@ class IOnDemandRendering;
 class IPreferences;
 class ItemViewBase;
 class Node;
+class Sprite;
 struct GameplaySettings;
 struct LevelSignals;
 
@@ -38,6 +40,8 @@ struct BoardSignals {
     Event<Vec3> extraColumnSpawned;
     /// Asks the game screen for a slot. A tap on the board takes `LevelSignals::tryUseExtraColumn` instead.
     Event<> extraColumnTap;
+    /// Carries each world sprite that a seasonal look may dress as it is built, with the id that skins know it by.
+    Event<Sprite&, const std::string&> dressableSpriteBuilt;
 };
 
 /// Knows the view of the newest extra column, for controls that point at it.

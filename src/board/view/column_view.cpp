@@ -196,7 +196,8 @@ void ColumnViewBase::UpdateReceiveOnlyView(bool animate) {
 
 void ColumnViewBase::SetLockedByNeighbors(bool locked) {
     if (!lockedByNeighborsOverlay && locked && capacity > 0) {
-        lockedByNeighborsOverlay = &Add<ColumnLockedByNeighborsOverlayView>(StickHeight(), services.soundService);
+        lockedByNeighborsOverlay =
+            &Add<ColumnLockedByNeighborsOverlayView>(StickHeight(), services.soundService, services.signals);
     }
     if (lockedByNeighborsOverlay) {
         lockedByNeighborsOverlay->SetEnabled(locked);

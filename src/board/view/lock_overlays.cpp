@@ -6,6 +6,7 @@
 #include "board/skins/settings_providers.h"
 #include "board/view/board_art.h"
 #include "board/view/board_effects.h"
+#include "board/view/board_services.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 
@@ -131,7 +132,7 @@ void ColumnLockByColorOverlayView::PullCloth() {
         .Insert(0.5f, cloth.FadeTo(0, 0.25f).SetEase(Ease::InQuad));
 }
 
-BushItemView::BushItemView(Node& parent, Vec3 at, Vec3 size)
+BushItemView::BushItemView(Node& parent, Vec3 at, Vec3 size, BoardSignals& signals)
     : Node(parent, {.at = at, .scale = size}),
       bush(Add<Sprite>({.image = "board/bush"})),
       glow(Add<Sprite>(
@@ -139,6 +140,7 @@ BushItemView::BushItemView(Node& parent, Vec3 at, Vec3 size)
       unlockVfxPlayer(Add<VfxPlayer>(FallingLeaves(16, 3))),
       accentVfxPlayer(Add<VfxPlayer>(FallingLeaves(3, 1.4f))) {
     glow.opacity = 0;
+    signals.dressableSpriteBuilt.Raise(bush, "board.bush");
 }
 
 void BushItemView::HideAnimated() {
@@ -158,14 +160,15 @@ void BushItemView::PlayAccentVfx() {
 }
 
 ColumnLockedByNeighborsOverlayView::ColumnLockedByNeighborsOverlayView(Node& parent, float height,
-                                                                       ISoundService& soundService)
+                                                                       ISoundService& soundService,
+                                                                       BoardSignals& signals)
     : Node(parent, OverlayProps()), soundService(soundService), shakeTarget(Add()) {
     const std::vector<BushPlace> places = BushPlaces(height);
     // From the top down, so that the lower bushes are drawn over the higher and the highest bursts first.
     for (auto level = std::ssize(places) - 1; level >= 0; --level) {
         const auto [y, size] = places[static_cast<size_t>(level)];
         const Vec3 mirrored(level % 2 == 0 ? size : -size, size, 1);
-        parts.push_back(&shakeTarget.Add<BushItemView>(Vec3(0, y, 0), mirrored));
+        parts.push_back(&shakeTarget.Add<BushItemView>(Vec3(0, y, 0), mirrored, signals));
     }
     sign = &shakeTarget.Add<Sprite>({.image = "board/bush_sign", .at = {0, 0.36f, 0}, .angle = 4});
 }

@@ -8,6 +8,7 @@ namespace PL {
 
 class ISoundService;
 class ItemSettingsProvider;
+struct BoardSignals;
 class Sprite;
 
 /// The cloth over a column that waits for a colour to be solved, with a tag that shows a ring of that colour.
@@ -41,7 +42,8 @@ private:
 /// One of the bushes in front of a column.
 class BushItemView final : public Node {
 public:
-    BushItemView(Node& parent, Vec3 at, Vec3 size);
+    /// Offers its leaves to the seasonal look through `signals`.
+    BushItemView(Node& parent, Vec3 at, Vec3 size, BoardSignals& signals);
 
     void HideAnimated();
     void PlayAccentVfx();
@@ -57,7 +59,7 @@ private:
 class ColumnLockedByNeighborsOverlayView final : public Node {
 public:
     /// `height` is that of the stick above its base.
-    ColumnLockedByNeighborsOverlayView(Node& parent, float height, ISoundService& soundService);
+    ColumnLockedByNeighborsOverlayView(Node& parent, float height, ISoundService& soundService, BoardSignals& signals);
 
     /// Only bushes that were there burst with a show.
     void SetEnabled(bool value);

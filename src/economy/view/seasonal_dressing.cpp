@@ -6,6 +6,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
 #include "ui/animations/view_animations.h"
 
 namespace PL {
@@ -156,6 +157,10 @@ Widget& AddSeasonalSceneryBehindBoard(Node& background, const Camera& camera, co
     sheet.sortingOrder = 1;
     AddSeasonalScenery(sheet, reskinService);
     return sheet;
+}
+
+void DressWorldSprite(Sprite& sprite, const IReskinService& reskinService, const std::string& elementId) {
+    sprite.Add<ReskinHandler>(reskinService).With<SpriteRendererReskin>(elementId, sprite);
 }
 
 void DressThemedWidget(Widget& widget, const IReskinService& reskinService) {
