@@ -1,31 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "core/performance/on_demand_rendering.h"
-#include "core/performance/rendering_settings.h"
 #include "stage/camera_controller.h"
 #include "stage/canvas_camera_binding.h"
 #include "stage/look_at.h"
+#include "support/fake_rendering_settings.h"
 #include "support/stage.h"
 
 namespace PL {
 namespace {
 
-struct FakeRendering final : IRenderingSettings, IOnDemandRendering {
-    bool IsFxaaAvailable() const override { return high; }
-    bool IsShadowsAvailable() const override { return high; }
-    void Configure() override {}
-    void StartAnimation() override { ++animations; }
-    void StopAnimation() override { --animations; }
-    void Reset() override { animations = 0; }
-
-    bool high = true;
-    int animations = 0;
-};
-
 /// The game's camera over a stage, and what keeps the canvas and its widgets in line with it.
 class CameraTest : public testing::Test {
 protected:
-    FakeRendering rendering;
+    FakeRenderingSettings rendering;
     Stage stage;
     CameraController& camera = stage.World().Add<CameraController>(rendering);
 };

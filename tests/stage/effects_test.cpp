@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "core/performance/on_demand_rendering.h"
-#include "core/performance/rendering_settings.h"
 #include "stage/position_attractor.h"
 #include "stage/vfx_player.h"
+#include "support/fake_rendering_settings.h"
 #include "support/stage.h"
 
 namespace PL {
 namespace {
 
-struct FakeRendering final : IRenderingSettings, IOnDemandRendering {
-    bool IsFxaaAvailable() const override { return high; }
-    bool IsShadowsAvailable() const override { return high; }
-    void Configure() override {}
-    void StartAnimation() override { ++animations; }
-    void StopAnimation() override { --animations; }
-    void Reset() override { animations = 0; }
-
-    bool high = true;
-    int animations = 0;
-};
-
 /// Effects in the world, which must keep frames coming while they play and not a frame longer.
 class EffectsTest : public testing::Test {
 protected:
-    FakeRendering rendering;
+    FakeRenderingSettings rendering;
     Stage stage;
 };
 
