@@ -123,6 +123,28 @@ TEST_F(InstalledAds, ARewardedAdPaysAfterFiveSecondsOnScreenAndCanBeLeftBefore) 
     EXPECT_TRUE(CanTap("game"));
 }
 
+TEST_F(InstalledAds, ComingBackAfterAWhileShowsAnInterstitialUnlessAPopupIsOpen) {
+    Start();
+    remote.Set(Keys::isInterstitialFromBackgroundEnabled, true);
+    const auto comeBackAfter = [this](double seconds) {
+        SetFocus(false);
+        SetPaused(true);
+        RunFor(seconds);
+        SetPaused(false);
+        SetFocus(true);
+        RunFor(0.1);
+        return Shown().back();
+    };
+    const std::string fromBackground = "interstitial return_from_background";
+    EXPECT_NE(comeBackAfter(20), fromBackground);
+    CloseAfter(1, Rewarded());
+    EXPECT_TRUE(Shows(strings["ads.failure.cancelled"]));
+    EXPECT_NE(comeBackAfter(40), fromBackground);
+    EXPECT_TRUE(TapControl("error.close"));
+    RunFor(0.4);
+    EXPECT_EQ(comeBackAfter(40), fromBackground);
+}
+
 TEST_F(InstalledAds, RevenueIsReportedWithTheLevelItWasEarnedOn) {
     Start();
     const auto reportFor = [this](const char* placement) {

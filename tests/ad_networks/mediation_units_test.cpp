@@ -133,9 +133,11 @@ TEST_F(MediationUnits, ARewardCountsForOneShowOnly) {
         Note("shown " + placement);
     });
     rewarded.Show("p", Answer("a"));
+    EXPECT_EQ(rewarded.Placement(), "p");
     onRewarded.rewardReceived.Raise({"r"}, "1");
     onRewarded.hidden.Raise({"r"});
     EXPECT_EQ(Take(), "show p, shown p, a ok, load r");
+    EXPECT_EQ(rewarded.Placement(), "");
     rewarded.Show("q", Answer("b"));
     onRewarded.hidden.Raise({"r"});
     EXPECT_EQ(Take(), "show q, shown q, b Dismissed");
@@ -184,6 +186,7 @@ TEST_F(MediationUnits, BannerTakesAnyLoadButOnlyItsOwnRevenue) {
     banner.SetRefreshRate(2.5);
     banner.SetRefreshRate(3.5);
     banner.Show("bottom");
+    EXPECT_EQ(banner.Placement(), "bottom");
     onBanner.loaded.Raise({"other"});
     EXPECT_TRUE(banner.IsReady());
     onBanner.revenuePaid.Raise({"other"});
@@ -192,6 +195,11 @@ TEST_F(MediationUnits, BannerTakesAnyLoadButOnlyItsOwnRevenue) {
     EXPECT_FALSE(banner.IsReady());
     scheduler.Step();
     EXPECT_EQ(Take(), "ad_refresh_seconds=2, ad_refresh_seconds=4, bottom NoFill, paid bottom");
+
+    EXPECT_TRUE(banner.SetPriceFloor(0.002));
+    banner.Load();
+    EXPECT_FALSE(banner.Burn());
+    EXPECT_EQ(Take(), "jC7Fp=2");
 }
 
 TEST(BannerPanel, ReservesWholeUnitsAtAWholeDensity) {

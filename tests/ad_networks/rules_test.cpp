@@ -95,6 +95,8 @@ TEST_F(AdRules, InterstitialsWaitForTheLevelAndForEveryCooldown) {
     EXPECT_EQ(secondsRefused(), 99);
     conditions.Configure();
     EXPECT_EQ(secondsRefused(), 0);
+    // The live rules keep every interstitial single, whatever the configuration allows.
+    EXPECT_FALSE(conditions.CanShowDoubleInterstitial(""));
     session.InterstitialShown("");
     scheduler.AdvanceRealTime(1000);
     EXPECT_EQ(secondsRefused(), 11);
@@ -109,7 +111,8 @@ TEST_F(AdRules, InterstitialsWaitForTheLevelAndForEveryCooldown) {
 
 TEST_F(AdRules, AlternativeUnitsServeUpToTheirLevelAndRegularOnesAfterIt) {
     remote.Set(Keys::maxLevelForAlternativeInter, 10);
-    provider.PrepareOnBoot();
+    // The controller is handed the very configuration that the provider goes on amending.
+    EXPECT_EQ(&provider.PrepareOnBoot(), &provider.GetConfig());
     const auto allowedOn = [this](int level) {
         preferences.SetTotalLevelIndex(level - 1);
         Texts allowed{"early", "main", "reserve"};
@@ -153,6 +156,8 @@ TEST_F(AdRules, RulesFromDataGiveEachPlacementItsOwnPace) {
         verdicts.back() == 'y' ? session.InterstitialDidRequest("third") : session.InterstitialSkipped("third");
     }
     EXPECT_EQ(verdicts, "ynnyn");
+    EXPECT_EQ(session.GetConsecutiveSkips("third"), 1);
+    EXPECT_EQ(session.GetConsecutiveSkips("custom"), 0);
 
     EXPECT_FALSE(doubles.IsMet("custom"));
     session.InterstitialShown("long");
@@ -244,7 +249,10 @@ TEST_F(AdRules, LateUnitsTakeOverAfterTheLastStageOrWhenMuted) {
     EXPECT_FALSE(run.ads.IsInterstitialPossibleToShow("") || run.MayShow("late"));
     EXPECT_TRUE(run.ads.AdsConditions().CanShowAdUnit("late", AdShowContext::RewardedAd("")));
     run.plugin.SetMute(true);
+    EXPECT_TRUE(run.plugin.Mute());
     EXPECT_TRUE(run.ads.IsInterstitialPossibleToShow("") && run.MayShow("late") && !run.MayShow("early"));
+    // The plugin leaves doubles to the other rules.
+    EXPECT_TRUE(run.plugin.ExtraConditions()->CanShowDoubleInterstitial(""));
     run.plugin.SetMute(false);
     run.Reach(10);
     EXPECT_TRUE(run.MayShow("late"));
