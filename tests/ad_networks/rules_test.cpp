@@ -248,6 +248,8 @@ TEST_F(AdRules, LateUnitsTakeOverAfterTheLastStageOrWhenMuted) {
     EarlyRun run(*this, 1);
     EXPECT_FALSE(run.ads.IsInterstitialPossibleToShow("") || run.MayShow("late"));
     EXPECT_TRUE(run.ads.AdsConditions().CanShowAdUnit("late", AdShowContext::RewardedAd("")));
+    // The units of a double are interstitials like any other.
+    EXPECT_FALSE(run.ads.AdsConditions().CanShowAdUnit("late", AdShowContext::DoubleInterstitial("")));
     run.plugin.SetMute(true);
     EXPECT_TRUE(run.plugin.Mute());
     EXPECT_TRUE(run.ads.IsInterstitialPossibleToShow("") && run.MayShow("late") && !run.MayShow("early"));

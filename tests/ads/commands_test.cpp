@@ -185,6 +185,38 @@ TEST_F(RewardedLoad, WithoutALimitEndsAtTheFirstFailedLoad) {
     EXPECT_FALSE(ads.IsAdsBusy());
 }
 
+/// Hears a command that runs without the controller.
+struct StepTrace final : RewardedCommand::IListener {
+    void OnLoadStarted() override {}
+    void OnLoadEnded() override {}
+    void OnWillShow(const std::string&) override { steps.emplace_back("will show"); }
+    void OnFail(const std::string&, const AdCallbackResult& result) override { steps.push_back(Outcome(result)); }
+    void OnSuccess(const std::string&, IAdUnit*, const AdCallbackResult& result) override {
+        steps.push_back(Outcome(result));
+    }
+    void OnStepStarted(RewardedStep step, IAdUnit*) override { steps.push_back(EnumName(step)); }
+    void OnError(const std::string&, Ad, IAdUnit*, const AdFailure&) override {}
+
+    std::vector<std::string> steps;
+};
+
+TEST_F(RewardedLoad, APlainMultiUnitCommandHasNoDoubleToFallBackTo) {
+    units["mi"].ready = true;
+    Start();
+    StepTrace listener;
+    MultiUnitRewardedCommand command(ads.Selection(), listener,
+                                     {scheduler, ads.MonetizationAreaHandling(), "undo_add", Answer()},
+                                     {.device = device,
+                                      .timeoutSpan = 1,
+                                      .strategy = {.fallbackToInterstitials = true, .useDoubleInterstitials = true}});
+    const auto run = command.Execute();
+    RunFor(2);
+    // The doubles belong to the variants that own a double command; this one must not show a single instead.
+    EXPECT_EQ(listener.steps, (std::vector<std::string>{"LoadMainRewarded", "Timeout"}));
+    EXPECT_EQ(TakeTrace(), "answer Timeout busy");
+    EXPECT_TRUE(run.IsDone());
+}
+
 TEST_F(RewardedLoad, FirstOfSeveralUnitsDecidesAndTheOthersMayAnswerLate) {
     config.adUnits.rewardedAdUnitIds = {"mr", "mr2", "mr3"};
     conditions.refusedUnit = "mr3";

@@ -95,6 +95,7 @@ TEST_F(AdsControllerTest, LoadsUnitsOneByOneOnGameTimeAndOtherChannelsOnRealTime
     scheduler.timeScale = 1;
     RunFor(5);
     EXPECT_EQ(loads(), "01111111");
+    EXPECT_TRUE(ads.AdUnits().HasMultiUnits());
 }
 
 TEST_F(AdsControllerTest, AFormatIsFreeOnlyWhileAdsAreOffAndItIsMarked) {
@@ -142,7 +143,7 @@ TEST_F(AdsControllerTest, OnlyWatchedAdsStartACooldownAndAFallbackCountsAsReward
     EXPECT_EQ(session.GetLastTimeAdWasShown(Ad::Interstitial), never);
 
     ads.ShowInterstitial("restart_use", nullptr);
-    EXPECT_EQ(session.GetLastShownAdPlacement(Ad::Interstitial), "restart_use");
+    EXPECT_EQ(ads.SessionValues().GetLastShownAdPlacement(Ad::Interstitial), "restart_use");
     ads.ResetSessionValues();
     EXPECT_EQ(session.GetLastTimeAdWasShown(Ad::Interstitial), never);
     EXPECT_EQ(session.TriggerCount(), 1);
@@ -182,6 +183,7 @@ TEST_F(AdsControllerTest, BlankIdsCostOnlyTheirOwnUnits) {
     ads.ShowBanner("bottom");
     RunFor(6);
     EXPECT_EQ(ads.AdUnits().AllFullscreenAdUnits().size(), 3);
+    EXPECT_FALSE(ads.AdUnits().HasMultiUnits());
     EXPECT_EQ(ads.AdUnits().FindUnit("RR"), units["rr"].unit);
     EXPECT_THROW(ads.AdUnits().Get(Ad::Rewarded, AdChannel::SecondInter), std::out_of_range);
 }
@@ -213,6 +215,8 @@ TEST_F(AdsControllerTest, PluginsAreEnabledWithTheAdsAndTakeTheirConditionsAlong
     ads.UnregisterPlugin(late);
     EXPECT_TRUE(ads.IsInterstitialPossibleToShow(""));
     units["mi"].fill();
+    // A plugin that has no use for the shows is told of them all the same.
+    ads.ShowInterstitial("level_finish", nullptr);
     EXPECT_EQ(early.calls, (Texts{"on", "loaded mi"}));
     EXPECT_EQ(late.calls, (Texts{"on", "off"}));
 }
@@ -256,6 +260,23 @@ TEST_F(AdsControllerTest, WithoutANetworkEveryAdIsWatchedAtOnce) {
     EXPECT_EQ(TakeTrace(), "shown, answer ok, answer ok");
     EXPECT_EQ(GetLogDetails(unit), "type=interstitial, channel=main, network=TestNetwork");
     EXPECT_FALSE(unit.Burn() || unit.SetPriceFloor(1));
+
+    // Consent, the debugger and the banner have nobody to reach, and nothing may fail for that.
+    quiet.SetHasUserConsent(true);
+    quiet.SetDoNotSell(true);
+    quiet.SetIsAgeRestrictedUser(true);
+    quiet.OpenDebugMenu();
+    quiet.ShowBanner("bottom");
+    quiet.HideBanner();
+    auto& banner = *quiet.AdUnits().Banner();
+    EXPECT_TRUE(banner.IsReady());
+    EXPECT_FALSE(banner.Burn());
+    auto& rewarded = *quiet.AdUnits().GetRewardedAds(AdChannel::Main).front();
+    rewarded.StopLoading();
+    EXPECT_TRUE(LoadAsync(rewarded).Result().success);
+    EXPECT_FALSE(rewarded.SetPriceFloor(1));
+    NoAdsProvider provider;
+    EXPECT_TRUE(InitializeAsync(provider).Result());
 }
 
 TEST_F(AdsControllerTest, OneFailureReportForEachFailedRequest) {

@@ -36,11 +36,13 @@ TEST_F(AdsPresenterTest, SpinnerIsUpWhileTheAdLoadsAndASecondRequestIsRefusedSil
     units["mr"].showResult.reset();
     auto first = LoadAndShowRewardedAdAsync(presenter, "undo_add");
     EXPECT_TRUE(screens.isLoading);
+    EXPECT_FALSE(presenter.IsRewardedAdReady());
     TraceEvents();
     presenter.LoadAndShowRewardedAd("free_coins", Answer());
     EXPECT_EQ(TakeTrace(), "answer Busy busy");
     units["mr"].fill();
     EXPECT_FALSE(screens.isLoading);
+    EXPECT_TRUE(presenter.IsRewardedAdReady());
     EXPECT_TRUE(first.IsPending());
     units["mr"].closeAd(AdCallbackResult::Completed());
     EXPECT_TRUE(first.Result().success);
@@ -104,6 +106,9 @@ TEST_F(AdsPresenterTest, BannerWaitsForConsentAndKeepsOffTheSupportDesk) {
     }
     const std::string show = "show gameplay_bottom";
     EXPECT_EQ(units["b"].bannerCalls, (Texts{show, "hide", show, "hide", show}));
+    presenter.HideBanner();
+    presenter.ShowBanner("menu_bottom");
+    EXPECT_EQ(units["b"].bannerCalls.back(), "show menu_bottom");
 }
 
 TEST_F(AdsPresenterTest, ComingBackAsksForAnAdOnlyAfterALongStayWithNothingOpen) {
