@@ -130,6 +130,16 @@ TEST_F(LevelAnalytics, APauseEndsTheStretchButNotTheLevel) {
             "level_stats level_id=level position=12 time_spent=10 hints_used=0 placement=main moves_count=0 fps=0"}));
 }
 
+TEST_F(LevelAnalytics, ThePlainStatsTrackerReportsARestartWithoutTheGamesFigures) {
+    LevelStatsTracker plain(analytics->levelStats, analytics->tracker);
+    play->TrackHintUse(HintTypes::undo);
+    Play(4);
+    analytics->Take();
+    plain.OnLevelRestart();
+    EXPECT_EQ(analytics->Take(),
+              Lines{"level_stats level_id=level position=12 time_spent=4 hints_used=1 placement=main"});
+}
+
 TEST_F(LevelAnalytics, AKilledLevelIsReportedOnceEvenIfTheNextStartIsPaused) {
     play->TrackHintUse(HintTypes::undo);
     play->IncrementMovesCount();

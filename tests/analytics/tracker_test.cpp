@@ -63,6 +63,14 @@ TEST_F(Tracker, FlagsChooseTheBackEnds) {
     EXPECT_EQ(analytics.Take("attribution"), Lines{"event token=t empty= share=0.5"});
 }
 
+TEST_F(Tracker, TheBuilderKeepsTheOrderOfEveryKindOfValue) {
+    const AnalyticParameter pair[] = {{"b", "two"}, {"c", 3}};
+    auto& builder = tracker.NewEvent({Firebase, "built", ""}).Add("a", int64_t{1}).Add(pair).Add("d", 4.5);
+    EXPECT_EQ(builder.ParamsToTrack().size(), 4U);
+    builder.Track();
+    EXPECT_EQ(analytics.Take(), Lines{"built a=1 b=two c=3 d=4.5"});
+}
+
 TEST_F(Tracker, AnExitFirstSendsTheStatisticsThroughTheSameBuilder) {
     tracker.LevelStartEvent("abc", "12", "main", "new");
     tracker.HintUseEvent("abc", "undo");
@@ -118,7 +126,11 @@ TEST_F(Tracker, TheCatalogueFixesNamesAndOrder) {
 TEST_F(Tracker, MilestonesFireOnTheirCountWithinTheirDays) {
     data.levelReachedData = {{Firebase, 5}, {None, 5}, {Firebase, 150}};
     data.eventIntersImpressionPerDays = {{{Firebase, "five"}, 5, 3}};
-    data.eventAdRevenuePerDays = {{{Firebase, "dollar"}, 1, 7}};
+    // As the settings would give them; the shipped ones leave the other two kinds empty.
+    data.eventAdImpressionPerDays = FromJson<std::vector<AdImpressionPerDaysData>>(
+        R"([{"eventName": "ten", "affectedAnalytics": 1, "adsCount": 10, "days": 2}])");
+    data.eventAdRevenuePerDays = FromJson<std::vector<AdRevenuePerDaysData>>(
+        R"([{"eventName": "dollar", "affectedAnalytics": 1, "revenue": 1, "days": 7}])");
     for (const int level : {4, 5, 150}) {
         tracker.TrackLevelReachedIfNecessary(level);
     }
@@ -126,7 +138,9 @@ TEST_F(Tracker, MilestonesFireOnTheirCountWithinTheirDays) {
         TrackIntersImpressionPerDays(tracker, count, days);
     }
     EXPECT_EQ(analytics.Take(), (Lines{"complete_level_05", "complete_level_150", "five", "five"}));
-    EXPECT_TRUE(data.GetAdRevenuePerDaysEvent(1, 6));
+    EXPECT_EQ(data.GetAdImpressionPerDaysEvent(10, 1)->eventName, "ten");
+    EXPECT_FALSE(data.GetAdImpressionPerDaysEvent(10, 2) || data.GetAdImpressionPerDaysEvent(5, 1));
+    EXPECT_EQ(data.GetAdRevenuePerDaysEvent(1, 6)->eventName, "dollar");
     EXPECT_FALSE(data.GetAdRevenuePerDaysEvent(0.99f, 0) || data.GetAdRevenuePerDaysEvent(1, 7));
 }
 
@@ -140,6 +154,8 @@ TEST_F(Tracker, AnAdThatWasNotShownIsReportedToBoth) {
     const std::string common =
         "placement=level_finish count_in_row=0 reason=failed_to_load error_code=-7 ad_format=interstitial network=n "
         "mediation=";
+    EXPECT_EQ(failure.ToString(),
+              "Ad failure: FailedToLoad for Interstitial in  at level_finish at mediation dropped with ad unit u");
     TrackAndNotShown(tracker, failure, "main");
     EXPECT_EQ(analytics.Take(), Lines{"missed " + common + " ad_unit_name=u mode=main"});
     TrackAndNotShown(tracker, failure, "");
@@ -187,6 +203,9 @@ TEST_F(Tracker, TheAnalyticsServiceGetsTypedValues) {
     backEnd.Init(data);
 
     const WaterfallInfo waterfall{.latency = 40};
+    EXPECT_EQ(waterfall.ToString(),
+              "waterfallName=null, waterfallTestName=null, waterfallLatency=40, waterfallNetworkName=null, "
+              "waterfallNetworkLatency=0 ");
     impression.additionalParameters = WaterfallParameters{waterfall}.GetWaterfallParameters();
     backEnd.TrackRevenue(impression);
     EXPECT_EQ(std::get<double>(service.last["value"]), 0.25);
