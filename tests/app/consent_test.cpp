@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "api/ads/ads_consent.h"
+#include "app/consent/att_presenter.h"
 #include "app/consent/consent_installer.h"
 #include "app/consent/gdpr_presenter.h"
 #include "app/consent/view/ui_gdpr_view.h"
 #include "core/persistence/prefs_persistence.h"
+#include "support/log_capture.h"
 #include "support/stage.h"
 #include "support/test_analytics.h"
 #include "ui/popup_manager.h"
@@ -146,8 +148,26 @@ TEST_F(Consent, TheInGameNoticeStoresEitherAnswerAndThenStaysAway) {
         Tap(control);
     }
     EXPECT_EQ(preferences.ConsentStatus(), ConsentStatus::OptedOut);
-    EXPECT_EQ(ads.consents, (std::vector{true, false}));
+
+    preferences.SetConsentStatus(ConsentStatus::NotDetermined);
+    const auto agreedAfterReading = presenter.Process();
+    Tap("gdpr.read_more");
+    Tap("gdpr.accept");
+    EXPECT_TRUE(Finishes(agreedAfterReading));
+    EXPECT_EQ(preferences.ConsentStatus(), ConsentStatus::Accepted);
+    EXPECT_EQ(ads.consents, (std::vector{true, false, true}));
     EXPECT_FALSE(popups.IsAnyPopupActive());
+}
+
+TEST(ConsentStandIns, AskNothingAndLetTheStartGoOnAtOnce) {
+    const LogCapture log;
+    NoopAttPresenter terms;
+    EXPECT_TRUE(terms.ProcessTermsOfUsePopup().IsDone());
+    EXPECT_TRUE(terms.ProcessTrackingAuthorization().IsDone());
+    NoopConsentNotice notice;
+    EXPECT_TRUE(notice.CheckConsentStatus().IsDone());
+    EXPECT_EQ(notice.Status(), ConsentStatus::Accepted);
+    EXPECT_TRUE(log.Has("Cant show consent notice in edit mode"));
 }
 
 }  // namespace

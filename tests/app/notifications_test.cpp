@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "api/device/push_notification.h"
 #include "base/text.h"
 #include "core/dev_log.h"
 #include "drive/driver.h"
@@ -61,6 +63,13 @@ void Play(Driver& driver, const Lines& lines) {
 }
 
 // Leaving plans the reminders, a click on one brings the player back and is counted, and coming back clears them.
+TEST(Notifications, AreKnownByTheirKindAlone) {
+    const std::unordered_set<PushNotification> kinds{
+        {PushType::DayOneRetention, "a"}, {PushType::DayOneRetention, "b"}, {PushType::DayThreeRetention, "a"}};
+    EXPECT_EQ(kinds.size(), 2U);
+    EXPECT_EQ(kinds.count({PushType::DayOneRetention, "c"}), 1U);
+}
+
 TEST(Notifications, BringThePlayerBackOnceAndAreGoneOnReturn) {
     const TempFolder folder;
     Driver driver({.dataDirectory = folder.path});

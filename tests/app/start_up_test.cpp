@@ -8,12 +8,14 @@
 
 #include "app/game.h"
 #include "app/gameplay_context.h"
+#include "app/launch_options.h"
 #include "app/project_context.h"
 #include "app/states/loading_states.h"
 #include "app/ui_context.h"
 #include "core/persistence/preference_keys.h"
 #include "drive/player.h"
 #include "engine/services/files.h"
+#include "support/environment.h"
 #include "support/service_fixture.h"
 #include "support/temp_folder.h"
 
@@ -43,6 +45,31 @@ TEST_F(StartUp, WaitsAtTheTermsAndTheConsentFormOnlyOnce) {
 
     session.Restart();
     EXPECT_TRUE(session.RunUntil([&] { return session.IsBoardReady(); }, 0.25));
+}
+
+TEST_F(StartUp, AScreenThatCannotBeBuiltEndsTheGameWithItsError) {
+    // A set of levels without the standard ones passes the settings' checks, but the board cannot be built from it.
+    Session session(Options(
+        R"({"levels": {"configs": [{"id": "default", "configs": [{"type": "Tutorial", "textAsset": "levels/tutorial.txt"}]}]}})"));
+    try {
+        ReachBoard(session);
+        ADD_FAILURE() << "reached the board";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(std::string(error.what()), "LevelsConfigs for type [Standard] not found");
+    }
+    EXPECT_TRUE(session.GetEngine().HasQuit());
+}
+
+TEST(LaunchOptions, TheDataFolderFollowsTheDesktopsConventionAndElseNeedsAHome) {
+    const Environment home("HOME", "/home/player");
+    {
+        const Environment data("XDG_DATA_HOME", "/srv/data");
+        EXPECT_EQ(DefaultDataDirectory(), "/srv/data/ringlet");
+    }
+    const Environment relative("XDG_DATA_HOME", "data");
+    EXPECT_EQ(DefaultDataDirectory(), "/home/player/.local/share/ringlet");
+    const Environment homeless("HOME", "");
+    EXPECT_THROW(DefaultDataDirectory(), std::runtime_error);
 }
 
 TEST_F(StartUp, TheScreensHearOfALevelBeforeTheBoardShowsIt) {

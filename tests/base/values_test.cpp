@@ -96,6 +96,25 @@ TEST(JsonMapping, ReadsLenientlyAndWritesInOrder) {
     EXPECT_EQ(FromJson<std::optional<Basket>>("null"), std::nullopt);
 }
 
+struct Look {
+    void MapJson(JsonFields& f) {
+        f("Tint", tint);
+        f("At", at);
+        f("Scale", scale);
+    }
+
+    Color tint;
+    Vec2 at;
+    Vec3 scale;
+};
+
+TEST(JsonMapping, ColoursAndVectorsComeBackAsTheyWereWritten) {
+    const Look look{Color::Parse("#4fd2f780").value(), {1.5f, -2}, {0.1f, 2, 3}};
+    const std::string written = R"({"Tint":"#4fd2f780","At":[1.5,-2],"Scale":[0.1,2,3]})";
+    EXPECT_EQ(ToJson(look), written);
+    EXPECT_EQ(ToJson(FromJson<Look>(written)), written);
+}
+
 TEST(JsonMapping, ErrorsNameTheMember) {
     const std::pair<std::string, std::string_view> cases[] = {
         {R"({"Inner":[{},{"Size":[]}]})", "Inner[1].Size: expected a number"},

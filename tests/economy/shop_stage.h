@@ -18,6 +18,8 @@ struct FakeServiceMenu final : IServiceMenu, IDebugOptionsPanel {
     bool IsMenuEnabled() const override { return isEnabled; }
     bool Handle(std::string_view) override { return false; }
     void AddOption(DebugOption option) override { options.push_back(std::move(option)); }
+    void AddInfo(std::string, std::string, std::string) override {}
+    bool IsInitialized() const override { return true; }
 
     bool isEnabled = false;
     std::vector<DebugOption> options;

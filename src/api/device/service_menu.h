@@ -78,10 +78,9 @@ public:
     virtual ~IDebugOptionsPanel() = default;
 
     virtual void AddOption(DebugOption option) = 0;
-    /// A line of the panel's facts about the application, under `section`. A panel without such a page drops it.
-    virtual void AddInfo(std::string /*section*/, std::string /*name*/, std::string /*text*/) {}
-    /// A panel that needs no screen is ready at once.
-    virtual bool IsInitialized() const { return true; }
+    /// A line of the panel's facts about the application, under `section`.
+    virtual void AddInfo(std::string section, std::string name, std::string text) = 0;
+    virtual bool IsInitialized() const = 0;
 
     /// Carries whether the panel is now on screen.
     Event<bool> visibilityChanged;
