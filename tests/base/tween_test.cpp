@@ -123,9 +123,15 @@ TEST_F(Tweens, PauseAndTimeScales) {
     Linear(x, 4, 4);
     const Tween tween = Linear(y, 8, 8).SetUnscaled().SetTimeScale(2);
     scheduler.Step(1);
+    EXPECT_TRUE(tween.IsPlaying());
     tween.Pause();
+    EXPECT_FALSE(tween.IsPlaying());
     scheduler.Step(1);
     EXPECT_EQ(Vec2(x, y), Vec2(0, 2));
+    tween.Play();
+    scheduler.Step(3);
+    EXPECT_EQ(y, 8);
+    EXPECT_FALSE(tween.IsPlaying());
 }
 
 TEST_F(Tweens, ThrowingCallbackEndsOnlyItself) {

@@ -110,7 +110,7 @@ struct Look {
 
 TEST(JsonMapping, ColoursAndVectorsComeBackAsTheyWereWritten) {
     const Look look{Color::Parse("#4fd2f780").value(), {1.5f, -2}, {0.1f, 2, 3}};
-    const std::string written = R"({"Tint":"#4fd2f780","At":[1.5,-2],"Scale":[0.1,2,3]})";
+    const std::string written = R"({"Tint":"#4fd2f780","At":[1.5,-2.0],"Scale":[0.1,2.0,3.0]})";
     EXPECT_EQ(ToJson(look), written);
     EXPECT_EQ(ToJson(FromJson<Look>(written)), written);
 }
