@@ -30,6 +30,10 @@ TEST_F(ColumnTest, LiftsOnlyTheTopRingAndPutsItBack) {
     EXPECT_EQ(sounds.Take(), (Heard{"ItemMoveUp", "ItemMoveDown0"}));
     EXPECT_EQ(haptics.Take(), (Heard{"Selection", "LightImpact"}));
     EXPECT_FALSE(DrawsEveryFrame());
+    // A ring in the top place of a stick turns once, any lower one twice.
+    const ColumnViewBase& column = View(0);
+    EXPECT_EQ(column.ItemRotationTimesForIndex(column.MaxItemsCount() - 1), 1);
+    EXPECT_EQ(column.ItemRotationTimesForIndex(column.MaxItemsCount() - 2), 2);
 }
 
 TEST_F(ColumnTest, ARunLandsInOrderWithItsFirstRingInTime) {
@@ -142,6 +146,8 @@ TEST_F(ColumnTest, HiddenRingsBetrayNothing) {
 TEST_F(ColumnTest, ARingIsRevealedOnceAndCanBeHiddenAgain) {
     Play("abbC - -");
     Move(0, 1);
+    // The rings that left are in the list of the column they are bound for before the move returns.
+    EXPECT_TRUE(board.transferService.Items().empty());
     RunFor(0.1);
     EXPECT_GT(ParticlesOf(View(0)), 0U);
     RunFor(1);
@@ -260,6 +266,16 @@ TEST_F(ColumnTest, IceShakesFreezesRingByRingAndBreaksWhenSolved) {
     RunFor(1);
     EXPECT_EQ(TimesHeard("IceColumnComplete"), 4);
     ExpectViewsShowModel();
+}
+
+TEST_F(ColumnTest, ShowAllRevealsTheHiddenRings) {
+    Play("abbC - -");
+    RunFor(1);
+    const Picture& question = ringSkins.skin->questionMaterial.whole;
+    EXPECT_EQ(CountShown(View(0), question), 3);
+    hiddenContent.ShowBalls();
+    RunFor(1);
+    EXPECT_EQ(CountShown(View(0), question), 0);
 }
 
 TEST_F(ColumnTest, ShowAllChangesOnlyTheLook) {

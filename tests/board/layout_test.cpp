@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "board/layout/board_framing.h"
 #include "board/view/item_view.h"
 #include "board_fixture.h"
@@ -57,10 +58,14 @@ TEST(HorizontalLayout, SharesColumnsAmongRows) {
 }
 
 TEST_F(LayoutTest, AddsTheDevicesOffsetsAndKeepsItsFirstTable) {
-    const OffsetData offsets{.tabletCenterOffset = {1, 0, 0}, .elongatedPhoneCenterOffset = {10, 0, 0}};
-    const HorizontalGameFieldLayoutSettings table{.offsetData = offsets,
-                                                  .rowSettings = {{.value = 9, .offsetData = offsets}}};
-    gameplay.gameFieldLayouts.layoutSettings = {{.layoutId = 4, .deviceHorizontal = {{.tabletSettings = table}}}};
+    // As the settings write it, with the offsets given once for the table and once for its row.
+    gameplay.gameFieldLayouts.layoutSettings = FromJson<std::vector<GameFieldLayoutSettings>>(R"([{
+        "layoutId": 4,
+        "deviceHorizontal": {"tabletSettings": {
+            "offsetData": {"tabletCenterOffset": [1, 0, 0], "elongatedPhoneCenterOffset": [10, 0, 0]},
+            "rowSettings": [{"value": 9,
+                             "offsetData": {"tabletCenterOffset": [1, 0, 0], "elongatedPhoneCenterOffset": [10, 0, 0]}}]
+        }}}])");
     Resize({720, 960});
     EXPECT_EQ(layouts.Create(EmptyLevel(2, 4)).PositionForColumn(1).x, 2);
     Resize({540, 1260});
@@ -151,6 +156,7 @@ TEST_F(LayoutTest, TheCameraKeepsALiftedRingClearOfTheControlsThroughResizes) {
 
 TEST_F(LayoutTest, ALimitedMovesBoardStaysClearOfTheMovesAndTheStepsOnEveryScreen) {
     levels.SetGameType(GameType::LimitMoves);
+    gameplay.camera = FromJson<FramingSettings>(R"({"limitMovesTopControls": 520})");
     for (const Vec2 screen : shapes) {
         Resize(screen);
         Load({.columns = std::vector(8, SketchLevel("ABCD").columns[0])});

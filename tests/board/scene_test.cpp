@@ -74,6 +74,50 @@ TEST_F(SceneTest, AGameTypesOwnBackgroundWinsOverTheShops) {
     EXPECT_EQ(styles, (std::vector{BackgroundStyle::Green, BackgroundStyle::Violet}));
 }
 
+struct FastDevice final : IPerformanceService {
+    PerformanceGroup CurrentGroup() const override { return PerformanceGroup::High; }
+    float Score() const override { return 10; }
+    Task<PerformanceGroup> CalculateGroup() override { co_return PerformanceGroup::High; }
+};
+
+TEST_F(SceneTest, OnAFastDeviceEachLayerMovesAsItsSkinSaysAndStopsAtRest) {
+    const Picture picture = assets.GetPicture("board/bush");
+    BackgroundSkinSettings own;
+    own.style = BackgroundStyle::Green;
+    for (const auto motion : {BackgroundMotion::Sway, BackgroundMotion::Bob, BackgroundMotion::Drift,
+                              BackgroundMotion::Twinkle, BackgroundMotion::None}) {
+        own.layers.push_back({.picture = picture, .animation = motion, .period = 2, .loop = false});
+    }
+    assetProvider.catalogue.Add("skins/own", [&] { return own; });
+    FastDevice fast;
+    auto& view = World().Add<BackgroundView>(
+        FromJson<BackgroundViewSettings>(R"({"customGameTypeSettings": [{"gameType": "ExtraHard", "skinId": "own"}]})"),
+        BackgroundView::Services{board.camera, backgroundSkins, assetProvider, levels, fast});
+    levels.SetGameType(GameType::ExtraHard);
+    const auto poses = [&] {
+        std::vector<float> values;
+        for (const Sprite* layer : Shown<Sprite>(view)) {
+            if (layer->image == picture) {
+                values.insert(values.end(), {layer->rotation.z, layer->position.x, layer->position.y, layer->opacity});
+            }
+        }
+        return values;
+    };
+    // A quarter of the period: each motion at its peak, and each in its own way.
+    RunFor(0.5);
+    const std::vector<float> peaks = poses();
+    ASSERT_EQ(peaks.size(), 20U);
+    const float expected[] = {3, 0, 0, 1, 0, 0, 14, 1, 0, 40, 0, 1, 0, 0, 0, 0.4f, 0, 0, 0, 1};
+    for (size_t i = 0; i < peaks.size(); ++i) {
+        EXPECT_NEAR(peaks[i], expected[i], 0.2f) << i;
+    }
+    RunFor(2);
+    const std::vector<float> rest = poses();
+    for (size_t i = 0; i < rest.size(); ++i) {
+        EXPECT_NEAR(rest[i], i % 4 == 3 ? 1 : 0, 0.01f) << i;
+    }
+}
+
 TEST_F(SceneTest, AScaledBackgroundStandsWhereItsReferenceSizeSpansTheFieldOfView) {
     auto& camera = World().Add<Camera>({.at = {2, 0, -1}, .fieldOfView = 90});
     auto& view = World().Add<BackgroundView>(
