@@ -69,7 +69,7 @@ TEST(SteadyFrameTest, AllocatesNothing) {
     stage.World().Add<Camera>();
     auto& coin = stage.World().Add<Sprite>({.image = "ui/coin"});
     coin.MoveTo({1, 1, 0}, 0.25f).SetLoops(endless, LoopType::Yoyo);
-    coin.Add<Trail>();
+    coin.Add<Trail>(Trail::Props{});
     coin.Add<ParticleSystem>({.playOnEnable = true, .loop = true, .rate = 20});
     auto& animator = coin.Add<Animator>();
     animator.AddClip("spin").Track(coin.rotation.z, {{0, 0}, {0.5f, 360}}).Loop();
