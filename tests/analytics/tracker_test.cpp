@@ -101,6 +101,7 @@ TEST_F(Tracker, TheCatalogueFixesNamesAndOrder) {
     TrackDailyGoalsGiftClaim(tracker, 2, std::nullopt, "hard");
     TrackRateUsPopupRating(tracker, level, 4);
     TrackNotificationPermissionShow(tracker);
+    TrackAbTestGroup(tracker, 3);
     EXPECT_EQ(analytics.Take(), (Lines{
                                     "shop_popup_close placement=12",
                                     "shop_open position=12",
@@ -112,12 +113,14 @@ TEST_F(Tracker, TheCatalogueFixesNamesAndOrder) {
                                     "daily_goals_gift_claim quest_number=2 pack_type=hard",
                                     "rate_us_popup_rating rating=4 position=12",
                                     "notification_permission_show",
+                                    "ab_test_group variant_id=3",
                                 }));
 }
 
 TEST_F(Tracker, MilestonesFireOnTheirCountWithinTheirDays) {
     data.levelReachedData = {{Firebase, 5}, {None, 5}, {Firebase, 150}};
     data.eventIntersImpressionPerDays = {{{Firebase, "five"}, 5, 3}};
+    data.eventAdImpressionPerDays = {{{Firebase, "ten_ads"}, 10, 1}};
     data.eventAdRevenuePerDays = {{{Firebase, "dollar"}, 1, 7}};
     for (const int level : {4, 5, 150}) {
         tracker.TrackLevelReachedIfNecessary(level);
@@ -125,7 +128,9 @@ TEST_F(Tracker, MilestonesFireOnTheirCountWithinTheirDays) {
     for (const auto& [count, days] : {std::pair(5, 2), std::pair(5, 3), std::pair(4, 2), std::pair(5, -1)}) {
         TrackIntersImpressionPerDays(tracker, count, days);
     }
-    EXPECT_EQ(analytics.Take(), (Lines{"complete_level_05", "complete_level_150", "five", "five"}));
+    TrackAdImpressionPerDays(tracker, 10, 1);
+    TrackAdImpressionPerDays(tracker, 10, 0);
+    EXPECT_EQ(analytics.Take(), (Lines{"complete_level_05", "complete_level_150", "five", "five", "ten_ads"}));
     EXPECT_TRUE(data.GetAdRevenuePerDaysEvent(1, 6));
     EXPECT_FALSE(data.GetAdRevenuePerDaysEvent(0.99f, 0) || data.GetAdRevenuePerDaysEvent(1, 7));
 }
