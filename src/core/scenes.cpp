@@ -39,12 +39,6 @@ void PlSceneManager::Register(SceneIdentifier scene, Builder builder) {
     builds.push_back({std::move(scene), std::move(builder)});
 }
 
-std::vector<SceneIdentifier> PlSceneManager::LoadedScenes() const {
-    std::vector<SceneIdentifier> scenes(loaded.size());
-    std::ranges::transform(loaded, scenes.begin(), &Loaded::scene);
-    return scenes;
-}
-
 void PlSceneManager::LoadScene(const SceneIdentifier& scene, LoadSceneMode mode) {
     const auto build = std::ranges::find(builds, scene, &Build::scene);
     if (build == builds.end()) {

@@ -43,7 +43,6 @@ public:
     void Register(SceneIdentifier scene, Builder builder);
     /// The scene that was registered at this position, counted from 0.
     const SceneIdentifier& AtBuildIndex(size_t index) const { return builds.at(index).scene; }
-    std::vector<SceneIdentifier> LoadedScenes() const;
 
     /// Throws std::out_of_range for a scene that was not registered.
     void LoadScene(const SceneIdentifier& scene, LoadSceneMode mode);

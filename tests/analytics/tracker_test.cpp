@@ -109,6 +109,7 @@ TEST_F(Tracker, TheCatalogueFixesNamesAndOrder) {
     TrackDailyGoalsGiftClaim(tracker, 2, std::nullopt, "hard");
     TrackRateUsPopupRating(tracker, level, 4);
     TrackNotificationPermissionShow(tracker);
+    TrackAbTestGroup(tracker, 3);
     EXPECT_EQ(analytics.Take(), (Lines{
                                     "shop_popup_close placement=12",
                                     "shop_open position=12",
@@ -120,6 +121,7 @@ TEST_F(Tracker, TheCatalogueFixesNamesAndOrder) {
                                     "daily_goals_gift_claim quest_number=2 pack_type=hard",
                                     "rate_us_popup_rating rating=4 position=12",
                                     "notification_permission_show",
+                                    "ab_test_group variant_id=3",
                                 }));
 }
 
@@ -137,7 +139,9 @@ TEST_F(Tracker, MilestonesFireOnTheirCountWithinTheirDays) {
     for (const auto& [count, days] : {std::pair(5, 2), std::pair(5, 3), std::pair(4, 2), std::pair(5, -1)}) {
         TrackIntersImpressionPerDays(tracker, count, days);
     }
-    EXPECT_EQ(analytics.Take(), (Lines{"complete_level_05", "complete_level_150", "five", "five"}));
+    TrackAdImpressionPerDays(tracker, 10, 2);
+    TrackAdImpressionPerDays(tracker, 10, 1);
+    EXPECT_EQ(analytics.Take(), (Lines{"complete_level_05", "complete_level_150", "five", "five", "ten"}));
     EXPECT_EQ(data.GetAdImpressionPerDaysEvent(10, 1)->eventName, "ten");
     EXPECT_FALSE(data.GetAdImpressionPerDaysEvent(10, 2) || data.GetAdImpressionPerDaysEvent(5, 1));
     EXPECT_EQ(data.GetAdRevenuePerDaysEvent(1, 6)->eventName, "dollar");

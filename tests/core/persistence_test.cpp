@@ -58,6 +58,15 @@ TEST_F(Persistence, UnreadableValuesGiveTheDefault) {
     EXPECT_EQ(persistence.LoadDateTime("key", clock.Now()), clock.Now());
 }
 
+TEST_F(Persistence, AResetRecordReadsAsNoneAndKeepsItsKey) {
+    StatePersistence<ExtraDailyState> state(persistence, "extra");
+    state.SaveState(ExtraDailyState{DailyGameType::KittyQuestion});
+    EXPECT_EQ(state.LoadState()->type, DailyGameType::KittyQuestion);
+    state.ResetState();
+    EXPECT_FALSE(state.LoadState());
+    EXPECT_EQ(store.GetString("extra"), "");
+}
+
 // Coins cut short by a damaged file read as 0, and the next reward would overwrite what is left of them.
 TEST_F(Persistence, TheFirstWriteOverAValueThatCouldNotBeReadKeepsACopyFirst) {
     using Read = std::function<void(const IPrefsPersistence&)>;
@@ -127,6 +136,11 @@ TEST_F(Persistence, PreferencesTellAbsentFromStored) {
     preferences.SetExtraDailyState(std::nullopt);
     EXPECT_FALSE(preferences.ExtraDailyState());
 
+    EXPECT_EQ(preferences.DailyGoalsSourceIndex(), -1);
+    preferences.SetDailyGoalsSourceIndex(2);
+    EXPECT_EQ(store.GetInt("daily_goals_source_index"), 2);
+    EXPECT_EQ(preferences.DailyGoalsSourceIndex(), 2);
+
     store.SetInt("sound_enabled_key", 2);
     store.SetInt("att_terms_accepted", 2);
     EXPECT_TRUE(preferences.IsSoundEnabled());
@@ -172,8 +186,9 @@ TEST_F(Persistence, AMigrationRunsUntilItHasSucceededOnce) {
         int runs = 0;
     } migration(persistence, "fix");
 
+    EXPECT_EQ(migration.Id(), "migrations.fix");
     EXPECT_THROW(migration.Run(), std::runtime_error);
-    EXPECT_FALSE(store.HasKey("migrations.fix"));
+    EXPECT_FALSE(store.HasKey(migration.Id()));
     migration.Run();
     migration.Run();
     EXPECT_EQ(migration.runs, 2);
@@ -192,7 +207,7 @@ TEST_F(Persistence, AMultiplierStopsAtItsCap) {
     }
     multiplier.SetValueUncapped(INT_MAX);
     multiplier.Increase();
-    EXPECT_EQ(multiplier.Value(), 3);
+    EXPECT_EQ(multiplier.Value(), multiplier.MaxValue());
     multiplier.Reset();
     EXPECT_EQ(multiplier.Value(), 1);
 }

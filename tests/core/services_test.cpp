@@ -28,8 +28,31 @@ TEST(DevLog, IsSilentUntilALevelIsSetAndHeedsCategories) {
     EXPECT_EQ(output(), "");
     DevLog::SetLevel(LogLevel::Info);
     EXPECT_EQ(output(), "[noisy] braces {} stay\nwarning: [ads] unit 3\n");
+    EXPECT_EQ(DevLog::GetCategoryLevel(LogCategory("noisy")), LogLevel::All);
     DevLog::SetCategoryLevel(LogCategory(std::string("noisy")), LogLevel::Warn);
+    EXPECT_EQ(DevLog::GetCategoryLevel(LogCategory("noisy")), LogLevel::Warn);
     EXPECT_EQ(output(), "warning: [ads] unit 3\n");
+    DevLog::SetLevel(LogLevel::Off);
+}
+
+TEST(DevLog, AnExceptionReachesTheEngineLogAtItsLevelButNeverTheSystemLog) {
+    EngineLogger engine;
+    SystemLogger system;
+    LogProvider provider;
+    provider.Add(engine);
+    provider.Add(system);
+    const std::runtime_error failure("disk full");
+    const auto output = [&] {
+        testing::internal::CaptureStderr();
+        provider.Log(LogCategory::Ads, failure);
+        system.Log(LogLevel::Error, LogCategory::Ads, "lost");
+        system.LogException(LogCategory::Ads, failure);
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(output(), "");
+    DevLog::SetLevel(LogLevel::Error);
+    EXPECT_EQ(system.Level(), LogLevel::Error);
+    EXPECT_EQ(output(), "error: std::runtime_error: disk full\n");
     DevLog::SetLevel(LogLevel::Off);
 }
 
@@ -69,6 +92,21 @@ TEST_F(Core, TheDevelopmentClockCountsRealTimeAndIgnoresTheDevicesClock) {
     EXPECT_EQ(debug.Today(), start.Date());
     EXPECT_EQ(debug.UtcNow(), clock.zone.ToUtc(start.AddSeconds(2)));
     EXPECT_EQ(DebugTimeSource::LoadDebugDateTime(start), start);
+    EXPECT_EQ(timeSource.UtcNow(), clock.UtcNow());
+}
+
+TEST_F(Core, AHolidayDateIsWrittenAsItIsRead) {
+    struct Window {
+        void MapJson(JsonFields& f) {
+            CustomDateTimeConverter day{start};
+            f("start_time", day);
+        }
+        DateTime start;
+    };
+    const auto window = FromJson<Window>(R"({"start_time": "05/03/2026"})");
+    EXPECT_EQ(window.start, DateTime::Of(2026, 3, 5));
+    EXPECT_EQ(ToJson(window), R"({"start_time":"05/03/2026"})");
+    EXPECT_THROW(FromJson<Window>(R"({"start_time": "2026-03-05"})"), JsonError);
 }
 
 TEST_F(Core, ATimeRangeCompletesAtTheFirstCheckPastItsEnd) {
@@ -83,6 +121,14 @@ TEST_F(Core, ATimeRangeCompletesAtTheFirstCheckPastItsEnd) {
     EXPECT_EQ(completions, 1);
     RunFor(5);
     EXPECT_EQ(completions, 2);
+
+    // A tester's new end leaves the start alone, and the watch that was running sees it as well as the new one.
+    const DateTime start = clock.Now();
+    range.StartTimeRange(start, start.AddSeconds(60));
+    range.ChangeDebugQuestEndTime(start.AddSeconds(2));
+    EXPECT_EQ(range.startTime, start);
+    RunFor(3.5);
+    EXPECT_EQ(completions, 4);
 }
 
 TEST_F(Core, ATickMayRestartOrDestroyItsRange) {
@@ -159,6 +205,14 @@ TEST_F(Core, ScoresCompareTheDeviceWithTheReference) {
         change(user);
         EXPECT_NEAR(HardwareInfo(user, reference, {}).userHardwareScore, score, 0.001);
     }
+
+    Configure(R"({"performance": {"comparisonWeights": {"handheldWeight": 0.5, "shadowPenalty": 0.5}}})");
+    const auto weights = settings.Get<PerformanceSettings>("performance").comparisonWeights;
+    EXPECT_EQ(weights.handheldWeight, 0.5f);
+    EXPECT_EQ(weights.desktopWeight, 1);
+    auto handheld = reference;
+    handheld.deviceType = DeviceType::Handheld;
+    EXPECT_NEAR(HardwareInfo(handheld, reference, weights).userHardwareScore, 50, 0.001);
 }
 
 TEST_F(Core, ADesktopThatTellsNothingGradesHighAndOnlyALowGradeDrawsFewerPixels) {
@@ -224,6 +278,14 @@ TEST_F(Core, AnAnimationCountsUntilItIsOverHoweverItEnds) {
     EXPECT_EQ(rendering.running, 0);
 }
 
+TEST(Scenes, EachIdNamesItsSceneAndBack) {
+    for (const auto id : {SceneId::Boot, SceneId::Gameplay, SceneId::Ui}) {
+        EXPECT_EQ(Identifier(Identifier(id)), id);
+    }
+    EXPECT_EQ(Identifier(SceneIdentifier{"ui"}), SceneId::Ui);
+    EXPECT_THROW(Identifier(SceneIdentifier{"shop"}), std::out_of_range);
+}
+
 TEST_F(Core, ScenesUnloadInReverseAndAReloadReleasesResourcesOnce) {
     std::string log;
     {
@@ -235,7 +297,8 @@ TEST_F(Core, ScenesUnloadInReverseAndAReloadReleasesResourcesOnce) {
                 return std::shared_ptr<void>(nullptr, [&log, name](void*) { log += "-" + name + " "; });
             });
         }
-        scenes.LoadScene(SceneIdentifiers::boot, LoadSceneMode::Single);
+        EXPECT_EQ(scenes.AtBuildIndex(1), SceneIdentifiers::gameplay);
+        scenes.LoadScene(scenes.AtBuildIndex(0), LoadSceneMode::Single);
         Await(scenes.LoadSceneAsync(SceneIdentifiers::gameplay, LoadSceneMode::Single));
         EXPECT_THROW(Await(scenes.PopSceneAsync()), std::out_of_range);
         Await(scenes.PushSceneAsync(SceneIdentifiers::ui));

@@ -9,6 +9,8 @@
 #include "core/utils/singleton.h"
 #include "core/utils/tween_extensions.h"
 #include "engine/effects/animator.h"
+#include "sdk/crash_reporter.h"
+#include "sdk/journal.h"
 #include "support/stage.h"
 
 namespace PL {
@@ -33,6 +35,15 @@ TEST(CompositeBool, FollowsItsDependenciesAndTellsOnlyOfChanges) {
     second->SetValue(false);
     all.Release(first);
     EXPECT_EQ(changes, "TFTF");
+}
+
+TEST(Utils, ABreadcrumbNamesItsActionInTheCrashLog) {
+    Journal journal;
+    LocalCrashReporter reporter(journal);
+    CrashlyticsUtils::DropActionBreadCrumb(reporter, "AdsController", "ShowInterstitial", 42, "placement=retry");
+    const auto lines = journal.Entries("crash", "log");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines.front().Param("message"), "Action: AdsController - ShowInterstitial - 42 - [placement=retry]");
 }
 
 TEST(Utils, TheHashIsThatOfTheJsonText) {
@@ -142,6 +153,25 @@ TEST(SceneComponents, AFadeOutTakesOverFromAFadeIn) {
     stage.RunFor(0.1);
     EXPECT_FALSE(view.IsActive());
     EXPECT_EQ(view.color.a, 0);
+
+    view.ShowAnimated();
+    stage.RunFor(0.3);
+    EXPECT_TRUE(view.IsActive());
+    EXPECT_EQ(view.color.a, 1);
+}
+
+TEST(SceneComponents, AMaterialValueRunsFromItsStartToItsEndAndThenSaysSo) {
+    Stage stage;
+    auto& sprite = stage.World().Add();
+    float dissolve = -1;
+    int completions = 0;
+    DOMaterialValue(sprite, dissolve, 1, 0, 0.5f, [&] { ++completions; });
+    stage.RunFor(0.25);
+    EXPECT_GT(dissolve, 0);
+    EXPECT_LT(dissolve, 1);
+    stage.RunFor(0.3);
+    EXPECT_EQ(dissolve, 0);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST(SceneComponents, ABallRollsAsFarAsItsTargetSlidesAndAHitEndsWhereItBegan) {

@@ -150,7 +150,9 @@ TEST_F(DailyGame, TheExtraRunIsSoldOnceADayAndOverridesTheKindAndTheCooldown) {
     CompleteRun(limitMoves);
     const DateTime readyTime = cooldown.ReadyToPlayTime();
 
+    EXPECT_FALSE(cooldown.ExtraDailyLaunchDate());
     EXPECT_TRUE(Await(service.TryLaunchExtraDaily(DailyGameType::KittyQuestion)));
+    EXPECT_EQ(cooldown.ExtraDailyLaunchDate(), clock.Today());
     EXPECT_EQ(ads.rewarded, std::vector<std::string>{"daily_event_play_now"});
     EXPECT_EQ(persistence.LoadString("extra_daily_state"), R"({"Type":3})");
     EXPECT_EQ(service.ActiveDailyType(), DailyGameType::KittyQuestion);

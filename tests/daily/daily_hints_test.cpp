@@ -3,8 +3,11 @@
 #include "api/puzzle/boosters.h"
 #include "daily/game/daily_companions.h"
 #include "daily/game/daily_cooldown.h"
+#include "daily/game/view/daily_buttons.h"
+#include "support/fake_device_services.h"
 #include "support/fake_levels_controller.h"
 #include "support/service_fixture.h"
+#include "support/stage.h"
 
 namespace PL {
 namespace {
@@ -43,6 +46,38 @@ public:
 
     bool todayCompleted = false;
 };
+
+/// Says whether the extra-hard guide has been shown, as the test wants.
+struct GuideHints final : IDailyGameHintService {
+    bool IsExtraHardGuidePopupWasShowed() const override { return shown; }
+
+    bool shown = true;
+};
+
+TEST(DailyBackButton, PointsItselfOutOnceUnlessTheGuideHasDoneSo) {
+    Stage stage;
+    FakeDaily daily;
+    GuideHints hints;
+    FakeFeedback feedback;
+    FakeSound sound;
+    const auto pointedOut = [&] { return stage.Shows(stage.strings["daily.hint.press.to.return"]); };
+    for (const bool guideShown : {true, false}) {
+        hints.shown = guideShown;
+        auto& button = stage.Screens().Add<UIDailyBackButton>(
+            Widget::Props{}, UIDailyBackButton::Services{daily, hints, feedback, sound});
+        stage.RunFor(0.4);
+        EXPECT_FALSE(pointedOut());
+        stage.RunFor(0.6);
+        EXPECT_EQ(pointedOut(), !guideShown);
+        button.SetActive(false);
+        stage.RunFor(6);
+        button.SetActive(true);
+        stage.RunFor(1);
+        EXPECT_FALSE(pointedOut());
+        button.Destroy();
+        stage.Step();
+    }
+}
 
 class DailyHints : public ServiceFixture {
 protected:

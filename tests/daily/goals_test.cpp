@@ -83,7 +83,14 @@ TEST_F(GoalsTest, DefaultPacksComeRoundDayByDayAndEachDaysBonusPackIsItsOwn) {
     }
     EXPECT_EQ(packs, (std::vector<std::string>{"d0", "d1", "d2", "h2", "d0", "d1"}));
     EXPECT_EQ(persistence.LoadInt("daily_goals_packs_position", 0), 5);
+    EXPECT_EQ(goals->provider.PacksPosition(), 5);
     EXPECT_EQ(persistence.LoadString("daily_goals_total_packs_completed", ""), R"({"Default":5,"Hard":1})");
+    EXPECT_EQ(goals->state.TotalPacksCompleted(),
+              (std::map<GoalsPackType, int>{{GoalsPackType::Default, 5}, {GoalsPackType::Hard, 1}}));
+
+    goals->provider.SetGoalsSelector(true);
+    EXPECT_EQ(goals->provider.GetNextGoalsPackIndex(), 2);
+    EXPECT_EQ(goals->provider.PacksPosition(), 6);
 }
 
 TEST_F(GoalsTest, ASpoiltPackIndexOrCountStartsTheRoundAgain) {

@@ -75,10 +75,29 @@ TEST_F(Workshop, RepairsTheCarsInTurnAndStartsOverAfterTheLast) {
 }
 
 TEST_F(Workshop, SpecialCarsComeFirstUntilEachIsFinished) {
-    Start({Car("a", 0, 1), Car("s", 1, 1)});
+    Start({Car("a", 0, 1), Car("b", 0, 1), Car("s", 1, 1)});
+    const IWorkshopItemProvider& provider = installer->provider;
     EXPECT_EQ(CurrentId(), "s");
+    EXPECT_EQ(provider.Category(), WorkshopItemCategory::Special);
+    EXPECT_TRUE(provider.HasNotUnlockedItems());
     Finish();
     EXPECT_EQ(CurrentId(), "a");
+    EXPECT_EQ(provider.Category(), WorkshopItemCategory::Default);
+    Finish();
+    EXPECT_EQ(provider.CurrentIndex(), 1);
+    EXPECT_TRUE(provider.HasNotUnlockedItems());
+}
+
+TEST_F(Workshop, AFinishedCarOutlivesADamagedInventoryWhoseTextIsKeptAside) {
+    Start({Car("a", 0, 1), Car("b", 0, 1)});
+    Finish();
+    const std::string damaged = preferences.WorkshopInventoryJson() + "}{";
+    preferences.SetWorkshopInventoryJson(damaged);
+    testing::internal::CaptureStderr();
+    installer->inventory.Configure();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(persistence.LoadString("workshop_inventory_json_damaged", ""), damaged);
+    EXPECT_EQ(installer->inventory.GetItemsByCategory(WorkshopItemCategory::Default, {}).size(), 1U);
 }
 
 TEST_F(Workshop, KeepsTheCarInRepairAsItWasWhenTheCatalogueChanges) {

@@ -113,6 +113,7 @@ TEST_F(Sounds, NothingPlaysOutsideTheListOrWhileSwitchedOff) {
 
 TEST_F(Sounds, TheMusicHeedsItsSwitchAndTheBackground) {
     MusicService music(audio, preferences, shipped);
+    EXPECT_TRUE(music.IsEnabled());
     EXPECT_TRUE(audio.IsMusicPlaying());
     audio.SetSuspended(true);
     EXPECT_FALSE(audio.IsMusicPlaying());
@@ -120,6 +121,7 @@ TEST_F(Sounds, TheMusicHeedsItsSwitchAndTheBackground) {
     audio.SetSuspended(false);
     EXPECT_FALSE(audio.IsMusicPlaying());
     EXPECT_FALSE(preferences.IsMusicEnabled());
+    EXPECT_FALSE(MusicService(audio, preferences, shipped).IsEnabled());
 }
 
 TEST_F(Sounds, AnEffectReachesTheDeviceAndAMissingDeviceDoesNoHarm) {
@@ -131,11 +133,21 @@ TEST_F(Sounds, AnEffectReachesTheDeviceAndAMissingDeviceDoesNoHarm) {
         setenv("SDL_AUDIODRIVER", hasDevice ? "disk" : "none", 1);
         Audio speakers(scheduler, files, true);
         RunFor(0.2);
-        speakers.PlayOneShot("column_complete", 1);
+        SoundService(scheduler, speakers, preferences, shipped, random).PlayBackground("column_complete");
         for (int tries = 0; hasDevice && !heard() && tries < 1000; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_EQ(heard(), hasDevice);
+        speakers.StopEffect("column_complete");
+        if (hasDevice) {
+            // Past what the device had taken already, four of its buffers, there is only silence, although the clip
+            // had most of its length to go.
+            const size_t stoppedAt = ReadFile(recording)->size() + 4 * 4096;
+            for (int tries = 0; ReadFile(recording)->size() < stoppedAt + 4096 && tries < 1000; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_EQ(ReadFile(recording)->find_first_not_of('\0', stoppedAt), std::string::npos);
+        }
         speakers.SetMusic(shipped.music, 1);
         speakers.SetMusicPlaying(true);
         speakers.SetSuspended(true);
@@ -180,14 +192,18 @@ TEST_F(Feedback, AKindWithoutARecordPlaysTheDefault) {
     RunFor(1);
     feedback.CustomVibrate(FeedbackType::Selection);
     RunFor(1);
+    feedback.Vibrate();
+    RunFor(1);
     feedback.defaultFeedback = FeedbackType::SoftImpact;
     feedback.CustomVibrate(FeedbackType::Selection);
-    EXPECT_EQ(Patterns(), "preset:LightImpact ");
+    EXPECT_EQ(Patterns(), "preset:LightImpact preset:LightImpact ");
 }
 
 TEST_F(Feedback, CannotBeSwitchedOnOnATablet) {
+    EXPECT_TRUE(Start().Allowed());
     device.screenWidth = 720;
     auto feedback = Start();
+    EXPECT_FALSE(feedback.Allowed());
     feedback.SetIsEnabled(true);
     EXPECT_FALSE(feedback.IsEnabled());
     EXPECT_FALSE(store.HasKey("vibro_enabled_key"));

@@ -144,7 +144,7 @@ TEST_F(Pushes, AFreshInstallationIsRemindedOfEverythingAndFindsNothingLeftOnRetu
 }
 
 TEST_F(Pushes, TheFirstDayReminderIsForTheFirstAbsenceOnly) {
-    Run();
+    EXPECT_TRUE(Run().ScheduleDayZeroAllowed());
     Leave();
     Return();
     Leave();
@@ -155,7 +155,7 @@ TEST_F(Pushes, TheFirstDayReminderIsForTheFirstAbsenceOnly) {
     Leave();
     EXPECT_EQ(Scheduled().front(), "DayOneRetention 2026-06-11T19:00:00+02:00");
 
-    Run();
+    EXPECT_FALSE(Run().ScheduleDayZeroAllowed());
     Leave();
     EXPECT_EQ(Scheduled().size(), 4U);
 }

@@ -86,7 +86,9 @@ TEST_F(PlayerContact, ARatingIsAskedForOnceAfterEachListedLevelUntilOneIsGiven) 
     auto& nextRun = Start();
     EXPECT_FALSE(AsksAt(6));
     EXPECT_TRUE(AsksAt(16));
+    EXPECT_FALSE(nextRun.rateUs.IsUserRatedApp());
     nextRun.rateUs.SetUserRating(1);
+    EXPECT_TRUE(nextRun.rateUs.IsUserRatedApp());
     EXPECT_FALSE(AsksAt(26));
     EXPECT_EQ(preferences.RateUsShowedLevelsJson(), "[5,15]");
 }

@@ -4,7 +4,9 @@
 
 #include "api/puzzle/hidden_content_service.h"
 #include "api/puzzle/level_signals.h"
+#include "api/rating_quest/rating_quest_debug.h"
 #include "device/service_menu/levels_service_menu.h"
+#include "device/service_menu/rating_quest_service_menu.h"
 #include "engine/platform/display.h"
 #include "support/fake_levels_controller.h"
 #include "support/service_fixture.h"
@@ -105,6 +107,35 @@ TEST_F(LevelsOptions, PassingLevelsTellsTheQuestFirst) {
     ValueOf<int>(options, "Levels Amount").set(3);
     Find(options, "Pass Levels").action();
     EXPECT_EQ(fired, (std::vector<std::string>{"before 3", "pass 3"}));
+}
+
+/// Writes down what the quest's page asks of the quest.
+struct RecordingQuest final : IRatingQuestDebug {
+    void AddPointsToPlayer(int points) override { calls.push_back("points " + std::to_string(points)); }
+    void RemoveStar() override { calls.emplace_back("star"); }
+    void AddMoves(int moves) override { calls.push_back("moves " + std::to_string(moves)); }
+    void FinishQuest() override { calls.emplace_back("finish"); }
+    void DebugBots() override { calls.emplace_back("bots"); }
+    void PushesInfo() override { calls.emplace_back("pushes"); }
+    void NextDay() override { calls.emplace_back("day"); }
+    void NextHour() override { calls.emplace_back("hour"); }
+    void LastDay() override { calls.emplace_back("last day"); }
+
+    std::vector<std::string> calls;
+};
+
+TEST(RatingQuestServiceMenu, EachRowAsksTheQuestForItsOwnChangeWithTheAmountsSetAbove) {
+    RecordingQuest quest;
+    RatingQuestServiceMenu menu(quest);
+    const auto options = menu.GetOptions();
+    ValueOf<int>(options, "Points Amount").set(40);
+    ValueOf<int>(options, "Moves Amount").set(3);
+    for (const char* row : {"Add points to player", "RemoveStar", "Add Moves", "Finish Quest", "Debug Bots",
+                            "Pushes Info", "RatingNextDay", "RatingNextHour", "BotsLastDay"}) {
+        Find(options, row).action();
+    }
+    EXPECT_EQ(quest.calls, (std::vector<std::string>{"points 40", "star", "moves 3", "finish", "bots", "pushes", "day",
+                                                     "hour", "last day"}));
 }
 
 TEST(DailyGoalsServiceMenu, SendsThePickedGoalAndCount) {

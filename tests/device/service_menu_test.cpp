@@ -49,6 +49,7 @@ TEST_F(Handshake, AMatchingReplyEnablesTheMenuAndAnotherDisablesIt) {
     EXPECT_FALSE(menu.IsMenuEnabled());
     EXPECT_TRUE(menu.Handle(enable));
     ASSERT_EQ(opened.size(), 1U);
+    EXPECT_NE(opened[0].find("host=" + host.Info().urlScheme + "&"), std::string::npos) << "the way back for the reply";
     EXPECT_TRUE(opened[0].starts_with(
         "com.pellarin.servicemenu://ServiceMenu/subscribe?host=com.pellarin.ringlet&version=1.0&key="));
     EXPECT_TRUE(opened[0].ends_with("&action=enableMenu"));

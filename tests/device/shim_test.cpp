@@ -48,6 +48,7 @@ TEST_F(Shim, AnswersFromTheLanguagesAndTheDesktopsHandlers) {
     EXPECT_EQ(shim.LocaleCurrentRegionCode(), "MX");
     EXPECT_EQ(shim.NetworkAcceptLanguages(), "es, es-MX;q=0.9, en;q=0.8");
     EXPECT_TRUE(shim.CanOpenURL("MailTo:someone"));
+    EXPECT_EQ(shim.SdkVersion(), 0) << "a desktop has no platform level that the game should heed";
     for (const char* url : {"mail://x", "empty://x", "gone://x", "mailto"}) {
         EXPECT_FALSE(shim.CanOpenURL(url)) << url;
     }

@@ -78,6 +78,17 @@ TEST_F(GiftsTest, MiddleAwardsWaitForATapOrTheDelayAndEarlierOnesRiseAway) {
     EXPECT_TRUE(Shows("award 3"));
 }
 
+TEST_F(GiftsTest, AnOpeningHoldsTheAwardsOfItsOwnConfiguration) {
+    auto& resting = Popups().Add<Widget>();
+    GiftOpenStrategy strategy(
+        0.5f, box.Animation(), resting, [](Widget&) {},
+        [&resting](const Gift::AwardInfo& award) -> Widget& { return award.createAward(resting); });
+    EXPECT_TRUE(strategy.Awards().empty());
+    const Task<> opening = strategy.OpenRoutine(Awards(2), {});
+    EXPECT_EQ(strategy.Awards().size(), 2U);
+    EXPECT_EQ(strategy.State(), Gift::OpenState::InOpeningProcess);
+}
+
 TEST_F(GiftsTest, TwoAwardsFollowEachOtherAfterTheBoxDelay) {
     box.defaultMoveNextDelay = 2.5f;
     box.Open(Awards(2));
@@ -113,6 +124,7 @@ TEST_F(GiftsTest, ShippedGiftsOpenInTheirOwnBoxesAndTiltTheOuterOfThreeThumbnail
     widget.Setup(*gift);
     widget.Appear();
     widget.Open();
+    EXPECT_TRUE(widget.Animations().IsPlaying());
     const auto& views = widget.Content().ShowedViews();
     ASSERT_EQ(views.size(), 3U);
     EXPECT_EQ(views[0]->dummy.rotation.z, 15);

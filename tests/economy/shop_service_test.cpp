@@ -49,7 +49,9 @@ TEST_F(ShopServiceTest, SellsForTheExactPriceAndNoLess) {
 TEST_F(ShopServiceTest, AStoredDebtReadsAsNoCoins) {
     for (const double stored : {-50.0, 0.0, 70.0}) {
         persistence.Save("currency_gold", stored);
-        EXPECT_EQ(CurrencyDecorator(persistence, "currency_gold").Amount(), std::max(stored, 0.0)) << stored;
+        const CurrencyDecorator coins(persistence, "currency_gold");
+        EXPECT_EQ(coins.CurrencyCode(), "currency_gold");
+        EXPECT_EQ(coins.Amount(), std::max(stored, 0.0)) << stored;
     }
 }
 

@@ -127,7 +127,8 @@ TEST(Reskin, TheShippedHolidayDressesButtonsAndScenery) {
     DressThemedWidget(root->Add<Button>({.text = "Play"}), service);
     EXPECT_FALSE(stage.assets.IsBundleLoaded("holiday"));
 
-    ReskinLifecycle(events, service).Configure();
+    ReskinLifecycle lifecycle(events, service);
+    GameThemePresenter(lifecycle).SetStartTheme();
     stage.RunFor(0.1);
     EXPECT_TRUE(stage.assets.IsBundleLoaded("holiday"));
 
@@ -203,6 +204,26 @@ TEST(Reskin, ComponentsReturnToTheirOwnLook) {
     EXPECT_EQ(sprite.position, Vec3(0, 0, 3));
     EXPECT_EQ(text.look.color, Theme::ink);
     EXPECT_TRUE(!sprite.IsActive() && !coat.IsActive() && shirt.IsActive());
+}
+
+TEST(Reskin, ASkinAnswersFromEachTableAndAComponentTakesOnlyTheKindsThatItApplies) {
+    const auto skin = FromJson<Skin>(R"({"id": "s", "sprites": {"all": {"sprite": "ui/star"}},
+        "audioClips": {"all": "bell"}, "prefabs": {"all": "winter"}, "translations": {"all": "menu.play"},
+        "gradients": {"all": ["#ffffff", "#000000"]}, "colors": {"all": "#00ff00"}, "popups": {"Shop": "holiday_shop"},
+        "skeletonSkins": {"all": "coat"}, "spriteRendererSkins": {"all": {"position": [1, 2]}}})");
+    EXPECT_EQ(*skin.TryGetGradient("all"), (Gradient{Color::Hex(0xffffff), Color::Hex(0x000000)}));
+    EXPECT_EQ(*skin.TryGetPopupData("Shop"), "holiday_shop");
+    EXPECT_EQ(skin.TryGetGradient("none"), nullptr);
+    EXPECT_EQ(skin.TryGetPopupData("Lose"), nullptr);
+
+    struct Untouched final : BaseReskin {
+        using BaseReskin::BaseReskin;
+        void SetOriginal() override { ++resets; }
+        int resets = 0;
+    } untouched("all");
+    EXPECT_NO_THROW(untouched.ApplySkin(skin));
+    untouched.ResetSkin();
+    EXPECT_EQ(untouched.resets, 1);
 }
 
 TEST(Reskin, AThemeFindsItsAssetsByTypeAndOtherwiseLogsAndGivesTheEmptyValue) {

@@ -88,6 +88,24 @@ TEST_F(CanvasTest, AClickNeedsThePressAndTheReleaseOnALiveButton) {
     EXPECT_EQ(clicks, Texts{"a"});
 }
 
+// The pointer passing over it, and the press itself, need nothing of a widget that only wants its clicks.
+TEST_F(CanvasTest, AWidgetThatTakesPressesNeedsToHandleOnlyTheirEnd) {
+    struct ClickArea final : Widget {
+        ClickArea(Node& parent, Texts& clicks) : Widget(parent, {.size = {200, 200}}), clicks(clicks) {
+            raycastTarget = true;
+        }
+        bool TakesPresses() const override { return true; }
+        void OnRelease(Vec2 /*point*/, bool isClick) override { clicks.emplace_back(isClick ? "click" : "release"); }
+        Texts& clicks;
+    };
+    auto& area = Screens().Add<ClickArea>(clicks);
+    area.Arrange();
+    MoveTo(middle);
+    MoveTo({10, 10});
+    Tap(middle);
+    EXPECT_EQ(clicks, Texts{"click"});
+}
+
 TEST_F(CanvasTest, ASecondFingerWorksNoSecondButton) {
     AddButton(Screens(), "a");
     const Vec2 other = ScreenPointOf(AddButton(Screens(), "b", {0, 400}));

@@ -1,7 +1,10 @@
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
@@ -10,6 +13,8 @@
 #include "engine/effects/line.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/sprite.h"
+#include "engine/services/files.h"
+#include "engine/services/rumble.h"
 #include "support/stage.h"
 #include "support/temp_folder.h"
 
@@ -61,6 +66,87 @@ TEST_F(LoopTest, ATerminationSignalEndsTheLoopInOrder) {
     EXPECT_TRUE(pausedAtQuit);
 }
 
+/// Hands the window an event as the system would.
+void Send(SDL_Event event) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+SDL_Event KeyDown(SDL_Keycode code) {
+    SDL_Event event{.type = SDL_KEYDOWN};
+    event.key.keysym.sym = code;
+    return event;
+}
+
+TEST_F(LoopTest, TheSystemsKeysFingersAndFocusReachTheGameAsThePlayerMeantThem) {
+    std::vector<KeyCode> keys;
+    int pointers = 0;
+    bool focusedAtTheEnd = true;
+    stage.World().Listen(stage.input.keyPressed, [&](KeyCode key) { keys.push_back(key); });
+    stage.World().Listen(stage.input.pointerChanged, [&](const PointerEvent&) { ++pointers; });
+    for (const SDL_Keycode code : {SDLK_ESCAPE, SDLK_a, SDLK_KP_ENTER}) {
+        Send(KeyDown(code));
+    }
+    // A touchpad's fingers move the mouse as well, so they are not taken a second time.
+    SDL_Event finger{.type = SDL_FINGERDOWN};
+    finger.tfinger.touchId = 7;
+    Send(finger);
+    // A press that has yet to be delivered when the focus goes goes with it.
+    stage.input.Post(PointerEvent{PointerPhase::Down, {100, 100}});
+    SDL_Event focusLost{.type = SDL_WINDOWEVENT};
+    focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Send(focusLost);
+    // Nothing moves, so the loop dozes between its frames and still counts the time.
+    stage.World().After(1, [&] {
+        focusedAtTheEnd = stage.HasFocus();
+        std::raise(SIGTERM);
+    });
+    stage.Run();
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::Escape, KeyCode::Enter}));
+    EXPECT_EQ(pointers, 0);
+    EXPECT_FALSE(focusedAtTheEnd);
+}
+
+TEST_F(LoopTest, ACopiedTextReachesTheDesktopAndASafeLinkItsBrowser) {
+    stage.CopyToClipboard("ticket 7");
+    const std::unique_ptr<char, decltype(&SDL_free)> copied(SDL_GetClipboardText(), SDL_free);
+    EXPECT_STREQ(copied.get(), "ticket 7");
+
+    // The desktop's opener, where the system looks for it.
+    const std::string opened = folder / "opened";
+    WriteFile(folder / "bin/xdg-open", "#!/bin/sh\necho \"$1\" >> '" + opened + "'\n");
+    ASSERT_EQ(chmod((folder / "bin/xdg-open").c_str(), 0755), 0);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder / "bin:" + path).c_str(), 1);
+    const bool unsafe = stage.OpenInBrowser("file:///etc/passwd");
+    const bool safe = stage.OpenInBrowser("https://example.org/terms");
+    for (int tries = 0; !ReadFile(opened) && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(unsafe);
+    EXPECT_TRUE(safe);
+    EXPECT_EQ(ReadFile(opened), "https://example.org/terms\n");
+}
+
+TEST(WindowTest, WithoutADisplayTheGameSaysSoToThePlayer) {
+    const TempFolder folder;
+    setenv("SDL_VIDEODRIVER", "nowhere", 1);
+    try {
+        Stage stage({.headless = false, .dataDirectory = folder.path});
+        ADD_FAILURE() << "a window opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("There is no display to open a window on"))
+            << error.what();
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(RumbleTest, WithoutAGamePadNothingRumbles) {
+    Rumble rumble(true);
+    EXPECT_FALSE(rumble.IsAvailable());
+    rumble.Pulse(1, 0.2f);
+}
+
 #if __has_feature(address_sanitizer)
 thread_local long allocations = 0;
 
@@ -69,7 +155,7 @@ TEST(SteadyFrameTest, AllocatesNothing) {
     stage.World().Add<Camera>();
     auto& coin = stage.World().Add<Sprite>({.image = "ui/coin"});
     coin.MoveTo({1, 1, 0}, 0.25f).SetLoops(endless, LoopType::Yoyo);
-    coin.Add<Trail>();
+    coin.Add<Trail>(Trail::Props{});
     coin.Add<ParticleSystem>({.playOnEnable = true, .loop = true, .rate = 20});
     auto& animator = coin.Add<Animator>();
     animator.AddClip("spin").Track(coin.rotation.z, {{0, 0}, {0.5f, 360}}).Loop();

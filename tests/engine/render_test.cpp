@@ -1,9 +1,12 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/canvas/panel.h"
 #include "engine/effects/line.h"
 #include "engine/scene/sprite.h"
 #include "support/stage.h"
+#include "support/temp_folder.h"
 
 namespace PL {
 namespace {
@@ -57,6 +60,23 @@ protected:
     Stage stage{{.size = {300, 400}}};
     Picture plain = WhitePicture();
 };
+
+// What the driver's shots and the testers' screenshots are made of.
+TEST_F(RenderTest, AScreenshotHoldsExactlyWhatWasDrawn) {
+    Square({150, 200, 0}, Color::Hex(0xee3330));
+    const TempFolder folder;
+    stage.Screenshot(folder / "shot.png");
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface file(IMG_Load((folder / "shot.png").c_str()), SDL_FreeSurface);
+    ASSERT_NE(file, nullptr) << IMG_GetError();
+    const Surface read(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const Bitmap shot = stage.Capture();
+    ASSERT_EQ(read->w, shot.width);
+    ASSERT_EQ(read->h, shot.height);
+    const auto* bytes = static_cast<const uint8_t*>(read->pixels);
+    EXPECT_TRUE(std::equal(shot.pixels.begin(), shot.pixels.end(), bytes));
+    EXPECT_THROW(stage.Screenshot(folder / "missing/shot.png"), std::runtime_error);
+}
 
 TEST_F(RenderTest, SpritesSortByOrderThenDepthThenTreeAndTheOverlayComesLast) {
     Square({50, 50, 5}, red, 1);

@@ -37,7 +37,8 @@ public:
 
     virtual DailyGameType Type() const = 0;
     virtual int Position() const = 0;
-    virtual bool IsTutorialShowed() const = 0;
+    /// Every rule of ours keeps its guide behind a marker of its own, so none waits for this.
+    virtual bool IsTutorialShowed() const { return true; }
     /// True when a guide was shown and has closed.
     virtual Task<bool> TryShowTutorialPopup() = 0;
     /// Skips the levels of one run.
@@ -60,7 +61,6 @@ struct DailyRuleServices {
 class StepsLevelsDailyRule : public IDailyRule {
 public:
     int Position() const override;
-    bool IsTutorialShowed() const override { return true; }
     void StartNewDay() override;
     void Enter(bool hasProgress) override;
     void Exit() override;
@@ -136,7 +136,6 @@ public:
 
     DailyGameType Type() const override { return DailyGameType::LimitMoves; }
     int Position() const override;
-    bool IsTutorialShowed() const override { return true; }
     Task<bool> TryShowTutorialPopup() override { co_return false; }
     void StartNewDay() override;
     void Enter(bool hasProgress) override;

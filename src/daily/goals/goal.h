@@ -23,12 +23,6 @@ std::string DescriptionKeyOf(GoalType goalType);
 
 /// One goal as the designers wrote it.
 struct GoalDefinition {
-    void MapJson(JsonFields& f) {
-        f("goalType", goalType);
-        f("targetRetries", targetRetries);
-        f("uniqId", uniqId);
-    }
-
     /// The word and the target, such as "win_streak_3": the task of the analytics.
     std::string UniqId() const;
     /// Stands for the definition in saved packs.
@@ -41,12 +35,6 @@ struct GoalDefinition {
 };
 
 struct GoalsPackDefinition {
-    void MapJson(JsonFields& f) {
-        f("goals", goals);
-        f("rewardInfo", rewardInfo);
-        f("uniqId", uniqId);
-    }
-
     std::vector<GoalDefinition> goals;
     RewardInfo rewardInfo;
     std::string uniqId;

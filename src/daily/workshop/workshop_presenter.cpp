@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics/tracking_catalogue.h"
+#include "core/utils/utils.h"
 #include "daily/game/daily_companions.h"
 #include "daily/workshop/workshop_service.h"
 
@@ -21,7 +22,7 @@ int CarInfo::PercentOf(int progress) const {
         return 100;
     }
     // Steps beyond the need, left by a catalogue that asked for fewer, still read as a whole car.
-    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(progress) * 100 / LevelProgress(), 100));
+    return std::min(MathUtils::GetIntPercent(progress, LevelProgress()), 100);
 }
 
 void WorkshopViewPresenter::PreloadViewSettings() {

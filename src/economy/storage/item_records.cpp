@@ -54,10 +54,6 @@ void ReadOwnedItems(const JsonReader& in, InventoryData& data) {
 
 }  // namespace
 
-InventoryData InventoryData::Load(std::string_view text) {
-    return LoadRecord<InventoryData>(text);
-}
-
 std::optional<InventoryData> InventoryData::TryLoad(std::string_view text) {
     try {
         return IsBlank(text) ? InventoryData() : FromJson<std::optional<InventoryData>>(text).value_or(InventoryData());

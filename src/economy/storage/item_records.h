@@ -15,8 +15,6 @@ using ItemCounts = std::vector<std::pair<std::string, int>>;
 
 /// The stored record of an inventory.
 struct InventoryData {
-    /// Nothing but an empty record comes of a text that is empty or can't be read; the latter is logged.
-    static InventoryData Load(std::string_view text);
     /// An empty record for an empty text; nothing for one that can't be read, which is logged.
     static std::optional<InventoryData> TryLoad(std::string_view text);
     /// Every owned id and selection that can still be made out in a damaged text.

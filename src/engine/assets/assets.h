@@ -49,7 +49,6 @@ public:
     PictureRef() = default;
     PictureRef(Picture picture) : picture(std::move(picture)) {}
     PictureRef(std::string address) : address(std::move(address)) {}
-    PictureRef(std::string_view address) : address(address) {}
     PictureRef(const char* address) : address(address) {}
 
     Picture Resolve(Assets& assets) const { return address.empty() ? picture : assets.GetPicture(address); }

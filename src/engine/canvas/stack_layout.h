@@ -25,7 +25,6 @@ public:
         Vec2 align{0.5f};
     };
 
-    explicit StackLayout(Node& parent) : StackLayout(parent, Props{}) {}
     StackLayout(Node& parent, const Props& props);
 
     Vec2 Size() const override;

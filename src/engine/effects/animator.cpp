@@ -39,11 +39,6 @@ void Animator::Play(std::string_view clipName, float blendSeconds) {
     clip->Pose(0, blendSeconds > 0 ? 0 : 1);
 }
 
-void Animator::Pose(std::string_view clipName, float at) {
-    Stop();
-    GetClip(clipName).Pose(at, 1);
-}
-
 void Animator::Stop() {
     clip = nullptr;
     ++run;

@@ -41,9 +41,6 @@ public:
     AnimationClip& Marker(float time, std::string name);
     AnimationClip& Loop(bool value = true);
 
-    /// The time of the last key or marker.
-    float Length() const { return length; }
-
 private:
     friend class Animator;
 
@@ -72,13 +69,11 @@ public:
     explicit Animator(Node& parent) : Node(parent) {}
 
     AnimationClip& AddClip(std::string clipName) { return clips[std::move(clipName)]; }
-    /// Throws for an unknown name, like `Play` and `Pose`.
+    /// Throws for an unknown name, like `Play`.
     AnimationClip& GetClip(std::string_view clipName);
 
     /// Starts the clip from its beginning, blending in from the present pose over `blendSeconds`.
     void Play(std::string_view clipName, float blendSeconds = 0);
-    /// Stops, and shows one moment of a clip.
-    void Pose(std::string_view clipName, float at = 0);
     /// Leaves the pose as it is.
     void Stop();
     /// Ends the playing clip at once, as if its time had run out: its last pose, then every marker that it had yet to

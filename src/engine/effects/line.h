@@ -19,7 +19,6 @@ public:
         bool active = true;
     };
 
-    explicit Line(Node& parent) : Line(parent, Props{}) {}
     Line(Node& parent, Props props);
 
     std::vector<Vec3> points;
@@ -45,7 +44,6 @@ public:
         bool emitting = true;
     };
 
-    explicit Trail(Node& parent) : Trail(parent, Props{}) {}
     Trail(Node& parent, Props props);
 
     /// Call it after a jump, which would otherwise leave a streak.

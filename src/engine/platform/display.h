@@ -18,7 +18,6 @@ public:
     explicit Display(Vec2 windowSize) { Fit(windowSize); }
 
     Vec2 Size() const { return size; }
-    float Aspect() const { return size.x / size.y; }
     /// The whole window, in the frame's pixels: beyond the frame on the sides where the window is wider or taller.
     Rect Window() const { return window; }
     /// The window's size to the frame's, along each side.

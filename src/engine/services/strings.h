@@ -27,7 +27,6 @@ public:
     explicit Strings(const PackagedFiles& files, const std::vector<std::string>& languages = {});
 
     std::string operator[](std::string_view key) const;
-    bool Has(std::string_view key) const { return Find(key) != nullptr; }
 
     template <class... Arguments>
     std::string Format(std::string_view key, const Arguments&... arguments) const {

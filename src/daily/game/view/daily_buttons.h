@@ -40,8 +40,6 @@ public:
 
     UIEnterDailyGameButton(Node& parent, const Props& place, const Services& services);
 
-    bool IsInteractableButton() const { return isButtonInteractable; }
-
     float buttonScaleFactor = 1.2f;
     float bouncingDuration = 3;
     int bouncingTimes = 6;

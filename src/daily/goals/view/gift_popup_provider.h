@@ -33,8 +33,6 @@ public:
     void AddCoinsToBalance() override;
     void ShowDailyEventGiftPopup() override;
 
-    GiftsDistributionPopup* GiftPopup() const { return giftPopup.Get(); }
-
     float delayBeforeOpenGifts = 1;
 
 private:
