@@ -78,7 +78,6 @@ public:
 
     /// The chance that an opponent moves, from the last update and the hours component of the time left.
     double RefreshProbability(DateTime lastUpdateTime, int remainingHours) const;
-    const RatingQuestBotsSettings& Settings() const { return settings; }
 
 private:
     Scheduler& scheduler;

@@ -72,7 +72,6 @@ public:
     /// The remote switch that allows new quests.
     bool IsRatingActivated() const { return remoteConfigData.leaderboardFirstShowLevel > 0; }
     RatingSerializationData& SerializationData() { return serializationData; }
-    const RatingSerializationData& SerializationData() const { return serializationData; }
     double DurationDays() const { return remoteConfigData.leaderboardDurationDays; }
     /// From 1; 0 without a quest or without the player in it.
     int MainPlayerPosition() const;

@@ -53,7 +53,6 @@ public:
 
     /// A level that the table lacks is reported each time, and gets limits of 50, 25 and 10 moves.
     StepsForLevelsToGetStars GetStepsForLevelsToGetStars(const std::string& levelId) const;
-    size_t Size() const { return rows.size(); }
 
 private:
     std::vector<StepsForLevelsToGetStars> rows;

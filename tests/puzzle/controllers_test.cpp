@@ -46,7 +46,10 @@ TEST_F(ControllersTest, TheMainProgressionWeavesQuestionLevelsIn) {
 }
 
 TEST_F(ControllersTest, RemoteLevelsComeBeforeOverridesAndOverridesBeforeShippedOnes) {
-    levelSettings.overrideConfigs = {{"event", GameType::Default, {{}, WriteAsset({}, "Pack", 4)}, {{2, 1, 3}}}};
+    auto config = FromJson<OverrideLevelConfig>(R"({"id": "event", "gameType": "Default",
+        "levelsIndexes": [{"position": 2, "pack": 1, "indexInPack": 3}]})");
+    config.levelAssets = {{}, WriteAsset({}, "Pack", 4)};
+    levelSettings.overrideConfigs = {config};
     Start();
     EXPECT_EQ(LoadAt(1), "Tutorial 1");
     remote.Set(Keys::overrideLevelConfigId, "event");
@@ -56,6 +59,7 @@ TEST_F(ControllersTest, RemoteLevelsComeBeforeOverridesAndOverridesBeforeShipped
     SetRemoteLevel(GameType::Default, 2);
     EXPECT_EQ(Load(), "remote");
     EXPECT_EQ(Level().customStarsStepsConfig->OneStarStepsAmount(), 8);
+    EXPECT_EQ(Level().customStarsStepsConfig->ThreeStarsStepsAmount(), 3);
     EXPECT_EQ(LoadAt(2), "Tutorial 2");
     EXPECT_FALSE(Level().customStarsStepsConfig);
 }
@@ -287,6 +291,24 @@ TEST_F(ControllersTest, TheDebugSignalsMoveThePlace) {
     WatchFacade();
     signals.debugLevelComplete.Raise();
     EXPECT_EQ(log.Take(), "completed");
+}
+
+TEST_F(ControllersTest, TheDebugSignalsLeaveTheDailyModesWhereTheyAre) {
+    SwitchTo(GameType::LimitMoves);
+    game->limitMovesLevels.Setup(2, 0);
+    EXPECT_EQ(Load(), "LimitMoves 0");
+    EXPECT_EQ(Levels().LevelCompleteReward(), 200);
+    signals.debugSkipTutorial.Raise();
+    signals.debugPassLevels.Raise(3);
+    signals.debugMoveToLevel.Raise(7);
+    EXPECT_EQ(Levels().CurrentLevelIndex(), (LevelIndex{"LimitMoves 0", 1}));
+
+    SwitchTo(GameType::ExtraHard);
+    EXPECT_EQ(Load(), "ExtraHard 0");
+    const LogCapture devLog;
+    signals.debugSkipTutorial.Raise();
+    EXPECT_TRUE(devLog.Has("No tutorial"));
+    EXPECT_EQ(Levels().CurrentLevelIndex(), (LevelIndex{"ExtraHard 0", 1}));
 }
 
 TEST_F(ControllersTest, TheFacadeFollowsTheGameTypeAndEachTypeKeepsItsOwnSavedLevel) {

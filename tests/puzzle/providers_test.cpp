@@ -51,6 +51,8 @@ TEST_F(ProvidersTest, RandomProvidersShareNoKeys) {
     }
     providers.specialRandomCustom.IncreaseIndex();
     EXPECT_EQ(providers.specialRandomHorizontal.CurrentIndex(), 0);
+    // A special provider's index names a line of its asset, wherever its own order has got to.
+    EXPECT_EQ(providers.specialRandomCustom.GetLevelByIndex(2).hash, "SpecialCustom 2");
     EXPECT_EQ(providers.random.GetLevelByIndex(0).hash, first);
 }
 

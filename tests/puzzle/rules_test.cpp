@@ -107,6 +107,13 @@ TEST_F(RulesTest, UndoBringsBackTheRingsAndNothingElse) {
     EXPECT_FALSE(HasClothMechanic(*level) || HasBushMechanic(*level) || level->History().CanUndo());
     level->History().Undo();
     EXPECT_NE(Tap({0, 1}).find("1.solved"), std::string::npos);
+
+    // A cleared history plays nothing back.
+    level->History().Clear();
+    EXPECT_FALSE(level->History().CanUndo());
+    level->History().Undo();
+    EXPECT_EQ(log.Take(), "");
+    EXPECT_EQ(Sketch(*level), "cB AAAA B B");
 }
 
 TEST_F(RulesTest, WhatCountsAsSolved) {
@@ -144,8 +151,11 @@ TEST_F(RulesTest, AQuestionColumnWithoutAListHidesAllButItsTopAndLeavesTheDefini
 TEST_F(RulesTest, ExtraColumnsOpenSlotBySlot) {
     LevelData data = SketchLevel("BAAA");
     data.maxExtraColumnsCount = 2;
+    data.movesLimitCount = 30;
     Load({data}, true);
+    EXPECT_EQ(level->MaxExtraColumnsCount(), 2);
     EXPECT_EQ(level->MaxColumnCount(), 3);
+    EXPECT_EQ(level->MovesLimitCount(), 30);
     Tap({0, 1});
     EXPECT_EQ(Sketch(*level), "BAAA -");
 

@@ -60,6 +60,24 @@ TEST_F(LeaderboardViews, PinThePlayersRowBelowUntilItScrollsIntoView) {
     EXPECT_TRUE(static_cast<LeaderboardEntryView*>(near.List().CellAt(0))->IsShown());
 }
 
+TEST_F(LeaderboardViews, CountARowUpToItsNewPlaceAndPointsWhileItSwells) {
+    auto& row = stage.Popups().Add<LeaderboardEntryView>(880);
+    row.SetData({.playerName = "You", .playerPoints = 40, .ratingNumber = 9});
+    LeaderboardEntryView::Configuration better{.playerName = "You", .playerPoints = 60, .ratingNumber = 3};
+    better.style.withFrame = true;
+    row.SetDataWithAnimation(better);
+    stage.RunFor(row.animationDuration / 2);
+    EXPECT_GT(row.PlayerPoints(), 40);
+    EXPECT_LT(row.PlayerPoints(), 60);
+    EXPECT_GT(row.RatingNumber(), 3);
+    EXPECT_LT(row.RatingNumber(), 9);
+
+    stage.RunFor(row.animationDuration);
+    EXPECT_EQ(row.PlayerPoints(), 60);
+    EXPECT_EQ(row.RatingNumber(), 3);
+    EXPECT_EQ(std::ranges::count(stage.canvas.VisibleTexts(), "60"), 1);
+}
+
 TEST_F(LeaderboardViews, FillAQuestOfFewerParticipantsThanTopPlaces) {
     LeaderboardWidget& small = Standings(2, 1);
     EXPECT_EQ(small.List().ContentHeight(), 0);
@@ -127,6 +145,10 @@ TEST_F(FinishListClimb, ClimbsFromTheOldPlaceWithAWindowAroundBoth) {
     // Before the climb the overtaken rows keep their old places, and the player's row its own at 40.
     EXPECT_EQ(places(true), everyPlaceOnce);
     EXPECT_TRUE(view.List().Items()[16]->IsTargeted());
+    // The rows stand in the list's content, which scrolls them as one.
+    for (const FinishLeaderboardListItem* item : view.List().Items()) {
+        EXPECT_EQ(item->Parent(), &view.List().Content());
+    }
     // Halfway up, the rows that it has passed have given up their places to the next, and none shows twice.
     stage.RunFor(0.8 + 0.3 * std::sqrt(10.0) / 2);
     std::vector<int> midway = places(false);

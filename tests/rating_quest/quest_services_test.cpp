@@ -2,6 +2,7 @@
 
 #include "quest_fixture.h"
 #include "rating_quest/rating_constants.h"
+#include "support/log_capture.h"
 
 namespace PL {
 namespace {
@@ -103,6 +104,33 @@ TEST_F(QuestServicesTest, TheDebugPageMovesTheQuestThroughItsDaysUntilItEnds) {
     ui->debugger.LastDay();
     EXPECT_TRUE(Model().IsQuestRun());
     EXPECT_EQ(day(), 7);
+}
+
+TEST_F(QuestServicesTest, TheDebugPageCostsAStarAddsMovesAndDumpsTheBotsAndThePushes) {
+    Start();
+    levels.Load(10);
+    ui->rating.TryToShowInfoPopup();
+    levels.Load(11);
+    const auto stars = [this] { return project->progressBar.Values()->currentStarState; };
+    ui->debugger.AddMoves(2);
+    EXPECT_EQ(ui->counter.MovesCount(), 2);
+    EXPECT_EQ(stars(), ProgressBarStarState::ThreeStars);
+    ui->debugger.RemoveStar();
+    const int threeStars = project->progressBar.LevelStarsSettings()->ThreeStarsStepsAmount();
+    EXPECT_EQ(ui->counter.MovesCount(), threeStars + 1);
+    EXPECT_EQ(stars(), ProgressBarStarState::TwoStars);
+
+    const LogCapture log;
+    const DateTime start = Model().QuestTimeRange()->StartTime();
+    ui->debugger.NextHour();
+    EXPECT_EQ(Model().QuestTimeRange()->StartTime(), start.AddHours(-1));
+    EXPECT_TRUE(log.Has("BotsNextHour"));
+    EXPECT_TRUE(log.Has("---DebugBots---"));
+    ui->players.AddCustomPointsToPlayer(500);
+    ui->debugger.PushesInfo();
+    EXPECT_TRUE(log.Has("Player points: 500 (#1 place)"));
+    EXPECT_TRUE(log.Has("Gift places info: "));
+    EXPECT_TRUE(log.Has("Third place bot points through time: "));
 }
 
 TEST_F(QuestServicesTest, LetsTheLastQuestEndWhenNewOnesAreOffAndSurvivesALateFinish) {
@@ -210,13 +238,15 @@ TEST_F(QuestServicesTest, RestsTheRestartOfferAfterFourDeclines) {
     Start();
     levels.Load(10);
     ui->rating.TryToShowInfoPopup();
-    const auto offerAt = [&](int moves) {
+    const auto offerAt = [&](int moves, bool accepts = false) {
         levels.Load(11);
         for (int i = 0; i < moves; ++i) {
             levels.itemsMovedOnLevel.Raise();
         }
         const bool offered = ui->restartPopup.TryToShow();
-        if (offered) {
+        if (offered && accepts) {
+            ui->restartPopup.Restart();
+        } else if (offered) {
             ui->restartPopup.SkipRestart();
         }
         return offered;
@@ -226,6 +256,17 @@ TEST_F(QuestServicesTest, RestsTheRestartOfferAfterFourDeclines) {
         offers.push_back(offerAt(moves));
     }
     EXPECT_EQ(offers, (std::vector<bool>{true, true, true, true, false, false, false, true, false, true}));
+
+    // An accepted restart clears the count of declines at once, and says that it was chosen.
+    std::vector<bool> answers;
+    const Connection hidden =
+        ui->restartPopup.restartPopupHide.Connect([&](bool restart) { answers.push_back(restart); });
+    offers.clear();
+    for (const bool accepts : {false, false, true, false, false, false, false}) {
+        offers.push_back(offerAt(20, accepts));
+    }
+    EXPECT_EQ(offers, std::vector<bool>(7, true));
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, true, false, false, false, false}));
 }
 
 TEST_F(QuestServicesTest, TeachesEachHintOnceAfterTheRules) {

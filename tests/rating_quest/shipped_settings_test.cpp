@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,21 @@ TEST_F(ShippedQuest, StartsPastTheTutorialOnALevelOfNoOtherOffer) {
                             data.leaderboardMaxPointsForLastBot};
     EXPECT_GT(config.maxPointsForLastBot, 0);
     EXPECT_LT(config.maxPointsForLastBot, BotsProgressEstimator::CalculateLeadBotPointsPerDay(config, 0));
+}
+
+TEST_F(ShippedQuest, ReadsWhatADesignerChangesByTheMembersNames) {
+    const auto main = FromJson<RatingQuestAssets::Main>(R"({"starsAnimationDelay": 900, "analytics": {
+        "RatingOpen": {"eventName": "standings_open"}, "RatingGiftClaim": {"adjustToken": "t1"}}})");
+    EXPECT_EQ(RatingQuestModel(persistence, remote, strings, main.model).QuestSettings().starsAnimationDelay, 900);
+    EXPECT_EQ(main.analytics.ratingOpen.eventName, "standings_open");
+    EXPECT_EQ(main.analytics.ratingGiftClaim.adjustToken, "t1");
+    EXPECT_EQ(main.analytics.ratingClose.eventName, "rating_close") << "an event left out keeps its name";
+
+    const auto row = FromJson<StepsForLevelsToGetStars>(
+        R"({"levelHash": "Standard 4", "oneStarStepsAmount": 30, "twoStarsStepsAmount": 20, "threeStarsStepsAmount": 12})");
+    EXPECT_EQ(row.levelHash, "Standard 4");
+    EXPECT_EQ((std::array{row.OneStarStepsAmount(), row.TwoStarsStepsAmount(), row.ThreeStarsStepsAmount()}),
+              (std::array{30, 20, 12}));
 }
 
 TEST_F(ShippedQuest, GivesEveryLevelOfTheFirstListStarLimitsInBothModes) {

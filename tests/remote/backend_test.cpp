@@ -167,8 +167,11 @@ TEST_F(Backend, IsConfiguredOnceAndWorksWithoutAUrl) {
     auto& remote = Launch();
     EXPECT_THROW(Await(remote.networking.Configure({})), std::invalid_argument);
     remote.quibCore.SetServer(QuibNetworking::Server::Qa1);
+    EXPECT_FALSE(remote.quibCore.IsConfigured());
     Await(remote.quibCore.Configure());
+    EXPECT_TRUE(remote.quibCore.IsConfigured());
     EXPECT_EQ(remote.networking.CurrentServer(), QuibNetworking::Server::Qa1);
+    EXPECT_EQ(CurrentConfig(), QuibCoreConfig::Production) << "whatever the server";
     EXPECT_THROW(Await(remote.quibCore.Configure()), InvalidOperationError);
     EXPECT_THROW(remote.quibCore.SetServer(QuibNetworking::Server::Dev1), InvalidOperationError);
     EXPECT_EQ(Await(remote.networking.SafeRequest(Features())).responseStatus, GeneralError);

@@ -52,6 +52,7 @@ TEST(TypedReads, ConvertScalarsAndFallBackWhenTheyCannot) {
     EXPECT_FALSE(remote[RemoteConfigKeyBool{"inter_softlaunch"}]);
     EXPECT_EQ(remote[RemoteConfigKeyString{"absent"}], "");
     EXPECT_THROW(remote[RemoteConfigKeyList{"rate_us_show_levels"}], NotImplementedError);
+    EXPECT_THROW(remote[RemoteConfigKeyDictionary{"shop_data"}], NotImplementedError);
 }
 
 TEST(TypedReads, OnlyARecordThatFailsToDecodeFallsBack) {
@@ -234,7 +235,12 @@ TEST(ForcedValues, ReplaceListedKeysWhileTheSwitchIsOn) {
 
     values.overrideRemoteConfigValues = true;
     EXPECT_EQ(remote[Keys::undoSteps], 12);
+    EXPECT_EQ(remote[RemoteConfigKeyLong{"undo_steps"}], 12);
+    EXPECT_EQ(remote[RemoteConfigKeyDouble{"undo_steps"}], 12.0);
     EXPECT_TRUE(remote[Keys::isInterstitialFromBackgroundEnabled]);
+    // A list or a dictionary is asked of the wrapped source first, whatever is forced, and this one reads neither.
+    EXPECT_THROW(remote[RemoteConfigKeyList{"rate_us_show_levels"}], NotImplementedError);
+    EXPECT_THROW(remote[RemoteConfigKeyDictionary{"shop_data"}], NotImplementedError);
     EXPECT_EQ(remote[Keys::levelConfigId], wrapped[Keys::levelConfigId]);
     EXPECT_EQ(remote[RemoteConfigKeyString{"file"}], files.Read("settings/backend.json"));
     EXPECT_THROW(remote[Keys::undoInitialCount], std::invalid_argument);

@@ -40,8 +40,24 @@ TEST_F(Saves, NothingWorksBeforeInitialize) {
     manager.Save([] { ADD_FAILURE(); }, [&reason](FailReason why) { reason = why; });
     manager.Load({}, {});
     EXPECT_EQ(reason, FailReason::NotInitialized);
+    reason = FailReason::None;
+    manager.DeleteRemote([] { ADD_FAILURE(); }, [&reason](FailReason why) { reason = why; });
+    EXPECT_EQ(reason, FailReason::NotInitialized);
     EXPECT_EQ(manager.GetLocalData(), std::nullopt);
+    EXPECT_EQ(manager.GetRemoteData(), std::nullopt);
     EXPECT_FALSE(store.HasKey("RemoteSavable"));
+}
+
+TEST_F(Saves, TheStandInRemoteStoreSaysYesToEverythingAndKeepsNothing) {
+    Initialize();
+    EXPECT_TRUE(remote.IsAuthenticated());
+    manager.Set("coins", "50");
+    std::string steps;
+    manager.Save([&steps] { steps += "saved "; }, {});
+    manager.DeleteRemote([&steps] { steps += "deleted"; }, [](FailReason) { ADD_FAILURE(); });
+    EXPECT_EQ(steps, "saved deleted");
+    EXPECT_EQ(manager.GetRemoteData(), SaveData());
+    EXPECT_EQ(manager.GetLocalData(), (SaveData{{"coins", "50"}}));
 }
 
 TEST_F(Saves, TheExportHoldsCurrentSavableKeysAndOutlivesALocalDelete) {
@@ -106,6 +122,11 @@ TEST_F(Mirror, TheListedValuesGoOutEachTimeTheGameGoesAway) {
     store.SetString("RemoteSavable", R"({"old": "1"})");
     auto& mirror = Start(R"({"remote_saves": {"keys": ["currency_gold", "name"], "deprecated_keys": ["old"]}})");
     EXPECT_EQ(mirror.manager.GetLocalData(), SaveData());
+    // A pulled value of a listed key goes into the store as it is; any other has no one to take it.
+    ASSERT_NE(mirror.GetHandler("name"), nullptr);
+    mirror.GetHandler("name")->Apply("name", "Bo");
+    EXPECT_EQ(store.GetString("name"), "Bo");
+    EXPECT_EQ(mirror.GetHandler("game_total_level_index"), nullptr);
     store.SetInt("currency_gold", 250);
     store.SetString("name", "Ana");
     store.SetInt("game_total_level_index", 3);

@@ -26,6 +26,11 @@ TEST(Requests, AGetCarriesItsParametersInTheQuery) {
     EXPECT_EQ(url("p?old=1", {{"z", 1}, {"idfv", "abc"}, {"z", 2}}, {{"idfv", "abc"}, {"a", true}}),
               "https://host/v1/p?old=1&z=2&idfv=abc&a=true");
     EXPECT_EQ(url("p", {{"k[é]", "!()*-._~/&="}}), "https://host/v1/p?k%5B%C3%A9%5D=!()*-._%7E%2F%26%3D");
+
+    // Of a name given several values the last one goes, and a name without one is left out.
+    NetworkRequest several("https://host/v1/", "p", HttpMethod::Get);
+    several.AddParameters(MultiValueMap{{"a", {"1", "2"}}, {"b", {}}, {"c", {"x y"}}});
+    EXPECT_EQ(NetworkRequestBuilder().Build(several).url, "https://host/v1/p?a=2&c=x+y");
 }
 
 TEST(Requests, APostCarriesThemInItsBodyInOrder) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "api/economy/shop_data.h"
 #include "engine/services/settings.h"
 #include "remote/backend_fixture.h"
 #include "remote/errors.h"
@@ -86,6 +87,7 @@ TEST_F(ServerConfig, TakesOnlyValuesOfTheTypeAskedFor) {
     EXPECT_EQ(remote[RemoteConfigKeyInt{"low"}], -2147483648);
     EXPECT_TRUE(remote[RemoteConfigKeyBool{"flag"}]);
     EXPECT_EQ(remote[RemoteConfigKeyFloat{"half"}], 0.5f);
+    EXPECT_EQ(remote[RemoteConfigKeyDouble{"half"}], 0.5);
     EXPECT_EQ(DumpJson(remote[RemoteConfigKeyList{"list"}]), R"(["x"])");
     EXPECT_EQ(remote.GetValue(RemoteConfigKey<std::vector<int>>{"list"}), std::vector{1});
     EXPECT_EQ(DumpJson(remote[RemoteConfigKeyDictionary{"list"}]), "{}");
@@ -164,6 +166,9 @@ TEST_F(ServerConfig, IsTheGamesSourceWhenTheSettingsAskForIt) {
     listener = remote.config.remoteConfigChanged.Connect([this] { ++changes; });
     EXPECT_EQ(remote.config[Keys::undoSteps], 5) << "the shipped object of defaults";
     EXPECT_EQ(remote.config[Keys::undoInitialCount], 7) << "a tester's default";
+    EXPECT_EQ(DumpJson(remote.config[RemoteConfigKeyList{"rate_us_show_levels"}]), "[17,40,100]");
+    EXPECT_EQ(remote.config[RemoteConfigKeyDictionary{"shop_data"}].at("LevelCompleteReward"), 20);
+    EXPECT_EQ(remote.config.GetValue(Keys::shopData)->levelCompleteReward, 20);
     Await(remote.config.Configure());
     RunUntil([this] { return changes > 0; });
     EXPECT_EQ(remote.config[Keys::undoSteps], 8);

@@ -6,9 +6,14 @@
 #include "engine/canvas/label.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
+#include "puzzle/rules/solver.h"
+#include "screens/game/daily_game_type_views.h"
+#include "screens/game/win_streak_bar.h"
 #include "screens/game_fixture.h"
+#include "support/stage.h"
 #include "ui/animations/view_animations.h"
 #include "ui/controls/cooldown.h"
+#include "ui/controls/currency_counter.h"
 
 namespace PL {
 namespace {
@@ -173,6 +178,42 @@ TEST_F(Daily, ALimitedRunsNextStepIsReadyOnlyOnceItHasSlidIn) {
     EXPECT_TRUE(session->Level()->IsCompleted());
 }
 
+TEST_F(Daily, AnUndoneSolvingMoveTakesItsRingsOffTheCounter) {
+    Start("ExtraHard");
+    const auto level = session->Level();
+    for (const Move move : FindSolution(level->State()).moves) {
+        session->TapColumn(move.from);
+        session->TapColumn(move.to);
+        if (level->SolvedItemsCount() > 0) {
+            break;
+        }
+    }
+    ASSERT_GT(level->SolvedItemsCount(), 0);
+    const UIDailyCurrencyCounter* counter = nullptr;
+    UI().screensRoot->ForEach<UIStepsGameTypeView>([&counter](const UIStepsGameTypeView& view) {
+        if (view.IsEnabled()) {
+            counter = static_cast<const UIDailyCurrencyCounter*>(&view.Counter());
+        }
+    });
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return counter->currentValue == level->SolvedItemsCount(); }, 3));
+
+    Tap("hud.undo");
+    EXPECT_EQ(level->SolvedItemsCount(), 0);
+    EXPECT_EQ(counter->currentValue, 0);
+}
+
+TEST(WinStreakBarItem, ComesBackToItsSizeAtOnceAndStaysThere) {
+    Stage stage{{.size = {1080, 1920}}};
+    auto& item = stage.Screens().Add<UIWinStreakProgressBarItem>();
+    item.AnimateScaleUp();
+    stage.RunFor(0.2);
+    EXPECT_GT(item.scale.x, 1);
+    item.SetNormalScale();
+    stage.RunFor(1);
+    EXPECT_EQ(item.scale, Vec3(1));
+}
+
 TEST_F(Daily, AStepWonJustBeforeLeavingLoadsNothingOverTheMainLevel) {
     Start("LimitMoves");
     Solve(*session);
@@ -216,6 +257,26 @@ TEST_F(Daily, ACarFinishedBeforeTheLastLevelOfTheRunShowsItsCoinsOnTheCounter) {
     EXPECT_EQ(Levels().Type(), GameType::KittyQuestion);
     EXPECT_EQ(Balance(), before + 100);
     EXPECT_TRUE(Shows(fmt::format("{}", Balance())));
+}
+
+TEST_F(Daily, TheDaysExtraRunEndsWithNoOfferOfAnotherAndLeadsBackToTheMainGame) {
+    Start("ExtraHard", R"({"extraHardLevelsCountToComplete": 1})");
+    WinAndRepair();
+    Tap("finish.claim");
+    Tap("finish.play_again");
+    ASSERT_TRUE(Appears("ad.close"));
+    session->Wait(5);
+    Tap("ad.close");
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Type(), GameType::ExtraHard);
+
+    WinAndRepair();
+    Tap("finish.claim");
+    ASSERT_TRUE(Appears("finish.claim"));
+    EXPECT_FALSE(session->CanTap("finish.play_again"));
+    Tap("finish.claim");
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Type(), GameType::Default);
 }
 
 TEST_F(Daily, TheGarageShowsTheNextCarsBoxAfterAFinishedCarAndOpensWithoutAnAdOnceTheCountdownEnds) {

@@ -1,5 +1,7 @@
 #include "core/utils/composite_bool.h"
 #include "rating_quest/quest_model.h"
+#include "rating_quest/rating_constants.h"
+#include "rating_quest/rating_quest_model.h"
 #include "screens/finish/default_finish_view.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game_fixture.h"
@@ -153,6 +155,43 @@ TEST_F(Finish, TheQuestsFinishOpensTheGoalsGiftAndNamesTheBonusPackOnEveryWinAft
     Solve(*session);
     ASSERT_TRUE(Appears("finish.claim", 8));
     EXPECT_TRUE(Shows("Bonus"));
+}
+
+TEST_F(Finish, TheQuestsFinishPaysStarsForAnAdAndCountsThePlayersRowUpToThem) {
+    // Every third level of a quest from its second offers them.
+    StartAt(9, R"({"leaderboard_first_show": 7})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    ReachBoard(*session);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.extra_stars", 8));
+    const PlayerRatingInfo& player = *Project().ratingQuest->model.SelfInfo();
+    const int before = player.points;
+    Tap("finish.extra_stars");
+    ASSERT_TRUE(Appears("ad.close"));
+    session->Wait(5);
+    Tap("ad.close");
+    const int after = before + RatingQuestConstants::finishStateStarsAmountForAd;
+    EXPECT_EQ(Project().ratingQuest->model.SelfInfo()->points, after);
+    EXPECT_FALSE(Shows(std::to_string(after)));
+    EXPECT_TRUE(session->RunUntil([&] { return Shows(std::to_string(after)); }, 1.5));
+    EXPECT_FALSE(session->CanTap("finish.extra_stars"));
+    Tap("finish.claim");
+    ReachBoard(*session);
+}
+
+TEST_F(Finish, TheCoinCounterGoesAndComesBackAsTheScreenAsks) {
+    StartAt(5);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim"));
+    UIGameTypeFinishViewBase* shown = nullptr;
+    UI().popupsRoot->ForEach<UIGameTypeFinishViewBase>([&shown](UIGameTypeFinishViewBase& view) { shown = &view; });
+    ASSERT_NE(shown, nullptr);
+    const UIShopCurrencyHandler& counter = *UI().shop.coinCounter;
+    shown->onActiveCoinsHandler.Raise(false);
+    EXPECT_FALSE(counter.IsActive());
+    shown->onActiveCoinsHandler.Raise(true);
+    EXPECT_TRUE(counter.IsActive());
 }
 
 /// A running rating quest, with a flow of its own beside the game's.

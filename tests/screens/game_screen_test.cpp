@@ -1,7 +1,9 @@
 #include "puzzle/rules/solver.h"
+#include "rating_quest/rating_quest_model.h"
 #include "rating_quest/view/leaderboard_hud.h"
 #include "screens/game/extra_column_button.h"
 #include "screens/game/extra_column_button_hint.h"
+#include "screens/game/ui_game_view.h"
 #include "screens/game_fixture.h"
 
 namespace PL {
@@ -106,6 +108,43 @@ TEST_F(GameScreen, GrowsTheExtraColumnFromEitherButtonUntilItIsFull) {
     EXPECT_FALSE(session->CanTap("hud.extra_slot"));
 }
 
+TEST_F(GameScreen, ATapThatTheBoardPassesOnAddsToTheExtraColumnAsTheButtonDoes) {
+    StartAt(5);
+    Sent("analytics");
+    Gameplay().board.signals.extraColumnTap.Raise();
+    EXPECT_EQ(UI().boosters.extraColumn.ExtraItemsCount(), 1);
+    EXPECT_EQ(Sent("analytics", "extra_stand_use").size(), 1);
+}
+
+TEST_F(GameScreen, ChangingTheFlowSwitchesBetweenTheMainAndTheSpecialLevels) {
+    StartAt(5);
+    const IGameTypeController& types = Gameplay().levels.gameTypeController;
+    UI().screens.gameView->ChangeFlow();
+    EXPECT_EQ(types.CurrentType(), GameType::Special);
+    UI().screens.gameView->ChangeFlow();
+    EXPECT_EQ(types.CurrentType(), GameType::Default);
+}
+
+TEST_F(GameScreen, AnAcceptedReplayOfAQuestLevelShowsAnAdAndStartsItAgainWithExtraMoves) {
+    StartAt(9, R"({"leaderboard_first_show": 5})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    ReachBoard(*session);
+    UI().ratingQuest.debugger.AddMoves(40);
+    Solve(*session);
+    ASSERT_TRUE(Appears("quest.restart.yes", 8));
+    Tap("quest.restart.yes");
+    ASSERT_TRUE(Appears("ad.close"));
+    session->Wait(5);
+    Tap("ad.close");
+    ReachBoard(*session);
+    EXPECT_EQ(Levels().Position(), 9);
+    EXPECT_FALSE(session->Level()->IsCompleted());
+    EXPECT_EQ(MovesMade(), 0U);
+    EXPECT_EQ(UI().ratingQuest.counter.ExtraMoves(),
+              Project().ratingQuest->model.RemoteConfigData().restartPopupExtraMoves);
+}
+
 TEST_F(GameScreen, TheSlotButtonGivesWayToARingLiftedOffItsColumn) {
     StartAt(5);
     Tap("hud.extra");
@@ -160,6 +199,14 @@ TEST_F(ExtraColumnHint, ShowsOnceAfterTenSecondsWithoutAMove) {
     EXPECT_EQ(target->rotation.z, 0);
     Levels().LoadLevel();
     EXPECT_FALSE(Appears("hint.close", 11));
+}
+
+TEST_F(ExtraColumnHint, LeftAloneGoesAfterTenSecondsAndStopsShakingTheButton) {
+    ASSERT_TRUE(Appears("hint.close", 11));
+    session->Wait(9.5);
+    EXPECT_TRUE(session->CanTap("hint.close"));
+    EXPECT_TRUE(session->RunUntil([&] { return !session->CanTap("hint.close"); }, 1));
+    EXPECT_EQ(target->rotation.z, 0);
 }
 
 TEST_F(ExtraColumnHint, StaysAwayWhenHiddenDuringItsFade) {

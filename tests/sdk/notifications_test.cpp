@@ -43,8 +43,7 @@ DeliveryRequest Request(const std::string& dataDirectory) {
             .dataDirectory = dataDirectory};
 }
 
-pid_t StartDelivery(const DeliveryRequest& request) {
-    const std::string command = OwnFolder() / "ringlet-notify";
+pid_t StartDelivery(const DeliveryRequest& request, const std::string& command = OwnFolder() / "ringlet-notify") {
     const std::string digits = request.Encode();
     const std::array<const char*, 4> arguments = {command.c_str(), "--request", digits.c_str(), nullptr};
     pid_t child = 0;
@@ -184,6 +183,27 @@ TEST_F(Desktop, AClickHandsTheLinkToTheRunningGame) {
     EXPECT_EQ(ExitStatus(delivery), 0);
 }
 
+TEST_F(Desktop, AClickWithNoGameRunningStartsOneOnTheLink) {
+    // A copy of the delivery beside a stand-in for the game, which notes what it was started with.
+    const fs::path programs = folder / "bin";
+    fs::create_directory(programs);
+    fs::copy_file(OwnFolder() / "ringlet-notify", programs / "ringlet-notify");
+    fs::copy_file(SourceDir() + "/tests/sdk/record_command", programs / "ringlet");
+    const std::string record = folder / "started";
+    const Environment recordTo("RINGLET_TEST_RECORD", record);
+
+    const pid_t delivery = StartDelivery(Request(folder.path), programs / "ringlet-notify");
+    const auto shown = server.WaitForShown(1);
+    ASSERT_EQ(shown.size(), 1U);
+    server.Click(shown[0].id);
+    EXPECT_EQ(ExitStatus(delivery), 0);
+    // The game runs in a session of its own, and so may note its start a little later.
+    for (int tries = 0; tries < 500 && !fs::exists(record); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Trim(ReadFile(record).value_or("")), "--data-dir=" + folder.path + " -- " + NotificationLink(4711));
+}
+
 TEST_F(Desktop, ANotificationCancelledOrDismissedOpensNothing) {
     const InstanceLock game(folder.path);
     const pid_t cancelled = StartDelivery(Request(folder.path));
@@ -199,6 +219,13 @@ TEST_F(Desktop, ANotificationCancelledOrDismissedOpensNothing) {
     server.Dismiss(2);
     EXPECT_EQ(ExitStatus(dismissed), 0);
     EXPECT_EQ(game.Receive(), std::nullopt);
+}
+
+TEST(DesktopWithoutNotifications, ADeliveryThatNothingCanShowFails) {
+    const PrivateSessionBus bus;
+    const Environment address{"DBUS_SESSION_BUS_ADDRESS", bus.Address()};
+    const TempFolder folder;
+    EXPECT_NE(ExitStatus(StartDelivery(Request(folder.path))), 0);
 }
 
 TEST_F(Desktop, WithoutAServiceManagerTheGameSaysWhyAndShowsNothing) {

@@ -1,3 +1,4 @@
+#include "engine/effects/particle_system.h"
 #include "ui/animations/fly_animation.h"
 #include "ui/animations/view_animations.h"
 #include "ui/ui_fixture.h"
@@ -39,6 +40,14 @@ TEST_F(FlyTest, CoinsReachTheCounterInTimeOnEitherPathAndAreUsedAgain) {
             EXPECT_EQ(rendering.running, 0);
         }
     }
+}
+
+TEST_F(FlyTest, TheArcOfACurvedFlightIsReadByItsMembersNames) {
+    const auto arc = FromJson<UIFlyAnimationSettingsSO::Attractor>(
+        R"({"arcStraightness": 120, "lookMode": "RightSide", "ease": "Linear"})");
+    EXPECT_EQ(arc.arcStraightness, 120);
+    EXPECT_EQ(arc.lookMode, SphericalCurvedPositionAttractor::LookMode::RightSide);
+    EXPECT_EQ(arc.ease, Ease::Linear);
 }
 
 TEST_F(FlyTest, OverlappingBurstsWaitForTheFocusAndEachFinishes) {
@@ -96,6 +105,23 @@ TEST_F(UITest, AGroupTakesInputOnlyOnceItHasPoppedInAndAHideWinsOverAShow) {
     EXPECT_TRUE(screen->AcceptsInput());
     EXPECT_EQ(screen->scale, Vec3(1));
     EXPECT_EQ(screen->opacity, 1);
+}
+
+TEST_F(UITest, TheFinishConfettiFiresFromBothSidesUnlessStoppedBeforeItsFrame) {
+    auto& confetti = screen->Add<UIFinishLevelParticles>();
+    const auto flying = [&confetti] {
+        size_t count = 0;
+        confetti.ForEach<ParticleSystem>([&count](ParticleSystem& cannon) { count += cannon.ParticleCount(); });
+        return count;
+    };
+    confetti.Play();
+    confetti.Stop();
+    RunFor(0.5);
+    EXPECT_EQ(flying(), 0U);
+
+    confetti.Play();
+    RunFor(0.2);
+    EXPECT_GT(flying(), 0U);
 }
 
 TEST_F(UITest, AHaloStandsStillWhileHiddenAndGoesOnFromThere) {

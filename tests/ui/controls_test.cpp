@@ -8,6 +8,7 @@
 #include "ui/controls/hud_buttons.h"
 #include "ui/controls/hud_labels.h"
 #include "ui/controls/preloader_animation.h"
+#include "ui/controls/recycling_list.h"
 #include "ui/controls/sprite_switchers.h"
 #include "ui/controls/switches.h"
 #include "ui/controls/timer.h"
@@ -81,10 +82,34 @@ TEST_F(ControlsTest, BadgesShowTheirNumberOrTheirAd) {
          {std::tuple(0, 0, ""), {0, 1, "short>"}, {1, 1, ""}, {1, 3, "long>1/3"}, {3, 3, "long"}}) {
         progress.SetValue(value);
         progress.SetMaxValue(max);
+        EXPECT_EQ(progress.MaxValue(), max);
         const std::string plate = std::string(progress.shortBadgeBackground.IsActive() ? "short" : "") +
                                   (progress.longBadgeBackground.IsActive() ? "long" : "");
         EXPECT_EQ(plate + PartsOf(progress), look);
     }
+}
+
+TEST_F(ControlsTest, AListMovesByARowAndAHalfForEachTurnOfTheWheelAndStopsAtItsEnds) {
+    auto& list = screen->Add<RecyclingList>(Widget::Props{.size = {600, 400}});
+    list.spacing = 0;
+    list.SetSource({.count = [] { return 30; },
+                    .height = [](int) { return 100.0f; },
+                    .make = [](Widget& parent) -> Widget& { return parent.Add<Widget>({.size = {600, 100}}); },
+                    .fill = [](Widget&, int) {}});
+    RunFrames(1);
+    const auto turn = [this](float turns) {
+        input.Post(WheelEvent{{0, turns}});
+        RunFrames(1);
+    };
+    MoveTo(ScreenPointOf(list));
+    turn(-2);
+    EXPECT_EQ(list.ScrollPosition(), 300);
+    turn(1);
+    EXPECT_EQ(list.ScrollPosition(), 150);
+    turn(5);
+    EXPECT_EQ(list.ScrollPosition(), 0);
+    turn(-100);
+    EXPECT_EQ(list.ScrollPosition(), list.ScrollSize());
 }
 
 TEST_F(ControlsTest, AStateBadgeTakesTheFirstRecordOfAStateAndIgnoresAStateWithout) {

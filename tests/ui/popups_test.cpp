@@ -80,6 +80,24 @@ TEST_F(PopupsTest, EventsComeAtTheStartOfAFadeAndTheViewGoesAtItsEnd) {
     EXPECT_EQ(&popups.Create(UIPopup::Shop), &view);
 }
 
+TEST_F(PopupsTest, AShowAtOnceNeedsNoFrameAndTellsOfItselfAsAFadeDoes) {
+    auto& view = *popups.Create<NumberPopup>(UIPopup::Shop, false);
+    int shows = 0;
+    const Connection counted = view.onShow.Connect([&shows](UIPopupView&) { ++shows; });
+    view.Show(false);
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_TRUE(view.IsActive());
+    EXPECT_EQ(view.opacity, 1);
+    EXPECT_EQ(shows, 1);
+
+    view.Hide(false);
+    view.Show(true);
+    EXPECT_EQ(view.opacity, 0);
+    EXPECT_EQ(shows, 2);
+    RunFor(0.3);
+    EXPECT_EQ(view.opacity, 1);
+}
+
 TEST_F(PopupsTest, APopupClosesOnceUntilItIsShownAgain) {
     auto& view = *popups.Create<NumberPopup>(UIPopup::Shop);
     RunFor(0.3);

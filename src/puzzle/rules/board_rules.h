@@ -65,7 +65,6 @@ public:
     const BoardState& Start() const { return start; }
     int ColumnCount() const { return static_cast<int>(slots.size()); }
     int Room(const BoardState& state, int column) const { return slots[column].open - state.stacks[column].Size(); }
-    bool IsReceiveOnly(int column) const { return slots[column].receiveOnly; }
     bool IsSolved(const BoardState& state, int column) const;
     bool IsWon(const BoardState& state) const;
 

@@ -50,9 +50,8 @@ public:
     /// The distance of a row's top below the content's top, in the current order.
     float RowTop(size_t index) const;
     void ScrollTo(float position);
-    float ScrollPosition() const { return scroll; }
     float ContentHeight() const;
-    Widget& Content() { return content; }
+    const Widget& Content() const { return content; }
     /// Gives up a row that has moved elsewhere, with the content it holds.
     void Release(FinishLeaderboardListItem& item);
     void Dispose();

@@ -80,7 +80,6 @@ void LeaderboardEntryView::SetPlayerPoints(int value) {
 
 void LeaderboardEntryView::SetData(const Configuration& configuration) {
     animation.Kill();
-    data = configuration;
     const Style& style = configuration.style;
     SetRatingNumber(configuration.ratingNumber);
     playerName.SetText(configuration.playerName);
@@ -124,7 +123,6 @@ void LeaderboardEntryView::SetDataWithAnimation(const Configuration& configurati
         rewardPlate.rotation.z = t < 0.5f ? 0 : 10 * std::sin(half * 40) * (1 - half);
     });
     animation.OnComplete([this, configuration] {
-        data = configuration;
         rewardPlate.rotation.z = 0;
         ApplyPlates(configuration.style);
     });

@@ -54,7 +54,6 @@ public:
     void SetRatingNumber(int value);
     int PlayerPoints() const { return playerPointsValue; }
     void SetPlayerPoints(int value);
-    const Configuration& Data() const { return data; }
 
     float animationDuration = 1;
 
@@ -74,7 +73,6 @@ private:
     Label& playerPoints;
     Image& rewardIcon;
     Image& shine;
-    Configuration data;
     int ratingNumberValue = 0;
     int playerPointsValue = 0;
     Tween animation;

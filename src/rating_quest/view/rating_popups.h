@@ -83,7 +83,6 @@ public:
     UILeaderboardPopup(Node& parent, const RatingQuestViewServices& services);
 
     void Show() override;
-    LeaderboardWidget& Standings() { return dailyLeaderboard; }
 
 protected:
     void OnStart() override;

@@ -45,8 +45,8 @@ NetworkRequest& NetworkRequest::AddUriParameter(std::string name, ParameterValue
 }
 
 NetworkRequest& NetworkRequest::AddUriParameters(const ParameterMap& added) {
-    for (const Parameter& parameter : added) {
-        uriParameters.Set(parameter);
+    for (const auto& [name, value] : added) {
+        AddUriParameter(name, value);
     }
     return *this;
 }

@@ -33,8 +33,6 @@ private:
 };
 
 struct Parameter {
-    std::string ToString() const { return name + "=" + value.Text(); }
-
     std::string name;
     ParameterValue value;
 };

@@ -49,6 +49,11 @@ void UIWinStreakProgressBarItem::SetCheckmarkEnabled(bool value) {
     checkmarkImage.SetActive(value);
 }
 
+void UIWinStreakProgressBarItem::SetNormalScale() {
+    scaleTween.Kill();
+    scale = Vec3(1);
+}
+
 void UIWinStreakProgressBarItem::AnimateBounce() {
     scaleTween.Kill();
     scaleTween = NewSequence()

@@ -19,7 +19,8 @@ public:
 
     void SetState(Color borderColor, Color fillColor, bool animate, std::function<void()> onCompleted = {});
     void SetCheckmarkEnabled(bool value);
-    void SetNormalScale() { scale = Vec3(1); }
+    /// Also ends a change of size under way, which would otherwise take the item away from it again.
+    void SetNormalScale();
     void AnimateBounce();
     void AnimateScaleUp();
 

@@ -92,8 +92,6 @@ void SessionBus::Deleter::operator()(sd_bus* bus) const {
 }
 
 SessionBus::SessionBus(sd_bus* bus) : bus(bus) {}
-SessionBus::SessionBus(SessionBus&&) noexcept = default;
-SessionBus& SessionBus::operator=(SessionBus&&) noexcept = default;
 SessionBus::~SessionBus() = default;
 
 SessionBus SessionBus::Open() {

@@ -34,8 +34,6 @@ public:
     /// The bus of $DBUS_SESSION_BUS_ADDRESS, else the user's default. Throws BusError where there is none.
     static SessionBus Open();
 
-    SessionBus(SessionBus&&) noexcept;
-    SessionBus& operator=(SessionBus&&) noexcept;
     ~SessionBus();
 
     /// Whether a program answers under that well-known name now.

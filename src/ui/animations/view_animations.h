@@ -97,8 +97,6 @@ public:
     UIShineAnimation(Node& parent, Image& targetImage);
 
     void SetIsEnabled(bool value);
-    /// The band is on the image from -1 to 1.
-    float Location() const { return location; }
 
     float speed = 1;
     /// Seconds between two sweeps.
@@ -113,6 +111,7 @@ private:
     void SetLocation(float value);
 
     Image& targetImage;
+    /// Where the band is on the image, from -1 to 1.
     float location = -1;
     bool isEnabled = true;
     UIIdleMotion& idle;

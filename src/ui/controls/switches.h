@@ -57,8 +57,6 @@ private:
 /// Draws something in colour or in grey. Its "active" is the look's, and has nothing to do with the node's.
 class UIMaterialSwitcherBase {
 public:
-    virtual ~UIMaterialSwitcherBase() = default;
-
     bool IsActive() const { return isActive; }
     void SetIsActive(bool value);
 
@@ -66,6 +64,9 @@ public:
     ImageMaterial disabledMaterial = ImageMaterial::Grey;
 
 protected:
+    // Nothing holds a switcher by its base, so the base need not be destroyed through one.
+    ~UIMaterialSwitcherBase() = default;
+
     virtual void ApplyMaterial(ImageMaterial material) = 0;
 
 private:
