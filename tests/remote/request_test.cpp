@@ -33,6 +33,16 @@ TEST(Requests, AGetCarriesItsParametersInTheQuery) {
     EXPECT_EQ(NetworkRequestBuilder().Build(several).url, "https://host/v1/p?a=2&c=x+y");
 }
 
+TEST(Requests, AParameterReadsAsItsNameAndValueWithoutEncoding) {
+    const std::pair<Parameter, const char*> cases[] = {{{"q", "x y&z"}, "q=x y&z"},
+                                                       {{"n", 12}, "n=12"},
+                                                       {{"list", std::vector{1, 2}}, "list=[1,2]"},
+                                                       {{"none", std::nullopt}, "none="}};
+    for (const auto& [parameter, text] : cases) {
+        EXPECT_EQ(parameter.ToString(), text);
+    }
+}
+
 TEST(Requests, APostCarriesThemInItsBodyInOrder) {
     const auto post =
         Build(HttpMethod::Post, "p", {{"z", "\""}, {"a", std::vector{1, 2}}}, {{"q", 1}, {"r", std::nullopt}});

@@ -33,6 +33,8 @@ private:
 };
 
 struct Parameter {
+    std::string ToString() const { return name + "=" + value.Text(); }
+
     std::string name;
     ParameterValue value;
 };
