@@ -2,6 +2,7 @@
 #include "remote/saves/remote_data_applier.h"
 #include "remote/saves/remote_saves_installer.h"
 #include "remote/saves/save_providers.h"
+#include "support/log_capture.h"
 #include "support/service_fixture.h"
 
 namespace PL::RemoteSaves {
@@ -132,6 +133,31 @@ TEST_F(Mirror, TheListedValuesGoOutEachTimeTheGameGoesAway) {
     store.SetInt("game_total_level_index", 3);
     pauseChanged.Raise(true);
     EXPECT_EQ(store.GetString("RemoteSavable"), R"({"currency_gold":"250","name":"Ana"})");
+}
+
+/// A remote store that cannot be reached.
+struct UnreachableRemote final : IRemoteSaveProvider, IAuthenticator {
+    void Authenticate(OnSuccess /*onSuccess*/, OnFail onFail) override { onFail(FailReason::NotAvailable); }
+    bool IsAuthenticated() const override { return false; }
+    void Save(const SaveData& /*data*/, OnSuccess /*onSuccess*/, OnFail onFail) override {
+        onFail(FailReason::Timeout);
+    }
+    void Load(OnSuccess /*onSuccess*/, OnFail onFail) override { onFail(FailReason::NotAvailable); }
+    void DeleteAll(OnSuccess /*onSuccess*/, OnFail onFail) override { onFail(FailReason::NotAvailable); }
+    SaveData GetData() const override { return {}; }
+};
+
+TEST_F(Mirror, ARemoteStoreOutOfReachIsLoggedAndTheLocalCopyIsStillWritten) {
+    auto& mirror = Start(R"({"remote_saves": {"keys": ["name"]}})");
+    UnreachableRemote remote;
+    PlayerPrefsSavesProvider local{store};
+    RemoteDataApplyService applyService{mirror.manager, mirror};
+    mirror.manager.Initialize({remote, remote, local, applyService, mirror});
+    const LogCapture log;
+    store.SetString("name", "Ana");
+    pauseChanged.Raise(true);
+    EXPECT_TRUE(log.Has("Remote saves failed: Timeout")) << log.text;
+    EXPECT_EQ(store.GetString("RemoteSavable"), R"({"name":"Ana"})");
 }
 
 TEST_F(Mirror, APulledValueKeepsTheFormOfTheStoredOne) {
