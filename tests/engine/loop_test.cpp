@@ -106,6 +106,30 @@ TEST_F(LoopTest, TheSystemsKeysFingersAndFocusReachTheGameAsThePlayerMeantThem) 
     EXPECT_FALSE(focusedAtTheEnd);
 }
 
+TEST_F(LoopTest, AMinimisedWindowPausesTheGameWithinALossOfFocus) {
+    std::string changes;
+    bool pausedWithFocus = false;
+    const auto note = [&](const char* change) {
+        changes += change;
+        pausedWithFocus = pausedWithFocus || (stage.IsPaused() && stage.HasFocus());
+    };
+    stage.World().Listen(stage.focusChanged, [&](bool value) { note(value ? "focus " : "blur "); });
+    stage.World().Listen(stage.pauseChanged, [&](bool value) { note(value ? "pause " : "resume "); });
+    for (const auto kind : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window.event = kind;
+        Send(event);
+    }
+    std::string changesBeforeQuit;
+    stage.World().After(0.1, [&] {
+        changesBeforeQuit = changes;
+        std::raise(SIGTERM);
+    });
+    stage.Run();
+    EXPECT_EQ(changesBeforeQuit, "blur pause resume focus ");
+    EXPECT_FALSE(pausedWithFocus);
+}
+
 TEST_F(LoopTest, ACopiedTextReachesTheDesktopAndASafeLinkItsBrowser) {
     stage.CopyToClipboard("ticket 7");
     const std::unique_ptr<char, decltype(&SDL_free)> copied(SDL_GetClipboardText(), SDL_free);
