@@ -215,7 +215,7 @@ TEST_F(AdsControllerTest, PluginsAreEnabledWithTheAdsAndTakeTheirConditionsAlong
     ads.UnregisterPlugin(late);
     EXPECT_TRUE(ads.IsInterstitialPossibleToShow(""));
     units["mi"].fill();
-    // A plugin that has no use for the shows is told of them all the same.
+    // A show goes to the plugins as well, and one that has no use for it is left as it was.
     ads.ShowInterstitial("level_finish", nullptr);
     EXPECT_EQ(early.calls, (Texts{"on", "loaded mi"}));
     EXPECT_EQ(late.calls, (Texts{"on", "off"}));

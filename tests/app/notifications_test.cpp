@@ -62,7 +62,6 @@ void Play(Driver& driver, const Lines& lines) {
     }
 }
 
-// Leaving plans the reminders, a click on one brings the player back and is counted, and coming back clears them.
 TEST(Notifications, AreKnownByTheirKindAlone) {
     const std::unordered_set<PushNotification> kinds{
         {PushType::DayOneRetention, "a"}, {PushType::DayOneRetention, "b"}, {PushType::DayThreeRetention, "a"}};
@@ -70,6 +69,7 @@ TEST(Notifications, AreKnownByTheirKindAlone) {
     EXPECT_EQ(kinds.count({PushType::DayOneRetention, "c"}), 1U);
 }
 
+// Leaving plans the reminders, a click on one brings the player back and is counted, and coming back clears them.
 TEST(Notifications, BringThePlayerBackOnceAndAreGoneOnReturn) {
     const TempFolder folder;
     Driver driver({.dataDirectory = folder.path});

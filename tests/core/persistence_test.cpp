@@ -207,7 +207,8 @@ TEST_F(Persistence, AMultiplierStopsAtItsCap) {
     }
     multiplier.SetValueUncapped(INT_MAX);
     multiplier.Increase();
-    EXPECT_EQ(multiplier.Value(), multiplier.MaxValue());
+    EXPECT_EQ(multiplier.Value(), 3);
+    EXPECT_EQ(multiplier.MaxValue(), 3);
     multiplier.Reset();
     EXPECT_EQ(multiplier.Value(), 1);
 }

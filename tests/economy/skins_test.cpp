@@ -216,14 +216,18 @@ TEST(Reskin, ASkinAnswersFromEachTableAndAComponentTakesOnlyTheKindsThatItApplie
     EXPECT_EQ(skin.TryGetGradient("none"), nullptr);
     EXPECT_EQ(skin.TryGetPopupData("Lose"), nullptr);
 
-    struct Untouched final : BaseReskin {
+    // Every table has an entry for it, but a component that dresses only a colour is handed only the colour.
+    struct ColourOnly final : BaseReskin {
         using BaseReskin::BaseReskin;
         void SetOriginal() override { ++resets; }
+        void ApplyColorSkin(const Color& color) override { colours.push_back(color); }
+        std::vector<Color> colours;
         int resets = 0;
-    } untouched("all");
-    EXPECT_NO_THROW(untouched.ApplySkin(skin));
-    untouched.ResetSkin();
-    EXPECT_EQ(untouched.resets, 1);
+    } colourOnly("all");
+    colourOnly.ApplySkin(skin);
+    EXPECT_EQ(colourOnly.colours, std::vector{Color::Hex(0x00ff00)});
+    colourOnly.ResetSkin();
+    EXPECT_EQ(colourOnly.resets, 1);
 }
 
 TEST(Reskin, AThemeFindsItsAssetsByTypeAndOtherwiseLogsAndGivesTheEmptyValue) {
