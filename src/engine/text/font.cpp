@@ -1,9 +1,15 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <span>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include <SDL_ttf.h>
@@ -30,6 +36,56 @@ using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 constexpr unsigned mostFieldThreads = 8;
 /// Fewer glyphs than this are made on the calling thread alone.
 constexpr size_t fewestGlyphsForThreads = 8;
+
+/// Saved glyphs begin with this, and are of use only to the same version of the format below.
+constexpr uint32_t savedFormat = 0x31594c47;
+
+/// Glyphs as `SaveGlyphs` keeps them, in the machine's own byte order: the build that saves them ships them.
+struct SavedGlyph {
+    uint32_t code;
+    float advance;
+    std::array<float, 4> area;
+    std::array<float, 4> uv;
+    uint32_t visible;
+};
+
+struct SavedHeader {
+    uint32_t format;
+    uint32_t glyphCount;
+    uint64_t fileDigest;
+    std::array<int32_t, 3> shelf;
+    uint32_t atlasRows;
+};
+
+/// Reads plain records off the front of a byte string, and says whether it ran short.
+class SavedReader {
+public:
+    explicit SavedReader(std::string_view bytes) : rest(bytes) {}
+
+    template <typename Record>
+    bool Read(Record& record) {
+        return Read(&record, sizeof record);
+    }
+
+    bool Read(void* to, size_t size) {
+        if (rest.size() < size) {
+            return false;
+        }
+        std::memcpy(to, rest.data(), size);
+        rest.remove_prefix(size);
+        return true;
+    }
+
+    bool AtEnd() const { return rest.empty(); }
+
+private:
+    std::string_view rest;
+};
+
+template <typename Record>
+void Append(std::string& bytes, const Record& record) {
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+}
 
 /// The library counts its users.
 struct FontLibrary {
@@ -73,6 +129,9 @@ class Font::Face {
 public:
     explicit Face(std::string content)
         : file(std::move(content)), raster(Open(file, rasterPixelsPerEm)), metrics(Open(file, metricUnitsPerEm)) {}
+
+    /// What tells this file from another.
+    uint64_t Digest() const { return std::hash<std::string>{}(file); }
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(metrics.get(), code) != 0; }
 
@@ -127,10 +186,12 @@ struct Font::Due {
     glm::ivec2 at;
 };
 
-Font::Font(std::string file)
+Font::Font(std::string file, std::string_view saved)
     : face(std::make_unique<Face>(std::move(file))),
       atlas(std::make_shared<Texture>(atlasSize, atlasSize, PixelFormat::Alpha)) {
-    Bake(fallback, glyphs[fallback]);
+    if (saved.empty() || !Restore(saved)) {
+        Bake(fallback, glyphs[fallback]);
+    }
 }
 
 Font::~Font() = default;
@@ -177,6 +238,62 @@ void Font::FinishGlyphs() {
         atlas->Write(due[index].at.x, due[index].at.y, fields[index].width, fields[index].height, fields[index].pixels);
     }
     due.clear();
+}
+
+std::string Font::SaveGlyphs() {
+    FinishGlyphs();
+    const int rows = shelfY + shelfHeight;
+    std::string bytes;
+    Append(bytes, SavedHeader{.format = savedFormat,
+                              .glyphCount = static_cast<uint32_t>(glyphs.size()),
+                              .fileDigest = face->Digest(),
+                              .shelf = {shelfX, shelfY, shelfHeight},
+                              .atlasRows = static_cast<uint32_t>(rows)});
+    // In the order of the characters, so that the same glyphs always save alike.
+    for (const auto& [code, glyph] : std::map<char32_t, Glyph>(glyphs.begin(), glyphs.end())) {
+        Append(bytes, SavedGlyph{.code = code,
+                                 .advance = glyph.advance,
+                                 .area = {glyph.area.min.x, glyph.area.min.y, glyph.area.max.x, glyph.area.max.y},
+                                 .uv = {glyph.uv.min.x, glyph.uv.min.y, glyph.uv.max.x, glyph.uv.max.y},
+                                 .visible = glyph.visible});
+    }
+    const std::span<const uint8_t> pixels = atlas->Pixels();
+    bytes.append(reinterpret_cast<const char*>(pixels.data()), std::min(pixels.size(), size_t{atlasSize} * rows));
+    return bytes;
+}
+
+bool Font::Restore(std::string_view saved) {
+    SavedReader reader(saved);
+    SavedHeader header{};
+    if (!reader.Read(header) || header.format != savedFormat || header.fileDigest != face->Digest()) {
+        return false;
+    }
+    const auto [savedX, savedY, savedHeight] = header.shelf;
+    if (std::min({savedX, savedY, savedHeight}) < 0 || savedX > atlasSize || header.atlasRows > atlasSize ||
+        savedY + int64_t{savedHeight} != header.atlasRows) {
+        return false;
+    }
+    std::unordered_map<char32_t, Glyph> restored;
+    for (uint32_t index = 0; index < header.glyphCount; ++index) {
+        SavedGlyph glyph{};
+        if (!reader.Read(glyph)) {
+            return false;
+        }
+        restored[glyph.code] = {.advance = glyph.advance,
+                                .area = {{glyph.area[0], glyph.area[1]}, {glyph.area[2], glyph.area[3]}},
+                                .uv = {{glyph.uv[0], glyph.uv[1]}, {glyph.uv[2], glyph.uv[3]}},
+                                .visible = glyph.visible != 0};
+    }
+    std::vector<uint8_t> pixels(size_t{atlasSize} * header.atlasRows);
+    if (!restored.contains(fallback) || !reader.Read(pixels.data(), pixels.size()) || !reader.AtEnd()) {
+        return false;
+    }
+    if (!pixels.empty()) {
+        atlas->Write(0, 0, atlasSize, static_cast<int>(header.atlasRows), pixels);
+    }
+    glyphs = std::move(restored);
+    std::tie(shelfX, shelfY, shelfHeight) = std::tuple(savedX, savedY, savedHeight);
+    return true;
 }
 
 bool Font::Bake(char32_t code, Glyph& glyph) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct Glyph {
 
 /// A typeface and its atlas. Glyphs are added as distance fields when they are first asked for, so one small copy of
 /// each stays sharp at every size and gives outlines of any width. A glyph's measures are known at once, and its
-/// field reaches the atlas with `FinishGlyphs`, which makes all that are due side by side.
+/// field reaches the atlas with `FinishGlyphs`, which makes all that are due side by side. The glyphs of the shipped
+/// texts are made when the game is built (`SaveGlyphs`), so that a first screen makes few or none of its own.
 class Font {
 public:
     static constexpr float capHeight = 0.7f;
@@ -33,8 +35,9 @@ public:
     /// How far the atlas knows the distance on either side of an edge, in ems.
     static constexpr float reach = 1.0f / 6;
 
-    /// From the content of a font file. Throws if that is no font.
-    explicit Font(std::string file);
+    /// From the content of a font file, and what `SaveGlyphs` kept of a font of the same file, if anything. Throws if
+    /// the file is no font; glyphs saved from another file, or another version of this class, are left unused.
+    explicit Font(std::string file, std::string_view saved = {});
     ~Font();
 
     /// The reference is good for the font's life. A character that the font lacks is a question mark.
@@ -45,6 +48,8 @@ public:
     const Texture& Atlas() const { return *atlas; }
     /// Writes the glyphs asked for since the last call into the atlas.
     void FinishGlyphs();
+    /// The glyphs made so far with their place in the atlas, and the atlas, for a later font to start from.
+    std::string SaveGlyphs();
 
 private:
     class Face;
@@ -52,6 +57,7 @@ private:
     struct Due;
 
     bool Bake(char32_t code, Glyph& glyph);
+    bool Restore(std::string_view saved);
     std::optional<glm::ivec2> Pack(int width, int height, Rect& uv);
 
     std::unique_ptr<Face> face;
