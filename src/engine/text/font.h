@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/math.h"
@@ -48,7 +49,8 @@ public:
     const Texture& Atlas() const { return *atlas; }
     /// Writes the glyphs asked for since the last call into the atlas.
     void FinishGlyphs();
-    /// The glyphs made so far with their place in the atlas, and the atlas, for a later font to start from.
+    /// The glyphs made so far with their place in the atlas, the atlas, and how each pair of them kerns, for a later
+    /// font to start from.
     std::string SaveGlyphs();
 
 private:
@@ -56,14 +58,21 @@ private:
     /// A glyph's coverage, whose field is still to be made, and its place in the atlas.
     struct Due;
 
+    /// Opened when first needed, since a start whose glyphs were all saved needs nothing of it.
+    Face& GetFace();
     bool Bake(char32_t code, Glyph& glyph);
     bool Restore(std::string_view saved);
+    bool IsSaved(char32_t code) const;
     std::optional<glm::ivec2> Pack(int width, int height, Rect& uv);
 
+    std::string file;
     std::unique_ptr<Face> face;
     std::shared_ptr<Texture> atlas;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<uint64_t, float> kernings;
+    /// In order, as are the pairs of them that kern. Others are looked up once, and kept in `kernings`.
+    std::vector<char32_t> savedCodes;
+    std::vector<std::pair<uint64_t, float>> savedKernings;
     std::vector<Due> due;
     int shelfX = 0;
     int shelfY = 0;
