@@ -87,16 +87,17 @@ void PackagedFiles::CheckManifest(std::string_view manifest) const {
     for (const std::string_view line : Split(Trim(manifest), '\n')) {
         const size_t tab = line.rfind('\t');
         const std::string_view name = line.substr(0, tab);
-        const auto path = PathOf(name);
-        if (!path) {
+        // One look at the disk for each file: the size is known only for a regular one.
+        const bool isInside = StaysInside(name);
+        std::error_code error;
+        const auto size = isInside ? fs::file_size(fmt::format("{}/{}", root, name), error) : 0;
+        if (!isInside || error) {
             throw MissingAsset(name, root);
         }
         const auto shipped = tab == std::string_view::npos ? std::nullopt : ParseInt64(line.substr(tab + 1));
-        std::error_code error;
-        const auto size = fs::file_size(*path, error);
-        if (shipped && (error || std::cmp_not_equal(size, *shipped))) {
+        if (shipped && std::cmp_not_equal(size, *shipped)) {
             throw std::runtime_error(fmt::format("the asset {} in {} is damaged: it holds {} bytes, not the {} shipped",
-                                                 name, root, error ? 0 : size, *shipped));
+                                                 name, root, size, *shipped));
         }
     }
 }
