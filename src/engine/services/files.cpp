@@ -78,7 +78,12 @@ void WriteFile(const std::string& path, std::string_view content) {
 }
 
 PackagedFiles::PackagedFiles() : PackagedFiles(PackageBesideExecutable()) {
-    CheckManifest(Read("manifest"));
+    const std::string manifest = Read("manifest");
+    CheckManifest(manifest);
+    for (const std::string_view line : Split(Trim(manifest), '\n')) {
+        shipped.emplace_back(line.substr(0, line.rfind('\t')));
+    }
+    std::ranges::sort(shipped);
 }
 
 // A file cut short would otherwise fail only where it is used, as art that is never drawn or a board left empty. The
@@ -135,6 +140,17 @@ std::string PackagedFiles::Read(std::string_view name) const {
 std::vector<std::string> PackagedFiles::List(std::string_view folder, std::string_view extension) const {
     std::vector<std::string> names;
     if (!StaysInside(folder)) {
+        return names;
+    }
+    if (!shipped.empty()) {
+        // A walk of the folders would look at the disk for every file.
+        const std::string prefix =
+            folder.empty() || folder.ends_with('/') ? std::string(folder) : fmt::format("{}/", folder);
+        for (const std::string& name : shipped) {
+            if (name.starts_with(prefix) && name.ends_with(extension)) {
+                names.push_back(name);
+            }
+        }
         return names;
     }
     std::error_code error;
