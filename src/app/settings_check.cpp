@@ -72,7 +72,7 @@ void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
     settings.Get<StyleColorSettings>("style_colors");
     settings.Get<UIViewsSettings>("views");
     CheckGifts(settings);
-    RatingQuestAssets::Load(settings, files);
+    RatingQuestAssets::CheckSettings(settings);
     CheckGoals(settings);
 }
 

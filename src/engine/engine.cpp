@@ -71,7 +71,7 @@ Engine::Engine(EngineOptions engineOptions)
       audio(scheduler, files, !options.headless),
       rumble(!options.headless),
       assets(files),
-      font(files.Read("fonts/main.ttf")),
+      font(files.Read("fonts/main.ttf"), files.TryRead("fonts/main.glyphs").value_or("")),
       display(options.size),
       scene({scheduler, assets, font, strings, display, input, random.Fork()}),
       canvas(scene.Overlay().Add<Canvas>()),

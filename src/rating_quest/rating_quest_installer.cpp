@@ -10,6 +10,9 @@ namespace PL {
 
 namespace {
 
+constexpr std::string_view mainMember = "rating_quest";
+constexpr std::string_view botsMember = "rating_quest_bots";
+
 RatingQuestAssets::StarLimits ReadStarLimits(const PackagedFiles& files) {
     RatingQuestAssets::StarLimits limits;
     for (const auto& rows : ReadStarTable(files.Read("quest/star_limits.txt"))) {
@@ -25,9 +28,14 @@ RatingQuestAssets::StarLimits ReadStarLimits(const PackagedFiles& files) {
 }  // namespace
 
 RatingQuestAssets RatingQuestAssets::Load(const Settings& settings, const PackagedFiles& files) {
-    return {.main = settings.Get<Main>("rating_quest"),
-            .bots = settings.Get<RatingQuestBotsSettings>("rating_quest_bots"),
+    return {.main = settings.Get<Main>(mainMember),
+            .bots = settings.Get<RatingQuestBotsSettings>(botsMember),
             .starLimits = ReadStarLimits(files)};
+}
+
+void RatingQuestAssets::CheckSettings(const Settings& settings) {
+    settings.Get<Main>(mainMember);
+    settings.Get<RatingQuestBotsSettings>(botsMember);
 }
 
 RatingQuestProjectInstaller::RatingQuestProjectInstaller(Engine& engine, const Keeping& keeping,

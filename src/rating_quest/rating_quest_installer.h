@@ -50,6 +50,9 @@ struct RatingQuestAssets {
     };
 
     static RatingQuestAssets Load(const Settings& settings, const PackagedFiles& files);
+    /// Reads only the members of the settings that `Load` reads, and throws as it would for one that does not fit. The
+    /// star limits are shipped as the build packed them, and no settings file can change them.
+    static void CheckSettings(const Settings& settings);
 
     Main main;
     RatingQuestBotsSettings bots;

@@ -72,6 +72,8 @@ TEST_F(Store, PutOffWaitsStillWriteAtOnceAndTheFileTakesAllAtTheWait) {
         store.SetInt("launches", 3);
     }
     store.SetString("pushes", "[]");
+    // Far more than the log holds before it is folded in, which must wait until the log is sure to be on the disk.
+    store.SetString("pages", std::string(size_t{8} << 20, 'x'));
     EXPECT_EQ(OnDisk(), store.All());
     EXPECT_TRUE(fileAlone().empty());
 

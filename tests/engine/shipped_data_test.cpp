@@ -66,6 +66,22 @@ TEST_F(Package, AFileThatIsNotAsShippedStopsTheStartNamingIt) {
     EXPECT_NO_THROW(PackagedFiles());
 }
 
+TEST(ShippedPackage, ListsFromItsManifestWhatAWalkOfItsFoldersFinds) {
+    const PackagedFiles shipped;
+    const PackagedFiles walked(shipped.Root());
+    for (const auto& [folder, extension] : {std::pair("strings/", ".json"),
+                                            {"settings", ".json"},
+                                            {"skins/rings", ""},
+                                            {"art", ".json"},
+                                            {"sounds", ".wav"},
+                                            {"", ".txt"},
+                                            {"nowhere", ""}}) {
+        EXPECT_EQ(shipped.List(folder, extension), walked.List(folder, extension)) << folder << " " << extension;
+    }
+    EXPECT_FALSE(shipped.List("strings/", ".json").empty());
+    EXPECT_TRUE(shipped.List("..").empty());
+}
+
 TEST_F(Package, ThePlayersSettingsReplaceSingleMembersInAnyLetterCase) {
     Settings settings(Files());
     settings.Merge(R"({"Ads": {"FILL": false, "prices": {"b": 5}}})", "mine.json");

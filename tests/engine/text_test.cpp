@@ -121,5 +121,38 @@ TEST_F(TextLayoutTest, GlyphsMadeTogetherMatchThoseMadeOneByOne) {
     EXPECT_GT(deepest, 128);
 }
 
+TEST_F(TextLayoutTest, SavedGlyphsComeBackAsMadeAndBadOnesAreLeftUnused) {
+    const std::string file = PackagedFiles().Read("fonts/main.ttf");
+    for (const char32_t code : std::u32string_view(U"AVTo rings 0123 \u00bfQu\u00e9?")) {
+        font.GetGlyph(code);
+    }
+    const std::string saved = font.SaveGlyphs();
+
+    Font restored(file, saved);
+    EXPECT_TRUE(std::ranges::equal(restored.Atlas().Pixels(), font.Atlas().Pixels()));
+    for (const char32_t code : std::u32string_view(U"R0 \u00e9?\u4e2d")) {
+        EXPECT_EQ(restored.GetGlyph(code).uv, font.GetGlyph(code).uv) << static_cast<uint32_t>(code);
+        EXPECT_EQ(restored.GetGlyph(code).advance, font.GetGlyph(code).advance) << static_cast<uint32_t>(code);
+    }
+    for (const auto [first, second] : {std::pair{U'A', U'V'}, {U'T', U'o'}, {U'A', U'W'}, {U'r', U'i'}}) {
+        EXPECT_EQ(restored.Kerning(first, second), font.Kerning(first, second)) << static_cast<uint32_t>(first);
+    }
+    EXPECT_LT(restored.Kerning(U'A', U'V'), -0.01);
+    // One made later goes where the saved ones left off.
+    EXPECT_EQ(restored.GetGlyph(U'Z').uv, font.GetGlyph(U'Z').uv);
+    restored.FinishGlyphs();
+    font.FinishGlyphs();
+    EXPECT_TRUE(std::ranges::equal(restored.Atlas().Pixels(), font.Atlas().Pixels()));
+
+    std::string otherFile = saved;
+    otherFile[4] ^= 1;
+    for (const std::string& bad : {saved.substr(0, saved.size() - 1), saved + "x", otherFile, std::string("junk")}) {
+        Font fresh(file, bad);
+        EXPECT_TRUE(fresh.Atlas().Pixels().empty());
+        EXPECT_TRUE(fresh.GetGlyph(U'Q').visible);
+        EXPECT_EQ(fresh.GetGlyph(U'Q').uv, Font(file).GetGlyph(U'Q').uv);
+    }
+}
+
 }  // namespace
 }  // namespace PL

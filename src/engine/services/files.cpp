@@ -78,7 +78,12 @@ void WriteFile(const std::string& path, std::string_view content) {
 }
 
 PackagedFiles::PackagedFiles() : PackagedFiles(PackageBesideExecutable()) {
-    CheckManifest(Read("manifest"));
+    const std::string manifest = Read("manifest");
+    CheckManifest(manifest);
+    for (const std::string_view line : Split(Trim(manifest), '\n')) {
+        shipped.emplace_back(line.substr(0, line.rfind('\t')));
+    }
+    std::ranges::sort(shipped);
 }
 
 // A file cut short would otherwise fail only where it is used, as art that is never drawn or a board left empty. The
@@ -87,16 +92,17 @@ void PackagedFiles::CheckManifest(std::string_view manifest) const {
     for (const std::string_view line : Split(Trim(manifest), '\n')) {
         const size_t tab = line.rfind('\t');
         const std::string_view name = line.substr(0, tab);
-        const auto path = PathOf(name);
-        if (!path) {
+        // One look at the disk for each file: the size is known only for a regular one.
+        const bool isInside = StaysInside(name);
+        std::error_code error;
+        const auto size = isInside ? fs::file_size(fmt::format("{}/{}", root, name), error) : 0;
+        if (!isInside || error) {
             throw MissingAsset(name, root);
         }
         const auto shipped = tab == std::string_view::npos ? std::nullopt : ParseInt64(line.substr(tab + 1));
-        std::error_code error;
-        const auto size = fs::file_size(*path, error);
-        if (shipped && (error || std::cmp_not_equal(size, *shipped))) {
+        if (shipped && std::cmp_not_equal(size, *shipped)) {
             throw std::runtime_error(fmt::format("the asset {} in {} is damaged: it holds {} bytes, not the {} shipped",
-                                                 name, root, error ? 0 : size, *shipped));
+                                                 name, root, size, *shipped));
         }
     }
 }
@@ -134,6 +140,17 @@ std::string PackagedFiles::Read(std::string_view name) const {
 std::vector<std::string> PackagedFiles::List(std::string_view folder, std::string_view extension) const {
     std::vector<std::string> names;
     if (!StaysInside(folder)) {
+        return names;
+    }
+    if (!shipped.empty()) {
+        // A walk of the folders would look at the disk for every file.
+        const std::string prefix =
+            folder.empty() || folder.ends_with('/') ? std::string(folder) : fmt::format("{}/", folder);
+        for (const std::string& name : shipped) {
+            if (name.starts_with(prefix) && name.ends_with(extension)) {
+                names.push_back(name);
+            }
+        }
         return names;
     }
     std::error_code error;

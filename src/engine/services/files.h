@@ -32,7 +32,8 @@ public:
     /// Throws, naming the file, if it is missing.
     std::string Read(std::string_view name) const;
 
-    /// The names of the files in a folder and below it that end in `extension`, sorted, ready for `Read`.
+    /// The names of the files in a folder and below it that end in `extension`, sorted, ready for `Read`. The package
+    /// beside the executable answers from its manifest, which names every file that the build made and no other.
     std::vector<std::string> List(std::string_view folder, std::string_view extension = {}) const;
 
     /// Throws, naming the file, unless every file of the list is there at the size that it lists. A line is a name,
@@ -41,6 +42,8 @@ public:
 
 private:
     std::string root;
+    /// Sorted. Empty for a package without a manifest.
+    std::vector<std::string> shipped;
 };
 
 }  // namespace PL

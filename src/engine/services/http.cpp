@@ -9,9 +9,9 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include "base/text.h"
+#include "engine/platform/shared_library.h"
 
 namespace PL {
 namespace {
@@ -24,21 +24,9 @@ constexpr double longestTimeoutSeconds = 24 * 3600;
 /// The library's functions. It brings thirty others with it, which would slow every start of a game that, as shipped,
 /// never goes online; so it is loaded when it is first needed.
 class CurlLibrary {
-    void* library = dlopen("libcurl.so.4", RTLD_LAZY);
+    SharedLibrary library{"libcurl.so.4"};
 
-    struct Symbol {
-        template <class Function>
-        operator Function*() const {
-            return reinterpret_cast<Function*>(address);
-        }
-
-        void* address;
-    };
-
-    Symbol Find(const char* name) const {
-        void* address = library != nullptr ? dlsym(library, name) : nullptr;
-        return address != nullptr ? Symbol{address} : throw std::runtime_error("libcurl can't be loaded");
-    }
+    SharedLibrary::Symbol Find(const char* name) const { return library.Find(name); }
 
 public:
     decltype(&curl_easy_cleanup) easyCleanup = Find("curl_easy_cleanup");

@@ -140,11 +140,20 @@ public:
     bool IsGone() const { return FileIdentity(path) != identity; }
 
     /// Makes all that the log holds survive a power cut: folding it into the file waits for the disk on both.
-    void WaitForDisk() { Execute("PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)"); }
+    void WaitForDisk() {
+        FoldLogNowAndThen(true);
+        Execute("PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)");
+    }
 
-    void Write(const std::set<std::string, std::less<>>& keys, const Values& contents, Survives survives) {
+    /// Without `waits`, not even the log's header waits for the disk, as it does when the log is made anew; and the
+    /// log is not folded into the file until `WaitForDisk`, since folding it in unsynced could leave the file half
+    /// written at a power cut. What is written survives a kill all the same.
+    void Write(const std::set<std::string, std::less<>>& keys, const Values& contents, Survives survives, bool waits) {
         try {
-            Execute(survives == Survives::PowerCut ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+            FoldLogNowAndThen(waits);
+            Execute(!waits                           ? "PRAGMA synchronous=OFF"
+                    : survives == Survives::PowerCut ? "PRAGMA synchronous=FULL"
+                                                     : "PRAGMA synchronous=NORMAL");
             Execute("BEGIN IMMEDIATE");
             for (const auto& key : keys) {
                 const auto entry = contents.find(key);
@@ -167,6 +176,12 @@ private:
             throw StoreError(fmt::format("can't write {}: the file is read-only", path));
         }
         sqlite3_busy_timeout(opened, busyTimeoutMilliseconds);
+    }
+
+    void FoldLogNowAndThen(bool enabled) {
+        if (std::exchange(isLogFolded, enabled) != enabled) {
+            Execute(enabled ? "PRAGMA wal_autocheckpoint=1000" : "PRAGMA wal_autocheckpoint=0");
+        }
     }
 
     void SetCheckpointOnClose(bool enabled) {
@@ -229,6 +244,8 @@ private:
 
     std::string path;
     std::optional<std::pair<dev_t, ino_t>> identity;
+    /// As the library starts.
+    bool isLogFolded = true;
     std::unique_ptr<sqlite3, SqliteDeleter> connection;
     Statement upsert;
     Statement remove;
@@ -336,9 +353,8 @@ bool PreferenceStore::Flush(Survives survives) {
         if (!database || database->IsGone()) {
             MakeAnew();
         }
-        const bool isPutOff = areDiskWaitsPutOff && survives == Survives::PowerCut;
-        database->Write(unsaved, values, isPutOff ? Survives::Kill : survives);
-        isDiskWaitOwed = isDiskWaitOwed || isPutOff;
+        database->Write(unsaved, values, survives, !areDiskWaitsPutOff);
+        isDiskWaitOwed = isDiskWaitOwed || areDiskWaitsPutOff;
         unsaved.clear();
         if (std::exchange(isMadeAnew, false) && onMadeAnew) {
             onMadeAnew(path);

@@ -69,8 +69,9 @@ public:
     /// As `Flush`, for the last write of a run: throws the failure unless the disk holds everything.
     void FlushOrThrow();
 
-    /// Until `WaitForDisk`, a write that should survive a power cut is made to survive a kill only, which needs no wait
-    /// for the disk. For the start-up, whose writes would otherwise each wait before the first picture.
+    /// Until `WaitForDisk`, a write that should survive a power cut is made to survive a kill only, and no write waits
+    /// for the disk, not even for the header of a log made anew. For the start-up, whose writes would otherwise each
+    /// wait before the first picture.
     void PutOffDiskWaits();
     /// Waits once for the disk to hold all that was put off, and ends `PutOffDiskWaits`. True when it does.
     bool WaitForDisk();

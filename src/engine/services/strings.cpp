@@ -1,5 +1,6 @@
 #include "engine/services/strings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/json.h"
@@ -10,10 +11,10 @@ namespace {
 
 constexpr std::string_view folder = "strings/";
 
-void AddFile(Strings::Table& table, const PackagedFiles& files, const std::string& name) {
+void AddFile(Strings::Table& table, const std::string& name, const std::string& content) {
     std::map<std::string, std::string> texts;
     try {
-        texts = FromJson<std::map<std::string, std::string>>(files.Read(name));
+        texts = FromJson<std::map<std::string, std::string>>(content);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
     }
@@ -23,19 +24,33 @@ void AddFile(Strings::Table& table, const PackagedFiles& files, const std::strin
 }  // namespace
 
 Strings::Strings(const PackagedFiles& files, const std::vector<std::string>& languages) {
-    tables[defaultLocale];
+    unread[defaultLocale];
     for (const auto& name : files.List(folder, ".json")) {
-        AddFile(tables[name.substr(folder.size(), name.find('/', folder.size()) - folder.size())], files, name);
+        unread[name.substr(folder.size(), name.find('/', folder.size()) - folder.size())][name] = files.Read(name);
     }
-    for (const auto& [code, table] : tables) {
+    for (const auto& [code, names] : unread) {
         locales.push_back(code);
     }
     for (const auto& language : languages) {
-        if (const auto code = language.substr(0, language.find('-')); tables.contains(code)) {
+        if (const auto code = language.substr(0, language.find('-')); unread.contains(code)) {
             locale = code;
             break;
         }
     }
+    TableOf(defaultLocale);
+    TableOf(locale);
+}
+
+const Strings::Table& Strings::TableOf(const std::string& code) const {
+    if (const auto texts = unread.find(code); texts != unread.end()) {
+        Table table;
+        for (const auto& [name, content] : texts->second) {
+            AddFile(table, name, content);
+        }
+        tables[code] = std::move(table);
+        unread.erase(texts);
+    }
+    return tables.at(code);
 }
 
 std::string Strings::operator[](std::string_view key) const {
@@ -44,7 +59,8 @@ std::string Strings::operator[](std::string_view key) const {
 }
 
 void Strings::SetLocale(std::string_view code) {
-    if (code != locale && tables.contains(code)) {
+    if (code != locale && std::ranges::find(locales, code) != locales.end()) {
+        TableOf(std::string(code));
         locale = code;
         localeChanged.Raise();
     }

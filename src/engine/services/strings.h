@@ -16,7 +16,8 @@ namespace PL {
 class PackagedFiles;
 
 /// The game's texts in the selected language: all files of `strings/<locale>/` as one table. A text that the language
-/// lacks comes from the default language, and a key that is nowhere stands for itself.
+/// lacks comes from the default language, and a key that is nowhere stands for itself. A language's files are parsed
+/// when it is first used, so that a start parses no more than two.
 class Strings {
 public:
     using Table = std::map<std::string, std::string, std::less<>>;
@@ -38,14 +39,16 @@ public:
     const std::string& Locale() const { return locale; }
     /// A locale that the game does not have changes nothing.
     void SetLocale(std::string_view code);
-    const Table& TableOf(const std::string& code) const { return tables.at(code); }
+    const Table& TableOf(const std::string& code) const;
 
     Event<> localeChanged;
 
 private:
     const std::string* Find(std::string_view key) const;
 
-    std::map<std::string, Table, std::less<>> tables;
+    /// Each locale's files by name, with their text, until its table is made.
+    mutable std::map<std::string, std::map<std::string, std::string>, std::less<>> unread;
+    mutable std::map<std::string, Table, std::less<>> tables;
     std::vector<std::string> locales;
     std::string locale = defaultLocale;
 };

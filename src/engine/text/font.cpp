@@ -1,13 +1,20 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <span>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include <SDL_ttf.h>
 
+#include "engine/platform/shared_library.h"
 #include "engine/render/texture.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/utf8.h"
@@ -23,29 +30,121 @@ constexpr int rasterMargin = static_cast<int>(Font::reach * rasterPixelsPerEm + 
 constexpr int metricUnitsPerEm = 1000;
 constexpr char32_t fallback = U'?';
 
+/// The library's functions. It brings the shaper and the rasteriser with theirs, and a start that finds all its glyphs
+/// made by the build needs none of them; so it is loaded when a glyph or a pair is first missing.
+struct TtfLibrary {
+    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
+    decltype(&TTF_Init) init = library.Find("TTF_Init");
+    decltype(&TTF_Quit) quit = library.Find("TTF_Quit");
+    decltype(&TTF_OpenFontRW) openFontRw = library.Find("TTF_OpenFontRW");
+    decltype(&TTF_CloseFont) closeFont = library.Find("TTF_CloseFont");
+    decltype(&TTF_SetFontHinting) setFontHinting = library.Find("TTF_SetFontHinting");
+    decltype(&TTF_FontAscent) fontAscent = library.Find("TTF_FontAscent");
+    decltype(&TTF_GlyphIsProvided32) glyphIsProvided = library.Find("TTF_GlyphIsProvided32");
+    decltype(&TTF_GlyphMetrics32) glyphMetrics = library.Find("TTF_GlyphMetrics32");
+    decltype(&TTF_RenderGlyph32_Shaded) renderGlyphShaded = library.Find("TTF_RenderGlyph32_Shaded");
+    decltype(&TTF_SizeUTF8) sizeUtf8 = library.Find("TTF_SizeUTF8");
+};
+
+const TtfLibrary& Ttf() {
+    static const TtfLibrary library;
+    return library;
+}
+
+struct FontCloser {
+    void operator()(TTF_Font* font) const { Ttf().closeFont(font); }
+};
+
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
 /// Fields are made side by side on this many threads at most; more would spend longer starting than working.
 constexpr unsigned mostFieldThreads = 8;
 /// Fewer glyphs than this are made on the calling thread alone.
 constexpr size_t fewestGlyphsForThreads = 8;
 
+/// Saved glyphs begin with this, and are of use only to the same version of the format below.
+constexpr uint32_t savedFormat = 0x32594c47;
+
+/// Glyphs as `SaveGlyphs` keeps them, in the machine's own byte order: the build that saves them ships them.
+struct SavedGlyph {
+    uint32_t code;
+    float advance;
+    std::array<float, 4> area;
+    std::array<float, 4> uv;
+    uint32_t visible;
+};
+
+struct SavedKerning {
+    uint32_t first;
+    uint32_t second;
+    float value;
+};
+
+/// All of 32 bits, so that no padding is saved.
+struct SavedHeader {
+    uint32_t format;
+    uint32_t fileDigest;
+    uint32_t glyphCount;
+    uint32_t kerningCount;
+    std::array<int32_t, 3> shelf;
+    uint32_t atlasRows;
+};
+
+uint64_t PairKey(char32_t first, char32_t second) {
+    return uint64_t{first} << 32 | second;
+}
+
+/// What tells one font file from another.
+uint32_t Digest(const std::string& file) {
+    return static_cast<uint32_t>(std::hash<std::string>{}(file));
+}
+
+/// Reads plain records off the front of a byte string, and says whether it ran short.
+class SavedReader {
+public:
+    explicit SavedReader(std::string_view bytes) : rest(bytes) {}
+
+    template <typename Record>
+    bool Read(Record& record) {
+        return Read(&record, sizeof record);
+    }
+
+    bool Read(void* to, size_t size) {
+        if (rest.size() < size) {
+            return false;
+        }
+        std::memcpy(to, rest.data(), size);
+        rest.remove_prefix(size);
+        return true;
+    }
+
+    bool AtEnd() const { return rest.empty(); }
+
+private:
+    std::string_view rest;
+};
+
+template <typename Record>
+void Append(std::string& bytes, const Record& record) {
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
 /// The library counts its users.
 struct FontLibrary {
-    FontLibrary() { TTF_Init(); }
+    FontLibrary() { Ttf().init(); }
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
-    ~FontLibrary() { TTF_Quit(); }
+    ~FontLibrary() { Ttf().quit(); }
 };
 
 FontPtr Open(const std::string& file, int pixelsPerEm) {
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    FontPtr font(TTF_OpenFontRW(stream, SDL_TRUE, pixelsPerEm), TTF_CloseFont);
+    FontPtr font(Ttf().openFontRw(stream, SDL_TRUE, pixelsPerEm));
     if (!font) {
-        throw std::runtime_error(std::string("the font can't be read: ") + TTF_GetError());
+        throw std::runtime_error(std::string("the font can't be read: ") + SDL_GetError());
     }
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    Ttf().setFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
 
@@ -71,14 +170,15 @@ GreyImage Crop(const SDL_Surface& surface, const SDL_Rect& area) {
 
 class Font::Face {
 public:
-    explicit Face(std::string content)
-        : file(std::move(content)), raster(Open(file, rasterPixelsPerEm)), metrics(Open(file, metricUnitsPerEm)) {}
+    /// The file must outlive the face.
+    explicit Face(const std::string& file)
+        : raster(Open(file, rasterPixelsPerEm)), metrics(Open(file, metricUnitsPerEm)) {}
 
-    bool Has(char32_t code) const { return TTF_GlyphIsProvided32(metrics.get(), code) != 0; }
+    bool Has(char32_t code) const { return Ttf().glyphIsProvided(metrics.get(), code) != 0; }
 
     float Advance(char32_t code) const {
         int advance = 0;
-        TTF_GlyphMetrics32(metrics.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+        Ttf().glyphMetrics(metrics.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
         return static_cast<float>(advance) / metricUnitsPerEm;
     }
 
@@ -93,16 +193,16 @@ public:
         int right = 0;
         int bottom = 0;
         int top = 0;
-        TTF_GlyphMetrics32(raster.get(), code, &left, &right, &bottom, &top, nullptr);
+        Ttf().glyphMetrics(raster.get(), code, &left, &right, &bottom, &top, nullptr);
         // A shaded surface is indexed by coverage.
-        const SurfacePtr surface(TTF_RenderGlyph32_Shaded(raster.get(), code, {255, 255, 255, 255}, {0, 0, 0, 255}),
+        const SurfacePtr surface(Ttf().renderGlyphShaded(raster.get(), code, {255, 255, 255, 255}, {0, 0, 0, 255}),
                                  SDL_FreeSurface);
         if (!surface || right <= left || top <= bottom) {
             return {};
         }
         const auto padded = [](int length) { return (length + 1) / 2 * 2 + 2 * rasterMargin; };
         const SDL_Rect crop{std::max(left, 0) - rasterMargin,
-                            std::max(TTF_FontAscent(raster.get()) - top, 0) - rasterMargin, padded(right - left),
+                            std::max(Ttf().fontAscent(raster.get()) - top, 0) - rasterMargin, padded(right - left),
                             padded(top - bottom)};
         const Vec2 corner(left - rasterMargin, top + rasterMargin - crop.h);
         area = {corner / float{rasterPixelsPerEm}, (corner + Vec2(crop.w, crop.h)) / float{rasterPixelsPerEm}};
@@ -112,12 +212,11 @@ public:
 private:
     float Width(const std::u32string& text) const {
         int width = 0;
-        TTF_SizeUTF8(metrics.get(), EncodeUtf8(text).c_str(), &width, nullptr);
+        Ttf().sizeUtf8(metrics.get(), EncodeUtf8(text).c_str(), &width, nullptr);
         return static_cast<float>(width) / metricUnitsPerEm;
     }
 
     FontLibrary library;
-    const std::string file;
     FontPtr raster;
     FontPtr metrics;
 };
@@ -127,26 +226,32 @@ struct Font::Due {
     glm::ivec2 at;
 };
 
-Font::Font(std::string file)
-    : face(std::make_unique<Face>(std::move(file))),
-      atlas(std::make_shared<Texture>(atlasSize, atlasSize, PixelFormat::Alpha)) {
-    Bake(fallback, glyphs[fallback]);
+Font::Font(std::string file, std::string_view saved)
+    : file(std::move(file)), atlas(std::make_shared<Texture>(atlasSize, atlasSize, PixelFormat::Alpha)) {
+    if (saved.empty() || !Restore(saved)) {
+        Bake(fallback, glyphs[fallback]);
+    }
 }
 
 Font::~Font() = default;
 
 const Glyph& Font::GetGlyph(char32_t code) {
     const auto [entry, isNew] = glyphs.try_emplace(code);
-    if (isNew && !IsInvisible(code) && !(face->Has(code) && Bake(code, entry->second))) {
+    if (isNew && !IsInvisible(code) && !(GetFace().Has(code) && Bake(code, entry->second))) {
         entry->second = glyphs.at(fallback);
     }
     return entry->second;
 }
 
 float Font::Kerning(char32_t first, char32_t second) {
-    const auto [entry, isNew] = kernings.try_emplace(uint64_t{first} << 32 | second, 0.0f);
-    if (isNew && !IsInvisible(first) && !IsInvisible(second) && face->Has(first) && face->Has(second)) {
-        entry->second = face->Kerning(first, second);
+    const uint64_t key = PairKey(first, second);
+    if (IsSaved(first) && IsSaved(second)) {
+        const auto saved = std::ranges::lower_bound(savedKernings, key, {}, &std::pair<uint64_t, float>::first);
+        return saved != savedKernings.end() && saved->first == key ? saved->second : 0;
+    }
+    const auto [entry, isNew] = kernings.try_emplace(key, 0.0f);
+    if (isNew && !IsInvisible(first) && !IsInvisible(second) && GetFace().Has(first) && GetFace().Has(second)) {
+        entry->second = GetFace().Kerning(first, second);
     }
     return entry->second;
 }
@@ -179,9 +284,102 @@ void Font::FinishGlyphs() {
     due.clear();
 }
 
+std::string Font::SaveGlyphs() {
+    FinishGlyphs();
+    const std::map<char32_t, Glyph> ordered(glyphs.begin(), glyphs.end());
+    std::vector<SavedKerning> pairs;
+    for (const auto& first : ordered) {
+        for (const auto& second : ordered) {
+            if (const float value = Kerning(first.first, second.first); value != 0) {
+                pairs.push_back({first.first, second.first, value});
+            }
+        }
+    }
+    const int rows = shelfY + shelfHeight;
+    std::string bytes;
+    Append(bytes, SavedHeader{.format = savedFormat,
+                              .fileDigest = Digest(file),
+                              .glyphCount = static_cast<uint32_t>(ordered.size()),
+                              .kerningCount = static_cast<uint32_t>(pairs.size()),
+                              .shelf = {shelfX, shelfY, shelfHeight},
+                              .atlasRows = static_cast<uint32_t>(rows)});
+    // In the order of the characters, so that the same glyphs always save alike.
+    for (const auto& [code, glyph] : ordered) {
+        Append(bytes, SavedGlyph{.code = code,
+                                 .advance = glyph.advance,
+                                 .area = {glyph.area.min.x, glyph.area.min.y, glyph.area.max.x, glyph.area.max.y},
+                                 .uv = {glyph.uv.min.x, glyph.uv.min.y, glyph.uv.max.x, glyph.uv.max.y},
+                                 .visible = glyph.visible});
+    }
+    for (const SavedKerning& pair : pairs) {
+        Append(bytes, pair);
+    }
+    const std::span<const uint8_t> pixels = atlas->Pixels();
+    bytes.append(reinterpret_cast<const char*>(pixels.data()), std::min(pixels.size(), size_t{atlasSize} * rows));
+    return bytes;
+}
+
+bool Font::Restore(std::string_view saved) {
+    SavedReader reader(saved);
+    SavedHeader header{};
+    if (!reader.Read(header) || header.format != savedFormat || header.fileDigest != Digest(file)) {
+        return false;
+    }
+    const auto [savedX, savedY, savedHeight] = header.shelf;
+    if (std::min({savedX, savedY, savedHeight}) < 0 || savedX > atlasSize || header.atlasRows > atlasSize ||
+        savedY + int64_t{savedHeight} != header.atlasRows) {
+        return false;
+    }
+    std::unordered_map<char32_t, Glyph> restored;
+    std::vector<char32_t> codes;
+    for (uint32_t index = 0; index < header.glyphCount; ++index) {
+        SavedGlyph glyph{};
+        if (!reader.Read(glyph) || (!codes.empty() && glyph.code <= codes.back())) {
+            return false;
+        }
+        codes.push_back(glyph.code);
+        restored[glyph.code] = {.advance = glyph.advance,
+                                .area = {{glyph.area[0], glyph.area[1]}, {glyph.area[2], glyph.area[3]}},
+                                .uv = {{glyph.uv[0], glyph.uv[1]}, {glyph.uv[2], glyph.uv[3]}},
+                                .visible = glyph.visible != 0};
+    }
+    std::vector<std::pair<uint64_t, float>> pairs;
+    pairs.reserve(header.kerningCount);
+    for (uint32_t index = 0; index < header.kerningCount; ++index) {
+        SavedKerning pair{};
+        if (!reader.Read(pair) || (!pairs.empty() && PairKey(pair.first, pair.second) <= pairs.back().first)) {
+            return false;
+        }
+        pairs.emplace_back(PairKey(pair.first, pair.second), pair.value);
+    }
+    std::vector<uint8_t> pixels(size_t{atlasSize} * header.atlasRows);
+    if (!restored.contains(fallback) || !reader.Read(pixels.data(), pixels.size()) || !reader.AtEnd()) {
+        return false;
+    }
+    if (!pixels.empty()) {
+        atlas->Write(0, 0, atlasSize, static_cast<int>(header.atlasRows), pixels);
+    }
+    glyphs = std::move(restored);
+    savedCodes = std::move(codes);
+    savedKernings = std::move(pairs);
+    std::tie(shelfX, shelfY, shelfHeight) = std::tuple(savedX, savedY, savedHeight);
+    return true;
+}
+
+Font::Face& Font::GetFace() {
+    if (!face) {
+        face = std::make_unique<Face>(file);
+    }
+    return *face;
+}
+
+bool Font::IsSaved(char32_t code) const {
+    return std::ranges::binary_search(savedCodes, code);
+}
+
 bool Font::Bake(char32_t code, Glyph& glyph) {
-    glyph.advance = face->Advance(code);
-    GreyImage coverage = face->Render(code, glyph.area);
+    glyph.advance = GetFace().Advance(code);
+    GreyImage coverage = GetFace().Render(code, glyph.area);
     glyph.visible = !coverage.pixels.empty();
     if (!glyph.visible) {
         return true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include "base/json.h"
 #include "base/text.h"
@@ -17,19 +16,44 @@ constexpr int absentList = -1;
 /// No list of a playable level comes near this, and it keeps a few bytes from describing megabytes of records.
 constexpr int longestList = 4096;
 
+/// The value of a digit of the standard alphabet, or -1.
+int Base64Digit(uint8_t c) {
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A';
+    }
+    if (c >= 'a' && c <= 'z') {
+        return c - 'a' + 26;
+    }
+    if (c >= '0' && c <= '9') {
+        return c - '0' + 52;
+    }
+    return c == '+' ? 62 : c == '/' ? 63 : -1;
+}
+
 std::vector<uint8_t> DecodeBase64(std::string_view line) {
     std::vector<uint8_t> text(line.begin(), line.end());
     std::erase_if(text, [](uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-    // The library takes "=" for a zero digit wherever it stands, and trims dashes off the end.
     const auto firstPad = std::ranges::find(text, '=');
     const auto padding = text.end() - firstPad;
     const bool isWellPadded = text.size() % 4 == 0 && padding <= 2 && std::count(firstPad, text.end(), '=') == padding;
-    std::vector<uint8_t> bytes(text.size() / 4 * 3);
-    if (text.empty() || !isWellPadded ||
-        EVP_DecodeBlock(bytes.data(), text.data(), static_cast<int>(text.size())) != std::ssize(bytes)) {
+    if (text.empty() || !isWellPadded) {
         throw LevelFormatError("The level line is not Base64");
     }
-    bytes.resize(bytes.size() - padding);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    for (auto group = text.begin(); group != text.end(); group += 4) {
+        uint32_t bits = 0;
+        for (auto c = group; c != group + 4; ++c) {
+            const int digit = c >= firstPad ? 0 : Base64Digit(*c);
+            if (digit < 0) {
+                throw LevelFormatError("The level line is not Base64");
+            }
+            bits = bits << 6 | static_cast<uint32_t>(digit);
+        }
+        bytes.insert(bytes.end(),
+                     {static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits)});
+    }
+    bytes.resize(bytes.size() - static_cast<size_t>(padding));
     return bytes;
 }
 
