@@ -158,6 +158,23 @@ TEST_F(RenderTest, BatchesMergeAcrossOthersOnlyWhereNothingOverlaps) {
     ExpectPixels({{{50, 50}, green}, {{100, 50}, red}, {{150, 50}, green}});
 }
 
+TEST_F(RenderTest, WhatAnOpaqueFillHidesIsLeftOutOfTheFrame) {
+    Square({50, 50, 0}, red);
+    Square({280, 50, 0}, red);
+    auto& backdrop = stage.Popups().Add<Backdrop>(blue.WithAlpha(0.5f));
+    // Over the canvas's layers.
+    stage.Overlay().Add<Sprite>(
+        {.image = plain, .at = {150, 200, 0}, .size = Vec2(40), .color = green, .order = 1 << 24});
+    EXPECT_EQ(stage.BuildDrawList().Quads().size(), 4U);
+
+    // From the world up, across the flush between them, and only what lies wholly under it.
+    backdrop.color = blue;
+    backdrop.anchor = {{0, 0}, {0.8f, 1}};
+    stage.Step();
+    EXPECT_EQ(stage.BuildDrawList().Quads().size(), 3U);
+    ExpectPixels({{{50, 50}, blue}, {{150, 200}, green}, {{295, 50}, red}});
+}
+
 TEST_F(RenderTest, DrawListsAreEqualOnlyWhileNothingVisibleChanges) {
     const auto texture = std::make_shared<Texture>(1, 1, PixelFormat::Alpha);
     auto& sprite = stage.World().Add<Sprite>({.image = Picture::Of(texture), .at = {50, 50, 0}});
