@@ -140,9 +140,15 @@ TEST_F(RenderTest, ASecondCameraDrawsItsLayerUprightIntoATexture) {
                                .target = target});
     Node& preview = stage.World().Add();
     preview.layer = Layer::Preview;
-    preview.Add<Sprite>({.image = FramePicture(), .at = {50, 50, 0}});
+    auto& framed = preview.Add<Sprite>({.image = FramePicture(), .at = {50, 50, 0}});
     stage.Overlay().Add<Sprite>({.image = Picture::Of(target), .at = {200, 200, 0}});
     ExpectPixels({{{50, 50}, black}, {{200, 208}, red}, {{200, 192}, blue}, {{200, 215}, black}});
+
+    // The texture is drawn again only when what the camera sees changes.
+    ExpectPixels({{{200, 208}, red}});
+    framed.position.y -= 10;
+    stage.Step();
+    ExpectPixels({{{200, 208}, black}, {{200, 198}, red}, {{200, 190}, green}});
 }
 
 TEST_F(RenderTest, BatchesMergeAcrossOthersOnlyWhereNothingOverlaps) {
