@@ -160,9 +160,15 @@ TEST_F(RenderTest, ASecondCameraDrawsItsLayerUprightIntoATexture) {
                                .target = target});
     Node& preview = stage.World().Add();
     preview.layer = Layer::Preview;
-    preview.Add<Sprite>({.image = FramePicture(), .at = {50, 50, 0}});
+    auto& framed = preview.Add<Sprite>({.image = FramePicture(), .at = {50, 50, 0}});
     stage.Overlay().Add<Sprite>({.image = Picture::Of(target), .at = {200, 200, 0}});
     ExpectPixels({{{50, 50}, black}, {{200, 208}, red}, {{200, 192}, blue}, {{200, 215}, black}});
+
+    // The texture is drawn again only when what the camera sees changes.
+    ExpectPixels({{{200, 208}, red}});
+    framed.position.y -= 10;
+    stage.Step();
+    ExpectPixels({{{200, 208}, black}, {{200, 198}, red}, {{200, 190}, green}});
 }
 
 TEST_F(RenderTest, BatchesMergeAcrossOthersOnlyWhereNothingOverlaps) {
@@ -176,6 +182,23 @@ TEST_F(RenderTest, BatchesMergeAcrossOthersOnlyWhereNothingOverlaps) {
     Square({100, 50, 0}, red);
     EXPECT_EQ(stage.BuildDrawList().Batches().size(), 3U);
     ExpectPixels({{{50, 50}, green}, {{100, 50}, red}, {{150, 50}, green}});
+}
+
+TEST_F(RenderTest, WhatAnOpaqueFillHidesIsLeftOutOfTheFrame) {
+    Square({50, 50, 0}, red);
+    Square({280, 50, 0}, red);
+    auto& backdrop = stage.Popups().Add<Backdrop>(blue.WithAlpha(0.5f));
+    // Over the canvas's layers.
+    stage.Overlay().Add<Sprite>(
+        {.image = plain, .at = {150, 200, 0}, .size = Vec2(40), .color = green, .order = 1 << 24});
+    EXPECT_EQ(stage.BuildDrawList().Quads().size(), 4U);
+
+    // From the world up, across the flush between them, and only what lies wholly under it.
+    backdrop.color = blue;
+    backdrop.anchor = {{0, 0}, {0.8f, 1}};
+    stage.Step();
+    EXPECT_EQ(stage.BuildDrawList().Quads().size(), 3U);
+    ExpectPixels({{{50, 50}, blue}, {{150, 200}, green}, {{295, 50}, red}});
 }
 
 TEST_F(RenderTest, DrawListsAreEqualOnlyWhileNothingVisibleChanges) {

@@ -122,7 +122,9 @@ void PointerRouter::Drag(Vec2 point) {
         OfferDrag(offset);
     }
     if (Widget* receiver = press->receiver.Get()) {
-        receiver->OnDrag(LocalPoint(*receiver, point), IsOnReceiver(*press, point));
+        // One that took the drag follows the finger anywhere, and probing the canvas at each move would cost a long
+        // list a fifth of its frame.
+        receiver->OnDrag(LocalPoint(*receiver, point), press->dragging || IsOnReceiver(*press, point));
     }
 }
 

@@ -115,6 +115,7 @@ protected:
     /// Whether to take over a press on a descendant that has moved by `offset`.
     virtual bool StealsDrag(Vec2 /*offset*/) const { return false; }
     virtual void OnPress(Vec2 /*point*/) {}
+    /// `inside` tells whether the pointer is still on the widget; for one that has taken the drag it is always true.
     virtual void OnDrag(Vec2 /*point*/, bool /*inside*/) {}
     /// Ends every press. It is a click if the pointer was lifted on the widget while that still accepted input.
     virtual void OnRelease(Vec2 /*point*/, bool /*isClick*/) {}

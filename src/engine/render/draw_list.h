@@ -56,8 +56,9 @@ struct SortKey {
     bool operator==(const SortKey&) const = default;
 };
 
-/// One frame as plain data: sorted quads, grouped into as few draw calls as their overlaps allow.
-/// It keeps its textures alive. Its buffers are reused, so filling it again allocates nothing.
+/// One frame as plain data: sorted quads, grouped into as few draw calls as their overlaps allow, without those that an
+/// opaque fill drawn later hides. It keeps its textures alive. Its buffers are reused, so filling it again allocates
+/// nothing.
 class DrawList {
 public:
     /// One draw call.
@@ -108,6 +109,8 @@ private:
         Rect bounds;
         uint32_t firstQuad = 0;
         uint32_t quadCount = 0;
+        /// Of its quads, those that a later one covers.
+        uint32_t hiddenCount = 0;
         uint32_t next = none;
     };
 
@@ -119,6 +122,9 @@ private:
     };
 
     void Hold(const Texture* texture);
+    void HideCovered();
+    void HideEmittedCovered();
+    bool IsCovered(const Rect& bounds) const;
     Chain* ChainFor(const Run& run);
     bool Overlaps(const Chain& chain, const Rect& bounds) const;
     void Emit(const Chain& chain);
@@ -131,6 +137,10 @@ private:
     std::vector<Quad> unsorted;
     std::vector<Run> runs;
     std::vector<Chain> chains;
+    /// By quad of `unsorted`.
+    std::vector<bool> hidden;
+    std::vector<Rect> covers;
+    bool hasOpaqueFill = false;
 };
 
 }  // namespace PL

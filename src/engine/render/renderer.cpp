@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -216,10 +217,40 @@ void Renderer::Prepare(const DrawList& list) {
     }
     UploadQuads(list.Quads());
     for (const DrawList::Pass& pass : list.Passes()) {
-        if (pass.target.texture != nullptr) {
+        // A still camera, such as the shop's preview of a skin, would otherwise cost the software renderer a picture
+        // of its own before every frame, which the frame then waits for.
+        if (pass.target.texture != nullptr && !HoldsAlready(Register(*pass.target.texture), list, pass)) {
             DrawToTexture(list, pass, *pass.target.texture);
         }
     }
+}
+
+bool Renderer::HoldsAlready(GpuTexture& target, const DrawList& list, const DrawList::Pass& pass) const {
+    const auto batches = list.Batches().subspan(pass.firstBatch, pass.batchCount);
+    const uint32_t firstQuad = batches.empty() ? 0 : batches.front().firstQuad;
+    const auto quads = list.Quads().subspan(
+        firstQuad, batches.empty() ? 0 : batches.back().firstQuad + batches.back().quadCount - firstQuad);
+    // What another camera drew may have changed under the same name.
+    const bool drawsTargets = std::ranges::any_of(batches, [this](const DrawList::Batch& batch) {
+        const auto found = textures.find(batch.material.texture);
+        return found != textures.end() && found->second.framebuffer != 0;
+    });
+    DrawnPass& drawn = target.drawn;
+    const bool same = target.name != 0 && !drawsTargets && drawn.shown == pass.shown &&
+                      drawn.background == pass.background && drawn.quads.size() == quads.size() &&
+                      std::ranges::equal(drawn.batches, batches,
+                                         [&](const DrawList::Batch& a, const DrawList::Batch& b) {
+                                             return a.material == b.material && a.quadCount == b.quadCount &&
+                                                    a.firstQuad == b.firstQuad - firstQuad;
+                                         }) &&
+                      (quads.empty() || std::memcmp(drawn.quads.data(), quads.data(), quads.size_bytes()) == 0);
+    if (!same) {
+        drawn = {pass.shown, pass.background, {batches.begin(), batches.end()}, {quads.begin(), quads.end()}};
+        for (DrawList::Batch& batch : drawn.batches) {
+            batch.firstQuad -= firstQuad;
+        }
+    }
+    return same;
 }
 
 void Renderer::UploadQuads(std::span<const Quad> quads) {
@@ -366,7 +397,7 @@ const Renderer::Program& Renderer::ProgramFor(const Material& material) {
 }
 
 void Renderer::DropDeadTextures() {
-    std::erase_if(textures, [](const auto& entry) {
+    const size_t erased = std::erase_if(textures, [](const auto& entry) {
         const GpuTexture& gpu = entry.second;
         if (!gpu.source.expired()) {
             return false;
@@ -375,6 +406,12 @@ void Renderer::DropDeadTextures() {
         glDeleteTextures(1, &gpu.name);
         return true;
     });
+    // A new texture may take a dead one's address, and so look like it in what was drawn with it.
+    if (erased > 0) {
+        for (auto& [texture, gpu] : textures) {
+            gpu.drawn = {};
+        }
+    }
 }
 
 }  // namespace PL

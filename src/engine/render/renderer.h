@@ -34,6 +34,14 @@ private:
         std::vector<uint8_t> reduced;
     };
 
+    /// What was last drawn into a texture.
+    struct DrawnPass {
+        Rect shown;
+        Color background;
+        std::vector<DrawList::Batch> batches;
+        std::vector<Quad> quads;
+    };
+
     struct GpuTexture {
         std::weak_ptr<const Texture> source;
         uint32_t version = 0;
@@ -42,6 +50,7 @@ private:
         std::future<DecodedAtlas> decoded;
         /// An atlas is kept at half its size until something is drawn large enough to need more.
         bool fullSize = false;
+        DrawnPass drawn;
     };
 
     struct Program {
@@ -66,6 +75,8 @@ private:
     void Prepare(const DrawList& list);
     void UploadQuads(std::span<const Quad> quads);
     void DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target, int samples = 1);
+    /// Whether the texture already holds what the pass would draw, and if not, takes note that it will.
+    bool HoldsAlready(GpuTexture& target, const DrawList& list, const DrawList::Pass& pass) const;
     /// Binds the framebuffer that a pass of that size is drawn into: the multisampled one, or `target` itself.
     unsigned MultisampledFor(unsigned target, glm::ivec2 size, int samples);
     void ReleaseMultisampled();

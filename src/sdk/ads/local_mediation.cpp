@@ -34,9 +34,11 @@ MediationWaterfall HouseWaterfall(float seconds) {
     return {.name = "Default", .latency = latency, .responses = {{houseNetwork, latency}}};
 }
 
-/// Kept between runs, or a player of short sessions would only ever see the first tip.
+/// Kept between runs, or a player of short sessions would only ever see the first tip. Not worth a wait for the disk
+/// in the frame that shows the ad: a power cut at worst shows a tip again.
 int TakeSerial(PreferenceStore& store) {
     const int serial = std::clamp(store.GetInt(serialKey), 0, serialPeriod - 1);
+    const PreferenceStore::Transaction noWait(store, PreferenceStore::Survives::Kill);
     store.SetInt(serialKey, (serial + 1) % serialPeriod);
     return serial;
 }
