@@ -347,7 +347,7 @@ Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
         UploadAtlas(texture, decoded.pixels.get(), decoded.reduced.data(), firstLevel);
     } else if (gpu.version != texture.Version()) {
         gpu.version = texture.Version();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.PixelRows(),
                         texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                         texture.Pixels().data());
     }
