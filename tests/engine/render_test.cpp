@@ -201,6 +201,31 @@ TEST_F(RenderTest, WhatAnOpaqueFillHidesIsLeftOutOfTheFrame) {
     ExpectPixels({{{50, 50}, blue}, {{150, 200}, green}, {{295, 50}, red}});
 }
 
+TEST_F(RenderTest, ATextureHoldsItsRowsDownToTheLowestWrittenAndIsDrawnWholeAsItGrows) {
+    const auto texture = std::make_shared<Texture>(4, 8, PixelFormat::Alpha);
+    texture->Write(1, 2, 2, 2, std::array<uint8_t, 4>{255, 255, 255, 255});
+    // And one empty row more, for filtering along the lowest.
+    EXPECT_EQ(texture->PixelRows(), 5);
+    EXPECT_EQ(std::ranges::count(texture->Pixels(), 255), 4);
+    texture->Write(0, 0, 1, 1, std::array<uint8_t, 1>{255});
+    EXPECT_EQ(texture->PixelRows(), 5);
+
+    // Drawn 40 pixels to a texel, from the top row down.
+    stage.World().Add<Sprite>({.image = Picture::Of(texture), .at = {150, 200, 0}, .size = Vec2{160, 320}});
+    const auto lit = [&](std::initializer_list<glm::ivec2> texels) {
+        const Bitmap shot = stage.Capture();
+        std::vector<bool> found;
+        for (const glm::ivec2 texel : texels) {
+            found.push_back(shot.At({90 + 40 * texel.x, 340 - 40 * texel.y}).r > 0.5f);
+        }
+        return found;
+    };
+    EXPECT_EQ(lit({{0, 0}, {1, 2}, {2, 3}, {1, 4}, {3, 7}}), (std::vector{true, true, true, false, false}));
+    texture->Write(2, 7, 2, 1, std::array<uint8_t, 2>{255, 255});
+    EXPECT_EQ(texture->PixelRows(), 8);
+    EXPECT_EQ(lit({{1, 3}, {3, 7}, {1, 7}}), (std::vector{true, true, false}));
+}
+
 TEST_F(RenderTest, DrawListsAreEqualOnlyWhileNothingVisibleChanges) {
     const auto texture = std::make_shared<Texture>(1, 1, PixelFormat::Alpha);
     auto& sprite = stage.World().Add<Sprite>({.image = Picture::Of(texture), .at = {50, 50, 0}});

@@ -82,6 +82,31 @@ TEST(ShippedPackage, ListsFromItsManifestWhatAWalkOfItsFoldersFinds) {
     EXPECT_TRUE(shipped.List("..").empty());
 }
 
+TEST_F(Package, LinesAreFoundAcrossBlocksAndReadOneAtATime) {
+    // Longer than a block of reading, so that lines and a line feed straddle its end.
+    const std::string longLine(20000, 'x');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"\xEF\xBB\xBF"
+         "first\n\nsecond\n",
+         {"first", "second"}},
+        {"\n\none\n" + longLine + "\n" + longLine + "y", {"one", longLine, longLine + "y"}},
+        {std::string(16383, 'z') + "\nlast", {std::string(16383, 'z'), "last"}},
+        {"", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        WriteFile(folder / "game/levels.txt", text);
+        const PackagedFiles files = Files();
+        std::vector<std::string> lines;
+        for (const FileSpan span : files.IndexLines("levels.txt")) {
+            lines.push_back(files.Read("levels.txt", span));
+        }
+        EXPECT_EQ(lines, expected) << text.substr(0, 20);
+    }
+    EXPECT_THROW(Files().IndexLines("absent.txt"), std::runtime_error);
+    EXPECT_THROW(Files().Read("levels.txt", {.offset = 2, .length = 1}), std::runtime_error);
+    EXPECT_THROW(Files().Read("../secret.txt", {.offset = 0, .length = 1}), std::runtime_error);
+}
+
 TEST_F(Package, ThePlayersSettingsReplaceSingleMembersInAnyLetterCase) {
     Settings settings(Files());
     settings.Merge(R"({"Ads": {"FILL": false, "prices": {"b": 5}}})", "mine.json");

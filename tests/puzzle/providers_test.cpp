@@ -94,16 +94,18 @@ TEST_F(ProvidersTest, TheRemoteValueChoosesTheLevelSetAndTheFallbackFillsItsGaps
 
 TEST_F(ProvidersTest, AnAssetPrefersItsTextAndNeedsOneOfTheTwo) {
     BaseLevelAsset asset;
-    EXPECT_THROW(asset.TextLines(levelFiles), std::runtime_error);
+    EXPECT_THROW(asset.LinesCount(levelFiles), std::runtime_error);
     asset.binaryAsset = "Question";
-    EXPECT_EQ(BaseLevelAsset(asset).TextLines(levelFiles).size(), 2U);
+    EXPECT_EQ(BaseLevelAsset(asset).LinesCount(levelFiles), 2);
     asset.textAsset = "Tutorial";
-    EXPECT_EQ(asset.TextLines(levelFiles).size(), 3U);
+    EXPECT_EQ(asset.LinesCount(levelFiles), 3);
     EXPECT_THROW(WriteAsset(Standard, "Empty", 0).Decode(levelFiles, 0), std::runtime_error);
 }
 
 TEST_F(ProvidersTest, ALineThatIsNoLevelGivesWayToTheNextSoundOne) {
-    const auto lines = WriteAsset(Standard, "Damaged", 3).TextLines(levelFiles);
+    const LevelAsset damaged = WriteAsset(Standard, "Damaged", 3);
+    const std::vector<std::string> lines = {damaged.ReadLine(levelFiles, 0), damaged.ReadLine(levelFiles, 1),
+                                            damaged.ReadLine(levelFiles, 2)};
     // The first byte of a line counts the members of its record, and the second digit holds its two low bits: this
     // claims one member more than the record has.
     constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -155,7 +155,7 @@ TEST(ShippedStarLimits, CoverEveryLevelThatTheMainGameDrawsFrom) {
             hashes.insert(row.levelHash);
         }
         for (const BaseLevelAsset* asset : assets) {
-            const int count = static_cast<int>(asset->TextLines(services.files).size());
+            const int count = asset->LinesCount(services.files);
             for (int index = 0; index < count; ++index) {
                 EXPECT_TRUE(hashes.contains(asset->Decode(services.files, index).hash))
                     << "mode " << mode << ", " << asset->FileName() << " " << index;

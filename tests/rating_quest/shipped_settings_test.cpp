@@ -26,7 +26,7 @@ TEST_F(ShippedQuest, StartsPastTheTutorialOnALevelOfNoOtherOffer) {
     const int first = model.RatingQuestFirstShow();
     const auto levels = settings.Get<LevelSettings>("levels");
     const LevelAsset& tutorial = levels.configs.front().GetLevelAsset(LevelProviderType::Tutorial);
-    EXPECT_GT(first, static_cast<int>(tutorial.TextLines(files).size()));
+    EXPECT_GT(first, tutorial.LinesCount(files));
 
     // Only one of the level-start popups opens, so another offer on that level would hold the rules back or be lost.
     const SpecialModeConfig special = remote.GetValue(Keys::specialModeConfig).value_or(SpecialModeConfig{});
@@ -63,8 +63,8 @@ TEST_F(ShippedQuest, GivesEveryLevelOfTheFirstListStarLimitsInBothModes) {
     const auto levels = settings.Get<LevelSettings>("levels");
     const LevelAsset& tutorial = levels.configs.front().GetLevelAsset(LevelProviderType::Tutorial);
     for (const auto& rows : modes) {
-        for (const std::string& line : tutorial.TextLines(files)) {
-            const std::string hash = DecodeLevelLine(line).hash;
+        for (int line = 0; line < tutorial.LinesCount(files); ++line) {
+            const std::string hash = DecodeLevelLine(tutorial.ReadLine(files, line)).hash;
             const auto row = std::ranges::find(rows, hash, &StepsForLevelsToGetStars::levelHash);
             ASSERT_NE(row, rows.end()) << hash;
             EXPECT_GT(row->oneStarStepsAmount, row->threeStarsStepsAmount);

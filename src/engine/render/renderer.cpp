@@ -253,18 +253,20 @@ bool Renderer::HoldsAlready(GpuTexture& target, const DrawList& list, const Draw
     return same;
 }
 
+// The quads' buffer keeps its room while the lists fit in it: a driver that keeps buffers in main memory would
+// otherwise take a block of a new size at every frame, and leave the heap full of holes that fit no later one.
 void Renderer::UploadQuads(std::span<const Quad> quads) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
-    if (quads.size() <= indexedQuads) {
-        return;
+    if (quads.size() > indexedQuads) {
+        indexedQuads = std::bit_ceil(quads.size());
+        std::vector<uint32_t> indexes;
+        for (uint32_t first = 0; first < indexedQuads * 4; first += 4) {
+            indexes.insert(indexes.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indexes).size_bytes()), indexes.data(),
+                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexedQuads * sizeof(Quad)), nullptr, GL_DYNAMIC_DRAW);
     }
-    indexedQuads = std::bit_ceil(quads.size());
-    std::vector<uint32_t> indexes;
-    for (uint32_t first = 0; first < indexedQuads * 4; first += 4) {
-        indexes.insert(indexes.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indexes).size_bytes()), indexes.data(),
-                 GL_STATIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data());
 }
 
 void Renderer::DrawToTexture(const DrawList& list, const DrawList::Pass& pass, const Texture& target, int samples) {
@@ -378,7 +380,7 @@ Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
         UploadAtlas(texture, decoded.pixels.get(), decoded.reduced.data(), firstLevel);
     } else if (gpu.version != texture.Version()) {
         gpu.version = texture.Version();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.PixelRows(),
                         texture.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                         texture.Pixels().data());
     }

@@ -19,11 +19,20 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
         std::ssize(block) < rowBytes * blockHeight) {
         throw std::out_of_range("The block does not fit the texture");
     }
-    pixels.resize(static_cast<size_t>(pixelBytes * width * height));
+    const auto bytes = static_cast<size_t>(pixelBytes * width * std::min(y + blockHeight + 1, height));
+    if (bytes > pixels.size()) {
+        // Just so much, since it grows a band of glyphs at a time.
+        pixels.reserve(bytes);
+        pixels.resize(bytes);
+    }
     for (ptrdiff_t row = 0; row < blockHeight; ++row) {
         std::copy_n(block.begin() + row * rowBytes, rowBytes, pixels.begin() + ((y + row) * width + x) * pixelBytes);
     }
     ++version;
+}
+
+int Texture::PixelRows() const {
+    return static_cast<int>(pixels.size() / static_cast<size_t>(width * (format == PixelFormat::Rgba ? 4 : 1)));
 }
 
 void HalveImage(uint8_t* pixels, size_t width, size_t height) {

@@ -35,8 +35,12 @@ public:
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
 
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
-    /// What `Write` has left; empty before the first call.
+    /// What `Write` has left, from the top row down to one below the lowest written, since an atlas that is filled
+    /// from the top holds mostly empty rows: the one more is empty too, so that filtering along the lowest written row
+    /// blends in nothing. Empty before the first call.
     std::span<const uint8_t> Pixels() const { return pixels; }
+    /// The rows that `Pixels` holds.
+    int PixelRows() const;
     /// Rises with every change.
     uint32_t Version() const { return version; }
 

@@ -137,6 +137,50 @@ std::string PackagedFiles::Read(std::string_view name) const {
     return std::move(*content);
 }
 
+std::string PackagedFiles::Read(std::string_view name, FileSpan span) const {
+    const auto path = PathOf(name);
+    const File file(path ? std::fopen(path->c_str(), "rbe") : nullptr);
+    std::string content(span.length, '\0');
+    if (!file || std::fseek(file.get(), static_cast<long>(span.offset), SEEK_SET) != 0 ||
+        std::fread(content.data(), 1, span.length, file.get()) != span.length) {
+        throw std::runtime_error(fmt::format("the asset {} in {} is missing or cut short", name, root));
+    }
+    return content;
+}
+
+std::vector<FileSpan> PackagedFiles::IndexLines(std::string_view name) const {
+    const auto path = PathOf(name);
+    const File file(path ? std::fopen(path->c_str(), "rbe") : nullptr);
+    if (!file) {
+        throw MissingAsset(name, root);
+    }
+    std::vector<FileSpan> lines;
+    size_t lineStart = 0;
+    const auto endLine = [&](size_t end) {
+        if (end > lineStart) {
+            lines.push_back({lineStart, end - lineStart});
+        }
+        lineStart = end + 1;
+    };
+    char block[16384];
+    size_t blockStart = 0;
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        const std::string_view text(block, count);
+        if (blockStart == 0 && text.starts_with(byteOrderMark)) {
+            lineStart = byteOrderMark.size();
+        }
+        for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+            endLine(blockStart + at);
+        }
+        blockStart += count;
+    }
+    if (std::ferror(file.get())) {
+        throw std::runtime_error(fmt::format("the asset {} in {} can't be read", name, root));
+    }
+    endLine(blockStart);
+    return lines;
+}
+
 std::vector<std::string> PackagedFiles::List(std::string_view folder, std::string_view extension) const {
     std::vector<std::string> names;
     if (!StaysInside(folder)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,14 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Replaces a file in one step, so that a crash leaves the old content or the new. Only this user may read it.
 /// Makes missing folders; throws std::system_error.
 void WriteFile(const std::string& path, std::string_view content);
+
+/// A stretch of a file's bytes.
+struct FileSpan {
+    size_t offset = 0;
+    size_t length = 0;
+
+    bool operator==(const FileSpan&) const = default;
+};
 
 /// The files that ship with the game. A name is a relative path with forward slashes; one that would lead out of the
 /// package names no file.
@@ -31,6 +40,11 @@ public:
     std::optional<std::string> TryRead(std::string_view name) const;
     /// Throws, naming the file, if it is missing.
     std::string Read(std::string_view name) const;
+    /// Throws, naming the file, if it is missing or ends before the span does.
+    std::string Read(std::string_view name, FileSpan span) const;
+    /// Where each line that is not empty lies, for reading one at a time: the file is read a block at a time, so that
+    /// a long list is never held whole. Only line feeds part lines. Throws, naming the file, if it is missing.
+    std::vector<FileSpan> IndexLines(std::string_view name) const;
 
     /// The names of the files in a folder and below it that end in `extension`, sorted, ready for `Read`. The package
     /// beside the executable answers from its manifest, which names every file that the build made and no other.

@@ -11,28 +11,32 @@
 
 namespace PL {
 
-const std::vector<std::string>& BaseLevelAsset::TextLines(const PackagedFiles& files) const {
-    if (!textLines) {
+const std::vector<FileSpan>& BaseLevelAsset::Lines(const PackagedFiles& files) const {
+    if (!lines) {
         if (FileName().empty()) {
             throw std::runtime_error("TextAsset and BinaryAsset are null");
         }
-        textLines = SplitLevelLines(files.Read(FileName()));
+        lines = files.IndexLines(FileName());
     }
-    return *textLines;
+    return *lines;
+}
+
+std::string BaseLevelAsset::ReadLine(const PackagedFiles& files, int index) const {
+    return files.Read(FileName(), Lines(files).at(static_cast<size_t>(index)));
 }
 
 // One damaged line must not leave the player before an empty board for good, since the same place comes back at every
 // start: the next line that can be played stands in for it.
 LevelData BaseLevelAsset::Decode(const PackagedFiles& files, int index) const {
-    const auto& lines = TextLines(files);
-    if (lines.empty()) {
+    const int count = LinesCount(files);
+    if (count == 0) {
         throw std::runtime_error(fmt::format("{} holds no levels", FileName()));
     }
-    const size_t first = static_cast<size_t>(std::max(index, 0)) % lines.size();
-    for (size_t tried = 0; tried < lines.size(); ++tried) {
-        const size_t line = (first + tried) % lines.size();
+    const int first = std::max(index, 0) % count;
+    for (int tried = 0; tried < count; ++tried) {
+        const int line = (first + tried) % count;
         try {
-            return DecodeLevelLine(lines[line]);
+            return DecodeLevelLine(ReadLine(files, line));
         } catch (const LevelFormatError& error) {
             EngineLog::Warning(fmt::format("skipped line {} of {}, which is not a level that can be played: {}",
                                            line + 1, FileName(), error.what()));

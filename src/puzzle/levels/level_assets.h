@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "api/puzzle/game_type.h"
+#include "engine/services/files.h"
 #include "puzzle/rules/level_data.h"
 
 namespace PL {
 
 class IRemoteConfigValues;
-class PackagedFiles;
 
 /// The kinds of level. The random kinds have no asset: they shuffle that of their plain twin.
 enum class LevelProviderType {
@@ -30,11 +30,14 @@ enum class LevelProviderType {
     KittyQuestionRandom = 13,
 };
 
-/// A shipped file with one level on each line. It is read when first needed, so modes never played cost nothing.
+/// A shipped file with one level on each line. Its lines are found when first needed, so modes never played cost
+/// nothing, and each is read when its level is: the main list alone is a megabyte of text.
 class BaseLevelAsset {
 public:
     const std::string& FileName() const { return textAsset.empty() ? binaryAsset : textAsset; }
-    const std::vector<std::string>& TextLines(const PackagedFiles& files) const;
+    int LinesCount(const PackagedFiles& files) const { return static_cast<int>(Lines(files).size()); }
+    /// Throws `std::out_of_range` beyond the lines.
+    std::string ReadLine(const PackagedFiles& files, int index) const;
     /// An index beyond the lines wraps round: stored places and orders outlive a switch to a shorter file.
     LevelData Decode(const PackagedFiles& files, int index) const;
 
@@ -45,7 +48,9 @@ public:
     std::string binaryAsset;
 
 private:
-    mutable std::optional<std::vector<std::string>> textLines;
+    const std::vector<FileSpan>& Lines(const PackagedFiles& files) const;
+
+    mutable std::optional<std::vector<FileSpan>> lines;
 };
 
 /// The file of one kind of level, and how its levels repeat once they are used up.

@@ -37,7 +37,7 @@ BasicLevelProvider::BasicLevelProvider(const LevelTextAssetProvider& textAssetPr
 }
 
 int BasicLevelProvider::LevelsCount() const {
-    return static_cast<int>(asset->TextLines(textAssetProvider.Files()).size());
+    return asset->LinesCount(textAssetProvider.Files());
 }
 
 LevelData BasicLevelProvider::GetLevelByIndex(int index) {
