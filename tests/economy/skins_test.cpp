@@ -228,6 +228,13 @@ TEST(Reskin, ASkinAnswersFromEachTableAndAComponentTakesOnlyTheKindsThatItApplie
     EXPECT_EQ(colourOnly.colours, std::vector{Color::Hex(0x00ff00)});
     colourOnly.ResetSkin();
     EXPECT_EQ(colourOnly.resets, 1);
+
+    // And one that dresses nothing lets every kind pass.
+    struct Bare final : BaseReskin {
+        using BaseReskin::BaseReskin;
+        void SetOriginal() override {}
+    } bare("all");
+    EXPECT_NO_THROW(bare.ApplySkin(skin));
 }
 
 TEST(Reskin, AThemeFindsItsAssetsByTypeAndOtherwiseLogsAndGivesTheEmptyValue) {
