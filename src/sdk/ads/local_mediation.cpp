@@ -210,6 +210,9 @@ void LocalMediation::Display(MediationFormat format, const MediationAdInfo& ad) 
     };
     const auto hide = [this, &events, ad] {
         isFullscreenUp = false;
+        // The game answers a closed ad with several writes in one frame (the count of ads seen, the screen left, the
+        // level entered), which would each wait for the disk.
+        const PreferenceStore::Transaction together(store);
         events.hidden.Raise(ad);
     };
     const auto later = [this](Scope::Callback action) { return scope.IfAlive([this, action] { Later(action); }); };
