@@ -208,8 +208,14 @@ void LocalMediation::Display(MediationFormat format, const MediationAdInfo& ad) 
             events.rewardReceived.Raise(ad, "1 reward");
         }
     };
-    const auto hide = [this, &events, ad] {
+    const auto hide = [this, &events, ad, isRewarded] {
         isFullscreenUp = false;
+        // The game answers a closed ad with several writes in one frame (the count of ads seen, the screen left, the
+        // level entered), which would each wait for the disk. An interstitial's close grants nothing, and the level's
+        // progress was saved when it was won, so a power cut at worst forgets the count and the next board's start;
+        // a wait for a busy disk here was the longest frame of a session. A reward waits, as it must.
+        const PreferenceStore::Transaction together(
+            store, isRewarded ? PreferenceStore::Survives::PowerCut : PreferenceStore::Survives::Kill);
         events.hidden.Raise(ad);
     };
     const auto later = [this](Scope::Callback action) { return scope.IfAlive([this, action] { Later(action); }); };
