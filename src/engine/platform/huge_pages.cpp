@@ -44,8 +44,9 @@ void GrowHeapInHugePages() {
     if (mallopt(M_MMAP_THRESHOLD, blockSize + 1024) == 0 || mallopt(M_TRIM_THRESHOLD, 4 * blockSize) == 0) {
         return;
     }
-    // A heap for each thread would keep what a decoder has freed from everyone else.
-    mallopt(M_ARENA_MAX, 1);
+    // A heap for each thread would keep what a decoder has freed from everyone else, but a single one made the main
+    // thread wait for its lock while the decoders allocated; a second one takes them out of its way.
+    mallopt(M_ARENA_MAX, 2);
     for (void*& block : blocks) {
         block = std::malloc(blockSize);
         Advise(block, blockSize);
