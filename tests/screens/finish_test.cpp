@@ -43,10 +43,7 @@ TEST_F(Finish, ComesToRestWhileNobodyPlaysSoThatTheGameCanDoze) {
 }
 
 TEST_F(Finish, AQuestsFinishComesToRestToo) {
-    StartAt(9, R"({"leaderboard_first_show": 5})");
-    Tap("quest.rules.continue");
-    Tap("quest.hint.continue");
-    ReachBoard(*session);
+    StartOnAQuestLevel();
     Solve(*session);
     ASSERT_TRUE(Appears("finish.claim", 8));
     EXPECT_TRUE(ComesToRest());
@@ -91,10 +88,7 @@ TEST_F(FinishKilled, AWinBooksItsGoalsOnceThroughAKillAtEitherSideOfItsFinishScr
 }
 
 TEST_F(FinishKilled, AQuestsWinBooksItsGoalsLevelAndStarsOnceThroughKills) {
-    StartAt(9, R"({"leaderboard_first_show": 5})");
-    Tap("quest.rules.continue");
-    Tap("quest.hint.continue");
-    ReachBoard(*session);
+    StartOnAQuestLevel();
     WinOverKills();
     EXPECT_EQ(Booked()[1], 1);
 }
@@ -159,10 +153,7 @@ TEST_F(Finish, TheQuestsFinishOpensTheGoalsGiftAndNamesTheBonusPackOnEveryWinAft
 
 TEST_F(Finish, TheQuestsFinishPaysStarsForAnAdAndCountsThePlayersRowUpToThem) {
     // Every third level of a quest from its second offers them.
-    StartAt(9, R"({"leaderboard_first_show": 7})");
-    Tap("quest.rules.continue");
-    Tap("quest.hint.continue");
-    ReachBoard(*session);
+    StartOnAQuestLevel(7);
     Solve(*session);
     ASSERT_TRUE(Appears("finish.extra_stars", 8));
     const PlayerRatingInfo& player = *Project().ratingQuest->model.SelfInfo();

@@ -32,6 +32,13 @@ void GameFixture::StartAt(int position, std::string_view remoteValues, const std
     session->Wait(1);
 }
 
+void GameFixture::StartOnAQuestLevel(int firstShow) {
+    StartAt(9, R"({"leaderboard_first_show": )" + std::to_string(firstShow) + "}");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    ReachBoard(*session);
+}
+
 void GameFixture::TearDown() {
     EXPECT_EQ(session->ErrorCount(), 0);
 }

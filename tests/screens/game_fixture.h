@@ -26,6 +26,8 @@ protected:
     /// Starts a new installation at a level, past the terms. `remoteValues` replace shipped defaults. The shop
     /// reminder stays away unless they bring their own "shop_data".
     void StartAt(int position, std::string_view remoteValues = "{}", const std::string& language = "en");
+    /// Starts at level 9, past the rules of a quest that begins at `firstShow`, on its board.
+    void StartOnAQuestLevel(int firstShow = 5);
     void TearDown() override;
     /// Starts the game again on what the disk holds now, as after the process was killed: nothing that the game does
     /// as it quits reaches the copy. Ends at the board.

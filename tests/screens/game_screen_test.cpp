@@ -58,10 +58,7 @@ TEST_F(GameScreen, RestartsBehindItsInterstitialOrSaysWhyThereIsNone) {
 }
 
 TEST_F(GameScreen, AWonLevelOfTheQuestFliesItsStarsIntoTheButtonAndBringsThemBackUnderTheirGlow) {
-    StartAt(9, R"({"leaderboard_first_show": 5})");
-    Tap("quest.rules.continue");
-    Tap("quest.hint.continue");
-    ReachBoard(*session);
+    StartOnAQuestLevel();
     const auto lit = session->GetEngine().assets.GetPicture("ui/star");
     std::vector<std::pair<const Node*, Node*>> frames;
     Screen().ForEach<ProgressBarStar>([&](ProgressBarStar& star) {
@@ -126,10 +123,7 @@ TEST_F(GameScreen, ChangingTheFlowSwitchesBetweenTheMainAndTheSpecialLevels) {
 }
 
 TEST_F(GameScreen, AnAcceptedReplayOfAQuestLevelShowsAnAdAndStartsItAgainWithExtraMoves) {
-    StartAt(9, R"({"leaderboard_first_show": 5})");
-    Tap("quest.rules.continue");
-    Tap("quest.hint.continue");
-    ReachBoard(*session);
+    StartOnAQuestLevel();
     UI().ratingQuest.debugger.AddMoves(40);
     Solve(*session);
     ASSERT_TRUE(Appears("quest.restart.yes", 8));
