@@ -1,3 +1,6 @@
+#include <functional>
+#include <ranges>
+
 #include "api/puzzle/boosters.h"
 #include "board/view/tutorial.h"
 #include "board_fixture.h"
@@ -45,6 +48,13 @@ TEST_F(SceneTest, EveryShippedSkinLoadsWhole) {
         const auto skin = BackgroundSkinSettings::Load(assets, files.Read(file));
         EXPECT_FALSE(skin.layers.empty()) << file;
         EXPECT_NE(skin.style, BackgroundStyle::None) << file;
+        // Else it would hold the sharp layers' atlas at full size in a window that draws them smaller.
+        for (const auto& stretched : skin.layers | std::views::filter(&BackgroundLayer::stretch)) {
+            for (const auto& sharp : skin.layers | std::views::filter(std::not_fn(&BackgroundLayer::stretch))) {
+                EXPECT_NE(stretched.picture.texture, sharp.picture.texture)
+                    << file << ": a stretched layer shares an atlas";
+            }
+        }
     }
 }
 

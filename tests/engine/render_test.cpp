@@ -202,7 +202,7 @@ TEST_F(RenderTest, WhatAnOpaqueFillHidesIsLeftOutOfTheFrame) {
 }
 
 TEST_F(RenderTest, ATextureHoldsItsRowsDownToTheLowestWrittenAndIsDrawnWholeAsItGrows) {
-    const auto texture = std::make_shared<Texture>(4, 8, PixelFormat::Alpha);
+    const auto texture = std::make_shared<Texture>(4, 16, PixelFormat::Alpha);
     texture->Write(1, 2, 2, 2, std::array<uint8_t, 4>{255, 255, 255, 255});
     // And one empty row more, for filtering along the lowest.
     EXPECT_EQ(texture->PixelRows(), 5);
@@ -210,20 +210,22 @@ TEST_F(RenderTest, ATextureHoldsItsRowsDownToTheLowestWrittenAndIsDrawnWholeAsIt
     texture->Write(0, 0, 1, 1, std::array<uint8_t, 1>{255});
     EXPECT_EQ(texture->PixelRows(), 5);
 
-    // Drawn 40 pixels to a texel, from the top row down.
-    stage.World().Add<Sprite>({.image = Picture::Of(texture), .at = {150, 200, 0}, .size = Vec2{160, 320}});
+    // Drawn 20 pixels to a texel, from the top row down.
+    stage.World().Add<Sprite>({.image = Picture::Of(texture), .at = {150, 200, 0}, .size = Vec2{80, 320}});
     const auto lit = [&](std::initializer_list<glm::ivec2> texels) {
         const Bitmap shot = stage.Capture();
         std::vector<bool> found;
         for (const glm::ivec2 texel : texels) {
-            found.push_back(shot.At({90 + 40 * texel.x, 340 - 40 * texel.y}).r > 0.5f);
+            found.push_back(shot.At({120 + 20 * texel.x, 350 - 20 * texel.y}).r > 0.5f);
         }
         return found;
     };
-    EXPECT_EQ(lit({{0, 0}, {1, 2}, {2, 3}, {1, 4}, {3, 7}}), (std::vector{true, true, true, false, false}));
-    texture->Write(2, 7, 2, 1, std::array<uint8_t, 2>{255, 255});
-    EXPECT_EQ(texture->PixelRows(), 8);
-    EXPECT_EQ(lit({{1, 3}, {3, 7}, {1, 7}}), (std::vector{true, true, false}));
+    EXPECT_EQ(lit({{0, 0}, {1, 2}, {2, 3}, {1, 4}, {3, 7}, {3, 15}}),
+              (std::vector{true, true, true, false, false, false}));
+    // Past the rows that the GPU was given for it.
+    texture->Write(2, 12, 2, 1, std::array<uint8_t, 2>{255, 255});
+    EXPECT_EQ(texture->PixelRows(), 14);
+    EXPECT_EQ(lit({{0, 0}, {1, 3}, {3, 12}, {1, 12}, {3, 15}}), (std::vector{true, true, true, false, false}));
 }
 
 TEST_F(RenderTest, DrawListsAreEqualOnlyWhileNothingVisibleChanges) {
@@ -253,7 +255,7 @@ TEST_F(RenderTest, PackedArtKeepsItsColoursAndMarginsAtEverySize) {
     }
 }
 
-TEST_F(RenderTest, ArtThatWasFirstDrawnSmallIsJustAsSharpWhenItGrows) {
+TEST_F(RenderTest, ArtIsKeptNoLargerThanItIsDrawnAndIsJustAsSharpWhenItGrows) {
     const auto drawnAt = [&](std::initializer_list<float> sizes) {
         auto& coin = stage.Overlay().Add<Sprite>({.image = "ui/coin", .at = {150, 200, 0}});
         Bitmap shot;
@@ -267,7 +269,21 @@ TEST_F(RenderTest, ArtThatWasFirstDrawnSmallIsJustAsSharpWhenItGrows) {
         return shot.pixels;
     };
     const float whole = stage.assets.GetPicture("ui/coin").pixelsPerUnit;
-    EXPECT_TRUE(drawnAt({whole / 4, whole}) == drawnAt({whole}));
+    const std::vector<uint8_t> sharp = drawnAt({whole});
+    for (const float first : {whole / 4, whole * 0.8f}) {
+        EXPECT_TRUE(drawnAt({first, whole}) == sharp) << "first drawn at " << first / whole;
+    }
+
+    // Drawn a little smaller, it is kept at a smaller copy, which shows what the full size would.
+    const std::vector<uint8_t> kept = drawnAt({whole * 0.8f});
+    const std::vector<uint8_t> full = drawnAt({whole, whole * 0.8f});
+    EXPECT_FALSE(kept == full);
+    int64_t differences = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        differences += std::abs(kept[i] - full[i]);
+    }
+    const float side = stage.assets.GetPicture("ui/coin").size.x * 0.8f;
+    EXPECT_LT(differences, static_cast<int64_t>(side * side * 4 * 2)) << "two steps of each byte in the coin's square";
 }
 
 TEST_F(RenderTest, AWiderWindowShowsTheFrameInItsMiddleAndWhatBleedsAllAround) {

@@ -9,31 +9,30 @@
 
 #include "engine/assets/qoi.h"
 #include "engine/platform/huge_pages.h"
+#include "engine/render/texture.h"
 #include "engine/services/files.h"
 
 namespace PL {
 namespace {
 
-/// Below full size a band of rows at a time, each halved at once, so that a small window never holds the art at its
-/// full size.
-std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, int fullWidth, int fullHeight, int level) {
+/// Below full size a row at a time, each shrunk at once, so that a small window never holds the art at its full size.
+std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, glm::ivec2 fullSize, int reduction) {
     const std::string file = ReadFile(path).value_or("");
     QoiReader reader(file);
-    const auto width = static_cast<size_t>(fullWidth);
-    const auto height = static_cast<size_t>(fullHeight);
-    const size_t rowBytes = (width >> level) * 4;
-    auto pixels = AllocateHugePages(rowBytes * (height >> level));
-    bool intact = reader.Width() == width && reader.Height() == height && width > 0;
-    if (level == 0) {
-        intact = intact && reader.Read({pixels.get(), rowBytes * height});
-    }
-    std::vector<uint8_t> band(level == 0 ? 0 : width * 4 << level);
-    for (size_t row = 0; level > 0 && intact && row < height >> level; ++row) {
-        intact = reader.Read(band);
-        for (int halving = 0; halving < level; ++halving) {
-            HalveImage(band.data(), width >> halving, size_t{1} << (level - halving));
+    const glm::ivec2 size = ReducedSize(fullSize, reduction);
+    const size_t rowBytes = static_cast<size_t>(fullSize.x) * 4;
+    auto pixels = AllocateHugePages(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    bool intact = reader.Width() == static_cast<size_t>(fullSize.x) &&
+                  reader.Height() == static_cast<size_t>(fullSize.y) && fullSize.x > 0;
+    if (reduction == 0) {
+        intact = intact && reader.Read({pixels.get(), rowBytes * reader.Height()});
+    } else if (intact) {
+        ImageShrinker shrinker(fullSize, size, pixels.get());
+        std::vector<uint8_t> row(rowBytes);
+        for (int y = 0; intact && y < fullSize.y; ++y) {
+            intact = reader.Read(row);
+            shrinker.Add(row);
         }
-        std::memcpy(pixels.get() + row * rowBytes, band.data(), rowBytes);
     }
     if (!intact) {
         throw std::runtime_error(fmt::format("The art in {} is damaged", path));
@@ -99,9 +98,9 @@ std::shared_ptr<const Texture> Assets::LoadBundle(std::string_view name) {
     }
     auto texture = bundle->texture.lock();
     if (!texture) {
-        texture =
-            std::make_shared<Texture>(bundle->width, bundle->height,
-                                      std::bind_front(DecodeAtlas, bundle->atlasPath, bundle->width, bundle->height));
+        texture = std::make_shared<Texture>(
+            bundle->width, bundle->height,
+            std::bind_front(DecodeAtlas, bundle->atlasPath, glm::ivec2{bundle->width, bundle->height}));
         bundle->texture = texture;
     }
     return texture;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -16,13 +18,14 @@
 namespace PL {
 namespace {
 
-/// As many as the margins between the pictures of an atlas allow.
+/// As many as the margins between the pictures of an atlas allow at its full size. Any smaller, and they allow one
+/// fewer.
 constexpr int atlasLevels = 3;
 
 /// With fewer texels than this to a pixel, the first reduced copy of an atlas would look soft.
 constexpr float fewestTexelsForHalfSize = 1.5f;
 /// A quad drawn across fewer texels than this, or with fewer to a pixel than the next, is stretched, as the middle of a
-/// sliced picture is, and looks alike at either size.
+/// sliced picture is, and looks alike at any size.
 constexpr float fewestTexelsForDetail = 16;
 constexpr float fewestTexelsToAPixelForDetail = 0.25f;
 
@@ -60,21 +63,31 @@ GLuint LinkProgram(Shading shading, bool textured) {
     return program;
 }
 
-bool NeedsFullSize(const Texture& atlas, const Quad& quad) {
-    const auto isEnlarged = [&](const Vertex& from, const Vertex& to) {
+/// How many quarter steps of halving below its full size the atlas may be kept at for the quad to look sharp.
+int MostReductionFor(const Texture& atlas, const Quad& quad) {
+    const auto texelsToAPixel = [&](const Vertex& from, const Vertex& to) {
         const float texels = glm::length((to.uv - from.uv) * atlas.Size());
         const float density = texels / glm::length(to.position - from.position);
-        return texels >= fewestTexelsForDetail && density >= fewestTexelsToAPixelForDetail &&
-               density < fewestTexelsForHalfSize;
+        return texels >= fewestTexelsForDetail && density >= fewestTexelsToAPixelForDetail
+                   ? density
+                   : std::numeric_limits<float>::infinity();
     };
     // The sampler goes by the direction in which the picture shrinks most.
-    return isEnlarged(quad[0], quad[1]) && isEnlarged(quad[0], quad[3]);
+    const float density = std::max(texelsToAPixel(quad[0], quad[1]), texelsToAPixel(quad[0], quad[3]));
+    if (density >= fewestTexelsForHalfSize) {
+        return Texture::mostReduction;
+    }
+    // Between full and half size, a copy is never drawn larger than it is kept.
+    return static_cast<int>(std::clamp(std::floor(4 * std::log2(density)), 0.0f, Texture::mostReduction - 1.0f));
 }
 
-void AllocateBoundTexture(const Texture& texture, int firstLevel) {
+int LevelsOf(const Texture& texture, int reduction) {
+    return !texture.decoder ? 1 : reduction == 0 ? atlasLevels : atlasLevels - 1;
+}
+
+void AllocateBoundTexture(const Texture& texture, glm::ivec2 size, int levels) {
     const bool alphaOnly = texture.format == PixelFormat::Alpha;
-    glTexStorage2D(GL_TEXTURE_2D, texture.decoder ? atlasLevels - firstLevel : 1, alphaOnly ? GL_R8 : GL_RGBA8,
-                   texture.width >> firstLevel, texture.height >> firstLevel);
+    glTexStorage2D(GL_TEXTURE_2D, levels, alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.decoder ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -85,31 +98,31 @@ void AllocateBoundTexture(const Texture& texture, int firstLevel) {
     }
 }
 
-size_t LevelBytes(int width, int height, int level) {
-    return size_t{4} * static_cast<size_t>(width >> level) * static_cast<size_t>(height >> level);
+size_t LevelBytes(glm::ivec2 size, int level) {
+    return size_t{4} * static_cast<size_t>(size.x >> level) * static_cast<size_t>(size.y >> level);
 }
 
 // A software driver would compile shaders of its own to make the reduced copies, which takes longer. They are made on
 // the decoder's thread, since halving an atlas costs the first frame as much as uploading it.
-std::vector<uint8_t> ReducedCopies(const uint8_t* pixels, int width, int height, int firstLevel) {
+std::vector<uint8_t> ReducedCopies(const uint8_t* pixels, glm::ivec2 size, int levels) {
     size_t bytes = 0;
-    for (int level = firstLevel + 1; level < atlasLevels; ++level) {
-        bytes += LevelBytes(width, height, level);
+    for (int level = 1; level < levels; ++level) {
+        bytes += LevelBytes(size, level);
     }
     std::vector<uint8_t> reduced(bytes);
     uint8_t* to = reduced.data();
-    for (int level = firstLevel; level + 1 < atlasLevels; ++level) {
-        HalveImage(pixels, static_cast<size_t>(width >> level), static_cast<size_t>(height >> level), to);
-        pixels = std::exchange(to, to + LevelBytes(width, height, level + 1));
+    for (int level = 0; level + 1 < levels; ++level) {
+        HalveImage(pixels, static_cast<size_t>(size.x >> level), static_cast<size_t>(size.y >> level), to);
+        pixels = std::exchange(to, to + LevelBytes(size, level + 1));
     }
     return reduced;
 }
 
-void UploadAtlas(const Texture& texture, const uint8_t* pixels, const uint8_t* reduced, int firstLevel) {
-    for (int level = firstLevel; level < atlasLevels; ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level - firstLevel, 0, 0, texture.width >> level, texture.height >> level,
-                        GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        pixels = level == firstLevel ? reduced : pixels + LevelBytes(texture.width, texture.height, level);
+void UploadAtlas(const uint8_t* pixels, const uint8_t* reduced, glm::ivec2 size, int levels) {
+    for (int level = 0; level < levels; ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x >> level, size.y >> level, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels);
+        pixels = level == 0 ? reduced : pixels + LevelBytes(size, level);
     }
 }
 
@@ -205,15 +218,19 @@ void Renderer::Prepare(const DrawList& list) {
         if (const Texture* atlas = batch.material.texture; atlas != nullptr && atlas->decoder) {
             auto drawn = std::ranges::find(atlasesDrawn, atlas, &AtlasDrawn::first);
             if (drawn == atlasesDrawn.end()) {
-                drawn = atlasesDrawn.insert(drawn, {atlas, false});
+                drawn = atlasesDrawn.insert(drawn, {atlas, Texture::mostReduction});
             }
-            drawn->second = drawn->second || std::ranges::any_of(list.Quads().subspan(batch.firstQuad, batch.quadCount),
-                                                                 std::bind_front(NeedsFullSize, std::cref(*atlas)));
+            for (const Quad& quad : list.Quads().subspan(batch.firstQuad, batch.quadCount)) {
+                if (drawn->second == 0) {
+                    break;
+                }
+                drawn->second = std::min(drawn->second, MostReductionFor(*atlas, quad));
+            }
         }
     }
     // All at once, so that new atlases are decoded side by side while the driver makes room for them.
-    for (const auto& [atlas, needsFullSize] : atlasesDrawn) {
-        Request(*atlas, needsFullSize, shrunk);
+    for (const auto& [atlas, reduction] : atlasesDrawn) {
+        Request(*atlas, reduction, shrunk);
     }
     UploadQuads(list.Quads());
     for (const DrawList::Pass& pass : list.Passes()) {
@@ -327,30 +344,39 @@ void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool t
             glUniform4f(program.toClip, scale.x, up * scale.y, offset.x, up * offset.y);
         }
         if (const Texture* texture = batch.material.texture) {
-            Bind(*texture);
-            glUniform2f(current->imageSize, texture->Size().x, texture->Size().y);
+            const GpuTexture& gpu = Bind(*texture);
+            // What the GPU holds of a texture may end above its lowest row, and the texels are counted on the rows that
+            // it holds.
+            const float heldRows = texture->decoder ? texture->Size().y : static_cast<float>(gpu.rows);
+            glUniform2f(current->imageSize, texture->Size().x, heldRows);
+            glUniform2f(current->uvScale, 1, texture->Size().y / heldRows);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        BufferOffset(sizeof(uint32_t) * 6 * batch.firstQuad));
     }
 }
 
-void Renderer::Request(const Texture& texture, bool needsFullSize, bool shrunk) {
+void Renderer::Request(const Texture& texture, int mostReduction, bool shrunk) {
     GpuTexture& gpu = Register(texture);
-    // Back to half size only when the window shrinks, so that art which swells for a moment is not decoded again
-    // and again.
-    if (needsFullSize != gpu.fullSize && (needsFullSize || shrunk)) {
-        gpu.fullSize = needsFullSize;
+    const bool isNew = gpu.name == 0 && !gpu.decoded.valid();
+    // Art that needs more than it has goes to its full size at once, and back only when the window shrinks, so that
+    // art which swells for a moment is decoded once and not again and again.
+    const int reduction = isNew || (shrunk && mostReduction > gpu.reduction) ? mostReduction
+                          : mostReduction < gpu.reduction                    ? 0
+                                                                             : gpu.reduction;
+    if (reduction != gpu.reduction) {
         gpu.decoded = {};
         glDeleteTextures(1, &gpu.name);
         gpu.name = 0;
     }
+    gpu.reduction = reduction;
     if (gpu.name == 0 && !gpu.decoded.valid()) {
         // By value, since the texture may die before its decoding ends.
-        gpu.decoded = std::async(std::launch::async, [decoder = texture.decoder, width = texture.width,
-                                                      height = texture.height, firstLevel = gpu.fullSize ? 0 : 1] {
-            DecodedAtlas decoded{.pixels = decoder(firstLevel)};
-            decoded.reduced = ReducedCopies(decoded.pixels.get(), width, height, firstLevel);
+        gpu.decoded = std::async(std::launch::async, [decoder = texture.decoder, reduction,
+                                                      size = ReducedSize({texture.width, texture.height}, reduction),
+                                                      levels = LevelsOf(texture, reduction)] {
+            DecodedAtlas decoded{.pixels = decoder(reduction)};
+            decoded.reduced = ReducedCopies(decoded.pixels.get(), size, levels);
             return decoded;
         });
     }
@@ -366,18 +392,30 @@ Renderer::GpuTexture& Renderer::Register(const Texture& texture) {
 
 Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
     GpuTexture& gpu = Register(texture);
+    // The empty rows below what is written to a texture, such as the glyphs' atlas, are held only once they fill.
+    const int rows =
+        texture.decoder || texture.Pixels().empty()
+            ? texture.height
+            : std::min(texture.height, static_cast<int>(std::bit_ceil(static_cast<unsigned>(texture.PixelRows()))));
+    if (gpu.name != 0 && rows > gpu.rows) {
+        glDeleteTextures(1, &gpu.name);
+        gpu.name = 0;
+        gpu.version = 0;
+    }
     const bool isNew = gpu.name == 0;
-    const int firstLevel = texture.decoder && !gpu.fullSize ? 1 : 0;
     if (isNew) {
         glGenTextures(1, &gpu.name);
     }
     glBindTexture(GL_TEXTURE_2D, gpu.name);
+    const glm::ivec2 size =
+        texture.decoder ? ReducedSize({texture.width, texture.height}, gpu.reduction) : glm::ivec2{texture.width, rows};
     if (isNew) {
-        AllocateBoundTexture(texture, firstLevel);
+        gpu.rows = rows;
+        AllocateBoundTexture(texture, size, LevelsOf(texture, gpu.reduction));
     }
     if (gpu.decoded.valid()) {
         const DecodedAtlas decoded = gpu.decoded.get();
-        UploadAtlas(texture, decoded.pixels.get(), decoded.reduced.data(), firstLevel);
+        UploadAtlas(decoded.pixels.get(), decoded.reduced.data(), size, LevelsOf(texture, gpu.reduction));
     } else if (gpu.version != texture.Version()) {
         gpu.version = texture.Version();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.PixelRows(),
@@ -394,6 +432,7 @@ const Renderer::Program& Renderer::ProgramFor(const Material& material) {
         program.name = LinkProgram(material.shading, textured);
         program.toClip = glGetUniformLocation(program.name, "toClip");
         program.imageSize = glGetUniformLocation(program.name, "imageSize");
+        program.uvScale = glGetUniformLocation(program.name, "uvScale");
     }
     return program;
 }

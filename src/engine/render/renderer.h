@@ -48,8 +48,11 @@ private:
         unsigned name = 0;
         unsigned framebuffer = 0;
         std::future<DecodedAtlas> decoded;
-        /// An atlas is kept at half its size until something is drawn large enough to need more.
-        bool fullSize = false;
+        /// How many quarter steps of halving below its full size an atlas is kept at: as small as what is drawn of it
+        /// allows.
+        int reduction = 0;
+        /// The rows that the GPU holds of a texture that is written to.
+        int rows = 0;
         DrawnPass drawn;
     };
 
@@ -57,10 +60,11 @@ private:
         unsigned name = 0;
         int toClip = 0;
         int imageSize = 0;
+        int uvScale = 0;
     };
 
-    /// Whether an atlas is drawn large enough to need its full size.
-    using AtlasDrawn = std::pair<const Texture*, bool>;
+    /// How far below its full size an atlas may be kept at for what is drawn of it.
+    using AtlasDrawn = std::pair<const Texture*, int>;
 
     /// Where a multisampled pass is drawn before it is resolved into its target. Kept from frame to frame, and made
     /// anew only when the size or the count of samples changes.
@@ -81,7 +85,7 @@ private:
     unsigned MultisampledFor(unsigned target, glm::ivec2 size, int samples);
     void ReleaseMultisampled();
     void DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst);
-    void Request(const Texture& texture, bool needsFullSize, bool shrunk);
+    void Request(const Texture& texture, int mostReduction, bool shrunk);
     GpuTexture& Register(const Texture& texture);
     GpuTexture& Bind(const Texture& texture);
     const Program& ProgramFor(const Material& material);

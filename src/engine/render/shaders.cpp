@@ -34,6 +34,7 @@ const char* ShadingSource(Shading shading) {
 std::string VertexShaderSource() {
     return R"(#version 300 es
 uniform vec4 toClip;
+uniform vec2 uvScale;
 layout(location = 0) in vec2 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec2 vertexEffect;
@@ -42,7 +43,7 @@ out vec2 uv;
 out vec2 effect;
 out vec4 color;
 void main() {
-    uv = vertexUv;
+    uv = vertexUv * uvScale;
     effect = vertexEffect;
     color = vertexColor;
     gl_Position = vec4(vertexPosition * toClip.xy + toClip.zw, 0.0, 1.0);

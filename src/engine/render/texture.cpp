@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -35,6 +36,15 @@ int Texture::PixelRows() const {
     return static_cast<int>(pixels.size() / static_cast<size_t>(width * (format == PixelFormat::Rgba ? 4 : 1)));
 }
 
+glm::ivec2 ReducedSize(glm::ivec2 fullSize, int reduction) {
+    if (reduction % 4 == 0) {
+        return fullSize >> (reduction / 4);
+    }
+    const double scale = std::exp2(-reduction / 4.0);
+    const auto reduced = [&](int length) { return std::max(2, 2 * static_cast<int>(std::lround(length * scale / 2))); };
+    return {reduced(fullSize.x), reduced(fullSize.y)};
+}
+
 void HalveImage(uint8_t* pixels, size_t width, size_t height) {
     HalveImage(pixels, width, height, pixels);
 }
@@ -55,6 +65,74 @@ void HalveImage(const uint8_t* pixels, size_t width, size_t height, uint8_t* to)
             const uint32_t pixel = mean(upper, lower) | mean(upper >> 8, lower >> 8) << 8;
             std::memcpy(to, &pixel, sizeof pixel);
         }
+    }
+}
+
+ImageShrinker::ImageShrinker(glm::ivec2 fromSize, glm::ivec2 toSize, uint8_t* to)
+    : toSize(toSize),
+      to(to),
+      columnEdges(Edges(fromSize.x, toSize.x)),
+      rowEdges(Edges(fromSize.y, toSize.y)),
+      across(static_cast<size_t>(toSize.x) * 4),
+      current(across.size()) {
+    if (toSize.x > fromSize.x || toSize.y > fromSize.y || toSize.x <= 0 || toSize.y <= 0) {
+        throw std::invalid_argument("An image can only be shrunk");
+    }
+}
+
+std::vector<uint32_t> ImageShrinker::Edges(int from, int to) {
+    // Rounded from one end to the other, so that the parts of each smaller pixel always add up to a whole one.
+    std::vector<uint32_t> edges(static_cast<size_t>(from) + 1);
+    for (size_t i = 0; i < edges.size(); ++i) {
+        edges[i] = static_cast<uint32_t>((uint64_t{256} * to * i + static_cast<uint64_t>(from) / 2) / from);
+    }
+    return edges;
+}
+
+void ImageShrinker::Add(std::span<const uint8_t> row) {
+    if (static_cast<size_t>(rowsAdded) + 1 >= rowEdges.size() || row.size() < (columnEdges.size() - 1) * 4) {
+        throw std::out_of_range("The row does not fit the image");
+    }
+    // No pixel is wider than a smaller one, so it covers one or two of them.
+    std::ranges::fill(across, 0);
+    for (size_t x = 0; x + 1 < columnEdges.size(); ++x) {
+        const uint32_t start = columnEdges[x];
+        const uint32_t end = columnEdges[x + 1];
+        const uint32_t boundary = (start / 256 + 1) * 256;
+        uint32_t* sum = &across[start / 256 * 4];
+        const uint32_t first = std::min(end, boundary) - start;
+        const uint32_t second = end - start - first;
+        for (size_t channel = 0; channel < 4; ++channel) {
+            const uint32_t value = row[x * 4 + channel];
+            sum[channel] += first * value;
+            if (second > 0) {
+                sum[channel + 4] += second * value;
+            }
+        }
+    }
+    AddDown(across);
+    ++rowsAdded;
+}
+
+void ImageShrinker::AddDown(std::span<const uint32_t> sums) {
+    const uint32_t start = rowEdges[static_cast<size_t>(rowsAdded)];
+    const uint32_t end = rowEdges[static_cast<size_t>(rowsAdded) + 1];
+    const uint32_t boundary = (start / 256 + 1) * 256;
+    const uint32_t upper = std::min(end, boundary) - start;
+    for (size_t i = 0; i < sums.size(); ++i) {
+        current[i] += upper * sums[i];
+    }
+    if (end < boundary) {
+        return;
+    }
+    // Each smaller pixel is 256 x 256 parts of the larger ones' values.
+    uint8_t* out = to + static_cast<size_t>(start / 256) * current.size();
+    for (size_t i = 0; i < current.size(); ++i) {
+        out[i] = static_cast<uint8_t>((current[i] + 32768) >> 16);
+    }
+    const uint32_t lower = end - boundary;
+    for (size_t i = 0; i < sums.size(); ++i) {
+        current[i] = lower * sums[i];
     }
 }
 
