@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/json.h"
 #include "engine/services/files.h"
 #include "levels/report.h"
 #include "puzzle/rules/level_file.h"
@@ -52,6 +53,17 @@ void DecodeLevelAndBuildModel(benchmark::State& state) {
     }
 }
 BENCHMARK(DecodeLevelAndBuildModel)->Unit(benchmark::kMicrosecond);
+
+/// What the board writes after each move: the level, its columns now and the moves to undo.
+void SaveALevelInPlay(benchmark::State& state) {
+    LevelState level{DecodeLevelLine(TwelveColorLines().front())};
+    level.columns = level.initialData.columns;
+    level.undoHistory.assign(12, {.fromIndex = 1, .toIndex = 4, .count = 2, .colorId = 7});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ToJson(level));
+    }
+}
+BENCHMARK(SaveALevelInPlay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace PL

@@ -60,6 +60,13 @@ std::optional<int64_t> AsInteger(const Json& json) {
     return json.is_number() ? std::optional(json.get<int64_t>()) : std::nullopt;
 }
 
+/// An object's members lie in a vector whose names are constant, so that growing it copies each member's whole value:
+/// room for all of a record's members up front keeps it from growing.
+void ReserveMembers(Json& object) {
+    constexpr size_t members = 16;
+    object.get_ref<Json::object_t&>().reserve(members);
+}
+
 }  // namespace
 
 JsonError::JsonError(const std::string& problem, const std::string& path)
@@ -189,6 +196,7 @@ void JsonWriter::BeginArray() const {
 
 void JsonWriter::BeginObject() const {
     json = Json::object();
+    ReserveMembers(json);
 }
 
 JsonWriter JsonWriter::AddItem() const {
@@ -196,6 +204,9 @@ JsonWriter JsonWriter::AddItem() const {
 }
 
 JsonWriter JsonWriter::AddMember(std::string_view name) const {
+    if (json.is_null()) {
+        BeginObject();
+    }
     return {json[std::string(name)] = nullptr, zone};
 }
 

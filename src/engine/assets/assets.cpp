@@ -26,6 +26,14 @@ std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, glm::ivec2 fullSiz
                   reader.Height() == static_cast<size_t>(fullSize.y) && fullSize.x > 0;
     if (reduction == 0) {
         intact = intact && reader.Read({pixels.get(), rowBytes * reader.Height()});
+    } else if (reduction == Texture::mostReduction) {
+        // Halving is the common case, and this is several times faster than shrinking to any size.
+        std::vector<uint8_t> band(rowBytes * 2);
+        for (int y = 0; intact && y < size.y; ++y) {
+            intact = reader.Read(band);
+            HalveImage(band.data(), static_cast<size_t>(fullSize.x), 2);
+            std::memcpy(pixels.get() + static_cast<size_t>(y) * rowBytes / 2, band.data(), rowBytes / 2);
+        }
     } else if (intact) {
         ImageShrinker shrinker(fullSize, size, pixels.get());
         std::vector<uint8_t> row(rowBytes);

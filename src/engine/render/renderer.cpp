@@ -228,9 +228,21 @@ void Renderer::Prepare(const DrawList& list) {
             }
         }
     }
-    // All at once, so that new atlases are decoded side by side while the driver makes room for them.
+    // All at once, so that new atlases are decoded side by side, and meanwhile the driver makes room for them and the
+    // programs that the list draws with: else the first frame would make those only once the first atlas was there.
+    bool decoding = false;
     for (const auto& [atlas, reduction] : atlasesDrawn) {
-        Request(*atlas, reduction, shrunk);
+        decoding = Request(*atlas, reduction, shrunk) || decoding;
+    }
+    if (decoding) {
+        for (const auto& [atlas, reduction] : atlasesDrawn) {
+            if (GpuTexture& gpu = Register(*atlas); gpu.name == 0) {
+                Allocate(gpu, *atlas, atlas->height);
+            }
+        }
+        for (const DrawList::Batch& batch : list.Batches()) {
+            ProgramFor(batch.material);
+        }
     }
     UploadQuads(list.Quads());
     for (const DrawList::Pass& pass : list.Passes()) {
@@ -356,7 +368,7 @@ void Renderer::DrawPass(const DrawList& list, const DrawList::Pass& pass, bool t
     }
 }
 
-void Renderer::Request(const Texture& texture, int mostReduction, bool shrunk) {
+bool Renderer::Request(const Texture& texture, int mostReduction, bool shrunk) {
     GpuTexture& gpu = Register(texture);
     const bool isNew = gpu.name == 0 && !gpu.decoded.valid();
     // Art that needs more than it has goes to its full size at once, and back only when the window shrinks, so that
@@ -379,7 +391,9 @@ void Renderer::Request(const Texture& texture, int mostReduction, bool shrunk) {
             decoded.reduced = ReducedCopies(decoded.pixels.get(), size, levels);
             return decoded;
         });
+        return true;
     }
+    return false;
 }
 
 Renderer::GpuTexture& Renderer::Register(const Texture& texture) {
@@ -402,20 +416,15 @@ Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
         gpu.name = 0;
         gpu.version = 0;
     }
-    const bool isNew = gpu.name == 0;
-    if (isNew) {
-        glGenTextures(1, &gpu.name);
-    }
-    glBindTexture(GL_TEXTURE_2D, gpu.name);
-    const glm::ivec2 size =
-        texture.decoder ? ReducedSize({texture.width, texture.height}, gpu.reduction) : glm::ivec2{texture.width, rows};
-    if (isNew) {
-        gpu.rows = rows;
-        AllocateBoundTexture(texture, size, LevelsOf(texture, gpu.reduction));
+    if (gpu.name == 0) {
+        Allocate(gpu, texture, rows);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, gpu.name);
     }
     if (gpu.decoded.valid()) {
         const DecodedAtlas decoded = gpu.decoded.get();
-        UploadAtlas(decoded.pixels.get(), decoded.reduced.data(), size, LevelsOf(texture, gpu.reduction));
+        UploadAtlas(decoded.pixels.get(), decoded.reduced.data(),
+                    ReducedSize({texture.width, texture.height}, gpu.reduction), LevelsOf(texture, gpu.reduction));
     } else if (gpu.version != texture.Version()) {
         gpu.version = texture.Version();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.PixelRows(),
@@ -423,6 +432,16 @@ Renderer::GpuTexture& Renderer::Bind(const Texture& texture) {
                         texture.Pixels().data());
     }
     return gpu;
+}
+
+void Renderer::Allocate(GpuTexture& gpu, const Texture& texture, int rows) {
+    glGenTextures(1, &gpu.name);
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    gpu.rows = rows;
+    AllocateBoundTexture(
+        texture,
+        texture.decoder ? ReducedSize({texture.width, texture.height}, gpu.reduction) : glm::ivec2{texture.width, rows},
+        LevelsOf(texture, gpu.reduction));
 }
 
 const Renderer::Program& Renderer::ProgramFor(const Material& material) {

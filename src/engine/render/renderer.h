@@ -85,9 +85,12 @@ private:
     unsigned MultisampledFor(unsigned target, glm::ivec2 size, int samples);
     void ReleaseMultisampled();
     void DrawPass(const DrawList& list, const DrawList::Pass& pass, bool topRowFirst);
-    void Request(const Texture& texture, int mostReduction, bool shrunk);
+    /// Whether the atlas is decoded anew.
+    bool Request(const Texture& texture, int mostReduction, bool shrunk);
     GpuTexture& Register(const Texture& texture);
     GpuTexture& Bind(const Texture& texture);
+    /// Makes the texture and binds it, with room for `rows` of a texture that is written to.
+    void Allocate(GpuTexture& gpu, const Texture& texture, int rows);
     const Program& ProgramFor(const Material& material);
     void DropDeadTextures();
 

@@ -73,8 +73,8 @@ ImageShrinker::ImageShrinker(glm::ivec2 fromSize, glm::ivec2 toSize, uint8_t* to
       to(to),
       columnEdges(Edges(fromSize.x, toSize.x)),
       rowEdges(Edges(fromSize.y, toSize.y)),
-      across(static_cast<size_t>(toSize.x) * 4),
-      current(across.size()) {
+      across(static_cast<size_t>(toSize.x + 1) * 4),
+      current(static_cast<size_t>(toSize.x) * 4) {
     if (toSize.x > fromSize.x || toSize.y > fromSize.y || toSize.x <= 0 || toSize.y <= 0) {
         throw std::invalid_argument("An image can only be shrunk");
     }
@@ -93,24 +93,27 @@ void ImageShrinker::Add(std::span<const uint8_t> row) {
     if (static_cast<size_t>(rowsAdded) + 1 >= rowEdges.size() || row.size() < (columnEdges.size() - 1) * 4) {
         throw std::out_of_range("The row does not fit the image");
     }
-    // No pixel is wider than a smaller one, so it covers one or two of them.
+    // No pixel is wider than a smaller one, so it covers one or two of them: `across` has room for a second past the
+    // last. Art is mostly clear, and a clear pixel adds nothing.
     std::ranges::fill(across, 0);
     for (size_t x = 0; x + 1 < columnEdges.size(); ++x) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, &row[x * 4], sizeof pixel);
+        if (pixel == 0) {
+            continue;
+        }
         const uint32_t start = columnEdges[x];
         const uint32_t end = columnEdges[x + 1];
-        const uint32_t boundary = (start / 256 + 1) * 256;
-        uint32_t* sum = &across[start / 256 * 4];
-        const uint32_t first = std::min(end, boundary) - start;
+        const uint32_t first = std::min(end, (start / 256 + 1) * 256) - start;
         const uint32_t second = end - start - first;
+        uint32_t* sum = &across[start / 256 * 4];
         for (size_t channel = 0; channel < 4; ++channel) {
             const uint32_t value = row[x * 4 + channel];
             sum[channel] += first * value;
-            if (second > 0) {
-                sum[channel + 4] += second * value;
-            }
+            sum[channel + 4] += second * value;
         }
     }
-    AddDown(across);
+    AddDown(std::span(across).first(current.size()));
     ++rowsAdded;
 }
 
