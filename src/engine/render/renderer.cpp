@@ -228,18 +228,14 @@ void Renderer::Prepare(const DrawList& list) {
             }
         }
     }
-    // All at once, so that new atlases are decoded side by side, and meanwhile the driver makes room for them and the
-    // programs that the list draws with: else the first frame would make those only once the first atlas was there.
+    // All at once, so that new atlases are decoded side by side, and meanwhile the driver makes the programs that the
+    // list draws with: else the first frame would make them only once the first atlas was there. Not the atlases'
+    // room, though, which would hold them all twice at once, in the GPU and as decoded.
     bool decoding = false;
     for (const auto& [atlas, reduction] : atlasesDrawn) {
         decoding = Request(*atlas, reduction, shrunk) || decoding;
     }
     if (decoding) {
-        for (const auto& [atlas, reduction] : atlasesDrawn) {
-            if (GpuTexture& gpu = Register(*atlas); gpu.name == 0) {
-                Allocate(gpu, *atlas, atlas->height);
-            }
-        }
         for (const DrawList::Batch& batch : list.Batches()) {
             ProgramFor(batch.material);
         }

@@ -55,6 +55,7 @@ std::string FragmentShaderSource(Shading shading, bool textured) {
 precision highp float;
 uniform sampler2D image;
 uniform vec2 imageSize;
+uniform float zero;
 in vec2 uv;
 in vec2 effect;
 in vec4 color;
@@ -64,7 +65,10 @@ void main() {
     // The bias picks the reduced copy that is just larger than the picture on screen, never a smaller
     // one: that is sharper than blending two of them, and takes half the samples.
     source += textured ? "texture(image, uv, -0.45);" : "vec4(1.0);";
-    return source + "\n    result = texel * color;" + ShadingSource(shading) + "\n}";
+    // Every program reads the whole of what the vertices give it, if only times a uniform that stays 0: a software
+    // driver compiles its triangle set-up anew at each start for each set of inputs that its programs read.
+    return source + "\n    result = texel * color;" + ShadingSource(shading) +
+           "\n    result.a += zero * (uv.x + uv.y + effect.x + effect.y);\n}";
 }
 
 }  // namespace PL
