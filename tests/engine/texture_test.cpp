@@ -61,6 +61,12 @@ TEST(ImageShrinker, EachPixelIsTheMeanOfWhatItCovers) {
     EXPECT_EQ(Shrunk(three, {3, 1}, {2, 1}), (Image{70, 0, 0, 0, 10, 0, 0, 0}));
     // Down as across.
     EXPECT_EQ(Shrunk(three, {1, 3}, {1, 2}), (Image{70, 0, 0, 0, 10, 0, 0, 0}));
+    // So many pixels to one that some of them cover nothing of it.
+    Image wide;
+    for (int i = 0; i < 1024; ++i) {
+        wide.insert(wide.end(), {8, 16, 32, 255});
+    }
+    EXPECT_EQ(Shrunk(wide, {1024, 1}, {1, 1}), (Image{8, 16, 32, 255}));
 }
 
 TEST(ImageShrinker, HalvingGivesWhatTheReducedCopiesDo) {
@@ -76,6 +82,7 @@ TEST(ImageShrinker, RefusesToGrowAndRowsBeyondTheImage) {
     Image pixels(64);
     EXPECT_THROW(ImageShrinker({2, 2}, {3, 2}, pixels.data()), std::invalid_argument);
     EXPECT_THROW(ImageShrinker({2, 2}, {2, 0}, pixels.data()), std::invalid_argument);
+    EXPECT_THROW(ImageShrinker({0, 2}, {0, 2}, pixels.data()), std::invalid_argument);
     ImageShrinker shrinker({2, 2}, {1, 1}, pixels.data());
     const Image row(8, 255);
     EXPECT_THROW(shrinker.Add(std::span(row).first(4)), std::out_of_range);
@@ -95,6 +102,9 @@ TEST(ReducedSize, QuarterStepsOfHalvingAreEvenAndHalvingsExact) {
         EXPECT_EQ(ReducedSize({1088, 772}, reduction), size) << reduction;
     }
     EXPECT_EQ(ReducedSize({3, 3}, 3), glm::ivec2(2, 2));
+    // Never larger than the full size, nor empty.
+    EXPECT_EQ(ReducedSize({1, 1}, 1), glm::ivec2(1, 1));
+    EXPECT_EQ(ReducedSize({1, 5}, 4), glm::ivec2(1, 2));
 }
 
 }  // namespace

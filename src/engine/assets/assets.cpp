@@ -29,10 +29,11 @@ std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, glm::ivec2 fullSiz
     } else if (reduction == Texture::mostReduction) {
         // Halving is the common case, and this is several times faster than shrinking to any size.
         std::vector<uint8_t> band(rowBytes * 2);
+        const size_t halfRowBytes = static_cast<size_t>(size.x) * 4;
         for (int y = 0; intact && y < size.y; ++y) {
             intact = reader.Read(band);
             HalveImage(band.data(), static_cast<size_t>(fullSize.x), 2);
-            std::memcpy(pixels.get() + static_cast<size_t>(y) * rowBytes / 2, band.data(), rowBytes / 2);
+            std::memcpy(pixels.get() + static_cast<size_t>(y) * halfRowBytes, band.data(), halfRowBytes);
         }
     } else if (intact) {
         ImageShrinker shrinker(fullSize, size, pixels.get());

@@ -37,11 +37,12 @@ int Texture::PixelRows() const {
 }
 
 glm::ivec2 ReducedSize(glm::ivec2 fullSize, int reduction) {
-    if (reduction % 4 == 0) {
-        return fullSize >> (reduction / 4);
-    }
     const double scale = std::exp2(-reduction / 4.0);
-    const auto reduced = [&](int length) { return std::max(2, 2 * static_cast<int>(std::lround(length * scale / 2))); };
+    const auto reduced = [&](int length) {
+        const int even =
+            reduction % 4 == 0 ? length >> (reduction / 4) : 2 * static_cast<int>(std::lround(length * scale / 2));
+        return std::clamp(even, std::min(length, 1), length);
+    };
     return {reduced(fullSize.x), reduced(fullSize.y)};
 }
 
@@ -74,13 +75,12 @@ ImageShrinker::ImageShrinker(glm::ivec2 fromSize, glm::ivec2 toSize, uint8_t* to
       columnEdges(Edges(fromSize.x, toSize.x)),
       rowEdges(Edges(fromSize.y, toSize.y)),
       across(static_cast<size_t>(toSize.x + 1) * 4),
-      current(static_cast<size_t>(toSize.x) * 4) {
-    if (toSize.x > fromSize.x || toSize.y > fromSize.y || toSize.x <= 0 || toSize.y <= 0) {
-        throw std::invalid_argument("An image can only be shrunk");
-    }
-}
+      current(static_cast<size_t>(toSize.x) * 4) {}
 
 std::vector<uint32_t> ImageShrinker::Edges(int from, int to) {
+    if (to > from || to <= 0) {
+        throw std::invalid_argument("An image can only be shrunk");
+    }
     // Rounded from one end to the other, so that the parts of each smaller pixel always add up to a whole one.
     std::vector<uint32_t> edges(static_cast<size_t>(from) + 1);
     for (size_t i = 0; i < edges.size(); ++i) {
@@ -99,11 +99,12 @@ void ImageShrinker::Add(std::span<const uint8_t> row) {
     for (size_t x = 0; x + 1 < columnEdges.size(); ++x) {
         uint32_t pixel = 0;
         std::memcpy(&pixel, &row[x * 4], sizeof pixel);
-        if (pixel == 0) {
-            continue;
-        }
         const uint32_t start = columnEdges[x];
         const uint32_t end = columnEdges[x + 1];
+        // A pixel of a picture shrunk more than 512 times may cover nothing of the smaller one.
+        if (pixel == 0 || end == start) {
+            continue;
+        }
         const uint32_t first = std::min(end, (start / 256 + 1) * 256) - start;
         const uint32_t second = end - start - first;
         uint32_t* sum = &across[start / 256 * 4];
