@@ -2,37 +2,15 @@
 
 #include <array>
 #include <span>
-#include <stdexcept>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-#include <openssl/sha.h>
 
-#include "engine/platform/shared_library.h"
+#include "engine/services/crypto.h"
 #include "engine/services/device.h"
 #include "engine/services/strings.h"
 #include "sdk/crash_reporter.h"
 
 namespace PL {
-namespace {
-
-/// The library's functions. It is loaded when first needed: the game needs it only for the service menu, and it would
-/// slow every start.
-struct CryptoLibrary {
-    SharedLibrary library{"libcrypto.so.3"};
-    decltype(&SHA256) sha256 = library.Find("SHA256");
-    decltype(&EVP_Digest) digest = library.Find("EVP_Digest");
-    decltype(&EVP_md5) md5 = library.Find("EVP_md5");
-    decltype(&RAND_bytes) randomBytes = library.Find("RAND_bytes");
-};
-
-const CryptoLibrary& Crypto() {
-    static const CryptoLibrary library;
-    return library;
-}
-
-}  // namespace
 
 bool DeviceUtils::IsTablet(const Device& device) {
     return device.IsTablet();
@@ -62,27 +40,16 @@ void LocalizationUtils::SetLanguage(Strings& strings, int index) {
 }
 
 std::string CryptUtils::Sha256(std::string_view bytes) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    if (!Crypto().sha256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data())) {
-        throw std::runtime_error("SHA-256 is not available");
-    }
-    return fmt::format("{:02x}", fmt::join(digest, ""));
+    return fmt::format("{:02x}", fmt::join(Crypto::Sha256(bytes), ""));
 }
 
 std::string CryptUtils::Md5(std::string_view bytes) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (Crypto().digest(bytes.data(), bytes.size(), digest.data(), &length, Crypto().md5(), nullptr) != 1) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    return fmt::format("{:02x}", fmt::join(std::span(digest.data(), length), ""));
+    return fmt::format("{:02x}", fmt::join(Crypto::Md5(bytes), ""));
 }
 
 std::string CryptUtils::NewStrongGuid() {
-    std::array<unsigned char, 16> bytes{};
-    if (Crypto().randomBytes(bytes.data(), bytes.size()) != 1) {
-        throw std::runtime_error("The system has no strong random source");
-    }
+    std::array<uint8_t, 16> bytes{};
+    Crypto::RandomBytes(bytes);
     // Version 4 and the standard variant, as any reader of GUIDs expects.
     bytes[6] = (bytes[6] & 0x0f) | 0x40;
     bytes[8] = (bytes[8] & 0x3f) | 0x80;
