@@ -105,14 +105,15 @@ void ApplovinAdsController::OnRevenuePaid(const RevenuePaidInfo& info) {
     try {
         LocateImpression(info.placement, level, gameType);
         services.analytics.TrackRevenue(ToAdShowInfo(info, level, gameType));
-    } catch (const std::exception& error) {
-        AdsDebug::LogError("Error while tracking revenue: {}", error.what());
+    } catch (const std::exception&) {
+        // The revenue is lost to the report, but the ad was shown and paid: the game goes on, and the failure is
+        // counted and reported with what was known of the impression.
         services.crashReporter.Log(fmt::format(
             "OnRevenuePaid mode:{}, levelIndex:{}, revenueInfo:{}, LevelsController:{}, GameTypeController:{}",
             EnumName(gameType), fmt::format("{} at {}", level.id, level.position),
             fmt::format("{} {} for {}", info.revenue, info.currency, info.placement), levelsController ? "set" : "",
             gameTypeController ? "set" : ""));
-        services.crashReporter.RecordException(error);
+        gameScope.scheduler.Report(std::current_exception());
     }
 }
 

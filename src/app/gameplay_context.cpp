@@ -30,6 +30,7 @@ GameplayContext::GameplayContext(ProjectContext& project)
                  .adsAppValues = project.ads.appValues,
                  .signals = project.signals,
                  .layouts = layoutFactory,
+                 .errors = project.engine.scheduler,
              }),
       adsLink(project.ads.controller, levels.facade, levels.gameTypeController),
       analytics({

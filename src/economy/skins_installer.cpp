@@ -38,7 +38,7 @@ SkinsInstaller::SkinsInstaller(Engine& engine, IPreferences& preferences, const 
                                AssetProvider& assetProvider, const GameplaySettings& gameplaySettings)
     : configuredItems(ChooseItemSource(engine.files, remote, gameplaySettings)),
       storage({&defaultItems, configuredItems.get()}),
-      inventory(preferences, storage),
+      inventory(preferences, storage, engine.scheduler),
       rings(engine.scheduler, StorageCategory::Rings, inventory, assetProvider, gameplaySettings.customSkinPrefix),
       sticks(engine.scheduler, StorageCategory::Stick, inventory, assetProvider, gameplaySettings.customSkinPrefix),
       backgrounds(engine.scheduler, StorageCategory::Background, inventory, assetProvider,

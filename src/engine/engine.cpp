@@ -69,7 +69,7 @@ Engine::Engine(EngineOptions engineOptions)
       strings(files, device.languages),
       http(scheduler),
       audio(scheduler, files, !options.headless),
-      rumble(!options.headless),
+      rumble(options.headless ? RumblePads::None : RumblePads::All),
       assets(files),
       font(files.Read("fonts/main.ttf"), files.TryRead("fonts/main.glyphs").value_or("")),
       display(options.size),

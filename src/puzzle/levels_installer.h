@@ -46,6 +46,7 @@ struct LevelsInstaller {
         AdsAppValues& adsAppValues;
         const LevelSignals& signals;
         const IExtraColumnCapacity& layouts;
+        ErrorSink& errors;
     };
 
     /// `levelSettings` is the settings member "levels".

@@ -163,11 +163,13 @@ TEST_F(InstalledAds, RevenueIsReportedWithTheLevelItWasEarnedOn) {
     EXPECT_EQ(reportFor("restart_use"), " 0 none");
 }
 
-TEST_F(InstalledAds, ARevenueReportThatFailsGoesToTheCrashReports) {
+TEST_F(InstalledAds, ARevenueReportThatFailsIsReportedAndTheAdStillPays) {
     Start();
+    int errors = 0;
+    const Connection listening = scheduler.errorCaught.Connect([&] { ++errors; });
     gameContext.completedGameType = static_cast<GameType>(99);
     EXPECT_TRUE(CloseAfter(2, Interstitial("level_finish")).success);
-    EXPECT_EQ(journal.Entries("crash", "exception").size(), 1);
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(InstalledAds, NonsenseInTheRemoteValuesStopsNoRequest) {

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/gameplay_context.h"
@@ -9,7 +14,6 @@
 #include "core/service_initialize.h"
 #include "sdk/crash_reporter.h"
 #include "sdk/journal.h"
-#include "support/log_capture.h"
 #include "support/stage.h"
 
 namespace PL {
@@ -119,16 +123,21 @@ struct BrokenBoot : testing::Test {
     PlSceneManager scenes{stage.scheduler};
     GameplayContext* gameplay = nullptr;
     GameStateMachine machine;
+    std::vector<std::string> errors;
+    const Connection listening = stage.scheduler.errorCaught.Connect(
+        [this](const std::exception_ptr& error) { errors.push_back(Describe(error)); });
 };
 
-TEST_F(BrokenBoot, EachFailedStepIsLoggedOnceAndTheRestRunInOrder) {
-    const LogCapture log;
+TEST_F(BrokenBoot, EachFailedStepIsReportedOnceAndTheRestRunInOrder) {
     ASSERT_TRUE(ReachesTheBoard());
     EXPECT_EQ(steps.calls,
               (std::vector<std::string>{"version", "link", "pushes", "analytics", "terms", "consent", "tracking"}));
+    ASSERT_EQ(errors.size(), 7U) << fmt::format("{}", fmt::join(errors, "\n"));
     for (const std::string step : {"version", "link", "pushes", "analytics", "terms", "consent"}) {
-        EXPECT_TRUE(log.Has(step + " broke")) << step;
-        EXPECT_EQ(log.text.find(step + " broke"), log.text.rfind(step + " broke")) << step;
+        EXPECT_EQ(
+            std::ranges::count_if(errors, [&](const std::string& error) { return error.ends_with(step + " broke"); }),
+            1)
+            << step;
     }
     EXPECT_TRUE(project.ads.controller.IsInitialized());
 }

@@ -165,7 +165,7 @@ struct Feedback : ServiceFixture {
         return patterns;
     }
 
-    Rumble rumble{false};
+    Rumble rumble{RumblePads::None};
     LocalHaptics haptics{scheduler, journal, rumble};
     HapticsLibrary library = settings.Get<HapticsLibrary>("haptics");
 };

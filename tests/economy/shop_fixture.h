@@ -33,7 +33,7 @@ protected:
     ShopDefaultStorageDataProvider defaultItems;
     ShopRemoteConfigStorageDataProvider remoteItems{remote};
     ShopStorageService storage{{&defaultItems, &remoteItems}};
-    ShopInventoryService inventory{preferences, storage};
+    ShopInventoryService inventory{preferences, storage, scheduler};
     ShopUnlockProgressService progress{preferences, inventory};
     CurrencyDecorator gold{persistence, "currency_gold"};
     UnlockByRewardedHandler rewardedHandler{scheduler, progress, inventory, ads};

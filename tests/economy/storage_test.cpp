@@ -65,6 +65,13 @@ TEST_F(StorageTest, ShippedCataloguesAgreeAndPaceThePlayer) {
     EXPECT_GE(total / data.levelCompleteReward, 300);
 }
 
+TEST_F(StorageTest, ASelectionFromACatalogueThatIsNotReadIsNoneAndReported) {
+    ShopStorageService unread{{&defaultItems}};
+    ShopInventoryService early{preferences, unread, scheduler};
+    EXPECT_EQ(early.GetSelected(StorageCategory::Rings), nullptr);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
 TEST_F(StorageTest, FirstLookAtTheSelectionSelectsTheDefault) {
     int selections = 0;
     scope.Listen(inventory.itemSelected, [&] { ++selections; });

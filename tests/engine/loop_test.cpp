@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -135,15 +137,19 @@ TEST_F(LoopTest, ACopiedTextReachesTheDesktopAndASafeLinkItsBrowser) {
     const std::unique_ptr<char, decltype(&SDL_free)> copied(SDL_GetClipboardText(), SDL_free);
     EXPECT_STREQ(copied.get(), "ticket 7");
 
-    // The desktop's opener, where the system looks for it.
+    // The desktop's opener, where the system looks for it. It writes its note whole, under a name of its own: a reader
+    // that looked while the shell had the file open but nothing in it yet would read an empty note.
     const std::string opened = folder / "opened";
-    WriteFile(folder / "bin/xdg-open", "#!/bin/sh\necho \"$1\" >> '" + opened + "'\n");
+    WriteFile(folder / "bin/xdg-open",
+              "#!/bin/sh\necho \"$1\" >> '" + opened + ".part' && mv '" + opened + ".part' '" + opened + "'\n");
     ASSERT_EQ(chmod((folder / "bin/xdg-open").c_str(), 0755), 0);
     const std::string path = std::getenv("PATH");
     setenv("PATH", (folder / "bin:" + path).c_str(), 1);
     const bool unsafe = stage.OpenInBrowser("file:///etc/passwd");
     const bool safe = stage.OpenInBrowser("https://example.org/terms");
-    for (int tries = 0; !ReadFile(opened) && tries < 500; ++tries) {
+    // Only the safe link starts the opener, so its note is the whole of what the test waits for. The bound is far
+    // beyond any start of a shell, for a machine under load.
+    for (int tries = 0; !ReadFile(opened) && tries < 6000; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     setenv("PATH", path.c_str(), 1);
@@ -165,10 +171,45 @@ TEST(WindowTest, WithoutADisplayTheGameSaysSoToThePlayer) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+/// A game pad that notes what its motors are told. Only such pads are looked at, never the machine's own.
+struct VirtualPad {
+    VirtualPad() {
+        SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+        SDL_VirtualJoystickDesc description{};
+        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        description.name = "test pad";
+        description.userdata = this;
+        description.Rumble = [](void* pad, Uint16 low, Uint16 high) {
+            static_cast<VirtualPad*>(pad)->rumbles.emplace_back(low, high);
+            return 0;
+        };
+        index = SDL_JoystickAttachVirtualEx(&description);
+    }
+
+    ~VirtualPad() {
+        SDL_JoystickDetachVirtual(index);
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    }
+
+    int index;
+    std::vector<std::pair<int, int>> rumbles;
+};
+
 TEST(RumbleTest, WithoutAGamePadNothingRumbles) {
-    Rumble rumble(true);
+    Rumble rumble(RumblePads::Virtual);
     EXPECT_FALSE(rumble.IsAvailable());
     rumble.Pulse(1, 0.2f);
+}
+
+TEST(RumbleTest, APulseReachesAPluggedPadAtItsStrength) {
+    VirtualPad pad;
+    ASSERT_GE(pad.index, 0) << SDL_GetError();
+    Rumble rumble(RumblePads::Virtual);
+    EXPECT_TRUE(rumble.IsAvailable());
+    rumble.Pulse(0.5f, 0.2f);
+    rumble.Pulse(2, 0.2f);
+    EXPECT_EQ(pad.rumbles, (std::vector<std::pair<int, int>>{{16383, 32767}, {32767, 65535}}));
 }
 
 #if __has_feature(address_sanitizer)

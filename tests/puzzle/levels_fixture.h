@@ -62,7 +62,7 @@ protected:
 
     LevelsInstaller::Services ServicesOn(IPrefsPersistence& store, IPreferences& settings) {
         return {levelFiles, clock, random, pauseChanged, quitting, store, settings,
-                context,    stats, remote, adsAppValues, signals,  *this};
+                context,    stats, remote, adsAppValues, signals,  *this, scheduler};
     }
 
     /// By default a level of two columns that swap a pair of rings each, which takes four moves.

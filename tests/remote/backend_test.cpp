@@ -48,8 +48,13 @@ TEST_F(Backend, IdentifiersFollowTheDeviceButTheLanguagesStay) {
     shim.languages = "fr";
     shim.timeZone = "Europe/Paris";
     ComeBackAfter(1);
+    // A return whose gathering fails keeps the details gathered before, and the failure is reported.
+    std::vector<std::string> errors;
+    const Connection listening = game->scheduler.errorCaught.Connect(
+        [&](const std::exception_ptr& error) { errors.push_back(Describe(error)); });
     shim.isBroken = true;
     ComeBackAfter(1);
+    EXPECT_EQ(errors, std::vector<std::string>{"no region"});
     Await(networking.Request(Features()));
     EXPECT_EQ(Received().back().target,
               "/v1/quorvo/api/user/feature/all?idfv=vendor&idfa=&device_region=ES&device_timezone=Europe%2FParis");

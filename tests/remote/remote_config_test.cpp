@@ -187,7 +187,10 @@ TEST_F(BoundSource, AFailedBackEndStartStillServesTheDefaultsButNeverFetches) {
     shim.isBroken = true;
     auto& remote = Launch(R"({"remote_config": {"source": ")" + file + R"("}})").remoteConfig;
     EXPECT_THROW(Await(remote.Configure()), std::runtime_error);
+    int errors = 0;
+    const Connection listening = game->scheduler.errorCaught.Connect([&] { ++errors; });
     ComeBackAfter(1);
+    EXPECT_EQ(errors, 1);
     EXPECT_EQ(remote[Keys::undoSteps], TestRemoteConfig()[Keys::undoSteps]);
 }
 

@@ -150,10 +150,26 @@ TEST(SystemdTimers, RunsItsCommandsInOrderWithoutAShell) {
 }
 
 TEST(SystemdTimers, ReportsACommandThatFailsAndGoesOn) {
-    SystemdTimers timers({.systemdRun = "/nonexistent/systemd-run", .systemctl = "false"}, "/d", "");
+    // A service manager that notes its commands, says why it refuses the first and takes the second.
+    const TempFolder folder;
+    const fs::path noted = fs::path(folder.path) / "noted";
+    const fs::path systemctl = fs::path(folder.path) / "systemctl";
+    WriteFile(systemctl, "#!/bin/sh\necho \"$5\" >> '" + noted.string() + "'\n[ -e '" + noted.string() +
+                             ".once' ] && exit 0\ntouch '" + noted.string() + ".once'\necho 'unit busy' >&2\nexit 1\n");
+    fs::permissions(systemctl, fs::perms::owner_all);
+    SystemdTimers timers({.systemdRun = "/nonexistent/systemd-run", .systemctl = systemctl}, "/d", "");
+    testing::internal::CaptureStderr();
     timers.Schedule({.id = 1}, DateTime(), DateTime());
+    timers.Cancel(1);
     timers.CancelAll();
     timers.Drain();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("/nonexistent/systemd-run can't be run"), std::string::npos) << said;
+    EXPECT_NE(said.find(systemctl.string() + " failed: unit busy"), std::string::npos) << said;
+    // The second cancel was taken.
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+    EXPECT_EQ(ReadFile(noted.string()).value_or(""),
+              timers.CancelArguments(1)[5] + "\n" + timers.CancelArguments(std::nullopt)[5] + "\n");
 }
 
 class Desktop : public testing::Test {

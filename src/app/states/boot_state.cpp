@@ -7,7 +7,6 @@
 #include "app/consent/att_presenter.h"
 #include "app/consent/consent_notice.h"
 #include "app/states/loading_states.h"
-#include "core/dev_log.h"
 #include "core/performance/performance_service.h"
 #include "core/performance/rendering_settings.h"
 #include "core/persistence/migration.h"
@@ -20,19 +19,17 @@ namespace PL {
 namespace {
 
 /// Runs a step, to its end if it is a task. The step is started in here, so that a throw before its first wait is
-/// caught too.
+/// caught too. A step that fails is reported and skipped: the game starts without it.
 template <class Step>
-Task<> SafeExecute(Step step) {
+Task<> SafeExecute(ErrorSink* errors, Step step) {
     try {
         if constexpr (std::is_void_v<decltype(step())>) {
             step();
         } else {
             co_await step();
         }
-    } catch (const std::exception& error) {
-        DevLog::LogException(error);
     } catch (...) {
-        DevLog::Error(Describe(std::current_exception()));
+        errors->Report(std::current_exception());
     }
     co_return;
 }
@@ -52,19 +49,20 @@ void BootState::Enter() {
 }
 
 Task<> BootState::WaitForServiceInitialization() {
-    co_await SafeExecute([this] { services.appVersionMigration.Run(); });
-    co_await SafeExecute([this] { ConfigureServiceMenu(); });
-    co_await SafeExecute([this] { services.pushService.Configure(); });
-    co_await SafeExecute([this] { return services.firebaseInit.Initialize(); });
-    co_await SafeExecute([this] { return services.performanceService.CalculateGroup(); });
-    co_await SafeExecute([this] { services.analytics.Initialize(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { services.appVersionMigration.Run(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { ConfigureServiceMenu(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { services.pushService.Configure(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { return services.firebaseInit.Initialize(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { return services.performanceService.CalculateGroup(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { services.analytics.Initialize(); });
     // The texts need no step: the engine has them before the first frame.
-    co_await SafeExecute([this] { return services.attPresenter.ProcessTermsOfUsePopup(); });
-    co_await SafeExecute([this] { return services.consentNotice.CheckConsentStatus(); });
-    co_await SafeExecute([this] { return services.attPresenter.ProcessTrackingAuthorization(); });
-    co_await SafeExecute([this] { return services.remoteConfig.Configure(); });
-    co_await SafeExecute([this] { return services.ads.Initialize(); });
-    co_await SafeExecute([this] { services.reskin.Configure(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { return services.attPresenter.ProcessTermsOfUsePopup(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { return services.consentNotice.CheckConsentStatus(); });
+    co_await SafeExecute(&services.engine.scheduler,
+                         [this] { return services.attPresenter.ProcessTrackingAuthorization(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { return services.remoteConfig.Configure(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { return services.ads.Initialize(); });
+    co_await SafeExecute(&services.engine.scheduler, [this] { services.reskin.Configure(); });
     stateMachine.Enter<PreloadGameDataState>();
 }
 

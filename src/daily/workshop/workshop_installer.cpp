@@ -14,7 +14,7 @@ WorkshopInstaller::WorkshopInstaller(Scheduler& scheduler, WorkshopViewSettings 
                       return assets.catalogue.Contains(Constants::workshopViewSettingsAddressPrefix + id);
                   }),
       storage(remoteItems),
-      inventory(preferences, storage),
+      inventory(preferences, storage, scheduler),
       unlockProgress(preferences, inventory),
       provider(persistence, storage, inventory),
       service(provider, unlockProgress),

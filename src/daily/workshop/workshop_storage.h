@@ -49,8 +49,8 @@ public:
 /// The cars that have been finished at least once.
 class WorkshopInventoryService final : public InventoryServiceBase<WorkshopItem> {
 public:
-    WorkshopInventoryService(IPreferences& preferences, const IStorageService<WorkshopItem>& storage)
-        : InventoryServiceBase(storage, {}, false), preferences(preferences) {}
+    WorkshopInventoryService(IPreferences& preferences, const IStorageService<WorkshopItem>& storage, ErrorSink& errors)
+        : InventoryServiceBase(storage, errors, {}, false), preferences(preferences) {}
 
 private:
     std::string InventoryJson() const override;

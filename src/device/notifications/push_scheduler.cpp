@@ -200,8 +200,10 @@ void BasicPushScheduler::OnPushOpened(const PushNotification& notification) {
     try {
         TrackLocalPushOpen(setup.tracker, notification.id,
                            std::to_string(setup.levelsController.CurrentLevelIndex().position));
-    } catch (const std::exception& error) {
-        DevLog::LogException(error);
+    } catch (const std::exception&) {
+        // The notification has done its work once the game is open: a report that fails must not keep it from
+        // going on to the level.
+        setup.scheduler.Report(std::current_exception());
     }
 }
 

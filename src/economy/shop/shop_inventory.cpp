@@ -5,10 +5,11 @@
 
 namespace PL {
 
-ShopInventoryService::ShopInventoryService(IPreferences& preferences, const IShopStorageService& storage)
+ShopInventoryService::ShopInventoryService(IPreferences& preferences, const IShopStorageService& storage,
+                                           ErrorSink& errors)
     : InventoryServiceBase(
-          storage, {Constants::defaultSkinBallsId, Constants::defaultSkinStickId, Constants::defaultSkinBackgroundId},
-          false),
+          storage, errors,
+          {Constants::defaultSkinBallsId, Constants::defaultSkinStickId, Constants::defaultSkinBackgroundId}, false),
       preferences(preferences) {}
 
 std::string ShopInventoryService::InventoryJson() const {

@@ -13,7 +13,7 @@ class IPreferences;
 /// The skins that the player owns and has selected.
 class ShopInventoryService final : public InventoryServiceBase<ShopItem> {
 public:
-    ShopInventoryService(IPreferences& preferences, const IShopStorageService& storage);
+    ShopInventoryService(IPreferences& preferences, const IShopStorageService& storage, ErrorSink& errors);
 
 private:
     std::string InventoryJson() const override;

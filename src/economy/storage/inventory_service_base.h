@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/economy/inventory_service.h"
+#include "base/event.h"
 #include "core/dev_log.h"
 #include "economy/storage/item_records.h"
 #include "economy/storage/storage_service.h"
@@ -78,8 +79,10 @@ public:
         try {
             const ItemPtr item = storage.GetItem(category, data.GetSelected(EnumName(category)));
             return item ? item : SelectDefault(category);
-        } catch (const std::exception& error) {
-            DevLog::LogException(error);
+        } catch (const std::exception&) {
+            // Callers take a missing selection as "nothing to dress", which is the best a broken catalogue allows;
+            // the failure itself is the game's to count and report.
+            errors.Report(std::current_exception());
             return nullptr;
         }
     }
@@ -113,9 +116,9 @@ public:
 
 protected:
     /// A stackable inventory counts how many of an item the player has.
-    InventoryServiceBase(const IStorageService<TItem>& storage, std::vector<std::string> unlockedByDefault,
-                         bool stackable)
-        : storage(storage), unlockedByDefault(std::move(unlockedByDefault)), stackable(stackable) {}
+    InventoryServiceBase(const IStorageService<TItem>& storage, ErrorSink& errors,
+                         std::vector<std::string> unlockedByDefault, bool stackable)
+        : storage(storage), errors(errors), unlockedByDefault(std::move(unlockedByDefault)), stackable(stackable) {}
 
     virtual std::string InventoryJson() const = 0;
     virtual void SetInventoryJson(const std::string& json) = 0;
@@ -126,6 +129,8 @@ protected:
     const IStorageService<TItem>& storage;
 
 private:
+    ErrorSink& errors;
+
     void Save() {
         const std::string json = ToJson(data);
         SetInventoryJson(json);

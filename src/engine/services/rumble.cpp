@@ -11,8 +11,11 @@ namespace PL {
 struct Rumble::Motors {
     using Joystick = std::unique_ptr<SDL_Joystick, void (*)(SDL_Joystick*)>;
 
-    Motors() : isStarted(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {
+    explicit Motors(RumblePads pads) : isStarted(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {
         for (int index = 0; isStarted && index < SDL_NumJoysticks(); ++index) {
+            if (pads == RumblePads::Virtual && !SDL_JoystickIsVirtual(index)) {
+                continue;
+            }
             Joystick joystick(SDL_JoystickOpen(index), SDL_JoystickClose);
             if (joystick && SDL_JoystickHasRumble(joystick.get())) {
                 joysticks.push_back(std::move(joystick));
@@ -31,13 +34,13 @@ struct Rumble::Motors {
     std::vector<Joystick> joysticks;
 };
 
-Rumble::Rumble(bool useDevice) : useDevice(useDevice) {}
+Rumble::Rumble(RumblePads pads) : pads(pads) {}
 
 Rumble::~Rumble() = default;
 
 bool Rumble::IsAvailable() {
-    if (useDevice && !motors) {
-        motors = std::make_unique<Motors>();
+    if (pads != RumblePads::None && !motors) {
+        motors = std::make_unique<Motors>(pads);
     }
     return motors && !motors->joysticks.empty();
 }

@@ -4,10 +4,14 @@
 
 namespace PL {
 
+/// Which game controllers may rumble. `Virtual` takes only those that a program plugged in itself, so that a test
+/// never finds the machine's own.
+enum class RumblePads { None, All, Virtual };
+
 /// The motors of the game controllers that are plugged in. They are looked for only when first needed.
 class Rumble {
 public:
-    explicit Rumble(bool useDevice);
+    explicit Rumble(RumblePads pads);
     ~Rumble();
 
     bool IsAvailable();
@@ -17,7 +21,7 @@ public:
 private:
     struct Motors;
 
-    bool useDevice;
+    RumblePads pads;
     std::unique_ptr<Motors> motors;
 };
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/dev_log.h"
 #include "core/persistence/prefs_persistence.h"
 #include "engine/services/engine_log.h"
 #include "puzzle/levels/level_model_factory.h"
@@ -23,8 +22,9 @@ void DefaultLevelPersistence::SaveLevelState(const LevelState& state) {
     const auto transaction = persistence.BeginTransaction(PreferenceStore::Survives::Kill);
     try {
         persistence.Save(key, ToJson(state));
-    } catch (const std::exception& error) {
-        DevLog::LogException(error);
+    } catch (const std::exception&) {
+        // The last good save stays, so a later start resumes a few moves back.
+        errors.Report(std::current_exception());
     }
 }
 

@@ -11,13 +11,15 @@ class IPrefsPersistence;
 class LevelModelFactory;
 
 /// Keeps one game type's level in progress in the preference store. Neither saving nor loading throws: at worst the
-/// level starts afresh, and a saved game that can't be played is set aside under a key of its own.
+/// level starts afresh, and a saved game that can't be played is set aside under a key of its own. A save that fails
+/// is reported, and play goes on.
 class DefaultLevelPersistence {
 public:
-    DefaultLevelPersistence(IPrefsPersistence& persistence, const LevelModelFactory& modelFactory,
+    DefaultLevelPersistence(IPrefsPersistence& persistence, const LevelModelFactory& modelFactory, ErrorSink& errors,
                             const std::string& savePrefix)
         : persistence(persistence),
           modelFactory(modelFactory),
+          errors(errors),
           key(savePrefix + "game_saved_state"),
           asideKey(key + "_damaged") {}
 
@@ -29,6 +31,7 @@ public:
 private:
     IPrefsPersistence& persistence;
     const LevelModelFactory& modelFactory;
+    ErrorSink& errors;
     std::string key;
     std::string asideKey;
 };

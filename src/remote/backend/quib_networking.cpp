@@ -49,8 +49,9 @@ void QuibNetworking::UpdateDeviceInfo() {
 Task<> QuibNetworking::RefreshDeviceInfo() {
     try {
         co_await GatherDeviceInfo();
-    } catch (const std::exception& error) {
-        DevLog::LogException(LogCategory::Quib, error);
+    } catch (const std::exception&) {
+        // The requests go on with the device's details as they were.
+        platform.scheduler.Report(std::current_exception());
     }
 }
 

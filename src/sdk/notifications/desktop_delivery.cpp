@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "engine/platform/program.h"
 #include "engine/services/engine_log.h"
 #include "sdk/notifications/session_bus.h"
@@ -47,7 +48,8 @@ std::optional<std::string> RunTimerCommand(const std::vector<std::string>& argum
     if (run.succeeded) {
         return std::nullopt;
     }
-    return fmt::format("{} failed: {}", arguments[0], run.kept.empty() ? "no word why" : run.kept);
+    const std::string_view why = Trim(run.kept);
+    return fmt::format("{} failed: {}", arguments[0], why.empty() ? "no word why" : why);
 }
 
 std::string DeliveryCommandPath() {

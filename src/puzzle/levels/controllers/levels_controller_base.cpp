@@ -22,7 +22,7 @@ constexpr int remoteLevelSearchBudget = 60'000;
 LevelsControllerBase::LevelsControllerBase(GameType type, const LevelsControllerServices& services,
                                            const std::string& savePrefix)
     : services(services),
-      savedLevel(services.persistence, services.modelFactory, savePrefix),
+      savedLevel(services.persistence, services.modelFactory, services.errors, savePrefix),
       type(type),
       remoteChanged(services.remote.remoteConfigChanged.Connect([this] {
           remoteLevelsData.reset();

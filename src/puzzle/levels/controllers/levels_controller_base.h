@@ -22,6 +22,7 @@ struct LevelsControllerServices {
     IPreferences& preferences;
     IGameContext& gameContext;
     IGameStats& gameStats;
+    ErrorSink& errors;
 };
 
 /// The life of a level, which is the same in every game type: it is chosen, resumed if a saved game belongs to it,
