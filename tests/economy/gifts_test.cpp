@@ -2,6 +2,7 @@
 
 #include "economy/gifts/gift_popup.h"
 #include "economy/view/currency_widgets.h"
+#include "economy/view/tap_to_continue_button.h"
 #include "shop_stage.h"
 #include "support/log_capture.h"
 
@@ -206,6 +207,25 @@ TEST_F(GiftPopupTest, ANewBoxWaitsForTheOldOneToFadeOut) {
     EXPECT_FALSE(first);
     ASSERT_NE(popup.CurrentGift(), nullptr);
     EXPECT_EQ(popup.CurrentGift()->Parent(), &popup.GiftContainer());
+}
+
+TEST_F(GiftPopupTest, TapToContinueStaysAtOneDistanceUnderTheBoxInEveryShapeOfScreen) {
+    canvas.Add<CanvasResolutionUpdater>(canvas, device);
+    GiftsDistributionPopup& popup = Open();
+    ASSERT_TRUE(RunUntil([&] { return popup.CurrentGift()->State() == Gift::OpenState::Opened; }, 3));
+    const Label* text = nullptr;
+    popup.ForEach<TapToContinueButton>([&](TapToContinueButton& button) { text = &button.textContainer; });
+    ASSERT_NE(text, nullptr);
+
+    std::vector<float> distances;
+    for (const Vec2 screen : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
+        display.Fit(screen);
+        RunFrames(1);
+        const float box = ScreenPointOf(popup.CurrentGift()->Animation()).y;
+        distances.push_back((box - text->ScreenBounds().max.y) / canvas.ScaleFactor());
+        EXPECT_NEAR(distances.back(), distances.front(), 1) << screen.x << " x " << screen.y;
+    }
+    EXPECT_GT(distances.front(), 200) << "clear of the box";
 }
 
 }  // namespace

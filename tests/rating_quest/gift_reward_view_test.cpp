@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/gifts/gift_animation.h"
 #include "economy/gifts/gift_widget.h"
 #include "economy/rewards/rating_quest_rewards.h"
 #include "economy/shop_stage.h"
+#include "economy/view/tap_to_continue_button.h"
 #include "support/log_capture.h"
 
 namespace PL {
@@ -64,6 +66,24 @@ TEST_F(GiftRewardViewTest, AGiftThatTheSettingsLackShowsNoBoxButCanStillBeClaime
     RunFor(view.pauseToActivateTapButton + 0.2);
     ASSERT_TRUE(TapControl("gift.continue"));
     EXPECT_EQ(claimed, 1);
+}
+
+TEST_F(GiftRewardViewTest, TapToContinueStaysAtOneDistanceUnderTheBoxInEveryShapeOfScreen) {
+    canvas.Add<CanvasResolutionUpdater>(canvas, device);
+    view.ShowReward({.place = 1, .giftId = "quest_place_1"});
+    RunFor(view.pauseToActivateTapButton + 0.2);
+    const Label* text = nullptr;
+    view.ForEach<TapToContinueButton>([&](TapToContinueButton& button) { text = &button.textContainer; });
+    ASSERT_NE(text, nullptr);
+
+    std::vector<float> distances;
+    for (const Vec2 screen : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
+        display.Fit(screen);
+        RunFrames(1);
+        const float box = ScreenPointOf(view.CurrentGift()->Animations()).y;
+        distances.push_back((box - text->ScreenBounds().max.y) / canvas.ScaleFactor());
+        EXPECT_NEAR(distances.back(), distances.front(), 1) << screen.x << " x " << screen.y;
+    }
 }
 
 }  // namespace

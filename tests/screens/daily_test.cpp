@@ -2,6 +2,8 @@
 
 #include "core/persistence/preference_keys.h"
 #include "daily/game/view/daily_buttons.h"
+#include "daily/workshop/view/car_view.h"
+#include "economy/view/tap_to_continue_button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/engine.h"
@@ -257,6 +259,30 @@ TEST_F(Daily, ACarFinishedBeforeTheLastLevelOfTheRunShowsItsCoinsOnTheCounter) {
     EXPECT_EQ(Levels().Type(), GameType::KittyQuestion);
     EXPECT_EQ(Balance(), before + 100);
     EXPECT_TRUE(Shows(fmt::format("{}", Balance())));
+}
+
+TEST_F(Daily, TapToContinueStaysAtOneDistanceUnderTheRepairedCarOrItsCoinsInEveryShapeOfScreen) {
+    // The first of two steps leaves the car unfinished, and the second finishes it, with its coins under it.
+    Start("KittyQuestion", "{}", 2);
+    for (const float atLeast : {100, 250}) {
+        WinAndRepair();
+        const Widget* car = nullptr;
+        const Label* text = nullptr;
+        Screen().ForEach<UICarView>([&](UICarView& view) { car = &view; });
+        Screen().ForEach<TapToContinueButton>(
+            [&](TapToContinueButton& button) { text = button.name == "finish.claim" ? &button.textContainer : text; });
+        ASSERT_TRUE(car != nullptr && text != nullptr);
+        std::vector<float> distances;
+        for (const Vec2 screen : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
+            session->GetEngine().display.Fit(screen);
+            session->Wait(0.05);
+            distances.push_back((car->ScreenBounds().min.y - text->ScreenBounds().max.y) / Screen().ScaleFactor());
+            EXPECT_NEAR(distances.back(), distances.front(), 1) << screen.x << " x " << screen.y;
+        }
+        EXPECT_GT(distances.front(), atLeast) << "clear of the car, and of its coins";
+        Tap("finish.claim");
+        ReachBoard(*session);
+    }
 }
 
 TEST_F(Daily, TheDaysExtraRunEndsWithNoOfferOfAnotherAndLeadsBackToTheMainGame) {

@@ -6,9 +6,15 @@
 namespace PL {
 namespace {
 
-constexpr Vec3 lidRest{0, 150, 0};
+constexpr Vec3 lidRest{0, 100, 0};
+/// Lifted off to the side and tipped, so that it leaves the way up clear for the awards.
+constexpr Vec3 lidLifted{260, 330, 0};
+constexpr float lidTilt = -24;
 constexpr Vec3 awardStart{0, 40, 0};
 constexpr Vec3 awardRest{0, 430, 0};
+/// Where the body stands at rest, of a full-sized box: its front's bottom edge is the lowest point.
+constexpr Vec2 footprintCentre{0, -28};
+constexpr Vec2 footprintSize{312, 218};
 
 /// Every look has the same shape, so that the clips fit them all; the sizes tell the boxes apart.
 float SizeOf(GiftVisualType look) {
@@ -42,12 +48,12 @@ GiftAnimation::GiftAnimation(Node& parent, GiftVisualType look)
       box(Add<Widget>()),
       halo(box.Add<Image>(
           {.image = "ui/soft/rays", .at = {0, 120}, .size = Vec2(900), .color = Theme::gold.WithAlpha(0.6f)})),
-      shadow(box.Add<Image>({.image = "gifts/shadow", .at = {0, -150}, .size = {420, 90}})),
+      shadow(box.Add<Image>({.image = "gifts/shadow", .at = {10, -126}, .size = {400, 84}})),
       body(box.Add<Image>({.image = GiftArtOf(look) + "_body", .size = {400, 300}})),
-      lid(box.Add<Image>({.image = GiftArtOf(look) + "_lid", .at = Vec2(lidRest), .size = {440, 240}})),
+      lid(box.Add<Image>({.image = GiftArtOf(look) + "_lid", .at = Vec2(lidRest), .size = {400, 300}})),
       rewardContainer(Add<Widget>()),
       sparkles(box.Add<ParticleSystem>({.images = {"ui/sparkle"},
-                                        .at = {0, 140, 0},
+                                        .at = {0, 50, 0},
                                         .duration = 0.1f,
                                         .burst = 26,
                                         .area = {260, 20},
@@ -60,7 +66,8 @@ GiftAnimation::GiftAnimation(Node& parent, GiftVisualType look)
                                         .size = {30, 64},
                                         .spin = {-200, 200},
                                         .palette = {Theme::white, Theme::gold, Color::Hex(0xffe873)}})),
-      director(Add<Animator>()) {
+      director(Add<Animator>()),
+      footprint(Add<Widget>({.at = footprintCentre * SizeOf(look), .size = footprintSize * SizeOf(look)})) {
     box.scale = Vec3(SizeOf(look));
     halo.scale = Vec3(0);
     // The award comes out from behind the lid, but stands in front of the box once it is out.
@@ -81,14 +88,15 @@ void GiftAnimation::AddClips() {
                            {0.8f, squash(1.08f, 0.9f)},
                            {0.9f, squash(0.96f, 1.05f)},
                            {1.0f, squash(1, 1)}})
+        // The lid rattles, then lifts and tips away while the first award rises out of the open box.
         .Track(lid.rotation, {{0.6f, Vec3(0)},
                               {0.66f, {0, 0, -7}},
                               {0.72f, {0, 0, 7}},
                               {0.78f, {0, 0, -5}},
                               {0.84f, Vec3(0)},
-                              {1.1f, {0, 0, 38}, Ease::OutQuad}})
-        .Track(lid.position, {{0.84f, lidRest}, {1.1f, {-300, 420, 0}, Ease::OutQuad}})
-        .Track(lid.opacity, {{0.95f, 1}, {1.15f, 0}})
+                              {1.5f, {0, 0, lidTilt}, Ease::OutCubic}})
+        .Track(lid.position, {{0.84f, lidRest}, {1.5f, lidLifted, Ease::OutCubic}})
+        .Track(lid.opacity, {{0.9f, 1}, {1.4f, 0, Ease::InSine}})
         .Track(halo.scale, {{0.84f, Vec3(0)}, {1.15f, Vec3(1), Ease::OutBack}})
         .Track(rewardContainer.position, {{droppedAt, awardStart}, {1.2f, awardRest, Ease::OutBack}})
         .Track(rewardContainer.scale, {{droppedAt, Vec3(0.2f)}, {1.2f, Vec3(1), Ease::OutBack}})

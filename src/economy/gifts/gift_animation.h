@@ -23,6 +23,9 @@ public:
     bool IsPlaying() const { return director.IsPlaying(); }
     /// All of the box but the awards.
     Widget& Box() const { return box; }
+    /// The rectangle of the box at rest, which its clips leave where it is: what stands under the box lines up on it.
+    Widget& Footprint() const { return footprint; }
+    Image& Lid() const { return lid; }
 
     /// `onRewardDropped` is called once, at the clip's "dropped" mark.
     void PlayOpenAnimation(std::function<void()> onRewardDropped);
@@ -53,6 +56,7 @@ private:
     Widget& rewardContainer;
     ParticleSystem& sparkles;
     Animator& director;
+    Widget& footprint;
     std::function<void()> rewardDroppedCallback;
 };
 

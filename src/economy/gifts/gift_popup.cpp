@@ -68,6 +68,7 @@ void GiftsDistributionPopup::OpenGift(PlayedGift giftInfo) {
     gift.scale = Vec3(1);
     gift.Open(std::move(giftInfo.configuration));
     currentGift = gift;
+    tapToContinueButton.PlaceUnder(gift.Animation().Footprint());
 }
 
 void GiftsDistributionPopup::Dismiss() {

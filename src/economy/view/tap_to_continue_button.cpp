@@ -41,6 +41,24 @@ void TapToContinueButton::Hide() {
     SetActive(false);
 }
 
+void TapToContinueButton::PlaceUnder(Widget& target, float distance) {
+    picture = target;
+    gap = distance;
+    // The text is placed from the button's centre, where the picture's own place is measured from.
+    textContainer.anchor = Anchor::center;
+    OnLateUpdate();
+}
+
+void TapToContinueButton::OnLateUpdate() {
+    const Widget* target = picture.Get();
+    if (target == nullptr) {
+        return;
+    }
+    const Rect bounds = target->Bounds();
+    const Vec3 bottom = ToLocal(target->ToWorld({bounds.Center().x, bounds.min.y, 0}));
+    textContainer.SetAt({bottom.x, bottom.y - gap - textContainer.Size().y / 2});
+}
+
 void TapToContinueButton::OnPress(Vec2 /*point*/) {
     ScaleText(pressedScale);
 }

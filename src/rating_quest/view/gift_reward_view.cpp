@@ -2,6 +2,7 @@
 
 #include "api/device/feedback_service.h"
 #include "api/device/sound_service.h"
+#include "economy/gifts/gift_animation.h"
 #include "economy/gifts/gift_settings.h"
 #include "economy/rewards/rating_quest_rewards.h"
 #include "economy/view/tap_to_continue_button.h"
@@ -37,6 +38,7 @@ void GiftRewardView::OpenGift(const RewardByPlace& reward) {
     }
     GiftWidget& gift = build(rewardsDummy);
     currentGift = gift;
+    tapToContinueButton.PlaceUnder(gift.Animations().Footprint());
     gift.Setup(*configuration);
     gift.Appear();
     services.sound.Play(Sound::OpenGift);

@@ -188,6 +188,12 @@ void UIDailyFinishView::ShowCompleteView() {
     if (!currentCarInfo) {
         return;
     }
+    // Under the car, or under its coins when it is finished.
+    if (IsCarCompleted()) {
+        tapToContinueButton.PlaceUnder(rewardCoin);
+    } else {
+        tapToContinueButton.PlaceUnder(workshopView.CarPlace());
+    }
     workshopView.ShowCarView(false);
     workshopView.PlayAccentCarAnimation();
     if (IsCarCompleted()) {

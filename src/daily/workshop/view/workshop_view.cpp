@@ -70,4 +70,8 @@ void UIWorkshopView::Play(Sound sound) {
     services.feedback.CustomVibrate(FeedbackType::SoftImpact);
 }
 
+Widget& UIWorkshopView::CarPlace() const {
+    return carView;
+}
+
 }  // namespace PL

@@ -32,6 +32,8 @@ public:
     void SkipAnimation() { carAnimator.Skip(); }
     void UpdateProgress(int amount);
     void PlayCarCompleteEffects();
+    /// The car's place, which stays put while the car itself moves.
+    Widget& CarPlace() const;
 
     float durationToShowBackTint = 1;
 
