@@ -80,6 +80,14 @@ private:
     int extraSteps = 0;
 };
 
+/// A level as it was loaded: its place in its game type, and whether it is a secret one.
+struct LevelLoadInfo {
+    LevelLoadInfo(int32_t levelIndex, bool isSecret) : levelIndex(levelIndex), isSecret(isSecret) {}
+
+    int32_t levelIndex;
+    bool isSecret;
+};
+
 /// The fills and the star for a count of moves against the limits.
 ProgressBarValues CreateProgressBarValues(int moves, const ILeaderboardStarsStepsConfig& limits);
 

@@ -28,7 +28,10 @@ struct SilentNetworks final : IMediation, IBidService {
     void SetLocalExtraParameter(const std::string& id, const std::string& key, BidOutcome) override {
         calls.push_back(id + " " + key);
     }
-    void Load(MediationFormat, const std::string& id) override { calls.push_back("load " + id); }
+    void Load(MediationFormat, const std::string& id) override {
+        calls.push_back("load " + id);
+        isReady = isReady && keepsAdOnLoad;
+    }
     bool IsReady(MediationFormat, const std::string&) const override { return isReady; }
     void Show(MediationFormat, const std::string&, const std::string& placement) override {
         calls.push_back("show " + placement);
@@ -48,6 +51,7 @@ struct SilentNetworks final : IMediation, IBidService {
     }
 
     bool isReady = false;
+    bool keepsAdOnLoad = true;
     bool isTablet = false;
     Texts calls;
     std::function<void(const BidOutcome&)> answerBid;
@@ -200,6 +204,29 @@ TEST_F(MediationUnits, BannerTakesAnyLoadButOnlyItsOwnRevenue) {
     banner.Load();
     EXPECT_FALSE(banner.Burn());
     EXPECT_EQ(Take(), "jC7Fp=2");
+}
+
+// The mediation lets a loaded ad meet the floor of every new load, so a burn is a load under the floor in force.
+TEST_F(MediationUnits, ABurnLoadsUnderTheFloorInForceAndTellsWhetherTheAdWent) {
+    for (IFullscreenAdUnit* unit : std::initializer_list<IFullscreenAdUnit*>{&interstitial, &rewarded}) {
+        SCOPED_TRACE(unit->adUnitId);
+        unit->SetPriceFloor(0.018);
+        networks.isReady = false;
+        EXPECT_FALSE(unit->Burn());
+        EXPECT_EQ(Take(), "");
+
+        networks.isReady = true;
+        networks.keepsAdOnLoad = true;
+        EXPECT_FALSE(unit->Burn());
+        EXPECT_EQ(Take(), "jC7Fp=18, load " + unit->adUnitId);
+        (unit == &interstitial ? onInterstitial : onRewarded).loaded.Raise({unit->adUnitId});
+
+        networks.keepsAdOnLoad = false;
+        EXPECT_TRUE(unit->Burn());
+        EXPECT_EQ(Take(), "jC7Fp=18, load " + unit->adUnitId);
+        EXPECT_FALSE(unit->IsReady());
+        EXPECT_FALSE(unit->LoadedAdDetails());
+    }
 }
 
 TEST(BannerPanel, ReservesWholeUnitsAtAWholeDensity) {

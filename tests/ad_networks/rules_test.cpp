@@ -63,7 +63,7 @@ TEST_F(AdRules, UnitsOfARunFollowProgressAndRetention) {
 
 TEST_F(AdRules, RegionalOverridesApplyInOrderToTheFirstMatchOfEachSlot) {
     Configure(R"({"ads": {
-        "mediation": {"interstitial": "a", "reserve_interstitial": "a", "rewarded": "a"},
+        "mediation": {"interstitial": "a", "reserve_interstitial": "a", "rewarded": "a", "postbid_interstitial": ""},
         "alternative_interstitials": ["a"],
         "geo_overrides": [
             {"geo": "EU", "overrides": [{"ad_type": "Interstitial", "original": "a", "target": "b"}]},

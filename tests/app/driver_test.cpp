@@ -43,6 +43,22 @@ wait 1
 )");
 }
 
+TEST(Driver, FindsJournalLinesInTheirOrderByTheParametersThatAreGiven) {
+    Driver driver({});
+    ASSERT_EQ(driver.Execute("wait 1")["ok"], true);
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"to":"analytics","name":"start_session","params":{"session_type":"new"}})", true},
+        {R"({"to":"analytics","name":"start_session"})", false},
+        {R"({"to":"attribution","name":"event","params":{"token":"sessta"}})", true},
+        {R"({"to":"mediation","name":"user_id","params":{"id":"nobody"}})", false},
+        {R"({"to":"mediation","name":"user_id"})", true},
+        {R"({"to":"attribution","name":"start"})", false},
+    };
+    for (const auto& [wanted, isFound] : cases) {
+        EXPECT_EQ(driver.Execute(fmt::format("journaled {}", wanted))["ok"], isFound) << wanted;
+    }
+}
+
 TEST(Driver, AQuitThatCanNotSaveFailsAndTheDiskKeepsTheOldProgress) {
     const TempFolder folder;
     testing::internal::CaptureStderr();

@@ -11,6 +11,7 @@
 #include "drive/companion.h"
 #include "drive/player.h"
 #include "drive/state.h"
+#include "engine/services/files.h"
 
 namespace PL {
 namespace {
@@ -56,6 +57,8 @@ struct Call {
 
     Session& session;
     Monkey& monkey;
+    /// The journal's lines up to the last one that `journaled` found.
+    size_t& journalLinesPassed;
     std::string_view rest;
     Json answer = {{"ok", true}};
 };
@@ -125,6 +128,35 @@ void Lacks(Call& call) {
     }
 }
 
+/// The same service and name, and at least the parameters that `wanted` gives.
+bool Holds(const Json& entry, const Json& wanted) {
+    if (entry.value("to", "") != wanted.value("to", "") || entry.value("name", "") != wanted.value("name", "")) {
+        return false;
+    }
+    const Json params = entry.value("params", Json::object());
+    const Json wantedParams = wanted.value("params", Json::object());
+    for (const auto& [key, value] : wantedParams.items()) {
+        if (!params.contains(key) || params[key] != value) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Goes on from the line that it found last, so that several of them tell an order.
+void Journaled(Call& call) {
+    const Json wanted = ParseJson(call.Text());
+    const std::string journal = ReadFile(call.session.GetEngine().device.dataDirectory + "/journal.jsonl").value_or("");
+    const auto lines = Split(Trim(journal), '\n');
+    for (size_t i = call.journalLinesPassed; i < lines.size(); ++i) {
+        if (!lines[i].empty() && Holds(ParseJson(lines[i]), wanted)) {
+            call.journalLinesPassed = i + 1;
+            return;
+        }
+    }
+    throw DriveError(fmt::format("the journal has no {} after its line {}", DumpJson(wanted), call.journalLinesPassed));
+}
+
 void State(Call& call) {
     call.answer.update(DescribeState(call.session));
     call.session.ForgetSounds();
@@ -177,6 +209,7 @@ const std::map<std::string_view, void (*)(Call&)> commands = {
     {"expect", Expect},
     {"contains", Contains},
     {"lacks", Lacks},
+    {"journaled", Journaled},
     {"where", Where},
     {"shot", [](Call& call) { call.session.GetEngine().Screenshot(call.Text()); }},
     {"pause", [](Call& call) { call.session.SetPaused(true); }},
@@ -211,7 +244,7 @@ bool Driver::Run(std::istream& script, std::ostream& answers) {
 
 Json Driver::Execute(std::string_view line) {
     try {
-        Call call{session, monkey, WithoutComment(line)};
+        Call call{session, monkey, journalLinesPassed, WithoutComment(line)};
         if (call.rest.empty()) {
             return nullptr;
         }

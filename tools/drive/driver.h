@@ -23,6 +23,7 @@ public:
 
 private:
     Monkey monkey{session};
+    size_t journalLinesPassed = 0;
     bool hasFailed = false;
 };
 

@@ -76,6 +76,15 @@ bool ApplovinFullscreenUnit<Interface>::SetPriceFloor(std::optional<double> cpi)
 }
 
 template <class Interface>
+bool ApplovinFullscreenUnit<Interface>::Burn() {
+    if (!IsReady()) {
+        return false;
+    }
+    this->Load();
+    return !IsReady();
+}
+
+template <class Interface>
 void ApplovinFullscreenUnit<Interface>::RequestLoad() {
     this->loadedAdDetails.reset();
     this->isAlive = true;

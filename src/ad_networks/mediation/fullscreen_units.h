@@ -16,6 +16,9 @@ public:
     bool IsReady() const override;
     void Show(const std::string& placement, AdCallback callback) final;
     bool SetPriceFloor(std::optional<double> cpi) final;
+    /// Asks for a new ad under the floor now in force, which the mediation lets the loaded one meet again. False when
+    /// the loaded ad stays.
+    bool Burn() final;
     /// Empty unless a show is under way.
     const std::string& Placement() const { return placement; }
 

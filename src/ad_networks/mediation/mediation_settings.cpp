@@ -9,6 +9,8 @@ AdUnitsConfig ApplovinStaticAdsSettings::GetAdUnits() const {
             .interstitialAdUnitIds = {interstitialAdUnitId},
             .reserveRewardedAdUnitId = rewardedReserveAdUnitId,
             .reserveInterstitialAdUnitId = interstitialReserveAdUnitId,
+            .postbidRewardedAdUnitId = rewardedPostbidAdUnitId,
+            .postbidInterstitialAdUnitId = interstitialPostbidAdUnitId,
             .secondInterstitialAdUnitIds = {interstitialSecondAdUnitId},
             .bannerAdUnitId = bannerAdUnitId};
 }
@@ -21,6 +23,8 @@ void ApplovinStaticAdsSettings::MapJson(JsonFields& f) {
     f("reserve_interstitial", interstitialReserveAdUnitId);
     f("reserve_rewarded", rewardedReserveAdUnitId);
     f("second_interstitial", interstitialSecondAdUnitId);
+    f("postbid_interstitial", interstitialPostbidAdUnitId);
+    f("postbid_rewarded", rewardedPostbidAdUnitId);
     f("start_ads_muted", startAdsMuted);
     f("ad_review_creative_id_timeout", adReviewCreativeIdTimeout);
 }

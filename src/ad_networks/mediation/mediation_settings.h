@@ -9,7 +9,7 @@ namespace PL {
 
 /// The game's account with the mediation: its key, and one ad-unit id for each format and channel.
 struct ApplovinStaticAdsSettings {
-    /// The set that every run starts from. It names no postbid units.
+    /// The set that every run starts from.
     AdUnitsConfig GetAdUnits() const;
 
     void MapJson(JsonFields& f);
@@ -21,6 +21,9 @@ struct ApplovinStaticAdsSettings {
     std::string interstitialReserveAdUnitId;
     std::string rewardedReserveAdUnitId;
     std::string interstitialSecondAdUnitId;
+    /// Loaded only while postbid is on, with a price floor above what the main units earn.
+    std::string interstitialPostbidAdUnitId;
+    std::string rewardedPostbidAdUnitId;
     bool startAdsMuted = true;
     /// How many seconds a revenue or click report waits for a creative id that has not come yet, if positive.
     float adReviewCreativeIdTimeout = -1;

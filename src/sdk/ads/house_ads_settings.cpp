@@ -32,6 +32,7 @@ void HouseAdsSettings::MapJson(JsonFields& f) {
     f("banner_revenue", bannerRevenue);
     f("interstitial_revenue", interstitialRevenue);
     f("rewarded_revenue", rewardedRevenue);
+    f("ad_unit_revenues", adUnitRevenues);
     f("bid_price", bidPrice);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 namespace PL {
 
 class JsonFields;
@@ -23,6 +26,8 @@ struct HouseAdsSettings {
     double bannerRevenue = 0.0002;
     double interstitialRevenue = 0.008;
     double rewardedRevenue = 0.015;
+    /// What the house pays for these ad units in place of its price for their format.
+    std::map<std::string, double> adUnitRevenues;
     double bidPrice = 0.0001;
 };
 

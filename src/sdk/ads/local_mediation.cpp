@@ -115,9 +115,16 @@ void LocalMediation::SetLocalExtraParameter(const std::string& adUnitId, const s
 }
 
 void LocalMediation::Load(MediationFormat format, const std::string& adUnitId) {
+    const UnitKey unit(format, adUnitId);
+    // A floor raised since the ad came rules it out, as it would a new one: this is how a unit gives up an ad that now
+    // pays too little.
+    if (const auto kept = loadedAds.find(unit);
+        kept != loadedAds.end() && kept->second.revenue < parameters[adUnitId].floor) {
+        loadedAds.erase(kept);
+    }
     // Everyone hears every answer, so one serves all who asked meanwhile. Were there one for each, two units with the
     // same id would double their retries with every failure.
-    if (const UnitKey unit(format, adUnitId); loading.insert(unit).second) {
+    if (loading.insert(unit).second) {
         Record("load", {{"format", FormatName(format)}, {"ad_unit", adUnitId}});
         scope.After(settings.loadDelay, [this, unit] { FinishLoad(unit); }, Clock::Real);
     }
@@ -148,7 +155,8 @@ std::optional<MediationErrorInfo> LocalMediation::FindLoadError(MediationFormat 
         return Error(adUnitId, MediationErrorCode::noNetwork);
     }
     const auto& unit = parameters[adUnitId];
-    if (!settings.fill || unit.floor > std::max({HouseRevenue(format), unit.bid ? unit.bid->price : 0, 0.0})) {
+    if (!settings.fill ||
+        unit.floor > std::max({HouseRevenue(format, adUnitId), unit.bid ? unit.bid->price : 0, 0.0})) {
         return Error(adUnitId, MediationErrorCode::noFill, HouseWaterfall(settings.loadDelay));
     }
     return std::nullopt;
@@ -158,7 +166,7 @@ MediationAdInfo LocalMediation::RunAuction(MediationFormat format, const std::st
     MediationAdInfo ad{.adUnitId = adUnitId,
                        .networkName = houseNetwork,
                        .networkPlacement = "tips_" + FormatName(format),
-                       .revenue = HouseRevenue(format),
+                       .revenue = HouseRevenue(format, adUnitId),
                        .waterfall = HouseWaterfall(settings.loadDelay)};
     // A bid is good for one auction.
     if (const auto bid = std::exchange(parameters[adUnitId].bid, std::nullopt); bid && bid->price > ad.revenue) {
@@ -169,7 +177,10 @@ MediationAdInfo LocalMediation::RunAuction(MediationFormat format, const std::st
     return ad;
 }
 
-double LocalMediation::HouseRevenue(MediationFormat format) const {
+double LocalMediation::HouseRevenue(MediationFormat format, const std::string& adUnitId) const {
+    if (const auto own = settings.adUnitRevenues.find(adUnitId); own != settings.adUnitRevenues.end()) {
+        return own->second;
+    }
     if (format == MediationFormat::Banner) {
         return settings.bannerRevenue;
     }

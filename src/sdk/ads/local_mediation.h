@@ -73,7 +73,7 @@ private:
 
     std::optional<MediationErrorInfo> FindLoadError(MediationFormat format, const std::string& adUnitId);
     MediationAdInfo RunAuction(MediationFormat format, const std::string& adUnitId);
-    double HouseRevenue(MediationFormat format) const;
+    double HouseRevenue(MediationFormat format, const std::string& adUnitId) const;
     void FinishLoad(const UnitKey& unit);
     void Display(MediationFormat format, const MediationAdInfo& ad);
     void FailToDisplay(MediationFormat format, const MediationAdInfo& ad, int code);
