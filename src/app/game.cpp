@@ -85,6 +85,7 @@ Game::Game(EngineOptions options, std::string launchUrl)
     if (!options.headless) {
         HurryStartUp(*this);
     }
+    ThrowIfBroken();
 }
 
 Game::~Game() = default;
@@ -110,6 +111,8 @@ void Game::RequestRestart(bool wipeStore) {
 }
 
 void Game::ThrowIfBroken() const {
+    // Before the failure that it may have caused, which would tell less.
+    engine.files.ThrowIfDamaged();
     if (loadFailure) {
         std::rethrow_exception(loadFailure);
     }
@@ -117,6 +120,10 @@ void Game::ThrowIfBroken() const {
 
 void Game::OnError(const std::exception_ptr& error) {
     ++errorCount;
+    // The game stops on it, with the one message that names the file.
+    if (engine.files.IsDamaged()) {
+        return;
+    }
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {

@@ -26,7 +26,8 @@ public:
 
     /// Plays in the window until the player quits.
     void Run();
-    /// Throws the error that kept the play scenes from loading, if there was one.
+    /// Throws the damage of a shipped file that a read found, or else the error that kept the play scenes from loading,
+    /// if there was one.
     void ThrowIfBroken() const;
 
     ProjectContext& Project() const { return *project; }

@@ -63,6 +63,7 @@ Engine::Engine(EngineOptions engineOptions)
     : options(std::move(engineOptions)),
       clock(options.clock),
       random(options.seed),
+      files(options.packageDirectory.empty() ? PackagedFiles() : PackagedFiles::WithManifest(options.packageDirectory)),
       settings(files),
       store(OpenStore(options.dataDirectory)),
       device(DescribeDevice(options)),
@@ -124,6 +125,10 @@ void Engine::Run() {
         const double elapsed = now - std::exchange(lastTurn, now);
         const int rate = std::max(display.targetFrameRate, 1);
         RunTurn(elapsed, dozed ? FramesIn(elapsed, rate) : 1);
+        // Whoever read the file may have gone on without it; the game can't.
+        if (files.IsDamaged()) {
+            Quit();
+        }
 
         dozed = paused || stillFrames == framesUntilDozing;
         if (!dozed) {

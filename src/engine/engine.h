@@ -40,6 +40,8 @@ struct EngineOptions {
     std::string dataDirectory;
     /// Merged over the shipped settings, unless empty.
     std::string settingsFile;
+    /// The shipped files, with their manifest; beside the executable unless given.
+    std::string packageDirectory;
     uint64_t seed = 1;
     WallClock clock{DateTime::Of(2026, 6, 10, 7, 30)};
     /// Those of the standard device. In a window the system is asked.
@@ -58,7 +60,7 @@ public:
 
     /// Runs one frame, and shows it if there is a window. While paused, only real time passes.
     void Step(double seconds = 1.0 / 60);
-    /// Runs frames in the window, in real time, until the game quits.
+    /// Runs frames in the window, in real time, until the game quits or a shipped file is found damaged.
     void Run();
     /// Lets time pass without frames.
     void Skip(double seconds);

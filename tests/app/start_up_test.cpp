@@ -2,7 +2,10 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -58,6 +61,86 @@ TEST_F(StartUp, AScreenThatCannotBeBuiltEndsTheGameWithItsError) {
         EXPECT_EQ(std::string(error.what()), "LevelsConfigs for type [Standard] not found");
     }
     EXPECT_TRUE(session.GetEngine().HasQuit());
+}
+
+/// The shipped package with one file damaged at its own size; the others are links to their shipped files.
+std::string DamagedPackage(const TempFolder& folder, const std::string& damaged, char fill) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = PackagedFiles().Root();
+    const fs::path root = folder / "package";
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const fs::path name = entry.path().lexically_relative(shipped);
+        fs::create_directories((root / name).parent_path());
+        if (name == damaged) {
+            WriteFile(root / name, std::string(entry.file_size(), fill));
+        } else {
+            fs::create_symlink(entry.path(), root / name);
+        }
+    }
+    return root;
+}
+
+TEST_F(StartUp, AShippedFileDamagedAtItsOwnSizeStopsTheGameNamingIt) {
+    const struct {
+        const char* file;
+        char fill;
+        std::function<void(Session&)> play;
+    } cases[] = {
+        // The standard levels follow the tutorial's.
+        {"levels/standard.txt", '\0', [](Session& session) { Play(session, 4); }},
+        {"quest/star_limits.txt", 'x', ReachBoard},
+        {"Config/default_config.android.json", 'x', ReachBoard},
+    };
+    for (const auto& [file, fill, play] : cases) {
+        SCOPED_TRACE(file);
+        const TempFolder package;
+        EngineOptions options = Options();
+        options.packageDirectory = DamagedPackage(package, file, fill);
+        try {
+            Session session(options);
+            play(session);
+            ADD_FAILURE() << "played on";
+        } catch (const DamagedAsset& error) {
+            EXPECT_TRUE(std::string(error.what())
+                            .starts_with(fmt::format("the asset {} in {}/package is damaged", file, package.path)))
+                << error.what();
+        }
+    }
+}
+
+TEST_F(StartUp, ADamagedCatalogueLeavesThePlayersChoiceOfSkinsAsItWas) {
+    const auto selected = [](Session& session, StorageCategory category) {
+        return session.GetGame().Project().skins.inventory.GetSelected(category)->id;
+    };
+    std::map<StorageCategory, std::string> chosen;
+    {
+        Session session(Options());
+        ReachBoard(session);
+        auto& skins = session.GetGame().Project().skins;
+        for (const auto category : {StorageCategory::Rings, StorageCategory::Stick}) {
+            const ShopItemPtr other = skins.storage.GetItems(category).back();
+            ASSERT_NE(other->id, selected(session, category));
+            skins.inventory.TryAdd(other);
+            ASSERT_TRUE(skins.inventory.TrySelect(other));
+            chosen[category] = other->id;
+        }
+        session.Quit();
+    }
+    {
+        const TempFolder package;
+        EngineOptions options = Options();
+        options.packageDirectory = DamagedPackage(package, "Config/default_config.android.json", 'x');
+        Session session(options);
+        EXPECT_THROW(ReachBoard(session), DamagedAsset);
+    }
+    Session session(Options());
+    ReachBoard(session);
+    for (const auto& [category, id] : chosen) {
+        EXPECT_EQ(selected(session, category), id);
+    }
 }
 
 TEST(LaunchOptions, TheDataFolderFollowsTheDesktopsConventionAndElseNeedsAHome) {

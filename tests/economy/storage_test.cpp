@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "economy/shop/shop_side_services.h"
@@ -44,6 +45,32 @@ TEST_F(StorageTest, HasTheDefaultSkinsWithoutAnyOtherSource) {
 
     bare.Configure();
     EXPECT_EQ(IdsOf(bare.GetAllItems()), (Texts{"balls_02", "flask_01", "background_01"}));
+    EXPECT_FALSE(bare.IsWhole());
+    EXPECT_TRUE(storage.IsWhole());
+}
+
+TEST_F(StorageTest, AChoiceThatACatalogueWhichCannotBeReadLacksStaysStored) {
+    const std::string stored =
+        R"({"SelectedItems":{"Rings":"paid","Stick":"dear"},"AvailableItems":{"paid":1,"dear":1}})";
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"absent", [this] { remote.Remove(Keys::storageConfig); }},
+        {"not JSON", [this] { remote.Set(Keys::storageConfig, R"({"Storage": [{)"); }},
+    };
+    for (const auto& [fault, damage] : faults) {
+        SCOPED_TRACE(fault);
+        preferences.SetShopInventoryJson(stored);
+        inventory.Configure();
+        damage();
+        storage.Configure();
+        EXPECT_EQ(inventory.GetSelected(StorageCategory::Rings)->id, "balls_02");
+        EXPECT_EQ(inventory.GetSelected(StorageCategory::Stick)->id, "flask_01");
+        EXPECT_EQ(preferences.ShopInventoryJson(), stored);
+
+        SetCatalogue(R"([{"Id": "paid", "Category": 0, "Content": {"UnlockType": 2, "Amount": 500}},
+                         {"Id": "dear", "Category": 1, "Content": {"UnlockType": 2, "Amount": 900}}])");
+        EXPECT_EQ(inventory.GetSelected(StorageCategory::Rings)->id, "paid");
+        EXPECT_EQ(inventory.GetSelected(StorageCategory::Stick)->id, "dear");
+    }
 }
 
 TEST_F(StorageTest, ShippedCataloguesAgreeAndPaceThePlayer) {

@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <set>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/digest.h"
 #include "engine/services/device.h"
 #include "engine/services/files.h"
 #include "engine/services/settings.h"
@@ -64,6 +66,54 @@ TEST_F(Package, AFileThatIsNotAsShippedStopsTheStartNamingIt) {
 
     // The build's own list of what it made.
     EXPECT_NO_THROW(PackagedFiles());
+}
+
+TEST_F(Package, AFileDamagedAtItsOwnSizeIsFoundAsItIsFirstReadByAnyReader) {
+    const std::string levels = "first\nsecond\n";
+    WriteFile(folder / "game/levels.txt", levels);
+    const std::string ads = *ReadFile(folder / "game/settings/ads.json");
+    WriteFile(folder / "game/manifest",
+              fmt::format("levels.txt\t{}\t{}\nsettings/ads.json\t{}\t{}\nstrings/en/one.json\n", levels.size(),
+                          Digest::Of(levels), ads.size(), Digest::Of(ads)));
+    const std::pair<const char*, void (*)(const PackagedFiles&)> readers[] = {
+        {"Read", [](const PackagedFiles& files) { files.Read("levels.txt"); }},
+        {"TryRead", [](const PackagedFiles& files) { files.TryRead("levels.txt"); }},
+        {"IndexLines", [](const PackagedFiles& files) { files.IndexLines("levels.txt"); }},
+        {"a span", [](const PackagedFiles& files) { files.Read("levels.txt", {.offset = 6, .length = 6}); }},
+        {"Check", [](const PackagedFiles& files) { files.Check("levels.txt"); }},
+    };
+    for (const auto& [reader, read] : readers) {
+        SCOPED_TRACE(reader);
+        WriteFile(folder / "game/levels.txt", levels);
+        const PackagedFiles intact = PackagedFiles::WithManifest(folder / "game");
+        EXPECT_NO_THROW(read(intact));
+        EXPECT_FALSE(intact.IsDamaged());
+
+        WriteFile(folder / "game/levels.txt", "first\nsecond\r");
+        const PackagedFiles files = PackagedFiles::WithManifest(folder / "game");
+        EXPECT_FALSE(files.IsDamaged());
+        EXPECT_NO_THROW(files.ThrowIfDamaged());
+        const std::string message = fmt::format("the asset levels.txt in {} is damaged", folder / "game");
+        try {
+            read(files);
+            ADD_FAILURE() << "read the damaged file";
+        } catch (const DamagedAsset& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(message)) << error.what();
+        }
+        // Whoever read it may have swallowed the exception: the package stays damaged for whoever runs the game.
+        EXPECT_TRUE(files.IsDamaged());
+        EXPECT_THROW(files.ThrowIfDamaged(), DamagedAsset);
+        EXPECT_EQ(files.Read("settings/ads.json"), ads);
+        EXPECT_NO_THROW(files.Read("strings/en/one.json")) << "a file listed without a digest";
+    }
+}
+
+TEST(ShippedPackage, EveryFileReadsBackAsTheBuildListedIt) {
+    const PackagedFiles shipped;
+    for (const std::string& name : shipped.List("")) {
+        EXPECT_NO_THROW(shipped.Check(name)) << name;
+    }
+    EXPECT_FALSE(shipped.IsDamaged());
 }
 
 TEST(ShippedPackage, ListsFromItsManifestWhatAWalkOfItsFoldersFinds) {

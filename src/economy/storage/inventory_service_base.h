@@ -78,7 +78,11 @@ public:
     ItemPtr GetSelected(Category category) final {
         try {
             const ItemPtr item = storage.GetItem(category, data.GetSelected(EnumName(category)));
-            return item ? item : SelectDefault(category);
+            if (item) {
+                return item;
+            }
+            // A catalogue that could not be read lacks the chosen item only until it can be: the choice stays stored.
+            return storage.IsWhole() ? SelectDefault(category) : storage.GetDefaultFrom(category);
         } catch (const std::exception&) {
             // Callers take a missing selection as "nothing to dress", which is the best a broken catalogue allows;
             // the failure itself is the game's to count and report.

@@ -16,8 +16,10 @@ namespace PL {
 namespace {
 
 /// Below full size a row at a time, each shrunk at once, so that a small window never holds the art at its full size.
-std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, glm::ivec2 fullSize, int reduction) {
-    const std::string file = ReadFile(path).value_or("");
+/// On a decoder's thread: the package checks the file's digest there too.
+std::shared_ptr<uint8_t> DecodeAtlas(const PackagedFiles* files, const std::string& name, glm::ivec2 fullSize,
+                                     int reduction) {
+    const std::string file = files->Read(name);
     QoiReader reader(file);
     const glm::ivec2 size = ReducedSize(fullSize, reduction);
     const size_t rowBytes = static_cast<size_t>(fullSize.x) * 4;
@@ -44,7 +46,7 @@ std::shared_ptr<uint8_t> DecodeAtlas(const std::string& path, glm::ivec2 fullSiz
         }
     }
     if (!intact) {
-        throw std::runtime_error(fmt::format("The art in {} is damaged", path));
+        throw std::runtime_error(fmt::format("The art in {} is damaged", name));
     }
     return pixels;
 }
@@ -71,8 +73,7 @@ Assets::Assets(const PackagedFiles& files) : files(files) {
     constexpr std::string_view root = "art/";
     for (const std::string& indexFile : files.List("art", ".json")) {
         const std::string folder = indexFile.substr(0, indexFile.rfind('/'));
-        bundles[folder.substr(std::min(root.size(), folder.size()))] = {
-            indexFile, files.PathOf(folder + "/atlas.qoi").value_or(folder)};
+        bundles[folder.substr(std::min(root.size(), folder.size()))] = {indexFile, folder + "/atlas.qoi"};
     }
 }
 
@@ -109,7 +110,7 @@ std::shared_ptr<const Texture> Assets::LoadBundle(std::string_view name) {
     if (!texture) {
         texture = std::make_shared<Texture>(
             bundle->width, bundle->height,
-            std::bind_front(DecodeAtlas, bundle->atlasPath, glm::ivec2{bundle->width, bundle->height}));
+            std::bind_front(DecodeAtlas, &files, bundle->atlasFile, glm::ivec2{bundle->width, bundle->height}));
         bundle->texture = texture;
     }
     return texture;

@@ -16,6 +16,7 @@ class PackagedFiles;
 /// folder is a bundle with one texture, which lives while any of its pictures is held.
 class Assets {
 public:
+    /// The textures' decoders read from `files`, which must outlive every decoding.
     explicit Assets(const PackagedFiles& files);
 
     /// Throws for an unknown address.
@@ -29,7 +30,7 @@ public:
 private:
     struct Bundle {
         std::string indexFile;
-        std::string atlasPath;
+        std::string atlasFile;
         int width = 0;
         int height = 0;
         /// Without their texture; empty until the bundle is first asked for.

@@ -261,10 +261,10 @@ private:
     bool hasMusic = false;
 };
 
-Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice) {
+Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice) : files(files) {
     for (const auto& file : files.List(folder, extension)) {
         const auto name = file.substr(folder.size(), file.size() - folder.size() - extension.size());
-        clips[name].path = files.PathOf(file).value_or("");
+        clips[name] = {.file = file, .path = files.PathOf(file).value_or("")};
     }
     if (useDevice) {
         opening = scheduler.After(
@@ -282,6 +282,7 @@ Audio::~Audio() = default;
 std::optional<float> Audio::ClipLength(std::string_view name) {
     Clip* clip = Find(name);
     if (clip && !clip->length) {
+        files.Check(clip->file);
         clip->length = MeasureWave(clip->path);
     }
     return clip ? clip->length : std::nullopt;
@@ -289,6 +290,7 @@ std::optional<float> Audio::ClipLength(std::string_view name) {
 
 void Audio::PlayOneShot(std::string_view name, float volume) {
     if (const Clip* clip = Find(name); clip && mixer && !isSuspended) {
+        files.Check(clip->file);
         mixer->Play(*clip, volume);
     }
 }
@@ -327,6 +329,10 @@ Audio::Clip* Audio::Find(std::string_view name) {
 
 void Audio::Apply() {
     if (mixer) {
+        // Only music that plays is read, and so checked.
+        if (music && IsMusicPlaying()) {
+            files.Check(music->file);
+        }
         mixer->Apply(areEffectsMuted, isSuspended);
         mixer->SetMusic(music, musicVolume, IsMusicPlaying());
     }

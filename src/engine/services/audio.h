@@ -44,6 +44,8 @@ private:
     class Mixer;
 
     struct Clip {
+        /// The package's name of the file, which is checked before it is first read.
+        std::string file;
         std::string path;
         std::optional<float> length;
     };
@@ -51,6 +53,7 @@ private:
     Clip* Find(std::string_view name);
     void Apply();
 
+    const PackagedFiles& files;
     std::map<std::string, Clip, std::less<>> clips;
     const Clip* music = nullptr;
     float musicVolume = 1;

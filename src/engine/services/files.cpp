@@ -1,10 +1,13 @@
 #include "engine/services/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -13,6 +16,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "base/digest.h"
 #include "base/text.h"
 
 namespace PL {
@@ -50,6 +54,13 @@ bool WriteDurably(const std::string& path, std::string_view content) {
 
 }  // namespace
 
+struct PackagedFiles::Checks {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> passed;
+    std::exception_ptr damage;
+    std::atomic<bool> isDamaged = false;
+};
+
 std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
@@ -77,21 +88,34 @@ void WriteFile(const std::string& path, std::string_view content) {
     }
 }
 
-PackagedFiles::PackagedFiles() : PackagedFiles(PackageBesideExecutable()) {
-    const std::string manifest = Read("manifest");
-    CheckManifest(manifest);
+PackagedFiles::PackagedFiles() : PackagedFiles(WithManifest(PackageBesideExecutable())) {}
+
+PackagedFiles PackagedFiles::WithManifest(std::string root) {
+    PackagedFiles files(std::move(root));
+    const std::string manifest = files.Read("manifest");
+    files.CheckManifest(manifest);
     for (const std::string_view line : Split(Trim(manifest), '\n')) {
-        shipped.emplace_back(line.substr(0, line.rfind('\t')));
+        const auto fields = Split(line, '\t');
+        files.shipped.emplace_back(fields.front());
+        if (fields.size() > 2 && !fields[2].empty()) {
+            files.digests.emplace(fields.front(), fields[2]);
+        }
     }
-    std::ranges::sort(shipped);
+    std::ranges::sort(files.shipped);
+    return files;
 }
 
-// A file cut short would otherwise fail only where it is used, as art that is never drawn or a board left empty. The
-// size is all that is checked, since reading every file at each start would cost more than the start itself.
+PackagedFiles::PackagedFiles(PackagedFiles&&) noexcept = default;
+PackagedFiles& PackagedFiles::operator=(PackagedFiles&&) noexcept = default;
+PackagedFiles::~PackagedFiles() = default;
+
+// A file cut short would otherwise fail only where it is used, as art that is never drawn or a board left empty. Only
+// the size is checked here, since reading every file at each start would cost more than the start itself: a file
+// damaged at its own size is found by its digest as it is first read.
 void PackagedFiles::CheckManifest(std::string_view manifest) const {
     for (const std::string_view line : Split(Trim(manifest), '\n')) {
-        const size_t tab = line.rfind('\t');
-        const std::string_view name = line.substr(0, tab);
+        const auto fields = Split(line, '\t');
+        const std::string_view name = fields.front();
         // One look at the disk for each file: the size is known only for a regular one.
         const bool isInside = StaysInside(name);
         std::error_code error;
@@ -99,15 +123,15 @@ void PackagedFiles::CheckManifest(std::string_view manifest) const {
         if (!isInside || error) {
             throw MissingAsset(name, root);
         }
-        const auto shipped = tab == std::string_view::npos ? std::nullopt : ParseInt64(line.substr(tab + 1));
+        const auto shipped = fields.size() < 2 ? std::nullopt : ParseInt64(fields[1]);
         if (shipped && std::cmp_not_equal(size, *shipped)) {
-            throw std::runtime_error(fmt::format("the asset {} in {} is damaged: it holds {} bytes, not the {} shipped",
-                                                 name, root, size, *shipped));
+            throw DamagedAsset(fmt::format("the asset {} in {} is damaged: it holds {} bytes, not the {} shipped", name,
+                                           root, size, *shipped));
         }
     }
 }
 
-PackagedFiles::PackagedFiles(std::string root) : root(std::move(root)) {
+PackagedFiles::PackagedFiles(std::string root) : root(std::move(root)), checks(std::make_unique<Checks>()) {
     if (std::error_code error; !fs::is_directory(this->root, error)) {
         throw std::runtime_error(fmt::format("the game's assets are missing from {}", this->root));
     }
@@ -122,6 +146,9 @@ std::optional<std::string> PackagedFiles::PathOf(std::string_view name) const {
 std::optional<std::string> PackagedFiles::TryRead(std::string_view name) const {
     const auto path = PathOf(name);
     auto content = path ? ReadFile(*path) : std::nullopt;
+    if (content && NeedsCheck(name)) {
+        CheckDigest(name, Digest::Of(*content));
+    }
     // Some editors lead a text with this mark, which would become part of its first line.
     if (content && content->starts_with(byteOrderMark)) {
         content->erase(0, byteOrderMark.size());
@@ -138,6 +165,7 @@ std::string PackagedFiles::Read(std::string_view name) const {
 }
 
 std::string PackagedFiles::Read(std::string_view name, FileSpan span) const {
+    Check(name);
     const auto path = PathOf(name);
     const File file(path ? std::fopen(path->c_str(), "rbe") : nullptr);
     std::string content(span.length, '\0');
@@ -154,6 +182,8 @@ std::vector<FileSpan> PackagedFiles::IndexLines(std::string_view name) const {
     if (!file) {
         throw MissingAsset(name, root);
     }
+    const bool isChecking = NeedsCheck(name);
+    Digest digest;
     std::vector<FileSpan> lines;
     size_t lineStart = 0;
     const auto endLine = [&](size_t end) {
@@ -166,6 +196,9 @@ std::vector<FileSpan> PackagedFiles::IndexLines(std::string_view name) const {
     size_t blockStart = 0;
     while (const size_t count = std::fread(block, 1, sizeof block, file.get())) {
         const std::string_view text(block, count);
+        if (isChecking) {
+            digest.Add(text);
+        }
         if (blockStart == 0 && text.starts_with(byteOrderMark)) {
             lineStart = byteOrderMark.size();
         }
@@ -177,8 +210,69 @@ std::vector<FileSpan> PackagedFiles::IndexLines(std::string_view name) const {
     if (std::ferror(file.get())) {
         throw std::runtime_error(fmt::format("the asset {} in {} can't be read", name, root));
     }
+    if (isChecking) {
+        CheckDigest(name, digest.Text());
+    }
     endLine(blockStart);
     return lines;
+}
+
+void PackagedFiles::Check(std::string_view name) const {
+    if (!NeedsCheck(name)) {
+        return;
+    }
+    const auto path = PathOf(name);
+    const File file(path ? std::fopen(path->c_str(), "rbe") : nullptr);
+    if (!file) {
+        throw MissingAsset(name, root);
+    }
+    Digest digest;
+    char block[65536];
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) {
+        digest.Add({block, count});
+    }
+    if (std::ferror(file.get())) {
+        throw std::runtime_error(fmt::format("the asset {} in {} can't be read", name, root));
+    }
+    CheckDigest(name, digest.Text());
+}
+
+bool PackagedFiles::IsDamaged() const {
+    return checks->isDamaged;
+}
+
+void PackagedFiles::ThrowIfDamaged() const {
+    const std::scoped_lock lock(checks->mutex);
+    if (checks->damage) {
+        std::rethrow_exception(checks->damage);
+    }
+}
+
+bool PackagedFiles::NeedsCheck(std::string_view name) const {
+    if (!digests.contains(name)) {
+        return false;
+    }
+    const std::scoped_lock lock(checks->mutex);
+    return !checks->passed.contains(name);
+}
+
+void PackagedFiles::CheckDigest(std::string_view name, std::string_view digest) const {
+    const auto shipped = digests.find(name);
+    if (shipped == digests.end()) {
+        return;
+    }
+    const std::scoped_lock lock(checks->mutex);
+    if (shipped->second == digest) {
+        checks->passed.emplace(name);
+        return;
+    }
+    const DamagedAsset damage(fmt::format(
+        "the asset {} in {} is damaged: its content is not what was shipped; install the game again", name, root));
+    if (!checks->damage) {
+        checks->damage = std::make_exception_ptr(damage);
+        checks->isDamaged = true;
+    }
+    throw damage;
 }
 
 std::vector<std::string> PackagedFiles::List(std::string_view folder, std::string_view extension) const {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
+#include <map>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,14 +27,30 @@ struct FileSpan {
     bool operator==(const FileSpan&) const = default;
 };
 
+/// A shipped file that is not as the build made it.
+class DamagedAsset : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
 /// The files that ship with the game. A name is a relative path with forward slashes; one that would lead out of the
 /// package names no file.
+///
+/// A package with a manifest checks the digest of each listed file as it is first read, by any of the reads below and
+/// from any thread. A file that fails throws `DamagedAsset`, naming it, and the package stays damaged: whoever runs
+/// the game stops it on `IsDamaged`, however the read's caller dealt with the exception.
 class PackagedFiles {
 public:
     /// The package beside the running executable: `../share/games/ringlet`, apart from the player's data folder,
     /// which is `share/ringlet` of the prefix ~/.local. Throws if it is missing.
     PackagedFiles();
+    /// Without a manifest: nothing is checked, and folders are listed from the disk.
     explicit PackagedFiles(std::string root);
+    /// Throws, naming the file, unless every file of `root/manifest` is there at the size that it lists.
+    static PackagedFiles WithManifest(std::string root);
+    PackagedFiles(PackagedFiles&&) noexcept;
+    PackagedFiles& operator=(PackagedFiles&&) noexcept;
+    ~PackagedFiles();
 
     const std::string& Root() const { return root; }
 
@@ -38,7 +58,7 @@ public:
     /// For libraries that open files themselves.
     std::optional<std::string> PathOf(std::string_view name) const;
     std::optional<std::string> TryRead(std::string_view name) const;
-    /// Throws, naming the file, if it is missing.
+    /// Throws, naming the file, if it is missing or damaged.
     std::string Read(std::string_view name) const;
     /// Throws, naming the file, if it is missing or ends before the span does.
     std::string Read(std::string_view name, FileSpan span) const;
@@ -50,14 +70,29 @@ public:
     /// beside the executable answers from its manifest, which names every file that the build made and no other.
     std::vector<std::string> List(std::string_view folder, std::string_view extension = {}) const;
 
+    /// For a library that opens the file itself, before it does: reads the file whole unless it has been checked.
+    void Check(std::string_view name) const;
+    /// Whether a read found a file that is not as shipped; thread-safe.
+    bool IsDamaged() const;
+    /// Throws the first `DamagedAsset` that a read found, if there was one.
+    void ThrowIfDamaged() const;
+
     /// Throws, naming the file, unless every file of the list is there at the size that it lists. A line is a name,
-    /// a tab and a size in bytes, or a name alone.
+    /// a tab and a size in bytes, or a name alone; a digest may follow the size after another tab.
     void CheckManifest(std::string_view manifest) const;
 
 private:
+    struct Checks;
+
+    /// Throws if the file is listed with a digest that `digest` is not.
+    void CheckDigest(std::string_view name, std::string_view digest) const;
+    bool NeedsCheck(std::string_view name) const;
+
     std::string root;
     /// Sorted. Empty for a package without a manifest.
     std::vector<std::string> shipped;
+    std::map<std::string, std::string, std::less<>> digests;
+    std::unique_ptr<Checks> checks;
 };
 
 }  // namespace PL
