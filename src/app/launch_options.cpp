@@ -61,7 +61,8 @@ void AddLaunchOptions(CLI::App& command, EngineOptions& options) {
         ->type_name("LEVEL");
 }
 
-int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int()>& body) {
+int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int()>& body,
+               const std::function<void(const std::string&)>& tell) {
     try {
         command.parse(argc, argv);
         return body();
@@ -69,8 +70,28 @@ int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int
         return command.exit(request);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", command.get_name(), error.what());
+        if (tell) {
+            std::fflush(stderr);
+            tell(error.what());
+        }
         return EXIT_FAILURE;
     }
+}
+
+bool ShowsFailureInWindow(const char* videoDriver, const char* x11Display, const char* waylandDisplay) {
+    const auto isSet = [](const char* value) { return value != nullptr && *value != '\0'; };
+    const std::string_view driver = isSet(videoDriver) ? videoDriver : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        return false;
+    }
+    // A driver asked for by name needs its own display; any other finds whichever there is.
+    if (driver == "x11") {
+        return isSet(x11Display);
+    }
+    if (driver == "wayland") {
+        return isSet(waylandDisplay);
+    }
+    return isSet(x11Display) || isSet(waylandDisplay);
 }
 
 std::string DefaultDataDirectory() {

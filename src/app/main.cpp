@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <random>
 
 #include <CLI/App.hpp>
@@ -8,6 +9,7 @@
 #include "app/game.h"
 #include "app/launch_options.h"
 #include "engine/platform/instance_lock.h"
+#include "engine/platform/window.h"
 #include "engine/services/engine_log.h"
 
 namespace PL {
@@ -78,5 +80,12 @@ int main(int argc, char** argv) {
     CLI::App command("Ringlet, a ring-sorting puzzle", "ringlet");
     PL::AddLaunchOptions(command, options);
     command.add_option("URL", url, "A link for the game to open")->type_name("");
-    return PL::RunCommand(command, argc, argv, [&] { return PL::Play(options, url); });
+    return PL::RunCommand(
+        command, argc, argv, [&] { return PL::Play(options, url); },
+        [](const std::string& message) {
+            if (PL::ShowsFailureInWindow(std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"),
+                                         std::getenv("WAYLAND_DISPLAY"))) {
+                PL::Window::ShowError("Ringlet", message);
+            }
+        });
 }

@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <tuple>
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -141,6 +145,56 @@ TEST_F(StartUp, ADamagedCatalogueLeavesThePlayersChoiceOfSkinsAsItWas) {
     for (const auto& [category, id] : chosen) {
         EXPECT_EQ(selected(session, category), id);
     }
+}
+
+TEST(LaunchOptions, AFailureIsToldOnStandardErrorAndInAWindowWhenThereIsADisplay) {
+    const struct {
+        const char* driver;
+        const char* x11;
+        const char* wayland;
+        bool shows;
+    } cases[] = {
+        {nullptr, ":0", nullptr, true},
+        {nullptr, nullptr, "wayland-0", true},
+        {"", ":0", "", true},
+        {"x11", ":1", nullptr, true},
+        {"wayland", nullptr, "wayland-1", true},
+        {nullptr, nullptr, nullptr, false},
+        {nullptr, "", "", false},
+        {"offscreen", ":0", "wayland-0", false},
+        {"dummy", ":0", nullptr, false},
+        {"x11", nullptr, "wayland-0", false},
+        {"wayland", ":0", nullptr, false},
+    };
+    for (const auto& [driver, x11, wayland, shows] : cases) {
+        EXPECT_EQ(ShowsFailureInWindow(driver, x11, wayland), shows)
+            << (driver ? driver : "-") << " " << (x11 ? x11 : "-") << " " << (wayland ? wayland : "-");
+    }
+
+    const auto run = [](std::vector<std::string> arguments, const std::function<int()>& body) {
+        CLI::App command("A test", "ringlet");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        std::vector<std::string> told;
+        testing::internal::CaptureStderr();
+        const int status = RunCommand(command, static_cast<int>(argv.size()), argv.data(), body,
+                                      [&](const std::string& message) { told.push_back(message); });
+        return std::tuple(status, testing::internal::GetCapturedStderr(), told);
+    };
+    const auto [status, printed, told] =
+        run({"ringlet"}, []() -> int { throw DamagedAsset("the asset a.txt in /x is damaged"); });
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_EQ(printed, "ringlet: the asset a.txt in /x is damaged\n");
+    EXPECT_EQ(told, std::vector<std::string>{"the asset a.txt in /x is damaged"});
+
+    const auto [badStatus, badPrinted, badTold] = run({"ringlet", "--nothing"}, [] { return 0; });
+    EXPECT_EQ(badStatus, EXIT_FAILURE);
+    ASSERT_EQ(badTold.size(), 1);
+    EXPECT_EQ(badPrinted, "ringlet: " + badTold.front() + "\n");
+
+    EXPECT_EQ(run({"ringlet"}, [] { return 0; }), std::tuple(0, std::string(), std::vector<std::string>()));
 }
 
 TEST(LaunchOptions, TheDataFolderFollowsTheDesktopsConventionAndElseNeedsAHome) {

@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/services/engine_log.h"
 
 namespace PL {
 namespace {
@@ -186,6 +189,17 @@ bool Window::OpenInBrowser(const std::string& url) {
 
 void Window::SetClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
+}
+
+void Window::ShowError(const std::string& title, const std::string& message) {
+    // With the video's driver running, the box is its own; without, SDL tries a desktop tool that may not be there.
+    const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        EngineLog::Warning(fmt::format("the message could not be shown in a window: {}", SDL_GetError()));
+    }
+    if (isStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 std::optional<int> Window::RefreshRate() const {
