@@ -69,7 +69,7 @@ class ShippedGameTest : public LevelsFixture {
 protected:
     ShippedGameTest() {
         levelSettings = settings.Get<LevelSettings>("levels");
-        levelFiles = files;
+        levelFiles = PackagedFiles();
         Start();
     }
 };
