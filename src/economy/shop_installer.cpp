@@ -55,7 +55,7 @@ UIShopView::Services ShopViewServices(const ShopInstaller::Services& outer, Shop
 ShopInstaller::ShopInstaller(const Services& outer)
     : styleColors(outer.engine.settings.Get<StyleColorSettings>("style_colors")),
       gold(outer.keeping.persistence, Constants::goldCurrencyCode),
-      unlockProgress(outer.keeping.preferences, outer.skins.inventory),
+      unlockProgress(outer.keeping.preferences, outer.keeping.persistence, outer.skins.inventory),
       rewardedHandler(outer.engine.scheduler, unlockProgress, outer.skins.inventory, outer.ads),
       service(outer.keeping.persistence, gold, outer.skins.storage, outer.skins.inventory, unlockProgress,
               rewardedHandler),

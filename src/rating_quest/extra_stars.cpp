@@ -44,6 +44,12 @@ void StarsForRewardService::IncreaseButtonTap() {
     starsAmountChanged.Raise();
 }
 
+void StarsForRewardService::GrantAndCount(const std::function<void()>& grant) {
+    const auto transaction = persistence.BeginTransaction();
+    grant();
+    IncreaseButtonTap();
+}
+
 int StarsForRewardService::Taps() const {
     // A count beyond the list, left by a list shortened since, counts as its end; one below zero the game never wrote.
     const int last = static_cast<int>(model.RemoteConfigData().leaderboardRewardedStars.size()) - 1;

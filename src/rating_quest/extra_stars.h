@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "api/rating_quest/rating_services.h"
@@ -29,6 +30,9 @@ public:
     int GetStarsAmount() const;
     /// Records one watched advertisement.
     void IncreaseButtonTap();
+    /// Pays an advertisement's stars with `grant`, and records it in the same transaction, or a kill between the two
+    /// would pay the same step of the list again.
+    void GrantAndCount(const std::function<void()>& grant);
     /// Resumes a rest that began in an earlier run, or forgets one that is over.
     void Initialize();
     void Update(float deltaTime) override;

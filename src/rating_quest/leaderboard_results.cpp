@@ -2,16 +2,23 @@
 
 #include "api/economy/rewards.h"
 #include "core/dev_log.h"
+#include "core/persistence/prefs_persistence.h"
 #include "rating_quest/rating_analytics.h"
 #include "rating_quest/rating_quest_model.h"
 #include "ui/popup_manager.h"
 
 namespace PL {
 
-LeaderboardResultsService::LeaderboardResultsService(RatingQuestModel& model, UIPopupManager& popups,
-                                                     RatingQuestAnalytics& analytics, IRewardService& rewards,
+LeaderboardResultsService::LeaderboardResultsService(RatingQuestModel& model, IPrefsPersistence& persistence,
+                                                     UIPopupManager& popups, RatingQuestAnalytics& analytics,
+                                                     IRewardService& rewards,
                                                      const IRatingQuestRewardsProvider& rewardsTable)
-    : model(model), popups(popups), analytics(analytics), rewards(rewards), rewardsTable(rewardsTable) {}
+    : model(model),
+      persistence(persistence),
+      popups(popups),
+      analytics(analytics),
+      rewards(rewards),
+      rewardsTable(rewardsTable) {}
 
 bool LeaderboardResultsService::ContainReward() const {
     const QuestResultsInfo* results = Results();
@@ -57,9 +64,12 @@ void LeaderboardResultsService::ApplyRewardsAndClear() {
     // Copied, as clearing the results frees the record.
     const QuestResultsInfo results = *Results();
     DevLog::Info(LogCategory::Leaderboard, "Apply rewards (place: {0})", results.place);
-    rewards.ApplyGiftReward(results.reward->giftId);
+    {
+        const auto transaction = persistence.BeginTransaction();
+        rewards.ApplyGiftReward(results.reward->giftId);
+        model.SerializationData().RemoveQuestResults();
+    }
     analytics.TrackRatingGiftClaim(results.reward->giftId, results.points, results.place);
-    model.SerializationData().RemoveQuestResults();
     rewardsApplied.Raise();
 }
 

@@ -4,6 +4,7 @@
 
 namespace PL {
 
+class IPrefsPersistence;
 class IRatingQuestRewardsProvider;
 class IRewardService;
 class RatingQuestAnalytics;
@@ -15,8 +16,9 @@ struct QuestResultsInfo;
 /// dismisses it. A worse place does not replace a result that waits; an equal or better one does.
 class LeaderboardResultsService final : public ILeaderboardResultsService {
 public:
-    LeaderboardResultsService(RatingQuestModel& model, UIPopupManager& popups, RatingQuestAnalytics& analytics,
-                              IRewardService& rewards, const IRatingQuestRewardsProvider& rewardsTable);
+    LeaderboardResultsService(RatingQuestModel& model, IPrefsPersistence& persistence, UIPopupManager& popups,
+                              RatingQuestAnalytics& analytics, IRewardService& rewards,
+                              const IRatingQuestRewardsProvider& rewardsTable);
 
     bool ContainReward() const override;
     bool Available() const override;
@@ -24,7 +26,8 @@ public:
     void SumUp(int leagueId, int playerCompletedLevels, int playerPlace, int playerPoints, int questDurationDays);
     /// Without a result, nothing.
     void Clear();
-    /// Without a gift to claim, nothing.
+    /// Without a gift to claim, nothing. The gift and the removal of the result reach the disk together, or a kill
+    /// between them would leave a result to claim again.
     void ApplyRewardsAndClear();
     bool TryToShowResultsPopup();
     bool TryToShowResultsPopupOnAppStart() override;
@@ -35,6 +38,7 @@ public:
 
 private:
     RatingQuestModel& model;
+    IPrefsPersistence& persistence;
     UIPopupManager& popups;
     RatingQuestAnalytics& analytics;
     IRewardService& rewards;

@@ -5,6 +5,7 @@
 #include "daily/game/daily_rules.h"
 #include "support/fake_ads_presenter.h"
 #include "support/log_capture.h"
+#include "support/on_disk.h"
 #include "support/service_fixture.h"
 
 namespace PL {
@@ -58,7 +59,8 @@ protected:
     FakeRule limitMoves{DailyGameType::LimitMoves};
     FakeRule extraHard{DailyGameType::ExtraHard};
     FakeRule kitty{DailyGameType::KittyQuestion};
-    DailyGameService service{{scheduler, preferences, {&limitMoves, &extraHard, &kitty}, cooldown, ads, timeSource}};
+    DailyGameService service{
+        {scheduler, preferences, persistence, {&limitMoves, &extraHard, &kitty}, cooldown, ads, timeSource}};
 };
 
 TEST_F(DailyGame, FirstEntryStartsAfreshAndStoresTheRunAsStarted) {
@@ -173,6 +175,35 @@ TEST_F(DailyGame, TheExtraRunIsSoldOnceADayAndOverridesTheKindAndTheCooldown) {
     EXPECT_EQ(cooldown.ReadyToPlayTime(), readyTime);
     EXPECT_EQ(persistence.LoadString("extra_daily_state"), "null");
     EXPECT_TRUE(service.IsExtraDailyAvailable());
+}
+
+/// The service on a store on disk, whose every write is a moment at which a kill may come.
+class DailyGameOnDisk : protected StoreFolder, public ServiceFixture {
+protected:
+    DailyGameOnDisk() : ServiceFixture(path) {}
+
+    WatchedPersistence watched{persistence};
+    Preferences watchedPreferences{watched, clock, device.application.version};
+    Event<bool> pauseChanged;
+    DailyCooldownHelper cooldown{scheduler, watchedPreferences, timeSource, pauseChanged};
+    FakeAdsPresenter ads;
+    FakeRule limitMoves{DailyGameType::LimitMoves};
+    FakeRule kitty{DailyGameType::KittyQuestion};
+    DailyGameService service{
+        {scheduler, watchedPreferences, watched, {&limitMoves, &kitty}, cooldown, ads, timeSource}};
+};
+
+TEST_F(DailyGameOnDisk, TheExtraRunIsMarkedTakenOnlyWithTheRunItself) {
+    std::vector<PreferenceStore::Values> moments;
+    watched.beforeWrite = [&] { moments.push_back(OnDisk(path)); };
+    ASSERT_TRUE(Await(service.TryLaunchExtraDaily(DailyGameType::KittyQuestion)));
+    moments.push_back(OnDisk(path));
+
+    for (const PreferenceStore::Values& values : moments) {
+        const bool marked = values.contains("game_daily_extra_launch_date");
+        EXPECT_EQ(marked, TextOf(values, "extra_daily_state") == R"({"Type":3})");
+    }
+    EXPECT_TRUE(moments.back().contains("game_daily_extra_launch_date"));
 }
 
 TEST_F(DailyGame, AStoredExtraRunOfAKindThatIsNotThereGivesWayToTodaysRun) {

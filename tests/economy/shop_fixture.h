@@ -14,7 +14,8 @@ namespace PL {
 /// The real shop over a small remote catalogue: one price, one ad unlock and one gift.
 class ShopFixture : public ServiceFixture {
 protected:
-    ShopFixture() {
+    /// A store in memory, or on disk at `storePath`.
+    explicit ShopFixture(const std::string& storePath = "") : ServiceFixture(storePath) {
         SetCatalogue(R"([{"Id": "paid", "Category": 0, "Content": {"UnlockType": 2, "Amount": 500}},
                          {"Id": "watched", "Category": 0, "Content": {"UnlockType": 3, "Amount": 2}},
                          {"Id": "dear", "Category": 1, "Content": {"UnlockType": 2, "Amount": 900}}])");
@@ -34,7 +35,7 @@ protected:
     ShopRemoteConfigStorageDataProvider remoteItems{remote};
     ShopStorageService storage{{&defaultItems, &remoteItems}};
     ShopInventoryService inventory{preferences, storage, scheduler};
-    ShopUnlockProgressService progress{preferences, inventory};
+    ShopUnlockProgressService progress{preferences, persistence, inventory};
     CurrencyDecorator gold{persistence, "currency_gold"};
     UnlockByRewardedHandler rewardedHandler{scheduler, progress, inventory, ads};
     ShopService shop{persistence, gold, storage, inventory, progress, rewardedHandler};

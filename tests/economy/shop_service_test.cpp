@@ -4,6 +4,7 @@
 
 #include "economy/shop/shop_side_services.h"
 #include "shop_fixture.h"
+#include "support/on_disk.h"
 #include "support/temp_folder.h"
 
 namespace PL {
@@ -76,6 +77,27 @@ TEST_F(ShopServiceTest, AKillInMidPurchaseKeepsTheCoins) {
     EXPECT_EQ(disk.GetString("currency_gold"), "100");
 }
 
+class ShopOnDisk : protected StoreFolder, public ShopFixture {
+protected:
+    ShopOnDisk() : ShopFixture(path) {}
+};
+
+TEST_F(ShopOnDisk, AnItemUnlockedByAdsIsStoredWithTheEndOfItsProgress) {
+    shop.TryUnlockItem(Get("watched"), {});
+    std::optional<PreferenceStore::Values> killed;
+    // A kill as the item is stored, before anything else of its unlock is.
+    scope.Listen(inventory.itemAdded, [&] { killed = OnDisk(path); });
+    shop.TryUnlockItem(Get("watched"), {});
+    ASSERT_TRUE(killed);
+
+    const auto names = [](const PreferenceStore::Values& values, std::string_view key) {
+        return TextOf(values, key).value_or("").find("watched") != std::string::npos;
+    };
+    for (const PreferenceStore::Values& values : {*killed, OnDisk(path)}) {
+        EXPECT_NE(names(values, "inventory_json"), names(values, "unlock_item_progress_json_key"));
+    }
+}
+
 TEST_F(ShopServiceTest, CountsOnlyAdsWatchedToTheEnd) {
     ads.result.reset();
     EXPECT_EQ(Unlock("watched"), ShopPurchaseResult::CallProvider);
@@ -86,7 +108,7 @@ TEST_F(ShopServiceTest, CountsOnlyAdsWatchedToTheEnd) {
     ads.result = AdCallbackResult::Completed();
     Unlock("watched");
     EXPECT_EQ(preferences.UnlockStorageItemProgressJson(), R"({"ProgressItems":{"watched":1}})");
-    EXPECT_EQ(ShopUnlockProgressService(preferences, inventory).GetUnlockProgress(Get("watched")), 1);
+    EXPECT_EQ(ShopUnlockProgressService(preferences, persistence, inventory).GetUnlockProgress(Get("watched")), 1);
 
     Unlock("watched");
     EXPECT_EQ(seen, (Texts{"step 1", "step 2", "added", "callback"}));

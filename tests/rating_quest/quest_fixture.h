@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "api/economy/rewards.h"
@@ -54,14 +56,22 @@ struct NoUndo final : IUndoService {
 };
 
 struct GiftLog final : IRewardService {
-    void ApplyGiftReward(std::string_view giftId) override { gifts.emplace_back(giftId); }
+    void ApplyGiftReward(std::string_view giftId) override {
+        gifts.emplace_back(giftId);
+        if (paying) {
+            paying();
+        }
+    }
     std::vector<std::string> gifts;
+    /// What crediting a gift does beside the log, such as storing it.
+    std::function<void()> paying;
 };
 
 /// The quest as the game wires it, on a stage, around a player whom the test plays. Start it with `Start`, and again
 /// for a new run on the same store.
 struct QuestGame {
-    QuestGame() {
+    /// `options` may give the stage a data folder, whose store is then on disk.
+    explicit QuestGame(EngineOptions options = {}) : stage(std::move(options)) {
         remote.Set(RatingQuestRemoteKeys::leaderboardSize, 20);
         remote.Set(RatingQuestRemoteKeys::leaderboardFirstShowLevel, 10);
         for (const UIPopup popup : {UIPopup::RatingQuestInfo, UIPopup::Restart, UIPopup::LeaderboardResults}) {

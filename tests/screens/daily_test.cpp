@@ -12,6 +12,7 @@
 #include "screens/game/daily_game_type_views.h"
 #include "screens/game/win_streak_bar.h"
 #include "screens/game_fixture.h"
+#include "support/on_disk.h"
 #include "support/stage.h"
 #include "ui/animations/view_animations.h"
 #include "ui/controls/cooldown.h"
@@ -401,6 +402,31 @@ TEST_F(Daily, AGameKilledInALimitedRunKeepsTheRunAndTheMovesBoughtForIt) {
     EXPECT_EQ(Project().preferences.LimitMovesCurrentStepProgress(), 1);
     EXPECT_EQ(UI().daily.limitMoves.AddMovesReward(), 10);
     EXPECT_EQ(session->Level()->Columns()[6]->ItemCount(), 1);
+}
+
+TEST_F(Daily, MovesBoughtForALostRunAreStoredWithTheDearerNextOffer) {
+    Start("LimitMoves");
+    Solve(*session);
+    session->Wait(3);
+    ReachBoard(*session);
+    UI().daily.debug.SetMinimalMovesCount();
+    MoveOneRing(0, 5);
+    for (int move = 1; move < 5; ++move) {
+        MoveOneRing(move % 2 == 1 ? 5 : 6, move % 2 == 1 ? 6 : 5);
+    }
+    ASSERT_TRUE(Appears("lose.more_moves"));
+    // A kill as the moves are counted, after the run has stored them. The rule is paid as by an ad that answers
+    // outside the close of its screen, whose own writes the mediation holds together.
+    const std::string path = folder / "prefs.db";
+    std::optional<PreferenceStore::Values> killed;
+    const Connection kill = UI().boosters.limitMoves.leftMovesChanged.Connect([&] { killed = OnDisk(path); });
+    UI().daily.limitMoves.AddMoves();
+    ASSERT_TRUE(killed);
+
+    for (const PreferenceStore::Values& values : {*killed, OnDisk(path)}) {
+        const bool paid = TextOf(values, PreferenceKeys::gameDailyLimitMovesLeftMovesCountKey) == "5";
+        EXPECT_EQ(paid, TextOf(values, PreferenceKeys::gameDailyLimitMovesAddMovesMultiplier) == "2");
+    }
 }
 
 TEST_F(Daily, AStepsRunsLastLevelWonJustBeforeAKillCountsOnceWithItsRepairStep) {

@@ -23,6 +23,10 @@ namespace PL {
 /// What services stand on, with nothing on disk: a clock that moves only when told, an empty store, the shipped
 /// settings and texts, and a journal that can be read back.
 struct TestServices {
+    /// A store in memory, or on disk at `storePath`.
+    explicit TestServices(const std::string& storePath = "")
+        : store(storePath.empty() ? PreferenceStore() : PreferenceStore(storePath)) {}
+
     /// Runs frames, with the wall clock keeping step.
     void RunFor(double seconds) {
         for (int frames = RoundToInt(seconds * 60); frames > 0; --frames) {
@@ -61,6 +65,7 @@ struct TestServices {
 /// A test on `TestServices`. An error that the scheduler catches fails it, unless the test takes it with `TakeErrors`.
 class ServiceFixture : public testing::Test, public TestServices {
 protected:
+    explicit ServiceFixture(const std::string& storePath = "") : TestServices(storePath) {}
     ~ServiceFixture() override { EXPECT_EQ(errors, std::vector<std::string>()); }
 
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }

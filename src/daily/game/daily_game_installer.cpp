@@ -25,6 +25,7 @@ DailyGameInstaller::DailyGameInstaller(const Services& outer)
                   outer.board.gameSettings}),
       service({outer.scheduler,
                outer.keeping.preferences,
+               outer.keeping.persistence,
                {&limitMoves, &extraHard, &kittyQuestion},
                outer.cooldown,
                outer.ads,

@@ -5,6 +5,7 @@
 #include "api/ads/ads_presenter.h"
 #include "core/dev_log.h"
 #include "core/persistence/preferences.h"
+#include "core/persistence/prefs_persistence.h"
 #include "core/time/time_source.h"
 #include "daily/game/daily_cooldown.h"
 #include "daily/game/daily_rules.h"
@@ -48,8 +49,13 @@ Task<bool> DailyGameService::TryLaunchExtraDaily(DailyGameType type) {
     if (!result.success) {
         co_return false;
     }
-    services.cooldown.SetExtraDailyLaunchDate(today);
-    services.preferences.SetExtraDailyState(ExtraDailyState{type});
+    {
+        // The day's one extra run is marked taken only with the run itself, or a kill between would lose what the ad
+        // paid for.
+        const auto transaction = services.persistence.BeginTransaction();
+        services.cooldown.SetExtraDailyLaunchDate(today);
+        services.preferences.SetExtraDailyState(ExtraDailyState{type});
+    }
     lastLaunchType = DailyLaunchType::Extra;
     // The ad answers while its caller's screen is still open; the entry belongs to this service, not to that screen.
     scope.Run(Enter(type));

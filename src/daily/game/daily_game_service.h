@@ -12,6 +12,7 @@ class DailyCooldownHelper;
 class IAdsPresenter;
 class IDailyRule;
 class IPreferences;
+class IPrefsPersistence;
 class ITimeSource;
 
 /// The single entry to the daily game. It keeps one state for each kind of run, moves unfinished runs on when a new
@@ -21,6 +22,7 @@ public:
     struct Services {
         Scheduler& scheduler;
         IPreferences& preferences;
+        IPrefsPersistence& persistence;
         std::vector<IDailyRule*> rules;
         DailyCooldownHelper& cooldown;
         IAdsPresenter& ads;

@@ -143,8 +143,12 @@ int LimitMovesDailyRule::AddMovesReward() const {
 }
 
 void LimitMovesDailyRule::AddMoves() {
-    services.moves.AddAvailableMoves(AddMovesReward());
-    addMovesMultiplier.Increase();
+    {
+        // The next offer's larger amount is stored with these moves, or a kill between them would sell these again.
+        const auto transaction = services.rule.persistence.BeginTransaction();
+        services.moves.AddAvailableMoves(AddMovesReward());
+        addMovesMultiplier.Increase();
+    }
     resumed.Raise();
 }
 

@@ -15,7 +15,7 @@ WorkshopInstaller::WorkshopInstaller(Scheduler& scheduler, WorkshopViewSettings 
                   }),
       storage(remoteItems),
       inventory(preferences, storage, scheduler),
-      unlockProgress(preferences, inventory),
+      unlockProgress(preferences, persistence, inventory),
       provider(persistence, storage, inventory),
       service(provider, unlockProgress),
       statistic(persistence, service),

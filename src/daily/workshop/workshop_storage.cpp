@@ -33,9 +33,9 @@ void WorkshopInventoryService::SetInventoryJsonAside(const std::string& damaged)
     preferences.SetWorkshopInventoryJsonAside(damaged);
 }
 
-WorkshopUnlockProgressService::WorkshopUnlockProgressService(IPreferences& preferences,
+WorkshopUnlockProgressService::WorkshopUnlockProgressService(IPreferences& preferences, IPrefsPersistence& persistence,
                                                              IInventoryService<WorkshopItem>& inventory)
-    : UnlockStorageItemProgressServiceBase(inventory), preferences(preferences) {
+    : UnlockStorageItemProgressServiceBase(inventory, persistence), preferences(preferences) {
     Configure();
 }
 

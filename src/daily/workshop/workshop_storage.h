@@ -63,7 +63,8 @@ private:
 /// The repair steps done on each car under way.
 class WorkshopUnlockProgressService final : public UnlockStorageItemProgressServiceBase<WorkshopItem> {
 public:
-    WorkshopUnlockProgressService(IPreferences& preferences, IInventoryService<WorkshopItem>& inventory);
+    WorkshopUnlockProgressService(IPreferences& preferences, IPrefsPersistence& persistence,
+                                  IInventoryService<WorkshopItem>& inventory);
 
 private:
     std::string ProgressDataJson() const override;

@@ -32,8 +32,9 @@ void ShopInventoryService::OnConfigure() {
     }
 }
 
-ShopUnlockProgressService::ShopUnlockProgressService(IPreferences& preferences, IShopInventoryService& inventory)
-    : UnlockStorageItemProgressServiceBase(inventory), preferences(preferences) {
+ShopUnlockProgressService::ShopUnlockProgressService(IPreferences& preferences, IPrefsPersistence& persistence,
+                                                     IShopInventoryService& inventory)
+    : UnlockStorageItemProgressServiceBase(inventory, persistence), preferences(preferences) {
     Configure();
 }
 

@@ -29,7 +29,8 @@ using IShopUnlockProgressService = IUnlockProgressService<ShopItem>;
 /// The ads watched towards each skin that is paid for in ads.
 class ShopUnlockProgressService final : public UnlockStorageItemProgressServiceBase<ShopItem> {
 public:
-    ShopUnlockProgressService(IPreferences& preferences, IShopInventoryService& inventory);
+    ShopUnlockProgressService(IPreferences& preferences, IPrefsPersistence& persistence,
+                              IShopInventoryService& inventory);
 
 private:
     std::string ProgressDataJson() const override;

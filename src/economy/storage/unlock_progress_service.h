@@ -4,6 +4,7 @@
 
 #include "api/economy/inventory_service.h"
 #include "core/dev_log.h"
+#include "core/persistence/prefs_persistence.h"
 #include "economy/storage/item_records.h"
 
 namespace PL {
@@ -47,16 +48,21 @@ public:
             Save();
             return false;
         }
-        // The item is stored before its progress is dropped, so that a crash in between loses nothing.
-        inventory.TryAdd(item);
-        data.Remove(item->id);
-        Save();
+        {
+            // The item and the end of its progress reach the disk together, or a kill between them would leave steps
+            // stored towards an item already owned.
+            const auto transaction = persistence.BeginTransaction();
+            inventory.TryAdd(item);
+            data.Remove(item->id);
+            Save();
+        }
         this->itemUnlocked.Raise(item);
         return true;
     }
 
 protected:
-    explicit UnlockStorageItemProgressServiceBase(IInventoryService<TItem>& inventory) : inventory(inventory) {}
+    UnlockStorageItemProgressServiceBase(IInventoryService<TItem>& inventory, IPrefsPersistence& persistence)
+        : inventory(inventory), persistence(persistence) {}
 
     virtual std::string ProgressDataJson() const = 0;
     virtual void SetProgressDataJson(const std::string& json) = 0;
@@ -70,6 +76,7 @@ private:
     }
 
     IInventoryService<TItem>& inventory;
+    IPrefsPersistence& persistence;
     UnlockProgressData data;
 };
 

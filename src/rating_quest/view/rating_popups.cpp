@@ -132,13 +132,13 @@ void StarsForRewardAdsButtonUI::RefreshCooldown() {
 void StarsForRewardAdsButtonUI::Tap() {
     const int amount = services.quest.starsForReward.GetStarsAmount();
     services.quest.analytics.TrackRatingStarsTap(amount);
-    services.ads.LoadAndShowRewardedAd(AdPlacements::starsAddButton,
-                                       IfAlive([this, amount](const AdCallbackResult& result) {
-                                           if (result.success) {
-                                               services.quest.rating.AddCustomPointsToPlayer(amount);
-                                               services.quest.starsForReward.IncreaseButtonTap();
-                                           }
-                                       }));
+    services.ads.LoadAndShowRewardedAd(
+        AdPlacements::starsAddButton, IfAlive([this, amount](const AdCallbackResult& result) {
+            if (result.success) {
+                services.quest.starsForReward.GrantAndCount(
+                    [this, amount] { services.quest.rating.AddCustomPointsToPlayer(amount); });
+            }
+        }));
 }
 
 UILeaderboardPopup::UILeaderboardPopup(Node& parent, const RatingQuestViewServices& services)
