@@ -1,5 +1,6 @@
 #include "ads/mediation_failures.h"
 #include "ads_fixture.h"
+#include "support/log_capture.h"
 
 namespace PL {
 namespace {
@@ -112,6 +113,32 @@ TEST_F(SelectionTest, AMainFillBurnsAPostbidAdBelowTheNewFloor) {
     Fill("pi", 0.0001, "EUR");
     Fill("mi2", 0.003);
     EXPECT_EQ(units["pi"].burns, 1);
+}
+
+// Neither a price in another currency nor a time-out tells what advertisers pay now.
+TEST_F(SelectionTest, AFillWithoutADollarPriceKeepsTheFloorButEndsItsDiscountAndATimeOutMovesNothing) {
+    Fill("mi", 0.002);
+    Miss("mi");
+    Miss("mi2");
+    Miss("pi");
+    EXPECT_DOUBLE_EQ(Floor(), 0.00225);
+    units["pi"].unit->loadFailed.Raise(*units["pi"].unit, AdFailure::Timeout());
+    EXPECT_DOUBLE_EQ(Floor(), 0.00225);
+
+    Fill("mi", 0.01, "EUR");
+    EXPECT_DOUBLE_EQ(Floor(), 0.003);
+    Miss("pi");
+    EXPECT_DOUBLE_EQ(Floor(), 0.003);
+}
+
+TEST_F(SelectionTest, APostbidAdWithoutRevenueIsBurnedAtTheNextMainFill) {
+    const LogCapture log;
+    Fill("mi", 0.002);
+    Fill("pi", std::nullopt);
+    EXPECT_EQ(units["pi"].burns, 0);
+    Fill("mi", 0.002);
+    EXPECT_EQ(units["pi"].burns, 1);
+    EXPECT_TRUE(log.Has("Burning ad of pi as it no longer fulfills floor CPI. Revenue=none, Floor=0.003"));
 }
 
 }  // namespace
