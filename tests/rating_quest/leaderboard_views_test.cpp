@@ -60,6 +60,24 @@ TEST_F(LeaderboardViews, PinThePlayersRowBelowUntilItScrollsIntoView) {
     EXPECT_TRUE(static_cast<LeaderboardEntryView*>(near.List().CellAt(0))->IsShown());
 }
 
+TEST_F(LeaderboardViews, ThePinnedRowCoversAWholeRowSoThatTheListEndsOnOneAboveIt) {
+    LeaderboardWidget& standings = Standings(20, 20);
+    const LeaderboardEntryView* pinned = standings.PinnedRow();
+    ASSERT_NE(pinned, nullptr);
+    const float pinTop = pinned->ScreenBounds().max.y;
+    const float listTop = standings.List().ScreenBounds().max.y;
+    int whole = 0;
+    for (int index = 0; index < 20; ++index) {
+        if (const Widget* cell = standings.List().CellAt(index); cell != nullptr && cell->IsEnabled()) {
+            const Rect row = cell->ScreenBounds();
+            // Either wholly above the pinned row or wholly under it.
+            EXPECT_TRUE(row.min.y >= pinTop - 0.5f || row.max.y <= pinTop + 0.5f) << index;
+            whole += row.min.y >= pinTop - 0.5f && row.max.y <= listTop + 0.5f ? 1 : 0;
+        }
+    }
+    EXPECT_GE(whole, 3);
+}
+
 TEST_F(LeaderboardViews, CountARowUpToItsNewPlaceAndPointsWhileItSwells) {
     auto& row = stage.Popups().Add<LeaderboardEntryView>(880);
     row.SetData({.playerName = "You", .playerPoints = 40, .ratingNumber = 9});
