@@ -133,6 +133,35 @@ TEST_F(RenderTest, SlicesKeepTheirBordersAndRegionsAndMasksCutInPlace) {
                   {{150, 305}, black}});
 }
 
+TEST_F(RenderTest, AWindowThatFadesItsEdgesShowsRowsCrossingThemEvenlyFadedAndNoneCutHard) {
+    auto& window = stage.Screens().Add<Widget>({.size = {400, 600}});
+    window.clipsChildren = true;
+    window.clipFade = 150;
+    // A sliced picture and a plain one, both reaching past the window at either end.
+    Picture frame = FramePicture();
+    frame.borders = {5, 5, 5, 5};
+    window.Add<Image>({.image = frame, .at = {-100, 0}, .size = {100, 900}});
+    window.Add<Image>({.image = plain, .at = {100, 0}, .size = {100, 900}});
+    stage.RunFrames(1);
+    const Rect box = window.ScreenBounds();
+    const float band = box.Size().y / 4;
+    const float x = box.Center().x + box.Size().x / 4;
+    const Bitmap shot = stage.Capture();
+    const auto grey = [&](float y) { return shot.At({x, y}).r; };
+    EXPECT_NEAR(grey(box.Center().y), 1, 0.02f);
+    for (const float from : {box.min.y, box.max.y}) {
+        const float inwards = from == box.min.y ? 1 : -1;
+        EXPECT_NEAR(grey(from + inwards * band * 0.25f), 0.25f, 0.04f);
+        EXPECT_NEAR(grey(from + inwards * band * 0.5f), 0.5f, 0.04f);
+        EXPECT_NEAR(grey(from + inwards * band * 1.5f), 1, 0.02f);
+        EXPECT_NEAR(grey(from - inwards * 2), 0, 0.02f);
+    }
+    // The green middle of the sliced one fades alike.
+    const float left = box.Center().x - box.Size().x / 4;
+    EXPECT_NEAR(shot.At({left, box.max.y - band * 0.5f}).g, 0.5f, 0.04f);
+    EXPECT_NEAR(shot.At({left, box.Center().y}).g, 1, 0.02f);
+}
+
 TEST_F(RenderTest, ARepeatingPictureFillsItsHeightWithWholeCopiesOfItsMiddle) {
     Picture pole = FramePicture();
     pole.borders = {.bottom = 5};

@@ -60,6 +60,24 @@ TEST_F(LeaderboardViews, PinThePlayersRowBelowUntilItScrollsIntoView) {
     EXPECT_TRUE(static_cast<LeaderboardEntryView*>(near.List().CellAt(0))->IsShown());
 }
 
+TEST_F(LeaderboardViews, ThePinnedRowCoversAWholeRowSoThatTheListEndsOnOneAboveIt) {
+    LeaderboardWidget& standings = Standings(20, 20);
+    const LeaderboardEntryView* pinned = standings.PinnedRow();
+    ASSERT_NE(pinned, nullptr);
+    const float pinTop = pinned->ScreenBounds().max.y;
+    const float listTop = standings.List().ScreenBounds().max.y;
+    int whole = 0;
+    for (int index = 0; index < 20; ++index) {
+        if (const Widget* cell = standings.List().CellAt(index); cell != nullptr && cell->IsEnabled()) {
+            const Rect row = cell->ScreenBounds();
+            // Either wholly above the pinned row or wholly under it.
+            EXPECT_TRUE(row.min.y >= pinTop - 0.5f || row.max.y <= pinTop + 0.5f) << index;
+            whole += row.min.y >= pinTop - 0.5f && row.max.y <= listTop + 0.5f ? 1 : 0;
+        }
+    }
+    EXPECT_GE(whole, 3);
+}
+
 TEST_F(LeaderboardViews, CountARowUpToItsNewPlaceAndPointsWhileItSwells) {
     auto& row = stage.Popups().Add<LeaderboardEntryView>(880);
     row.SetData({.playerName = "You", .playerPoints = 40, .ratingNumber = 9});
@@ -165,6 +183,42 @@ TEST_F(FinishListClimb, ClimbsFromTheOldPlaceWithAWindowAroundBoth) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Data().ratingNumber, 30);
     EXPECT_EQ(panel->scale, Vec3(1));
+}
+
+TEST_F(FinishListClimb, TheRowsCloseUpBehindTheClimbingRowAndFadeAtTheWindowsEdges) {
+    LeaderboardEntriesView& view = ClimbFrom40To30();
+    const FinishLeaderboardList& list = view.List();
+    EXPECT_GT(list.clipFade, 0);
+    EXPECT_FLOAT_EQ(list.RowsHeight(), list.ViewportHeight() - 2 * list.clipFade);
+    Task<> refresh = view.RefreshLeaderboard();
+    // Spans of the rows below the content's top.
+    const auto span = [](const FinishLeaderboardListItem& item) {
+        return std::pair{-item.At().y, -item.At().y + item.size.y};
+    };
+    int frames = 0;
+    while (!refresh.IsDone() && frames++ < 600) {
+        stage.RunFrames(1);
+        const FinishLeaderboardListItem* player = nullptr;
+        std::vector<std::pair<float, float>> others;
+        for (const FinishLeaderboardListItem* item : list.Items()) {
+            item->IsTargeted() ? void(player = item) : others.push_back(span(*item));
+        }
+        ASSERT_NE(player, nullptr);
+        std::ranges::sort(others);
+        const auto [top, bottom] = span(*player);
+        // A wider gap between two rows opens only about the row that the player's row is passing, never among
+        // those that it has left behind or not yet reached.
+        const float slot = bottom - top + list.spacing;
+        for (size_t index = 0; index + 1 < others.size(); ++index) {
+            const float gapTop = others[index].second;
+            const float gapBottom = others[index + 1].first;
+            if (gapBottom - gapTop > list.spacing + 1) {
+                EXPECT_TRUE(top - slot <= gapBottom && bottom + slot >= gapTop)
+                    << "a gap from " << gapTop << " to " << gapBottom << " with the player's row at " << top;
+            }
+        }
+    }
+    EXPECT_TRUE(refresh.IsDone());
 }
 
 TEST_F(FinishListClimb, ARefreshInMidClimbLetsTheClimbOfTheOldRowsGo) {

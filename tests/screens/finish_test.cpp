@@ -2,6 +2,7 @@
 #include "rating_quest/quest_model.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_model.h"
+#include "rating_quest/view/finish_leaderboard.h"
 #include "screens/finish/default_finish_view.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game_fixture.h"
@@ -149,6 +150,35 @@ TEST_F(Finish, TheQuestsFinishOpensTheGoalsGiftAndNamesTheBonusPackOnEveryWinAft
     Solve(*session);
     ASSERT_TRUE(Appears("finish.claim", 8));
     EXPECT_TRUE(Shows("Bonus"));
+}
+
+TEST_F(Finish, TheQuestsClimbEndsAsAListAroundThePlayersRowWithClaimClearBelowIt) {
+    // Before the day's goals begin, so that nothing else asks for the room under the standings.
+    StartAt(5, R"({"leaderboard_first_show": 5})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    ReachBoard(*session);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim", 8));
+    session->Wait(0.5);
+    const FinishLeaderboardList* list = nullptr;
+    Screen().ForEach<FinishLeaderboardList>(
+        [&](const FinishLeaderboardList& found) { list = found.IsEnabled() ? &found : list; });
+    ASSERT_NE(list, nullptr);
+    const Rect window = list->ScreenBounds();
+    const Rect claim = Screen().Find("finish.claim")->ScreenBounds();
+    std::vector<bool> shown;
+    for (const FinishLeaderboardListItem* item : list->Items()) {
+        const Rect row = item->ScreenBounds();
+        if (item->HasContent() && window.Union(row) == window) {
+            shown.push_back(item->IsTargeted());
+            EXPECT_GT(row.min.y, claim.max.y);
+        }
+    }
+    const auto player = std::ranges::find(shown, true);
+    ASSERT_NE(player, shown.end());
+    EXPECT_GE(player - shown.begin(), 2);
+    EXPECT_GE(shown.end() - player, 3);
 }
 
 TEST_F(Finish, TheQuestsFinishPaysStarsForAnAdAndCountsThePlayersRowUpToThem) {

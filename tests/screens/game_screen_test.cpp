@@ -1,3 +1,4 @@
+#include "economy/reskin/reskin_service.h"
 #include "puzzle/rules/solver.h"
 #include "rating_quest/rating_quest_model.h"
 #include "rating_quest/view/leaderboard_hud.h"
@@ -78,6 +79,66 @@ TEST_F(GameScreen, AWonLevelOfTheQuestFliesItsStarsIntoTheButtonAndBringsThemBac
     for (const auto& [frame, star] : frames) {
         EXPECT_EQ(frame->Children().front().get(), star);
     }
+}
+
+TEST_F(GameScreen, TheFirstPlacesCrownSitsOnTheButtonsCornerClearOfWhatIsOnItAndOfTheButtonsAbove) {
+    StartOnAQuestLevel();
+    UI().ratingQuest.players.AddCustomPointsToPlayer(1000);
+    ASSERT_EQ(Project().ratingQuest->model.MainPlayerPosition(), 1);
+    // The button shows the new place once the standings have been seen.
+    Tap("hud.leaderboard");
+    Tap("quest.close");
+    ReachBoard(*session);
+    Assets& assets = session->GetEngine().assets;
+    const Widget& button = *Screen().Find("hud.leaderboard");
+    const auto shown = [&](const char* address) -> const Image& {
+        const Image* found = nullptr;
+        Screen().ForEach<Image>([&](const Image& image) {
+            const bool match = image.IsEnabled() && image.IsWithin(button) && image.image == assets.GetPicture(address);
+            found = match ? &image : found;
+        });
+        EXPECT_NE(found, nullptr) << address;
+        return *found;
+    };
+    const Image& crown = shown("rating/crown");
+    const Label* place = nullptr;
+    Screen().ForEach<Label>([&](const Label& label) {
+        place = label.IsEnabled() && label.IsWithin(button) && label.Text() == "1" ? &label : place;
+    });
+    ASSERT_NE(place, nullptr);
+    for (const bool winter : {false, true}) {
+        winter ? Project().reskin.service.AddSkin(ReskinLifecycle::holidayThemeId)
+               : Project().reskin.service.ResetAllSkin();
+        for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
+            SCOPED_TRACE(testing::Message() << (winter ? "winter" : "everyday") << " at " << size.x << "x" << size.y);
+            session->GetEngine().Resize(size);
+            session->Wait(0.1);
+            const float unit = Screen().ScaleFactor();
+            const Rect face = button.ScreenBounds();
+            const Rect crowned = crown.ScreenBounds();
+            // On the top left corner rather than sunk into the middle of the top edge.
+            EXPECT_LT(crowned.Center().x, face.min.x + face.Width() / 3);
+            EXPECT_NEAR(crowned.Center().y, face.max.y, crowned.Height() / 4);
+            const std::vector<Rect> parts = {crowned, shown("rating/trophy").ScreenBounds(), place->ScreenBounds(),
+                                             Screen().Find("hud.menu")->ScreenBounds(),
+                                             Screen().Find("hud.restart")->ScreenBounds()};
+            for (size_t a = 0; a < parts.size(); ++a) {
+                for (size_t b = a + 1; b < 3; ++b) {
+                    EXPECT_FALSE(parts[a].Overlaps(parts[b])) << a << " and " << b;
+                }
+            }
+            // The buttons above stand on a side that shows below them, and keep a gap beyond it.
+            for (size_t above = 3; above < parts.size(); ++above) {
+                Rect below = parts[above];
+                below.min.y -= 30 * unit;
+                EXPECT_FALSE(crowned.Overlaps(below)) << above;
+            }
+        }
+    }
+    // In front of the snow on the top edge.
+    const Image& snow = shown("holiday/button_snow");
+    ASSERT_EQ(snow.Parent(), crown.Parent());
+    EXPECT_LT(snow.SiblingIndex(), crown.SiblingIndex());
 }
 
 TEST_F(GameScreen, GrowsTheExtraColumnFromEitherButtonUntilItIsFull) {

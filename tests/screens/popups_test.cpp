@@ -1,4 +1,6 @@
 #include "core/persistence/preference_keys.h"
+#include "engine/canvas/panel.h"
+#include "rating_quest/view/leaderboard_widget.h"
 #include "remote/keys.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/poster.h"
@@ -12,6 +14,32 @@ using Popups = GameFixture;
 constexpr int firstSpecialOffer = 7;
 constexpr char remindAtOnce[] = R"({"rate_us_show_levels": [4, 6],
     "shop_data": {"LevelCompleteReward": 20, "ShopPopupShowCount": 5, "ShopPopupFrequency": -1}})";
+
+TEST_F(Popups, TheStandingsKeepTheirRulesButtonWithinThePanelAndClearOfTheRows) {
+    StartAt(5, R"({"leaderboard_first_show": 5})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    Tap("hud.leaderboard");
+    ASSERT_TRUE(Appears("quest.info"));
+    Widget& button = *Screen().Find("quest.info");
+    const Widget& panel = *button.FindInParents<Panel>();
+    const Widget* standings = nullptr;
+    Screen().ForEach<LeaderboardWidget>([&](const LeaderboardWidget& found) { standings = &found; });
+    ASSERT_NE(standings, nullptr);
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        session->GetEngine().Resize(size);
+        session->Wait(0.6);
+        const float unit = Screen().ScaleFactor();
+        // With the side that shows below its face, and the panel's margin all round.
+        Rect face = button.ScreenBounds();
+        face.min.y -= 13 * unit;
+        const float margin = 32 * unit;
+        const Rect room{panel.ScreenBounds().min + Vec2(margin), panel.ScreenBounds().max - Vec2(margin)};
+        EXPECT_TRUE(room.Union(face) == room);
+        EXPECT_FALSE(face.Overlaps(standings->ScreenBounds()));
+    }
+}
 
 TEST_F(Popups, ALevelIsGreetedByOneOnlyAndTheOthersAreNotAsked) {
     StartAt(firstSpecialOffer, remindAtOnce);

@@ -68,6 +68,9 @@ Picture Widget::Load(const PictureRef& picture) const {
 void Widget::Draw(Painter& painter) {
     if (clipsChildren) {
         painter.ClipTo(Bounds());
+        if (clipFade > 0) {
+            painter.FadeTowards(Bounds(), clipFade);
+        }
     }
 }
 

@@ -98,6 +98,8 @@ public:
     bool blocksRaycasts = true;
     /// Nothing below it shows or is hit outside its rectangle.
     bool clipsChildren = false;
+    /// Of a widget that clips: what it shows fades out over this many units towards its bottom and top edges.
+    float clipFade = 0;
 
 protected:
     friend class Canvas;

@@ -15,9 +15,9 @@ struct ScreenCorner {
     Color color;
 };
 
-/// A quad gains at most one corner from each side of the clip.
+/// A quad gains at most one corner from each side of the clip, and one from each line of a fade.
 struct Polygon {
-    std::array<ScreenCorner, 8> corners;
+    std::array<ScreenCorner, 10> corners;
     size_t count = 0;
 
     void Add(const ScreenCorner& corner) {
@@ -53,6 +53,11 @@ Polygon Clip(Polygon polygon, const Rect& clip) {
     polygon = Cut(polygon, [&](Vec2 p) { return clip.max.x - p.x; });
     polygon = Cut(polygon, [&](Vec2 p) { return p.y - clip.min.y; });
     return Cut(polygon, [&](Vec2 p) { return clip.max.y - p.y; });
+}
+
+/// The parts of `polygon` below `y` and above it.
+std::pair<Polygon, Polygon> Split(const Polygon& polygon, float y) {
+    return {Cut(polygon, [y](Vec2 p) { return y - p.y; }), Cut(polygon, [y](Vec2 p) { return p.y - y; })};
 }
 
 Vertex Pack(const ScreenCorner& corner, bool additive) {
@@ -189,9 +194,30 @@ void Painter::DrawQuad(const Texture* texture, const std::array<Corner, 4>& corn
     }
 
     const Material material(texture, brush.shading);
-    const auto vertex = [&](size_t i) { return Pack(polygon.corners[std::min(i, polygon.count - 1)], brush.additive); };
-    for (size_t i = 1; i + 1 < polygon.count; i += 2) {
-        list.Add({vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)}, material, key);
+    const auto add = [&](const Polygon& piece) {
+        const auto vertex = [&](size_t i) { return Pack(piece.corners[std::min(i, piece.count - 1)], brush.additive); };
+        for (size_t i = 1; i + 1 < piece.count; i += 2) {
+            list.Add({vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)}, material, key);
+        }
+    };
+    const auto& fade = state.fade;
+    if (fade.band <= 0) {
+        add(polygon);
+        return;
+    }
+    // The fade is linear within each band and flat between them, so cut at the bands' inner lines the corners'
+    // colours carry it exactly.
+    const float middle = (fade.bottom + fade.top) / 2;
+    const float low = std::min(fade.bottom + fade.band, middle);
+    const float high = std::max(fade.top - fade.band, middle);
+    const auto [below, rest] = Split(polygon, low);
+    const auto [between, above] = Split(rest, high);
+    for (Polygon piece : {below, between, above}) {
+        for (size_t i = 0; i < piece.count; ++i) {
+            const float y = piece.corners[i].position.y;
+            piece.corners[i].color.a *= std::clamp(std::min(y - fade.bottom, fade.top - y) / fade.band, 0.0f, 1.0f);
+        }
+        add(piece);
     }
 }
 
@@ -207,6 +233,12 @@ void Painter::ClipTo(const Rect& area) {
     const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
     const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
     state.clip = state.clip.Intersection({{left, bottom}, {right, top}});
+}
+
+void Painter::FadeTowards(const Rect& area, float band) {
+    const float bottom = ToScreen({area.min, 0}).y;
+    const float top = ToScreen({area.min.x, area.max.y, 0}).y;
+    state.fade = {.bottom = std::min(bottom, top), .top = std::max(bottom, top), .band = band / PixelSize()};
 }
 
 float Painter::PixelSize() const {

@@ -42,6 +42,13 @@ public:
         int order = 0;
         /// In pixels.
         Rect clip;
+        /// In pixels from the bottom: what is drawn fades out over `band` towards `bottom` and `top`. No band, no
+        /// fade.
+        struct {
+            float bottom = 0;
+            float top = 0;
+            float band = 0;
+        } fade;
     };
 
     Painter(DrawList& list, const Projection& projection, Vec2 targetSize);
@@ -58,6 +65,8 @@ public:
 
     /// Narrows the clip to the upright box around `area`.
     void ClipTo(const Rect& area);
+    /// Fades what is drawn out towards the bottom and top of `area`, over `band` of the present node's units.
+    void FadeTowards(const Rect& area, float band);
     /// The size of one pixel in the present node's units.
     float PixelSize() const;
 

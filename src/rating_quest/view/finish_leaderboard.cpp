@@ -17,9 +17,6 @@ int RoundEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-/// How fast a row fades as it leaves the viewport: gone when two thirds of it are out.
-constexpr float edgeFade = 1.5f;
-
 float EaseInOutQuad(float t) {
     return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
 }
@@ -60,6 +57,8 @@ FinishLeaderboardList::FinishLeaderboardList(Node& parent, const Props& props, f
       rowWidth(rowWidth),
       content(Add<Widget>({.anchor = Anchor::alongTop, .pivot = {0.5f, 1}})) {
     clipsChildren = true;
+    clipFade = edgeBand;
+    ScrollTo(0);
 }
 
 void FinishLeaderboardList::SetItems(const std::vector<LeaderboardEntryView::Configuration>& configurations) {
@@ -78,6 +77,16 @@ void FinishLeaderboardList::SetItems(const std::vector<LeaderboardEntryView::Con
         items.push_back(&item);
     }
     Rebuild();
+}
+
+void FinishLeaderboardList::Move(const FinishLeaderboardListItem& item, size_t index) {
+    const auto at = std::ranges::find(items, &item);
+    if (at == items.end()) {
+        return;
+    }
+    FinishLeaderboardListItem* moved = *at;
+    items.erase(at);
+    items.insert(items.begin() + static_cast<ptrdiff_t>(std::min(index, items.size())), moved);
 }
 
 float FinishLeaderboardList::RowTop(size_t index) const {
@@ -104,17 +113,15 @@ void FinishLeaderboardList::Rebuild(const FinishLeaderboardListItem* lifted) {
 }
 
 void FinishLeaderboardList::ScrollTo(float position) {
-    scroll = std::clamp(position, 0.0f, std::max(0.0f, ContentHeight() - ViewportHeight()));
-    content.SetAt({0, scroll});
+    scroll = std::clamp(position, 0.0f, std::max(0.0f, ContentHeight() - RowsHeight()));
+    content.SetAt({0, scroll - edgeBand});
 }
 
 void FinishLeaderboardList::OnLateUpdate() {
     for (FinishLeaderboardListItem* item : items) {
+        // From the top of the rows' room; the window shows the bands on either side of it too.
         const float top = -item->At().y - scroll;
-        const bool onScreen = top < ViewportHeight() && top + item->size.y > 0;
-        // A row that scrolls across an edge fades out towards it, rather than being cut off hard.
-        const float outside = std::max(0.0f, -top) + std::max(0.0f, top + item->size.y - ViewportHeight());
-        item->opacity = item->IsTargeted() ? 1 : std::clamp(1 - edgeFade * outside / item->size.y, 0.0f, 1.0f);
+        const bool onScreen = top < RowsHeight() + edgeBand && top + item->size.y > -edgeBand;
         if (onScreen && !item->HasContent()) {
             LeaderboardEntryView* row = nullptr;
             if (pool.empty()) {
@@ -180,7 +187,12 @@ Task<> LeaderboardScrollAnimation::Swap(FinishLeaderboardListItem& target, size_
         target.Glow().opacity = std::min(1.0f, linear * 3);
         for (size_t index = toIndex; index < fromIndex; ++index) {
             FinishLeaderboardListItem& row = *list.Items()[index];
-            const float rowTop = list.RowTop(index) + shift * t;
+            // A row steps down into the place below only while the player's row goes past it, so that the rows
+            // close up behind the moving one. It crosses in the middle half of the passing, which keeps the hole
+            // about the two brief.
+            const float restTop = list.RowTop(index);
+            const float passing = std::clamp((restTop + shift - top) / shift * 2 - 0.5f, 0.0f, 1.0f);
+            const float rowTop = restTop + shift * passing * passing * (3 - 2 * passing);
             row.SetAt({0, -rowTop});
             // Each place is shown once: a row gives up its place as the player's row goes past it.
             const size_t passed = index - toIndex;
@@ -202,10 +214,7 @@ Task<> LeaderboardScrollAnimation::Swap(FinishLeaderboardListItem& target, size_
                     .AppendInterval(scrollDelay)
                     .Append(Animate(duration, climb).SetEase(Ease::Linear))
                     .AppendCallback([this, &target, toIndex, toData] {
-                        auto& order = const_cast<std::vector<FinishLeaderboardListItem*>&>(list.Items());
-                        const auto at = std::ranges::find(order, &target);
-                        order.erase(at);
-                        order.insert(order.begin() + static_cast<ptrdiff_t>(toIndex), &target);
+                        list.Move(target, toIndex);
                         target.SetData(toData);
                         list.Rebuild();
                     })

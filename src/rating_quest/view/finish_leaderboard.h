@@ -37,14 +37,19 @@ private:
 
 /// The rows of a window of the standings in a viewport that scrolls. Only the rows on screen hold a row view, which
 /// they borrow from a pool and give back as they leave. The rows are narrower than the viewport, so that the player's
-/// row keeps its edges while it swells.
+/// row keeps its edges while it swells. The viewport reaches `edgeBand` beyond the rows' room at its top and bottom,
+/// and a row fades out there as it scrolls away.
 class FinishLeaderboardList final : public Widget {
 public:
     FinishLeaderboardList(Node& parent, const Props& props, float rowWidth);
 
     void SetItems(const std::vector<LeaderboardEntryView::Configuration>& configurations);
     const std::vector<FinishLeaderboardListItem*>& Items() const { return items; }
+    /// Puts a row at another place in the order; `Rebuild` lays them out anew.
+    void Move(const FinishLeaderboardListItem& item, size_t index);
     float ViewportHeight() const { return Size().y; }
+    /// The height that whole rows rest in, between the bands.
+    float RowsHeight() const { return ViewportHeight() - 2 * edgeBand; }
     /// Places the rows one under another, skipping `lifted`, which flies on its own.
     void Rebuild(const FinishLeaderboardListItem* lifted = nullptr);
     /// The distance of a row's top below the content's top, in the current order.
@@ -57,6 +62,7 @@ public:
     void Dispose();
 
     float spacing = 12;
+    static constexpr float edgeBand = 40;
 
 protected:
     void OnLateUpdate() override;
@@ -94,7 +100,7 @@ public:
     float putScaleInDuration = 0.15f;
     float putScaleOutDuration = 0.5f;
     float glowDuration = 0.3f;
-    /// Where the row rises from and lands, below the viewport's top: whole rows, so that none is cut at the edge.
+    /// Where the row rises from and lands, below the top of the rows' room: whole rows, so that none rests in a band.
     float startScrollOffset = 372;
     float endScrollOffset = -248;
 

@@ -102,15 +102,19 @@ LeaderboardButtonView::LeaderboardButtonView(Node& parent, const Props& props, c
                                          .size = props.size,
                                          .color = ButtonColor::Violet,
                                          .onClick = [this] { OpenLeaderboard(); }})),
-      crownImage(button.face.Add<Image>({.image = "rating/crown", .at = {0, 54}, .size = {68, 51}})),
+      // Perched on the top left corner, in front of any seasonal trim along the top edge, and clear of the trophy
+      // and the place beside it.
+      crownImage(button.face.Add<Image>(
+          {.image = "rating/crown", .at = {16, -2}, .size = {54, 40}, .anchor = Anchor::topLeft})),
       leaderboardPositionText(button.face.Add<Label>(
-          {.at = {28, 16}, .size = {100, 60}, .style = TextStyle::Title, .fontSize = 50, .wrap = false})),
+          {.at = {36, 8}, .size = {68, 60}, .style = TextStyle::Title, .fontSize = 50, .wrap = false})),
       timer(button.face.Add<UITimer>(
-          Label::Props{.at = {0, -34}, .size = {props.size.x - 16, 40}, .style = TextStyle::Light, .fontSize = 30},
+          Label::Props{.at = {0, -39}, .size = {props.size.x - 16, 34}, .style = TextStyle::Light, .fontSize = 30},
           services.clock)),
       badge(button.Add<Image>(
           {.image = "ui/badge_check", .at = {-8, -8}, .size = {56, 56}, .anchor = Anchor::topRight})) {
-    button.face.Add<Image>({.image = "rating/trophy", .at = {-34, 16}, .size = {64, 64}});
+    button.face.Add<Image>({.image = "rating/trophy", .at = {-30, 4}, .size = {52, 52}});
+    crownImage.rotation.z = 20;
     badge.SetActive(false);
 }
 

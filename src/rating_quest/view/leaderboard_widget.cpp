@@ -1,6 +1,7 @@
 #include "rating_quest/view/leaderboard_widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,9 @@ LeaderboardWidget::LeaderboardWidget(Node& parent, const Props& props, ISoundSer
       stickedEntry(aboveScroll.Add<LeaderboardEntryView>(props.size.x)) {
     const float width = props.size.x;
     const float rowHeight = styles.GetSmallestEntryHeight() + list.spacing;
+    // Whole rows only, so that the player's pinned row covers the last of them and the list ends on a whole row
+    // above it.
+    size.y = std::max(1.0f, std::floor((props.size.y + list.spacing) / rowHeight)) * rowHeight - list.spacing;
     for (int place = 0; place < topPlacesCount; ++place) {
         auto& row = Add<LeaderboardEntryView>(width);
         row.anchor = Anchor::top;

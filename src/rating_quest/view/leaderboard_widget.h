@@ -14,7 +14,8 @@ class ITimeSource;
 struct PlayerRatingInfo;
 
 /// The standings of a quest: the top places in fixed rows over a list of all the others that scrolls. The player's
-/// row, when the list has moved it out of sight below, stays pinned at the list's bottom edge.
+/// row, when the list has moved it out of sight below, stays pinned at the list's bottom edge. It takes the most
+/// whole rows that fit the height that it is given.
 class LeaderboardWidget final : public Widget {
 public:
     struct Configuration {

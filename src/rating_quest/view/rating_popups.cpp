@@ -144,7 +144,7 @@ void StarsForRewardAdsButtonUI::Tap() {
 UILeaderboardPopup::UILeaderboardPopup(Node& parent, const RatingQuestViewServices& services)
     : UIPopupView(parent, UIPopup::Leaderboard),
       services(services),
-      frame(Add<UIDialogFrame>({.size = {960, 1500},
+      frame(Add<UIDialogFrame>({.size = {960, 1430},
                                 .title = Localize("leaderboard.title"),
                                 .ribbon = RibbonColor::Violet,
                                 .closeName = "quest.close",
@@ -153,13 +153,14 @@ UILeaderboardPopup::UILeaderboardPopup(Node& parent, const RatingQuestViewServic
           Label::Props{.at = {40, -150}, .size = {320, 64}, .anchor = Anchor::top, .style = TextStyle::Heading},
           services.clock)),
       dailyLeaderboard(frame.panel.Add<LeaderboardWidget>(
-          Widget::Props{.at = {0, -200}, .size = {880, 1080}, .anchor = Anchor::top, .pivot = {0.5f, 1}},
+          Widget::Props{.at = {0, -220}, .size = {880, 1080}, .anchor = Anchor::top, .pivot = {0.5f, 1}},
           services.view.sound)) {
     frame.panel.Add<Image>(
         {.image = "ui/icon_clock", .at = {-150, -150}, .size = {60, 60}, .anchor = Anchor::top, .color = Theme::ink});
+    // Within the panel's margin, beside the timer and clear of the first row.
     frame.panel.Add<Button>({.name = "quest.info",
-                             .at = {60, -150},
-                             .size = {96, 92},
+                             .at = {84, -150},
+                             .size = {88, 84},
                              .anchor = Anchor::topLeft,
                              .color = ButtonColor::Blue,
                              .icon = "ui/icon_question",

@@ -30,8 +30,14 @@ UIRatingFinishViewAnimator::Settings FinishScreenSettings() {
     return {.dailyGoalsYPosition = 200, .anchorYOffset = 330};
 }
 
-/// From the settled row down to the buttons, when no goals stand between them.
-constexpr float buttonsBelowLoneRow = 290;
+/// Where the standings stand, and the height of their rows' room.
+constexpr float listAt = 60;
+constexpr float listRows = 608;
+/// From the foot of the standings down to the buttons' middle, when no goals take their place: the highest button
+/// reaches 160 above it.
+constexpr float buttonsBelowList = 220;
+/// Under the goals.
+constexpr float buttonsAt = -610;
 
 bool OfferDue(const RatingQuestModel& model, const ILevelsController& levels) {
     // A remote first level far below zero still leaves a saved quest to run out, so the distance may not fit an int.
@@ -179,12 +185,14 @@ Widget& UIRatingQuestFinishView::AddLayout() {
     elementsContainer = &activeElementsContainer->Add<Widget>({.anchor = Anchor::fill});
     RatingQuestUIInstaller& quest = services.ratingQuest.quest;
     leaderboardEntriesView = &elementsContainer->Add<LeaderboardEntriesView>(
-        Widget::Props{.at = {0, 60}, .size = {860 * LeaderboardScrollAnimation::largestScale, 608}},
+        Widget::Props{
+            .at = {0, listAt},
+            .size = {860 * LeaderboardScrollAnimation::largestScale, listRows + 2 * FinishLeaderboardList::edgeBand}},
         LeaderboardEntriesView::Services{quest.management, quest.players, services.ratingQuest.model,
                                          services.finish.feedback});
     leaderboardEntriesView->SetActive(false);
 
-    buttonsContainer = &Add<Widget>({.at = {0, -610}});
+    buttonsContainer = &Add<Widget>({.at = {0, buttonsAt}});
     ratingFinishButtonsStates =
         &buttonsContainer->Add<RatingFinishButtonsStates>(services.ratingQuest, services.finish.levels);
     goalsSlot = &elementsContainer->Add<Widget>({.at = {0, -200}}).Add<Widget>({.size = {900, 470}});
@@ -208,21 +216,21 @@ Task<> UIRatingQuestFinishView::ShowViewElements() {
     viewAnimation.PlayStartAnimation();
     leaderboardEntriesView->Show();
     co_await leaderboardEntriesView->RefreshLeaderboard();
-    if (FinishLeaderboardListItem* panel = leaderboardEntriesView->CreateCurrentPanel(*elementsContainer)) {
+    goals.dailyGoalsWidget.ShowIfActivated();
+    if (!goals.dailyGoalsWidget.IsShown()) {
+        // Without the day's goals the standings stay where the climb left them, the player's row among its
+        // neighbours, and the buttons come up under them.
+        buttonsContainer->SetAt({0, listAt - listRows / 2 - buttonsBelowList});
+    } else if (FinishLeaderboardListItem* panel = leaderboardEntriesView->CreateCurrentPanel(*elementsContainer)) {
+        // The goals need the room, so the player's row goes on alone above them.
+        buttonsContainer->SetAt({0, buttonsAt});
         ratingPanel = *panel;
         // From the list's top edge to the middle of the screen, without a jump.
         const Vec3 middle = panel->WorldTransform().Point({0, -panel->size.y / 2, 0});
         panel->anchor = Anchor::center;
         panel->pivot = {0.5f, 0.5f};
         panel->SetAt(Vec2(elementsContainer->ToLocal(middle)));
-        goals.dailyGoalsWidget.ShowIfActivated();
         viewAnimation.MoveDailyGoalsWidgetWithPanel(*panel);
-        if (!goals.dailyGoalsWidget.IsShown()) {
-            // Without the day's goals the buttons come up under the row, rather than leave a hole between them.
-            buttonsContainer->SetAt({0, FinishScreenSettings().anchorYOffset - buttonsBelowLoneRow});
-        }
-    } else {
-        goals.dailyGoalsWidget.ShowIfActivated();
     }
     if (giftDue) {
         goals.giftPopupProvider.ShowDailyEventGiftPopup();
@@ -240,6 +248,7 @@ Task<> UIRatingQuestFinishView::ShowViewElements() {
 
 void UIRatingQuestFinishView::Exit() {
     goals.dailyGoalsWidget.Hide();
+    leaderboardEntriesView->SetActive(false);
     services.finish.gameTypeController.SetGameType(GameType::Default);
     if (ratingPanel) {
         ratingPanel->Destroy();
@@ -260,6 +269,7 @@ void UIRatingQuestFinishView::OnClaimClick() {
 }
 
 void UIRatingQuestFinishView::OnReceivedExtraStars() {
+    // The standings that stay climb by themselves, as the stars refresh them.
     const QuestModel* quest = services.ratingQuest.model.CurrentQuest();
     if (quest == nullptr || !ratingPanel || ratingPanel->Content() == nullptr) {
         return;

@@ -105,9 +105,10 @@ UIStepsGameTypeView& UIGameView::AddDailyViews(Widget& area, Widget& bottomArea,
 }
 
 void UIGameView::AddQuestRow(Widget& area) {
-    // The button hangs below the row, so that the first place's crown on it stays clear of the menu button above.
+    // The button hangs below the row, so that the first place's crown on its corner stays clear of the menu button
+    // above.
     auto& button = area.Add<LeaderboardButtonView>(
-        Widget::Props{.at = {-110, questRow - 34}, .size = {144, 124}, .anchor = Anchor::topRight},
+        Widget::Props{.at = {-110, questRow - 54}, .size = {144, 124}, .anchor = Anchor::topRight},
         services.ratingQuest, services.levels);
     auto& bar =
         area.Add<LeaderboardProgressBarView>(Widget::Props{.at = {-50, questRow}, .anchor = Anchor::top},
