@@ -23,7 +23,7 @@ BENCHMARK(ReadRemoteNumber);
 void ReadRemoteRecord(benchmark::State& state) {
     const TestRemoteConfig remote;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(remote.GetValue(Keys::shopData));
+        benchmark::DoNotOptimize(remote.GetValueOrShipped(Keys::shopData));
     }
 }
 BENCHMARK(ReadRemoteRecord);

@@ -64,7 +64,7 @@ AdsInstaller::AdsInstaller(Engine& engine, const Services& services)
       configProvider(settings.sources, services.remoteConfig, services.preferences, retentionDayService),
       sessionValues(engine.scheduler),
       appValues(services.preferences),
-      conditions(services.remoteConfig, {sessionValues, engine.scheduler}, appValues, configProvider,
+      conditions(services.remoteConfig, {sessionValues}, appValues, configProvider,
                  settings.showRules ? &*settings.showRules : nullptr),
       controller(ControllerSetup(engine, *this),
                  {services.analytics, services.crashReporter, services.remoteConfig, appValues, services.gameContext}),

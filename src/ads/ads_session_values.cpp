@@ -1,5 +1,6 @@
 #include "ads/ads_session_values.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "base/scheduler.h"
@@ -15,7 +16,18 @@ int CountOf(const std::map<std::string, int>& counts, const std::string& placeme
 }  // namespace
 
 double AdsSessionValues::GetTimeSinceAppStart() const {
-    return scheduler.Now(Clock::Real) - appStartTime;
+    return Scheduler::ToSeconds(scheduler.NowTicks(Clock::Real) - appStartTicks);
+}
+
+double AdsSessionValues::GetLastTimeAdWasShown(Ad adType) const {
+    const auto& ticks = LastShow(adType).ticks;
+    return ticks ? Scheduler::ToSeconds(*ticks) : std::numeric_limits<double>::lowest();
+}
+
+double AdsSessionValues::SecondsSinceLastShow(Ad adType) const {
+    const auto& ticks = LastShow(adType).ticks;
+    return ticks ? Scheduler::ToSeconds(scheduler.NowTicks(Clock::Unscaled) - *ticks)
+                 : std::numeric_limits<double>::infinity();
 }
 
 int AdsSessionValues::GetConsecutiveSkips(const std::string& placement) const {
@@ -29,7 +41,7 @@ int AdsSessionValues::GetInterstitialTriggerCount(const std::string& placement) 
 void AdsSessionValues::Reset() {
     lastInterstitial = {};
     lastRewarded = {};
-    appStartTime = scheduler.Now(Clock::Real);
+    appStartTicks = scheduler.NowTicks(Clock::Real);
     postbidConsecutiveInterstitialShows = 0;
     postbidConsecutiveRewardShows = 0;
 }
@@ -51,16 +63,16 @@ void AdsSessionValues::InterstitialSkipped(const std::string& placement) {
 }
 
 void AdsSessionValues::InterstitialShown(const std::string& placement) {
-    lastInterstitial = {scheduler.Now(Clock::Unscaled), placement};
+    lastInterstitial = {scheduler.NowTicks(Clock::Unscaled), placement};
     ++interstitialsSinceLastDouble;
 }
 
 void AdsSessionValues::RewardedAdShown(const std::string& placement) {
-    lastRewarded = {scheduler.Now(Clock::Unscaled), placement};
+    lastRewarded = {scheduler.NowTicks(Clock::Unscaled), placement};
 }
 
 void AdsSessionValues::DoubleInterstitialShown(const std::string& placement) {
-    lastInterstitial = {scheduler.Now(Clock::Unscaled), placement};
+    lastInterstitial = {scheduler.NowTicks(Clock::Unscaled), placement};
     interstitialsSinceLastDouble = 0;
 }
 

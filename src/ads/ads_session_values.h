@@ -1,7 +1,8 @@
 #pragma once
 
-#include <limits>
+#include <cstdint>
 #include <map>
+#include <optional>
 
 #include "api/ads/ads_session_values.h"
 
@@ -16,7 +17,8 @@ public:
     int TriggerCount() const override { return triggerCount; }
     int TotalConsecutiveSkips() const override { return totalConsecutiveSkips; }
     double GetTimeSinceAppStart() const override;
-    double GetLastTimeAdWasShown(Ad adType) const override { return LastShow(adType).time; }
+    double GetLastTimeAdWasShown(Ad adType) const override;
+    double SecondsSinceLastShow(Ad adType) const override;
     std::string GetLastShownAdPlacement(Ad adType) const override { return LastShow(adType).placement; }
     int GetConsecutiveSkips(const std::string& placement) const override;
     int GetInterstitialTriggerCount(const std::string& placement) const override;
@@ -31,8 +33,8 @@ public:
 
 private:
     struct Show {
-        /// So long ago that every cooldown has passed before the first show.
-        double time = std::numeric_limits<double>::lowest();
+        /// In unscaled ticks of the scheduler; nothing before the first show, as if every cooldown had passed.
+        std::optional<int64_t> ticks;
         std::string placement;
     };
 
@@ -41,7 +43,7 @@ private:
     const Scheduler& scheduler;
     Show lastInterstitial;
     Show lastRewarded;
-    double appStartTime = 0;
+    int64_t appStartTicks = 0;
     std::map<std::string, int> triggeredAdPlacements;
     std::map<std::string, int> consecutiveSkipsPerPlacement;
     int triggerCount = 0;

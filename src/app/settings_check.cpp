@@ -5,16 +5,27 @@
 
 #include <fmt/core.h>
 
+#include "api/economy/shop_data.h"
 #include "board/gameplay_settings.h"
 #include "board/view/background_view.h"
 #include "daily/goals/daily_goals_analytics.h"
 #include "daily/goals/daily_goals_gift_source.h"
+#include "daily/workshop/workshop_storage.h"
+#include "device/notifications/notifications_config.h"
 #include "economy/gifts/gift_settings.h"
 #include "economy/reskin/game_theme.h"
+#include "economy/reskin/holiday_events.h"
+#include "economy/shop/shop_storage.h"
+#include "engine/services/engine_log.h"
 #include "engine/services/files.h"
 #include "engine/services/settings.h"
 #include "puzzle/levels/level_assets.h"
+#include "puzzle/levels/remote_levels.h"
+#include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
+#include "remote/keys.h"
+#include "remote/remote_config_reader.h"
+#include "remote/remote_settings.h"
 #include "ui/animations/fly_animation.h"
 #include "ui/views_settings.h"
 
@@ -62,6 +73,45 @@ void CheckGoals(const Settings& settings) {
     }
 }
 
+/// Every key that the game reads, each as its reading takes it.
+template <class Visit>
+void ForEachRemoteKey(const Visit& visit) {
+    namespace Quest = RatingQuestRemoteKeys;
+    visit(Keys::interstitialRestartCooldown, Keys::interstitialContinueCooldown, Keys::interstitialAfterRewardCooldown,
+          Keys::interstitialStartShowingLevel, Keys::isShowInterstitialAfterFailedReward,
+          Keys::attemptLoadRewardedTimeLimit, Keys::isInterstitialFromBackgroundEnabled, Keys::levelConfigId,
+          Keys::questionModeStartShowing, Keys::questionsModeFrequency, Keys::specialModeConfig, Keys::remoteLevels,
+          Keys::notificationConfig, Keys::undoSteps, Keys::undoInitialCount, Keys::levelsToShowRateUs, Keys::shopData,
+          Keys::storageConfig, Keys::workshopConfig, Keys::startShowingDailyButtonLevel, Keys::overrideLevelConfigId,
+          Keys::holidayEventData, Keys::maxLevelForAlternativeInter, Keys::isActiveRetentionDayAdUnits, Keys::adGeo);
+    visit(Quest::leaderboardFirstShowLevel, Quest::leaderboardBotsMinLevelsForDay, Quest::leaderboardBotsAdsCoef,
+          Quest::leaderboardMaxStarsForLastBot, Quest::configModeForStepsToGainStars, Quest::leaderboardSize,
+          Quest::leaderboardDurationDays, Quest::leaderboardRewardedStars, Quest::restartPopupActive,
+          Quest::restartPopupCounter, Quest::restartPopupCooldown, Quest::restartPopupExtraMoves);
+}
+
+/// A tester's default stands in for the shipped one, with nothing behind it: one that the game's reading of its key
+/// would pass over leaves the game on zeros, such as wins that pay nothing.
+void CheckRemoteDefaults(const Settings& settings) {
+    RemoteValueMap defaults = settings.Get<RemoteConfigSettings>("remote_config").defaults;
+    const auto check = [&](const auto& key) {
+        const auto given = defaults.find(key.rawValue);
+        if (given == defaults.end()) {
+            return;
+        }
+        try {
+            RemoteConfigReader::Check(key, given->second);
+        } catch (const JsonError& error) {
+            settings.Reject(fmt::format("remote_config.defaults.{}", key.rawValue), error.what());
+        }
+        defaults.erase(given);
+    };
+    ForEachRemoteKey([&](const auto&... keys) { (check(keys), ...); });
+    for (const auto& [key, value] : defaults) {
+        EngineLog::Warning(fmt::format("remote_config.defaults.{}: the game reads no such value", key));
+    }
+}
+
 }  // namespace
 
 void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
@@ -74,6 +124,7 @@ void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
     CheckGifts(settings);
     RatingQuestAssets::CheckSettings(settings);
     CheckGoals(settings);
+    CheckRemoteDefaults(settings);
 }
 
 }  // namespace PL

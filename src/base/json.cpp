@@ -78,6 +78,11 @@ JsonError JsonError::Under(std::string_view parent) const {
 
 Json ParseJson(std::string_view text) {
     CheckLimits(text);
+    // The parser takes a NUL for the end of the text, and would pass over all that follows it. JSON holds none, not
+    // even in a string.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw JsonError(fmt::format("not valid JSON at byte {}", nul + 1));
+    }
     // The parser's own messages quote the text, which may hold a secret.
     try {
         return Json::parse(text);

@@ -1,5 +1,6 @@
 #include "base/scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -14,15 +15,16 @@ namespace PL {
 namespace {
 
 constexpr size_t workerCount = 2;
-// Sixty steps of 1/60 s add up to a hair less than a second, which must not cost a timer a frame.
-constexpr double timerTolerance = 1e-6;
+// Frames at a rate that does not divide a second's ticks may add up to a few ticks short of a span, which must not cost
+// a timer a frame.
+const int64_t timerTolerance = Scheduler::ToTicks(1e-6);
 
 }  // namespace
 
 struct Scheduler::Timer final : Detail::Slot {
     Callback callback;
     Clock clock = Clock::Real;
-    double due = 0;
+    int64_t due = 0;
     long firstFrame = 0;
     bool repeats = false;
 };
@@ -72,9 +74,10 @@ Scheduler::~Scheduler() {
 void Scheduler::BeginFrame(double seconds) {
     ++frameCount;
     frameSeconds = seconds;
-    scaledTime += seconds * timeScale;
-    unscaledTime += seconds;
-    realTime += seconds;
+    const int64_t ticks = ToTicks(seconds);
+    scaledTicks += ToTicks(seconds * timeScale);
+    unscaledTicks += ticks;
+    realTicks += ticks;
     if (waitsForWorkers) {
         FinishWork();
     }
@@ -98,23 +101,29 @@ void Scheduler::RunFor(double seconds) {
     }
 }
 
-double Scheduler::Now(Clock clock) const {
+int64_t Scheduler::ToTicks(double seconds) {
+    constexpr double most = 0x1p62;
+    const double ticks = std::round(seconds * ticksPerSecond);
+    return std::isnan(ticks) ? static_cast<int64_t>(most) : static_cast<int64_t>(std::clamp(ticks, -most, most));
+}
+
+int64_t Scheduler::NowTicks(Clock clock) const {
     switch (clock) {
     case Clock::Scaled:
-        return scaledTime;
+        return scaledTicks;
     case Clock::Unscaled:
-        return unscaledTime;
+        return unscaledTicks;
     case Clock::Real:
         break;
     }
-    return realTime;
+    return realTicks;
 }
 
 Connection Scheduler::After(double seconds, Callback callback, Clock clock) {
     const auto& timer = timers.emplace_back(std::make_shared<Timer>());
     timer->callback = std::move(callback);
     timer->clock = clock;
-    timer->due = Now(clock) + seconds;
+    timer->due = NowTicks(clock) + ToTicks(seconds);
     timer->firstFrame = frameCount + 1;
     return Connection(timer);
 }
@@ -190,7 +199,7 @@ void Scheduler::RunPosted() {
 void Scheduler::RunTimers(std::vector<std::shared_ptr<Timer>>& list) {
     for (size_t i = 0, count = list.size(); i < count; ++i) {
         Timer& timer = *list[i];
-        if (timer.connected && frameCount >= timer.firstFrame && Now(timer.clock) + timerTolerance >= timer.due) {
+        if (timer.connected && frameCount >= timer.firstFrame && NowTicks(timer.clock) + timerTolerance >= timer.due) {
             timer.connected = timer.repeats;
             Guard(timer.callback);
         }

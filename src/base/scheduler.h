@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -38,10 +39,20 @@ public:
     /// Whole frames of 1/60 s.
     void RunFor(double seconds);
     /// Lets time pass outside frames, as in a pause.
-    void AdvanceRealTime(double seconds) { realTime += seconds; }
+    void AdvanceRealTime(double seconds) { realTicks += ToTicks(seconds); }
+
+    /// The clocks count whole ticks, so that frames add up to their span exactly and a cooldown of 10 s is over after
+    /// 600 frames of 1/60 s, neither sooner nor later. A frame at 24, 25, 30, 48, 50, 60, 75, 90, 100, 120, 144 or 240
+    /// a second is a whole number of them, and 64 bits of them last for centuries.
+    static constexpr int64_t ticksPerSecond = 705'600'000;
+    /// Rounds to the nearest tick, and saturates; never for what is not a number.
+    static int64_t ToTicks(double seconds);
+    static double ToSeconds(int64_t ticks) { return static_cast<double>(ticks) / ticksPerSecond; }
 
     /// Seconds since the start.
-    double Now(Clock clock = Clock::Scaled) const;
+    double Now(Clock clock = Clock::Scaled) const { return ToSeconds(NowTicks(clock)); }
+    /// Ticks since the start: a span between two of them is exact, where one between two `Now`s may be off a little.
+    int64_t NowTicks(Clock clock = Clock::Scaled) const;
     float DeltaTime() const { return static_cast<float>(frameSeconds * timeScale); }
     float UnscaledDeltaTime() const { return static_cast<float>(frameSeconds); }
     long FrameCount() const { return frameCount; }
@@ -88,9 +99,9 @@ private:
     void RunTimers(std::vector<std::shared_ptr<Timer>>& list);
     void RunTweens();
 
-    double scaledTime = 0;
-    double unscaledTime = 0;
-    double realTime = 0;
+    int64_t scaledTicks = 0;
+    int64_t unscaledTicks = 0;
+    int64_t realTicks = 0;
     double frameSeconds = 0;
     long frameCount = 0;
     bool reporting = false;

@@ -2,13 +2,29 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/services/settings.h"
 
 namespace PL {
 
+namespace {
+
+/// The members as they were written, for what a record reads more loosely than a player should write it.
+struct GivenAppSettings {
+    void MapJson(JsonFields& f) { f("dailyGameType", dailyGameType); }
+
+    Json dailyGameType;
+};
+
+}  // namespace
+
 AppSettings LoadAppSettings(const Settings& settings) {
     const auto app = settings.Get<AppSettings>("app");
-    if (app.dailyGameType <= DailyGameType::None || app.dailyGameType > DailyGameType::KittyQuestion) {
+    // A mode's number means nothing to whoever reads the file, and one that is off by one would pick another mode.
+    const Json given = settings.Get<GivenAppSettings>("app").dailyGameType;
+    if (given.is_number() || app.dailyGameType <= DailyGameType::None ||
+        app.dailyGameType > DailyGameType::KittyQuestion) {
         settings.Reject("app.dailyGameType", "expected LimitMoves, ExtraHard or KittyQuestion");
     }
     for (const auto& [member, count] :

@@ -34,7 +34,7 @@ inline constexpr RemoteConfigKey<NotificationsConfig> notificationConfig{"Notifi
 inline constexpr RemoteConfigKeyInt undoSteps{"undo_steps"};
 inline constexpr RemoteConfigKeyInt undoInitialCount{"undo_initial_count"};
 inline constexpr RemoteConfigKey<std::vector<int>> levelsToShowRateUs{"rate_us_show_levels"};
-inline constexpr RemoteConfigKey<ShopData> shopData{"shop_data"};
+inline constexpr NeededRemoteConfigKey<ShopData> shopData{{"shop_data"}};
 inline constexpr RemoteConfigKey<StorageConfig> storageConfig{"Storage_Config"};
 inline constexpr RemoteConfigKey<WorkshopConfig> workshopConfig{"workshop_config"};
 inline constexpr RemoteConfigKeyInt startShowingDailyButtonLevel{"start_of_the_days_event"};

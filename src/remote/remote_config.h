@@ -18,6 +18,11 @@ struct RemoteConfigKey {
     std::string_view rawValue;
 };
 
+/// The key of a record that the game can't do without: where the value holds none, or one that does not fit, the
+/// shipped record serves. Read it with `GetValueOrShipped`.
+template <class T>
+struct NeededRemoteConfigKey : RemoteConfigKey<T> {};
+
 using RemoteConfigKeyInt = RemoteConfigKey<int>;
 using RemoteConfigKeyLong = RemoteConfigKey<int64_t>;
 using RemoteConfigKeyBool = RemoteConfigKey<bool>;
@@ -32,8 +37,25 @@ void ReportShippedRecord(std::string_view key);
 /// An object without members, which would read as a record of zeros: no more of a record than "".
 bool IsEmptyRecord(const JsonReader& in);
 
-/// Typed reads of the game's tunables: `remote[Keys::undoSteps]`, `remote.GetValue(Keys::shopData)`. They come from
-/// memory, so read a key whenever its value is needed. One that is missing reads as zero, false or empty.
+/// The record in a value, as the reads below take it: throws JsonError for a value that does not fit, which the reads
+/// pass over and a check of the settings refuses. Nothing for an empty value.
+template <class T>
+std::optional<T> TakeRecord(const JsonReader& in) {
+    return FromJsonValue<std::optional<T>>(in.json, in.zone);
+}
+
+/// As `TakeRecord`, for a needed key: an empty value, such as "", "null" or "{}", does not fit either.
+template <class T>
+T TakeNeededRecord(const JsonReader& in) {
+    if (IsEmptyRecord(in)) {
+        throw JsonError("it holds no record");
+    }
+    std::optional<T> record = TakeRecord<T>(in);
+    return record ? std::move(*record) : throw JsonError("it holds no record");
+}
+
+/// Typed reads of the game's tunables: `remote[Keys::undoSteps]`, `remote.GetValue(Keys::storageConfig)`. They come
+/// from memory, so read a key whenever its value is needed. One that is missing reads as zero, false or empty.
 class IRemoteConfigValues {
 public:
     /// Takes a record out of a value, and throws if the value does not fit.
@@ -54,26 +76,21 @@ public:
     template <class T>
     std::optional<T> GetValue(RemoteConfigKey<T> key) const {
         std::optional<T> record;
-        ReadRecord(key.rawValue,
-                   [&record](const JsonReader& in) { record = FromJsonValue<std::optional<T>>(in.json, in.zone); });
+        ReadRecord(key.rawValue, [&record](const JsonReader& in) { record = TakeRecord<T>(in); });
         return record;
     }
+    template <class T>
+    std::optional<T> GetValue(NeededRemoteConfigKey<T> key) const = delete;
 
     /// As `GetValue`, for a record that the game can't do without: where the value holds none, such as "", "null" or
     /// "{}", or one that does not fit, the shipped record serves, and the log says so.
     template <class T>
-    std::optional<T> GetValueOrShipped(RemoteConfigKey<T> key) const {
+    std::optional<T> GetValueOrShipped(NeededRemoteConfigKey<T> key) const {
         std::optional<T> record;
         int offers = 0;
         ReadRecord(key.rawValue, [&record, &offers](const JsonReader& in) {
             ++offers;
-            if (IsEmptyRecord(in)) {
-                throw JsonError("it holds no record");
-            }
-            record = FromJsonValue<std::optional<T>>(in.json, in.zone);
-            if (!record) {
-                throw JsonError("it holds no record");
-            }
+            record = TakeNeededRecord<T>(in);
         });
         if (record && offers > 1) {
             ReportShippedRecord(key.rawValue);

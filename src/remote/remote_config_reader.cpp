@@ -44,6 +44,18 @@ Json RemoteConfigReader::operator[](RemoteConfigKeyDictionary /*key*/) const {
     throw NotImplementedError("This source reads no dictionaries");
 }
 
+void RemoteConfigReader::Expect(bool fits, const char* rule) {
+    if (!fits) {
+        throw JsonError(rule);
+    }
+}
+
+JsonReader RemoteConfigReader::RecordIn(const RemoteValue& value) {
+    static const TimeZone anyZone;
+    Expect(value.json != nullptr, "expected JSON");
+    return {*value.json, anyZone};
+}
+
 void RemoteConfigReader::ReadRecord(std::string_view key, const RecordReader& read) const {
     const RemoteValue* value = values.Find(key);
     const RemoteValue* shipped = values.FindDefault(key);

@@ -16,6 +16,26 @@ public:
     Json operator[](RemoteConfigKeyDictionary key) const final;
     void ReadRecord(std::string_view key, const RecordReader& read) const final;
 
+    /// Throws JsonError where the read of the key would pass `value` over, as it does a fetched value that does not
+    /// fit. A default has no shipped value behind it, so one that does not fit must be refused before the game runs on
+    /// zeros.
+    template <class T>
+    static void Check(RemoteConfigKey<T> /*key*/, const RemoteValue& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            Expect(value.boolean.has_value(), "expected true or false");
+        } else if constexpr (std::is_integral_v<T>) {
+            Expect(value.integer.has_value(), "expected a whole number");
+        } else if constexpr (std::is_floating_point_v<T>) {
+            Expect(value.number.has_value(), "expected a number");
+        } else if constexpr (!std::is_same_v<T, std::string>) {
+            TakeRecord<T>(RecordIn(value));
+        }
+    }
+    template <class T>
+    static void Check(NeededRemoteConfigKey<T> /*key*/, const RemoteValue& value) {
+        TakeNeededRecord<T>(RecordIn(value));
+    }
+
 protected:
     RemoteConfigReader(const RemoteValueSet& values, const TimeZone& zone) : values(values), zone(zone) {}
 
@@ -35,6 +55,10 @@ private:
             return value ? value->text : "";
         }
     }
+
+    static void Expect(bool fits, const char* rule);
+    /// The JSON of a value, for a check: the zone only places dates, and moves no value out of its range.
+    static JsonReader RecordIn(const RemoteValue& value);
 
     const RemoteValueSet& values;
     const TimeZone& zone;

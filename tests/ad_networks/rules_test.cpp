@@ -21,7 +21,7 @@ protected:
     uint32_t retentionDay = 0;
     TestRemoteConfig remote;
     AdsSessionValues session{scheduler};
-    AdsHistory history{session, scheduler};
+    AdsHistory history{session};
     AdsAppValues appValues{preferences};
     AdsControllerConfigProvider provider = Provider();
     ApplovinAdsConditions conditions{remote, history, appValues, provider};
@@ -107,6 +107,29 @@ TEST_F(AdRules, InterstitialsWaitForTheLevelAndForEveryCooldown) {
     EXPECT_EQ(secondsRefused(), 31);
     preferences.SetTotalLevelIndex(4);
     EXPECT_EQ(secondsRefused(), 99);
+}
+
+TEST_F(AdRules, ACooldownOfTenSecondsIsOverAfterSixHundredFramesAndNotOneSooner) {
+    remote.Set(Keys::interstitialStartShowingLevel, 0);
+    remote.Set(Keys::interstitialRestartCooldown, 10);
+    remote.Set(Keys::interstitialAfterRewardCooldown, 10);
+    conditions.Configure();
+    appValues.isLevelRestarted = true;
+    // Whatever time the game has run for before, as the frames of 1/60 s that went by add up one by one.
+    for (const long before : {0L, 1L, 599L, 7'777L, 216'000L}) {
+        for (const bool afterRewarded : {false, true}) {
+            session.Reset();
+            scheduler.RunFor(static_cast<double>(before) / 60);
+            afterRewarded ? session.RewardedAdShown("") : session.InterstitialShown("");
+            for (int frame = 1; frame <= 601; ++frame) {
+                scheduler.Step();
+                if (frame >= 599) {
+                    EXPECT_EQ(conditions.CanShowInterstitial(""), frame > 600)
+                        << frame << " frames after a show, " << before << " frames in, rewarded " << afterRewarded;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AdRules, AlternativeUnitsServeUpToTheirLevelAndRegularOnesAfterIt) {

@@ -256,6 +256,8 @@ TEST_F(StartUp, ABadValueInAnySettingStopsItAndIsNamed) {
         {{"gifts", {{"giftsConfigurations", Json::parse(R"([{"id": "a", "giftVisual": 1}, {"id": "a"}])")}}}},
         {{"gifts", {{"giftsConfigurations", Json::parse(R"([{"id": "a", "giftVisual": 4}])")}}}},
         {{"goals", {{"defaultPacks", Json::array()}}}},
+        {{"app", {{"dailyGameType", 3}}}},
+        {{"remote_config", {{"defaults", {{"shop_data", Json::object()}}}}}},
     };
     const PackagedFiles files;
     for (const std::string& file : files.List("settings")) {

@@ -80,6 +80,19 @@ TEST_F(Tasks, EachDelayFollowsItsClock) {
     EXPECT_TRUE(scaled.IsDone());
 }
 
+TEST_F(Tasks, FramesAddUpToTheirSpanExactlyOnEveryClock) {
+    for (const int rate : {24, 60, 144}) {
+        Scheduler clocks;
+        clocks.timeScale = 0.5;
+        for (int frame = 0; frame < rate * 1000; ++frame) {
+            clocks.Step(1.0 / rate);
+        }
+        EXPECT_EQ(clocks.Now(Clock::Real), 1000) << rate;
+        EXPECT_EQ(clocks.Now(Clock::Unscaled), 1000) << rate;
+        EXPECT_EQ(clocks.Now(Clock::Scaled), 500) << rate;
+    }
+}
+
 TEST_F(Tasks, FrameWaits) {
     bool ready = false;
     scheduler.BeginFrame(0.1);

@@ -122,6 +122,8 @@ TEST(JsonMapping, ErrorsNameTheMember) {
         {R"({"Best":"plum"})", "Best: unknown name"},
         {"null", "expected an object"},
         {"{", "not valid JSON at byte 2"},
+        // A NUL, after which a parser would stop reading.
+        {std::string(R"({"Best":"pear"})") + '\0' + R"({"Best":"plum"})", "not valid JSON at byte 16"},
         {std::string(100'000, '['), "nested too deeply"},
     };
     for (const auto& [text, message] : cases) {

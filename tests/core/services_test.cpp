@@ -61,7 +61,8 @@ using Core = ServiceFixture;
 TEST_F(Core, TheDailyModeComesFromTheSettingsAndMustBeOne) {
     Configure(R"({"app": {"dailyGameType": "KittyQuestion"}})");
     EXPECT_EQ(LoadAppSettings(settings).dailyGameType, DailyGameType::KittyQuestion);
-    for (const std::string wrong : {"\"None\"", "\"Hard\"", "4"}) {
+    // A number is refused even where it is an enumerator's: the file names the mode.
+    for (const std::string wrong : {"\"None\"", "\"Hard\"", "4", "3", "1"}) {
         Configure(R"({"app": {"dailyGameType": )" + wrong + "}}");
         EXPECT_THROW(LoadAppSettings(settings), SettingsError) << wrong;
     }

@@ -86,7 +86,7 @@ TEST_F(Handshake, AnUnknownSendersLinksChangeNothing) {
     EXPECT_EQ(Updates(), 1);
 }
 
-TEST_F(Handshake, APendingRequestEndsWithTheNextLinkOfAnyKind) {
+TEST_F(Handshake, APendingRequestOutlivesEveryLinkButItsAnswer) {
     struct Case {
         const char* name;
         std::string link;
@@ -94,17 +94,31 @@ TEST_F(Handshake, APendingRequestEndsWithTheNextLinkOfAnyKind) {
     };
     const std::vector<Case> cases = {
         {"an empty token is a wrong one", std::string(enable) + "?token=", true},
+        {"a forged token", std::string(enable) + "?token=00000000000000000000000000000000", true},
+        {"the token of the other action", "", true},
         {"another scheme", "com.pellarin.other://ServiceMenu/enableMenu?token=x", false},
         {"another path", "com.pellarin.ringlet://ServiceMenu/EnableMenu?token=x", false},
+        {"an action that the menu lacks", "com.pellarin.ringlet://ServiceMenu/resetMenu?token=x", false},
+        {"a link of the game's own", "com.pellarin.ringlet://daily", false},
+        {"a web page", "https://example.com/", false},
     };
     for (const auto& [name, link, handled] : cases) {
         ASSERT_TRUE(menu.Handle(enable)) << name;
         const std::string reply = Reply("enableMenu");
-        EXPECT_EQ(menu.Handle(link), handled) << name;
-        EXPECT_TRUE(menu.Handle(reply)) << name << ": the old token is gone, so this starts a new request";
+        const std::string wrong = link.empty() ? Reply("disableMenu") : link;
+        EXPECT_EQ(menu.Handle(wrong), handled) << name;
         EXPECT_FALSE(menu.IsMenuEnabled()) << name;
-        EXPECT_FALSE(menu.Handle("https://example.com/")) << name << ": ends the request that the reply began";
+        EXPECT_TRUE(menu.Handle(reply)) << name;
+        EXPECT_TRUE(menu.IsMenuEnabled()) << name << ": the companion's answer still counts";
+        EXPECT_TRUE(menu.Handle(reply)) << name;
+        EXPECT_EQ(opened.size(), 2U) << name << ": an answer that was taken asks anew";
+
+        ASSERT_TRUE(menu.Handle(disable));
+        ASSERT_TRUE(menu.Handle(Reply("disableMenu")));
+        ASSERT_FALSE(menu.IsMenuEnabled());
+        opened.clear();
     }
+    EXPECT_EQ(Updates(), 2 * static_cast<int>(cases.size()));
 }
 
 TEST_F(Handshake, AReplyCountsOnlyForTheActionThatWasAsked) {

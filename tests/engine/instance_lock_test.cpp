@@ -1,6 +1,11 @@
 #include "engine/platform/instance_lock.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "engine/services/files.h"
 #include "support/temp_folder.h"
@@ -24,6 +29,38 @@ TEST(InstanceLock, SecondStartHandsItsLinkToTheFirst) {
         EXPECT_EQ(std::filesystem::status(folder + "/instance.socket").permissions() & ~perms::owner_all, perms::none);
     }
     EXPECT_TRUE(InstanceLock(folder).IsFirst());
+}
+
+TEST(InstanceLock, ALinkTooLongToHandOverIsRefusedOnBothSides) {
+    const TempFolder temp;
+    const std::string folder = temp / "data";
+    const InstanceLock first(folder);
+    const InstanceLock second(folder);
+    const std::string longest = "ringlet://" + std::string(InstanceLock::maxLinkBytes - 10, 'x');
+    EXPECT_TRUE(second.Send(longest));
+    EXPECT_EQ(first.Receive(), longest);
+    try {
+        second.Send(longest + "x");
+        ADD_FAILURE() << "sent";
+    } catch (const std::length_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "the link is 8193 bytes long, and the game that holds the data folder takes links "
+                     "of up to 8192 bytes");
+    }
+    EXPECT_EQ(first.Receive(), std::nullopt);
+
+    // What another program of this user may send past the check: dropped whole, not cut to a link that opens.
+    const int raw = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string path = folder + "/instance.socket";
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const std::string huge = "ringlet://" + std::string(120 * 1024, 'x');
+    ASSERT_GT(sendto(raw, huge.data(), huge.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(raw);
+    EXPECT_EQ(first.Receive(), std::nullopt);
+    EXPECT_TRUE(second.Send("ringlet://after"));
+    EXPECT_EQ(first.Receive(), "ringlet://after");
 }
 
 TEST(InstanceLock, HoldsTheFolderWhateverIsDeletedInIt) {

@@ -168,12 +168,16 @@ TEST_F(Package, ThePlayersSettingsReplaceSingleMembersInAnyLetterCase) {
 }
 
 TEST_F(Package, UnusableSettingsNameTheFileAndTheMember) {
-    const std::pair<const char*, const char*> cases[] = {{R"({"ads": {"fill": "yes"}})", "ads.fill"},
-                                                         {R"({"ads": 3})", "ads"},
-                                                         {R"({"ads": {"count": "x"}})", "count"},
-                                                         {R"({"ads": {"prices": null}})", "ads.prices"},
-                                                         {"[]", "object"},
-                                                         {"{", "JSON"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"ads": {"fill": "yes"}})", "ads.fill"},
+        {R"({"ads": 3})", "ads"},
+        {R"({"ads": {"count": "x"}})", "count"},
+        {R"({"ads": {"prices": null}})", "ads.prices"},
+        {"[]", "object"},
+        {"{", "JSON"},
+        // All that follows a NUL would otherwise go unread.
+        {std::string(R"({"ads": {"fill": false}})") + '\0' + R"({"ads": {"fill": "yes"}})", "JSON at byte 25"},
+    };
     const auto path = folder / "mine.json";
     for (const auto& [text, member] : cases) {
         WriteFile(path, text);

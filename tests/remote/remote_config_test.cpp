@@ -17,7 +17,7 @@ using Levels = std::vector<int>;
 TEST(ShippedDefaults, CoverEveryDeclaredKeyInItsType) {
     const TestRemoteConfig remote;
     const auto keys = ReadFile(SourceDir() + "/src/remote/keys.h").value();
-    const std::regex declaration(R"re(constexpr RemoteConfigKey(\w*)[^;"]*"([^"]+)")re");
+    const std::regex declaration(R"re(constexpr (?:Needed)?RemoteConfigKey(\w*)[^;"]*"([^"]+)")re");
     size_t count = 0;
     for (std::sregex_iterator key(keys.begin(), keys.end(), declaration), end; key != end; ++key, ++count) {
         const std::string type = (*key)[1];

@@ -168,7 +168,7 @@ TEST_F(ServerConfig, IsTheGamesSourceWhenTheSettingsAskForIt) {
     EXPECT_EQ(remote.config[Keys::undoInitialCount], 7) << "a tester's default";
     EXPECT_EQ(DumpJson(remote.config[RemoteConfigKeyList{"rate_us_show_levels"}]), "[17,40,100]");
     EXPECT_EQ(remote.config[RemoteConfigKeyDictionary{"shop_data"}].at("LevelCompleteReward"), 20);
-    EXPECT_EQ(remote.config.GetValue(Keys::shopData)->levelCompleteReward, 20);
+    EXPECT_EQ(remote.config.GetValueOrShipped(Keys::shopData)->levelCompleteReward, 20);
     Await(remote.config.Configure());
     RunUntil([this] { return changes > 0; });
     EXPECT_EQ(remote.config[Keys::undoSteps], 8);

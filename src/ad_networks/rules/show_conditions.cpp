@@ -7,13 +7,12 @@
 #include "ads/ads_app_values.h"
 #include "ads/ads_debug.h"
 #include "base/enum.h"
-#include "base/scheduler.h"
 #include "remote/keys.h"
 
 namespace PL {
 
 double AdsHistory::SecondsSinceLast(Ad adType) const {
-    return scheduler.Now(Clock::Unscaled) - sessionValues.GetLastTimeAdWasShown(adType);
+    return sessionValues.SecondsSinceLastShow(adType);
 }
 
 bool CompositeAdCondition::IsMet(const std::string& placement) const {

@@ -13,7 +13,6 @@ class AdsAppValues;
 class AdsConfig;
 class AdsControllerConfigProvider;
 class IRemoteConfigValues;
-class Scheduler;
 
 /// One show rule. Rules hold no counters, so replacing one loses nothing.
 class IAdsCondition {
@@ -25,12 +24,11 @@ public:
 
 using AdsConditionList = std::vector<std::unique_ptr<IAdsCondition>>;
 
-/// The run's counters, with the clock that they were written by.
+/// The run's counters.
 struct AdsHistory {
     double SecondsSinceLast(Ad adType) const;
 
     const IAdsSessionValues& sessionValues;
-    const Scheduler& scheduler;
 };
 
 /// Met when all of its rules are. They are asked in order, up to the first refusal.

@@ -16,6 +16,9 @@ public:
     virtual double GetTimeSinceAppStart() const = 0;
     /// In unscaled seconds; the lowest double before the first show. Banners have no such time.
     virtual double GetLastTimeAdWasShown(Ad adType) const = 0;
+    /// Unscaled seconds since the last show, exact to the frame, so that a cooldown of 10 s is over 10 s after it and
+    /// not a hair before; infinite before the first show.
+    virtual double SecondsSinceLastShow(Ad adType) const = 0;
     virtual std::string GetLastShownAdPlacement(Ad adType) const = 0;
     virtual int GetConsecutiveSkips(const std::string& placement) const = 0;
     virtual int GetInterstitialTriggerCount(const std::string& placement) const = 0;

@@ -38,7 +38,7 @@ HostApplication::HostApplication(ApplicationLinkInfo info, const ServiceApplicat
 bool HostApplication::Handle(const ServiceUri& uri) {
     const ServiceMenuAction action = uris.ServiceMenuActionFrom(uri);
     if (action == ServiceMenuAction::Unknown) {
-        pending.reset();
+        // Another application's link, or one of the game's own: the companion may still answer.
         return false;
     }
     std::optional<std::string> token;
@@ -53,9 +53,15 @@ bool HostApplication::Handle(const ServiceUri& uri) {
         pending = expected ? std::optional<Request>({action, *expected}) : std::nullopt;
         return true;
     }
-    // An answer counts only for the action that was asked, so that a reply to a lock can't be rewritten into an unlock.
-    const Request asked = *std::exchange(pending, std::nullopt);
-    if (action == asked.action && token == asked.token && performAction) {
+    // Only the answer ends the wait: anyone may send the game a link, and a forged one must not cancel the request
+    // that the companion is about to answer. An answer counts only for the action that was asked, so that a reply to
+    // a lock can't be rewritten into an unlock.
+    if (action != pending->action || token != pending->token) {
+        EngineLog::Warning("A link to the service menu carries a token that answers no request");
+        return true;
+    }
+    pending.reset();
+    if (performAction) {
         performAction(action);
     }
     return true;

@@ -35,10 +35,10 @@ private:
     ServiceRequestSubscriber subscriber;
 };
 
-/// This game's side of the handshake. A request link makes it ask the companion; the next service-menu link with a
-/// token is taken as the companion's reply, and acted on only if it is for the action asked and carries the token of
-/// that request. A link without a token is always a request, so a companion that never answered leaves nothing in the
-/// way.
+/// This game's side of the handshake. A request link makes it ask the companion, and the wait ends only with the reply
+/// that is for the action asked and carries the token of that request; other links, and replies that fit no request,
+/// leave it waiting. A link without a token is always a request, so a companion that never answered leaves nothing in
+/// the way.
 class HostApplication {
 public:
     HostApplication(ApplicationLinkInfo info, const ServiceApplication& serviceApplication);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -13,11 +14,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "engine/services/engine_log.h"
+
 namespace PL {
 namespace {
 
 constexpr const char* socketName = "instance.socket";
-constexpr size_t maxLinkBytes = 8192;
 
 int Checked(int result, const std::string& directory) {
     if (result < 0) {
@@ -96,14 +98,27 @@ bool InstanceLock::Renew() {
 }
 
 bool InstanceLock::Send(std::string_view link) const {
+    if (link.size() > maxLinkBytes) {
+        throw std::length_error(fmt::format(
+            "the link is {} bytes long, and the game that holds the data folder takes links of up to {} bytes",
+            link.size(), maxLinkBytes));
+    }
     const sockaddr_un address = SocketAddress(folder.number);
-    return link.size() <= maxLinkBytes && sendto(channel.number, link.data(), link.size(), 0,
-                                                 reinterpret_cast<const sockaddr*>(&address), sizeof address) >= 0;
+    return sendto(channel.number, link.data(), link.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+                  sizeof address) >= 0;
 }
 
 std::optional<std::string> InstanceLock::Receive() const {
     std::array<char, maxLinkBytes> buffer;
-    const ssize_t size = recv(channel.number, buffer.data(), buffer.size(), 0);
+    // With MSG_TRUNC the size is the datagram's own, so a cut link is told from a whole one and opens nothing.
+    const ssize_t size = recv(channel.number, buffer.data(), buffer.size(), MSG_TRUNC);
+    if (size > static_cast<ssize_t>(buffer.size())) {
+        EngineLog::Warning(
+            fmt::format("a later start handed over a link of {} bytes, longer than the {} that the game "
+                        "takes, and it was dropped",
+                        size, maxLinkBytes));
+        return std::nullopt;
+    }
     return size < 0 ? std::nullopt : std::optional(std::string(buffer.data(), static_cast<size_t>(size)));
 }
 

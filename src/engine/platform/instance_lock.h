@@ -13,10 +13,15 @@ public:
     /// Makes the folder if need be. Throws std::system_error where it can't be written.
     explicit InstanceLock(const std::string& dataDirectory);
 
+    /// The longest link that is handed over: far beyond any link that an application or a page makes, and a single
+    /// datagram that the first process reads at once.
+    static constexpr size_t maxLinkBytes = 8192;
+
     bool IsFirst() const { return isFirst; }
-    /// From a later process to the first. The link may be empty. False if the first did not take it.
+    /// From a later process to the first. The link may be empty. False if the first did not take it. Throws
+    /// std::length_error for a link longer than `maxLinkBytes`, before anything is sent.
     bool Send(std::string_view link) const;
-    /// The next link that a later process has sent. Never blocks.
+    /// The next link that a later process has sent. Never blocks. One that is too long is dropped whole.
     std::optional<std::string> Receive() const;
     /// Takes the folder that stands at the path now, once the one that was taken has been deleted and made again, so
     /// that no later process takes the new one. False if one has taken it already. Throws as the constructor does.
