@@ -17,6 +17,18 @@ void StoreWrite(benchmark::State& state) {
 }
 BENCHMARK(StoreWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+/// As a won level pays: a write that waits for the disk, and the log folded into the file after it.
+void StoreWriteAndFold(benchmark::State& state) {
+    const TempFolder folder;
+    PreferenceStore store(folder / "prefs.db");
+    int value = 0;
+    for ([[maybe_unused]] auto step : state) {
+        store.SetInt("game_total_level_index", ++value);
+        store.FoldLogIn();
+    }
+}
+BENCHMARK(StoreWriteAndFold)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 void JournalLine(benchmark::State& state) {
     const TempFolder folder;
     Journal journal(folder / "journal.jsonl");

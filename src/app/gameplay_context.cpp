@@ -76,6 +76,8 @@ GameplayContext::GameplayContext(ProjectContext& project)
           .focusChanged = project.engine.focusChanged,
           .isInMonetizationArea = [&project] { return project.ads.controller.MonetizationAreaHandling().IsInArea(); },
           .isKeyboardVisible = [&project] { return project.engine.input.wantsText; },
-      }) {}
+      }),
+      // Raised inside the transaction that stores the win, whose end the fold waits for.
+      winFolding(levels.facade.levelFinished.Connect([&store = project.engine.store] { store.FoldLogIn(); })) {}
 
 }  // namespace PL

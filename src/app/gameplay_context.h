@@ -2,6 +2,7 @@
 
 #include "ad_networks/game_ads_controller.h"
 #include "analytics/game_analytics.h"
+#include "base/event.h"
 #include "board/board_installer.h"
 #include "core/performance/fps_counter.h"
 #include "core/performance/on_demand_rendering.h"
@@ -33,6 +34,8 @@ struct GameplayContext {
     GameAnalytics analytics;
     BoardInstaller board;
     BasicPushScheduler pushScheduler;
+    /// A won level is what a player would least like to lose with the store's log, or miss in a copy of its file.
+    Connection winFolding;
 };
 
 }  // namespace PL

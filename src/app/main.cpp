@@ -58,7 +58,7 @@ int Play(EngineOptions options, const std::string& url) {
             }
         });
         // A data folder made anew after it was deleted is held as the old one was, so no second game takes it.
-        const Connection relock = game.engine.storeMadeAnew.Connect([&lock](const std::string&) {
+        const Connection relock = game.engine.storeMadeAnew.Connect([&lock](const std::string&, const std::string&) {
             if (!lock.Renew()) {
                 EngineLog::Warning("another process took the data folder that was made anew");
             }

@@ -87,7 +87,9 @@ Engine::Engine(EngineOptions engineOptions)
     };
     store.onWriteRecovered = [this] { scheduler.Guard([this] { storeWriteRecovered.Raise(); }); };
     store.onCopyKept = [this](const std::string& path) { scheduler.Guard([&] { storeCopyKept.Raise(path); }); };
-    store.onMadeAnew = [this](const std::string& path) { scheduler.Guard([&] { storeMadeAnew.Raise(path); }); };
+    store.onMadeAnew = [this](const std::string& path, const std::string& foundMovedTo) {
+        scheduler.Guard([&] { storeMadeAnew.Raise(path, foundMovedTo); });
+    };
     connections += pauseChanged.Connect([this](bool value) { audio.SetSuspended(value); });
     UpdateDevice();
     connections += display.resized.Connect([this] { UpdateDevice(); });
@@ -168,11 +170,19 @@ void Engine::SetFocus(bool value) {
         input.CancelPointers();
     }
     scheduler.Guard([&] { focusChanged.Raise(value); });
+    if (!value) {
+        // A game in the background may be killed without a word, or its file copied alone, and it is not in the
+        // player's eye: what it wrote as it went there reaches the file itself.
+        store.FoldLogIn();
+    }
 }
 
 void Engine::SetPaused(bool value) {
     if (!quit && std::exchange(paused, value) != value) {
         scheduler.Guard([&] { pauseChanged.Raise(value); });
+        if (value) {
+            store.FoldLogIn();
+        }
     }
 }
 

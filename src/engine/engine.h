@@ -109,8 +109,9 @@ public:
     Event<> storeWriteRecovered;
     /// Where the store kept a copy of itself that held values it could not read.
     Event<const std::string&> storeCopyKept;
-    /// Where the store made its file again, after it was deleted under the game.
-    Event<const std::string&> storeMadeAnew;
+    /// Where the store made its file again, after it or its log was deleted under the game, and where the file that
+    /// had taken its place was moved, if one had.
+    Event<const std::string&, const std::string&> storeMadeAnew;
 
     Scheduler scheduler;
     WallClock clock;

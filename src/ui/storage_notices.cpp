@@ -51,8 +51,10 @@ StorageNotices::StorageNotices(Engine& engine, IFeedbackService& feedback, ISoun
         tellKept(engine.store.KeptCopy());
     }
     scope.Listen(engine.storeCopyKept, tellKept);
-    scope.Listen(engine.storeMadeAnew, [this, &engine](const std::string& path) {
-        Tell("popup.storage.anew.title", engine.strings.Format("popup.storage.anew", path));
+    scope.Listen(engine.storeMadeAnew, [this, &engine](const std::string& path, const std::string& foundMovedTo) {
+        Tell("popup.storage.anew.title", foundMovedTo.empty()
+                                             ? engine.strings.Format("popup.storage.anew", path)
+                                             : engine.strings.Format("popup.storage.replaced", foundMovedTo));
     });
     // The notice is told once, and the mark stays for as long as nothing is saved, so that levels played after the
     // notice was closed are not taken for safe.

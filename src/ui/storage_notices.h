@@ -28,8 +28,8 @@ public:
 
 /// Keeps the player from believing that progress is safe when it is not: a disk that refuses writes is told once, and
 /// marked until a write succeeds again; a store that could not be read in full is told with the place where it was
-/// kept; a store made anew after its folder was deleted is told with its new place. Lives for the whole run, above
-/// every screen.
+/// kept; a store made anew after its folder or its log was deleted is told with its new place, and one made anew after
+/// another file took its place with where that file was kept. Lives for the whole run, above every screen.
 class StorageNotices {
 public:
     StorageNotices(Engine& engine, IFeedbackService& feedback, ISoundService& sound);

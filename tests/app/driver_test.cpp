@@ -1,11 +1,13 @@
 #include "drive/driver.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/services/preference_store.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
 
@@ -80,6 +82,30 @@ TEST(Driver, AQuitThatCanNotSaveFailsAndTheDiskKeepsTheOldProgress) {
     EXPECT_EQ(driver.Execute("expect /position 3")["ok"], true) << driver.Execute("state")["position"];
     EXPECT_EQ(driver.Execute("expect /level/UndoHistory []")["ok"], true);
     testing::internal::GetCapturedStderr();
+}
+
+// The file alone is what a copy of it holds, and all that is left once its log is lost.
+TEST(Driver, AWonLevelAndAGameGoneToTheBackgroundReachTheStoresFileItself) {
+    const TempFolder folder;
+    const auto fileAlone = [&] {
+        const std::string copy = folder / "copy.db";
+        std::filesystem::copy_file(folder / "prefs.db", copy, std::filesystem::copy_options::overwrite_existing);
+        return PreferenceStore(copy).All();
+    };
+    Driver driver({.dataDirectory = folder.path});
+    ASSERT_EQ(driver.Execute("play 3")["ok"], true);
+    EXPECT_EQ(PreferenceStore::NumberOf<int>(fileAlone()["game_total_level_index"]), 3);
+
+    ASSERT_EQ(driver.Execute("tap hud.menu")["ok"], true);
+    ASSERT_EQ(driver.Execute("tap settings.sound")["ok"], true);
+    EXPECT_NE(fileAlone(), driver.session.GetEngine().store.All());
+    for (const char* background : {"focus 0", "pause"}) {
+        ASSERT_EQ(driver.Execute(background)["ok"], true);
+        EXPECT_EQ(fileAlone(), driver.session.GetEngine().store.All()) << background;
+        driver.Execute("resume");
+        driver.Execute("focus 1");
+        driver.Execute("tap settings.sound");
+    }
 }
 
 TEST(Driver, SameSeedAndScriptGiveTheSameAnswers) {

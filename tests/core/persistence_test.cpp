@@ -14,12 +14,16 @@ namespace {
 using Persistence = ServiceFixture;
 
 TEST_F(Persistence, StoresEachTypeInItsFixedForm) {
-    const std::pair<double, const char*> numbers[] = {
-        {0.1, "0.10000000000000001"}, {2.0, "2"}, {1e20, "1E+20"}, {-0.25, "-0.25"}};
-    for (const auto& [number, text] : numbers) {
+    // Beyond 2^53 a double no longer counts one by one, and what is stored there counts as damaged.
+    const std::tuple<double, const char*, double> numbers[] = {{0.1, "0.10000000000000001", 0.1},
+                                                               {2.0, "2", 2.0},
+                                                               {1e-5, "1.0000000000000001E-05", 1e-5},
+                                                               {1e20, "1E+20", 7},
+                                                               {-0.25, "-0.25", -0.25}};
+    for (const auto& [number, text, read] : numbers) {
         persistence.Save("number", number);
         EXPECT_EQ(store.GetString("number"), text);
-        EXPECT_EQ(persistence.LoadDouble("number", 7), number);
+        EXPECT_EQ(persistence.LoadDouble("number", 7), read);
     }
 
     persistence.Save("text", "literal");
@@ -74,7 +78,13 @@ TEST_F(Persistence, TheFirstWriteOverAValueThatCouldNotBeReadKeepsACopyFirst) {
         {std::string("15\0", 3), [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, true},
         {std::string("{\"AvailableItems\":"),
          [](const IPrefsPersistence& read) { read.LoadJson<std::vector<int>>("key"); }, true},
-        {std::string("12"), [](const IPrefsPersistence& read) { read.LoadInt("key"); }, true},
+        {std::string(" 12"), [](const IPrefsPersistence& read) { read.LoadInt("key"); }, true},
+        {std::string("12"), [](const IPrefsPersistence& read) { read.LoadInt("key"); }, false},
+        {std::string("9223372036854775808"), [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, true},
+        {std::string("1e3"), [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, true},
+        {std::string(" 100"), [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, true},
+        {2'000'000'000, [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, false},
+        {std::string(" 5"), [](const IPrefsPersistence& read) { read.LoadDateTime("key", {}); }, true},
         {12, [](const IPrefsPersistence& read) { read.LoadString("key"); }, true},
         {std::string("12:30"), [](const IPrefsPersistence& read) { read.LoadDateTime("key", {}); }, true},
         {std::string("150"), [](const IPrefsPersistence& read) { read.LoadDouble("key", 0); }, false},

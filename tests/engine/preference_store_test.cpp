@@ -1,6 +1,7 @@
 #include "engine/services/preference_store.h"
 
 #include <filesystem>
+#include <limits>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -21,6 +22,14 @@ struct Store : testing::Test {
     }
 
     PreferenceStore::Values OnDisk() const { return PreferenceStore(path).All(); }
+
+    /// The file alone, as a copy of it or a power cut could leave it: what the log holds may be lost.
+    PreferenceStore::Values FileAlone() const {
+        const std::string copy = folder / "alone.db";
+        std::filesystem::remove(copy + "-wal");
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+        return PreferenceStore(copy).All();
+    }
 
     TempFolder folder;
     std::string path = folder / "prefs.db";
@@ -58,13 +67,6 @@ TEST_F(Store, ATransactionReachesTheDiskWholeAtItsOutermostEnd) {
 }
 
 TEST_F(Store, PutOffWaitsStillWriteAtOnceAndTheFileTakesAllAtTheWait) {
-    // The file alone, as a power cut could leave it: what the log holds may be lost.
-    const auto fileAlone = [&] {
-        const std::string copy = folder / "alone.db";
-        std::filesystem::remove(copy + "-wal");
-        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
-        return PreferenceStore(copy).All();
-    };
     PreferenceStore store(path);
     store.PutOffDiskWaits();
     {
@@ -75,10 +77,10 @@ TEST_F(Store, PutOffWaitsStillWriteAtOnceAndTheFileTakesAllAtTheWait) {
     // Far more than the log holds before it is folded in, which must wait until the log is sure to be on the disk.
     store.SetString("pages", std::string(size_t{8} << 20, 'x'));
     EXPECT_EQ(OnDisk(), store.All());
-    EXPECT_TRUE(fileAlone().empty());
+    EXPECT_TRUE(FileAlone().empty());
 
     EXPECT_TRUE(store.WaitForDisk());
-    EXPECT_EQ(fileAlone(), store.All());
+    EXPECT_EQ(FileAlone(), store.All());
     // From then on each write waits for the disk as it did.
     store.SetInt("launches", 4);
     EXPECT_EQ(OnDisk(), store.All());
@@ -122,7 +124,7 @@ TEST_F(Store, AFileDeletedUnderItIsMadeAnewWithEverything) {
     std::filesystem::create_directory(folder / "data");
     PreferenceStore store(inner);
     std::vector<std::string> madeAnew;
-    store.onMadeAnew = [&madeAnew](const std::string& where) { madeAnew.push_back(where); };
+    store.onMadeAnew = [&madeAnew](const std::string& where, const std::string&) { madeAnew.push_back(where); };
     store.SetInt("level", 4);
     store.SetString("skins", "owned");
     testing::internal::CaptureStderr();
@@ -141,6 +143,145 @@ TEST_F(Store, AFileDeletedUnderItIsMadeAnewWithEverything) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(madeAnew.size(), 2U);
     EXPECT_EQ(PreferenceStore(inner).All(), store.All());
+}
+
+TEST_F(Store, ALogDeletedUnderItIsToldOnceAndEverythingIsWrittenAnew) {
+    for (const bool isIndexDeleted : {false, true}) {
+        SCOPED_TRACE(isIndexDeleted ? "with its index" : "alone");
+        std::filesystem::remove(path);
+        PreferenceStore store(path);
+        std::vector<std::string> madeAnew;
+        store.onMadeAnew = [&madeAnew](const std::string& where, const std::string& found) {
+            madeAnew.push_back(where + found);
+        };
+        store.SetInt("level", 4);
+        store.SetString("skins", "owned");
+        std::filesystem::remove(path + "-wal");
+        if (isIndexDeleted) {
+            std::filesystem::remove(path + "-shm");
+        }
+        testing::internal::CaptureStderr();
+        store.SetInt("level", 5);
+        store.SetInt("coins", 80);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("prefs.db-wal was deleted"), std::string::npos);
+        EXPECT_EQ(madeAnew, std::vector{path});
+        // As the next start after a kill would find it.
+        EXPECT_EQ(OnDisk(), store.All());
+        EXPECT_EQ(store.All().size(), 3);
+    }
+}
+
+TEST_F(Store, AFoldLeavesTheFileAloneHoldingEverythingAtTheEndOfATransaction) {
+    PreferenceStore store(path);
+    store.SetInt("level", 3);
+    EXPECT_TRUE(FileAlone().empty());
+    store.FoldLogIn();
+    EXPECT_EQ(FileAlone(), store.All());
+    {
+        const PreferenceStore::Transaction win(store);
+        store.SetInt("level", 4);
+        store.FoldLogIn();
+        store.SetInt("coins", 50);
+    }
+    EXPECT_EQ(FileAlone(), store.All());
+    // Kept in the log until the first picture's wait, since a log not yet on the disk can't be folded in safely.
+    store.PutOffDiskWaits();
+    store.SetInt("level", 5);
+    store.FoldLogIn();
+    EXPECT_EQ(FileAlone().at("level"), PreferenceStore::Value(int64_t{4}));
+    store.WaitForDisk();
+    EXPECT_EQ(FileAlone(), store.All());
+}
+
+TEST_F(Store, AnotherFileInItsPlaceIsMovedAsideBeforeEverythingIsWrittenAnew) {
+    const std::string other = folder / "other.db";
+    PreferenceStore(other).SetInt("level", 40);
+    for (const auto& found : {ReadFile(other).value(), std::string(5000, '?')}) {
+        const TempFolder place;
+        const std::string at = place / "prefs.db";
+        PreferenceStore store(at);
+        std::vector<std::string> madeAnew;
+        store.onMadeAnew = [&madeAnew](const std::string& where, const std::string& movedTo) {
+            madeAnew.push_back(where + " " + movedTo);
+        };
+        store.SetInt("level", 5);
+        WriteFile(at + ".new", found);
+        std::filesystem::rename(at + ".new", at);
+        testing::internal::CaptureStderr();
+        store.SetInt("coins", 80);
+        store.SetInt("level", 6);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("another file took the place"), std::string::npos);
+        EXPECT_EQ(madeAnew, std::vector{at + " " + at + ".found"});
+        EXPECT_EQ(ReadFile(at + ".found"), found);
+        // This run's log holds nothing that the memory does not.
+        EXPECT_FALSE(std::filesystem::exists(at + ".found-wal"));
+        EXPECT_EQ(PreferenceStore(at).All(), store.All());
+    }
+}
+
+TEST(StoredNumbers, HaveOneRuleWhicheverWayTheyAreKept) {
+    using Value = PreferenceStore::Value;
+    constexpr auto none = std::nullopt;
+    constexpr int64_t largest = std::numeric_limits<int64_t>::max();
+    constexpr int64_t smallest = std::numeric_limits<int64_t>::min();
+    struct Row {
+        Value stored;
+        std::optional<int> asInt;
+        std::optional<int64_t> asInt64;
+        std::optional<float> asFloat;
+        std::optional<double> asDouble;
+    };
+    const Row rows[] = {
+        {int64_t{12}, 12, 12, 12.0f, 12.0},
+        {"12", 12, 12, 12.0f, 12.0},
+        {12.0, 12, 12, 12.0f, 12.0},
+        {"-7", -7, -7, -7.0f, -7.0},
+        {"0", 0, 0, 0.0f, 0.0},
+        {"12.5", none, none, 12.5f, 12.5},
+        {-0.25, none, none, -0.25f, -0.25},
+        {"0.10000000000000001", none, none, 0.1f, 0.1},
+        {"1.0000000000000001E-05", none, none, 1e-5f, 1e-5},
+        // Each type's own range: a float counts one by one up to 2^24, a double up to 2^53.
+        {int64_t{1} << 24, 1 << 24, int64_t{1} << 24, 16777216.0f, 16777216.0},
+        {"16777217", 16777217, 16777217, none, 16777217.0},
+        {int64_t{2147483648}, none, 2147483648, none, 2147483648.0},
+        {"2147483648", none, 2147483648, none, 2147483648.0},
+        {"9007199254740992", none, int64_t{1} << 53, none, 9007199254740992.0},
+        {"9007199254740993", none, (int64_t{1} << 53) + 1, none, none},
+        {largest, none, largest, none, none},
+        {"9223372036854775807", none, largest, none, none},
+        {"9223372036854775808", none, none, none, none},
+        {"-9223372036854775808", none, smallest, none, none},
+        {-9223372036854775808.0, none, smallest, none, none},
+        {9223372036854775808.0, none, none, none, none},
+        {"1E+20", none, none, none, none},
+        {1e300, none, none, none, none},
+        {std::numeric_limits<double>::quiet_NaN(), none, none, none, none},
+        {std::numeric_limits<double>::infinity(), none, none, none, none},
+        // Text that is not exactly a number as the game writes one.
+        {"1e3", none, none, none, none},
+        {"1E3", none, none, none, none},
+        {" 100", none, none, none, none},
+        {"100 ", none, none, none, none},
+        {"+100", none, none, none, none},
+        {"0100", none, none, none, none},
+        {".5", none, none, none, none},
+        {"5.", none, none, none, none},
+        {"1,5", none, none, none, none},
+        {"0x10", none, none, none, none},
+        {"inf", none, none, none, none},
+        {"-", none, none, none, none},
+        {"", none, none, none, none},
+        {std::string("15\0", 3), none, none, none, none},
+        {Value{}, none, none, none, none},
+    };
+    for (const auto& [stored, asInt, asInt64, asFloat, asDouble] : rows) {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        EXPECT_EQ(PreferenceStore::NumberOf<int>(stored), asInt);
+        EXPECT_EQ(PreferenceStore::NumberOf<int64_t>(stored), asInt64);
+        EXPECT_EQ(PreferenceStore::NumberOf<float>(stored), asFloat);
+        EXPECT_EQ(PreferenceStore::NumberOf<double>(stored), asDouble);
+    }
 }
 
 TEST_F(Store, AFolderThatCannotBeWrittenIsAnError) {

@@ -163,7 +163,7 @@ TEST_F(StarsServiceTest, SetsAStoredCountThatTheGameNeverWroteRightAsAResumedLev
     using RatingQuestConstants::leaderboardLevelMovesCount;
     level->History().Register({});
     // Written over only by the first move, a text would open the store's notice in the middle of play.
-    persistence.Save(leaderboardLevelMovesCount, "12");
+    persistence.Save(leaderboardLevelMovesCount, "12 moves");
     service.SetLevel(level.get());
     EXPECT_EQ(persistence.LoadInt(leaderboardLevelMovesCount), 0);
     service.StopLevel();

@@ -96,6 +96,28 @@ TEST_F(StorageNoticesTest, AStoreMadeAnewAfterItsFolderWentIsToldOnceInEveryLang
     }
 }
 
+TEST_F(StorageNoticesTest, AnotherFileInTheStoresPlaceIsToldWithWhereItWasKeptInEveryLanguage) {
+    for (const std::string locale : {"en", "es"}) {
+        Start(locale);
+        stage->store.SetInt("level", 3);
+        WriteFile(folder / "other.db", std::string(5000, '?'));
+        std::filesystem::rename(folder / "other.db", folder / "prefs.db");
+        testing::internal::CaptureStderr();
+        Write("level", false);
+        Write("coins", false);
+        testing::internal::GetCapturedStderr();
+        stage->RunFor(0.5);
+        const std::string kept = folder / (locale == "en" ? "prefs.db.found" : "prefs.db.found-2");
+        EXPECT_TRUE(std::ranges::any_of(stage->canvas.VisibleTexts(), [&](const std::string& text) {
+            return text.find(kept) != std::string::npos && text.find(locale == "en" ? "Another" : "Otro") == 0;
+        })) << locale;
+        EXPECT_EQ(stage->canvas.OverflowingTexts(), Texts()) << locale;
+        Dismiss();
+        EXPECT_FALSE(IsTold()) << locale;
+        EXPECT_EQ(ReadFile(kept), std::string(5000, '?'));
+    }
+}
+
 TEST_F(StorageNoticesTest, ADamagedStoreIsToldWithWhereItWasKeptInEveryLanguage) {
     for (const std::string locale : {"en", "es"}) {
         Stop();

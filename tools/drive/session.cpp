@@ -291,7 +291,7 @@ void Session::Kill(int status) const {
 void Session::Start() {
     game = std::make_unique<Game>(options);
     soundListener = game->Project().audio.sound.played.Connect([this](Sound sound) { sounds.push_back(sound); });
-    relock = game->engine.storeMadeAnew.Connect([this](const std::string&) { lock->Renew(); });
+    relock = game->engine.storeMadeAnew.Connect([this](const std::string&, const std::string&) { lock->Renew(); });
 }
 
 void Session::Step() {

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "base/text.h"
 #include "core/dev_log.h"
 #include "engine/services/engine_log.h"
 
@@ -49,8 +48,14 @@ void PlayerPrefsPersistence::Save(std::string_view key, DateTime value) {
 }
 
 std::optional<int> PlayerPrefsPersistence::LoadInt(std::string_view key) const {
-    auto value = store.FindInt(key);
-    if (!value && store.HasKey(key)) {
+    return LoadNumber<int>(key);
+}
+
+template <class T>
+std::optional<T> PlayerPrefsPersistence::LoadNumber(std::string_view key) const {
+    auto value = store.FindNumber<T>(key);
+    // An empty text is how a value is cleared.
+    if (!value && store.HasKey(key) && store.GetString(key) != "") {
         NoteUnreadable(key);
     }
     return value;
@@ -65,20 +70,11 @@ std::optional<std::string> PlayerPrefsPersistence::LoadString(std::string_view k
 }
 
 double PlayerPrefsPersistence::LoadDouble(std::string_view key, double defaultValue) const {
-    const std::string text = LoadString(key, "");
-    const auto value = ParseDouble(text);
-    if (!value && !text.empty()) {
-        NoteUnreadable(key);
-    }
-    return value.value_or(defaultValue);
+    return LoadNumber<double>(key).value_or(defaultValue);
 }
 
 DateTime PlayerPrefsPersistence::LoadDateTime(std::string_view key, DateTime defaultValue) const {
-    const std::string text = LoadString(key, "");
-    const auto packed = ParseInt64(text);
-    if (!packed && !text.empty()) {
-        NoteUnreadable(key);
-    }
+    const auto packed = LoadNumber<int64_t>(key);
     return packed ? clock.zone.Unpack(*packed).value_or(defaultValue) : defaultValue;
 }
 

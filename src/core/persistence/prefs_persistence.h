@@ -109,6 +109,8 @@ public:
 
 private:
     void NoteUnreadable(std::string_view key) const override { unreadable.emplace(key); }
+    template <class T>
+    std::optional<T> LoadNumber(std::string_view key) const;
     void BeforeWrite(std::string_view key);
 
     PreferenceStore& store;

@@ -1,8 +1,10 @@
 #include "engine/services/preference_store.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include <fmt/core.h>
@@ -59,23 +61,110 @@ int BindValue(sqlite3_stmt* statement, int index, const PreferenceStore::Value& 
     return BindText(statement, index, std::get<std::string>(value));
 }
 
-std::string FreeNameBeside(const std::string& path) {
-    std::string target = path + ".damaged";
+template <class T>
+std::optional<T> WithinRange(int64_t number) {
+    if constexpr (std::is_integral_v<T>) {
+        return std::in_range<T>(number) ? std::optional(static_cast<T>(number)) : std::nullopt;
+    } else {
+        constexpr auto counted = int64_t{1} << std::numeric_limits<T>::digits;
+        return number >= -counted && number <= counted ? std::optional(static_cast<T>(number)) : std::nullopt;
+    }
+}
+
+template <class T>
+std::optional<T> WithinRange(double number) {
+    if constexpr (std::is_integral_v<T>) {
+        // The bounds are powers of two, which a double holds exactly.
+        const bool fits = number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                          number < -static_cast<double>(std::numeric_limits<T>::min());
+        return fits && std::trunc(number) == number ? std::optional(static_cast<T>(number)) : std::nullopt;
+    } else {
+        constexpr auto counted = static_cast<double>(int64_t{1} << std::numeric_limits<T>::digits);
+        return std::abs(number) <= counted ? std::optional(static_cast<T>(number)) : std::nullopt;
+    }
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Takes the digits at the front of a text, and tells whether there were any.
+bool SkipDigits(std::string_view& text) {
+    const size_t count = std::min(text.find_first_not_of("0123456789"), text.size());
+    text.remove_prefix(count);
+    return count > 0;
+}
+
+/// Whether a text is a number in the one form that the game writes, which `from_chars` reads exactly.
+bool IsWrittenNumber(std::string_view text, bool& isWhole) {
+    if (text.starts_with('-')) {
+        text.remove_prefix(1);
+    }
+    if (text.size() > 1 && text[0] == '0' && IsDigit(text[1])) {
+        return false;
+    }
+    if (!SkipDigits(text)) {
+        return false;
+    }
+    isWhole = text.empty();
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        if (!SkipDigits(text)) {
+            return false;
+        }
+    }
+    if (text.starts_with("E+") || text.starts_with("E-")) {
+        text.remove_prefix(2);
+        if (!SkipDigits(text)) {
+            return false;
+        }
+    }
+    return text.empty();
+}
+
+template <class Number>
+std::optional<Number> ReadWritten(std::string_view text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+template <class T>
+std::optional<T> NumberOfText(std::string_view text) {
+    bool isWhole = false;
+    if (!IsWrittenNumber(text, isWhole)) {
+        return std::nullopt;
+    }
+    // A whole number is read as one, since a double would round one beyond 2^53 into range.
+    if (isWhole) {
+        const auto whole = ReadWritten<int64_t>(text);
+        return whole ? WithinRange<T>(*whole) : std::nullopt;
+    }
+    const auto real = ReadWritten<double>(text);
+    return real ? WithinRange<T>(*real) : std::nullopt;
+}
+
+std::string FreeNameBeside(const std::string& path, std::string_view why) {
+    std::string target = fmt::format("{}.{}", path, why);
     for (int copy = 2; std::filesystem::exists(target); ++copy) {
-        target = fmt::format("{}.damaged-{}", path, copy);
+        target = fmt::format("{}.{}-{}", path, why, copy);
     }
     return target;
 }
 
-// The write-ahead log may hold the newest progress, so it stays with its database. The shared memory is only an index
-// of the log, which the next reader makes again.
-std::string MoveAside(const std::string& path) {
-    const std::string target = FreeNameBeside(path);
+// The write-ahead log may hold the newest progress, so it stays with its database unless it is this run's, which the
+// memory holds. The shared memory is only an index of the log, which the next reader makes again.
+std::string MoveAside(const std::string& path, std::string_view why, bool withLog) {
+    const std::string target = FreeNameBeside(path, why);
     for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (!withLog && *suffix != '\0') {
+            continue;
+        }
         std::error_code error;
         std::filesystem::rename(path + suffix, target + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory) {
-            throw StoreError(fmt::format("{} is damaged and can't be moved aside: {}", path, error.message()));
+            throw StoreError(fmt::format("can't move {} aside: {}", path, error.message()));
         }
     }
     return target;
@@ -103,7 +192,7 @@ void MakeFolderOf(const std::string& path) {
 }
 
 std::string CopyAside(const std::string& path) {
-    const std::string target = FreeNameBeside(path);
+    const std::string target = FreeNameBeside(path, "damaged");
     for (const char* suffix : {"", "-wal"}) {
         std::error_code error;
         std::filesystem::copy_file(path + suffix, target + suffix, error);
@@ -131,13 +220,35 @@ public:
         contents = ReadAll();
         SetCheckpointOnClose(true);
         identity = FileIdentity(path);
+        // Reading in this mode has made the log.
+        logIdentity = FileIdentity(LogPath());
     }
 
-    const std::string& Path() const { return path; }
+    /// What became of the files that were opened, as when the folder is deleted under a running game: what is written
+    /// to them then is lost at the end of the run.
+    enum class Loss { None, File, Log, Place };
 
-    /// Whether the file that was opened no longer has its name, as when the folder is deleted under a running game:
-    /// what is written to it then is lost at the end of the run.
-    bool IsGone() const { return FileIdentity(path) != identity; }
+    const std::string& Path() const { return path; }
+    std::string LogPath() const { return path + "-wal"; }
+
+    Loss Lost() const {
+        if (const auto file = FileIdentity(path); file != identity) {
+            return file ? Loss::Place : Loss::File;
+        }
+        return FileIdentity(LogPath()) != logIdentity ? Loss::Log : Loss::None;
+    }
+
+    bool HasOwnLog() const { return logIdentity && FileIdentity(LogPath()) == logIdentity; }
+
+    /// Closing would otherwise fold the log into whatever file now has the name, and delete by name a log that may be
+    /// another's.
+    void LeaveFilesAlone() { SetCheckpointOnClose(false); }
+
+    /// Waits for the disk on both, as `WaitForDisk` does.
+    void FoldLogIn() {
+        Execute("PRAGMA synchronous=FULL");
+        Check(sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+    }
 
     /// Makes all that the log holds survive a power cut: folding it into the file waits for the disk on both.
     void WaitForDisk() {
@@ -244,6 +355,7 @@ private:
 
     std::string path;
     std::optional<std::pair<dev_t, ino_t>> identity;
+    std::optional<std::pair<dev_t, ino_t>> logIdentity;
     /// As the library starts.
     bool isLogFolded = true;
     std::unique_ptr<sqlite3, SqliteDeleter> connection;
@@ -267,7 +379,7 @@ PreferenceStore::PreferenceStore(const std::string& path) : path(path) {
     try {
         database = std::make_unique<Database>(path, values);
     } catch (const DamagedStoreError& error) {
-        keptCopy = MoveAside(path);
+        keptCopy = MoveAside(path, "damaged", true);
         isCopyKept = true;
         EngineLog::Warning(fmt::format("{}; moved it to {} and started afresh", error.what(), keptCopy));
         database = std::make_unique<Database>(path, values);
@@ -289,15 +401,32 @@ const T* PreferenceStore::Find(std::string_view key) const {
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-std::optional<int> PreferenceStore::FindInt(std::string_view key) const {
-    const auto* value = Find<int64_t>(key);
-    return value && std::in_range<int>(*value) ? std::optional(static_cast<int>(*value)) : std::nullopt;
+template <class T>
+std::optional<T> PreferenceStore::NumberOf(const Value& value) {
+    if (const auto* integer = std::get_if<int64_t>(&value)) {
+        return WithinRange<T>(*integer);
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        return WithinRange<T>(*real);
+    }
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? NumberOfText<T>(*text) : std::nullopt;
 }
 
-float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-    const auto* value = Find<double>(key);
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+template <class T>
+std::optional<T> PreferenceStore::FindNumber(std::string_view key) const {
+    const auto entry = values.find(key);
+    return entry == values.end() ? std::nullopt : NumberOf<T>(entry->second);
 }
+
+template std::optional<int> PreferenceStore::NumberOf(const Value&);
+template std::optional<int64_t> PreferenceStore::NumberOf(const Value&);
+template std::optional<float> PreferenceStore::NumberOf(const Value&);
+template std::optional<double> PreferenceStore::NumberOf(const Value&);
+template std::optional<int> PreferenceStore::FindNumber(std::string_view) const;
+template std::optional<int64_t> PreferenceStore::FindNumber(std::string_view) const;
+template std::optional<float> PreferenceStore::FindNumber(std::string_view) const;
+template std::optional<double> PreferenceStore::FindNumber(std::string_view) const;
 
 std::optional<std::string> PreferenceStore::GetString(std::string_view key) const {
     const auto* value = Find<std::string>(key);
@@ -346,18 +475,28 @@ void PreferenceStore::Touch(std::string_view key) {
 }
 
 bool PreferenceStore::Flush(Survives survives) {
-    if (unsaved.empty() || openTransactions > 0) {
+    if (openTransactions > 0) {
         return unsaved.empty();
     }
+    if (!unsaved.empty()) {
+        Write(survives);
+    }
+    if (unsaved.empty()) {
+        FoldLogInIfOwed();
+    }
+    return unsaved.empty();
+}
+
+void PreferenceStore::Write(Survives survives) {
     try {
-        if (!database || database->IsGone()) {
+        if (!database || database->Lost() != Database::Loss::None) {
             MakeAnew();
         }
         database->Write(unsaved, values, survives, !areDiskWaitsPutOff);
         isDiskWaitOwed = isDiskWaitOwed || areDiskWaitsPutOff;
         unsaved.clear();
         if (std::exchange(isMadeAnew, false) && onMadeAnew) {
-            onMadeAnew(path);
+            onMadeAnew(path, std::exchange(foundMovedTo, {}));
         }
         if (failure) {
             failure.reset();
@@ -371,18 +510,11 @@ bool PreferenceStore::Flush(Survives survives) {
         failure.emplace(fmt::format("progress was not saved: {}", error.what()));
         isFirst&& onWriteFailed ? onWriteFailed(*failure) : EngineLog::Error(failure->what());
     }
-    return unsaved.empty();
 }
 
 void PreferenceStore::MakeAnew() {
     if (database) {
-        EngineLog::Warning(fmt::format("{} was deleted while the game ran; writing all progress to it anew", path));
-        // Closing removes the old log by its name, which the new file is about to take.
-        database.reset();
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::error_code error;
-            std::filesystem::remove(path + suffix, error);
-        }
+        LeaveLostFiles();
     }
     MakeFolderOf(path);
     // Whatever stands at the path now is not this run's progress, which the memory holds whole.
@@ -397,6 +529,46 @@ void PreferenceStore::MakeAnew() {
     isMadeAnew = true;
 }
 
+void PreferenceStore::LeaveLostFiles() {
+    if (database->Lost() == Database::Loss::Place) {
+        // Perhaps another player's progress, or an old copy put back: it is kept, with its log if it brought one. Moved
+        // while this run's file is still open, so that a failure to move leaves it to be tried again.
+        foundMovedTo = MoveAside(path, "found", !database->HasOwnLog());
+        EngineLog::Warning(
+            fmt::format("another file took the place of {} while the game ran; moved it to {} and "
+                        "writing all progress anew",
+                        path, foundMovedTo));
+    } else {
+        EngineLog::Warning(fmt::format("{} was deleted while the game ran; writing all progress anew",
+                                       database->Lost() == Database::Loss::Log ? database->LogPath() : path));
+    }
+    database->LeaveFilesAlone();
+    database.reset();
+    // What is left by these names is this run's, or an index that the next reader makes again.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        std::filesystem::remove(path + suffix, error);
+    }
+}
+
+void PreferenceStore::FoldLogIn() {
+    isFoldOwed = database != nullptr;
+    Flush();
+}
+
+void PreferenceStore::FoldLogInIfOwed() {
+    if (!isFoldOwed || areDiskWaitsPutOff || !database) {
+        return;
+    }
+    isFoldOwed = false;
+    try {
+        database->FoldLogIn();
+    } catch (const StoreError& error) {
+        // The log holds it all still.
+        EngineLog::Warning(fmt::format("the file alone does not hold all progress: {}", error.what()));
+    }
+}
+
 void PreferenceStore::PutOffDiskWaits() {
     areDiskWaitsPutOff = database != nullptr;
 }
@@ -407,6 +579,7 @@ bool PreferenceStore::WaitForDisk() {
         return unsaved.empty();
     }
     try {
+        isFoldOwed = false;
         database->WaitForDisk();
     } catch (const StoreError& error) {
         // The log holds it all still, safe from a kill; the next write that waits for the disk makes it safe.

@@ -17,10 +17,17 @@ struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The key-value store that outlives a run. Reads come from memory, and reading a key as another type than it holds
-/// gives the fallback. A write is on disk when it returns. If the disk refuses it, the failure is reported, the game
-/// goes on with the value in memory, and the next write tries again; the disk keeps the last state that it took whole.
-/// If the file is deleted under it, the next write makes it again, folder and all, with everything in memory.
+/// The key-value store that outlives a run. Reads come from memory, and reading a key as a type that can't hold its
+/// value gives the fallback. A write is on disk when it returns. If the disk refuses it, the failure is reported, the
+/// game goes on with the value in memory, and the next write tries again; the disk keeps the last state that it took
+/// whole. If the file or its log is deleted under it, the next write makes it again, folder and all, with everything in
+/// memory; another file found in its place is moved aside first.
+///
+/// A stored number has one rule, whether it is kept as an integer, a real or a text: it is read as a type only if the
+/// type holds it, an integer type the whole number itself and a floating type within the whole numbers that it counts
+/// one by one (2^24 for a float, 2^53 for a double), and a text only if it is exactly a number as the game writes
+/// one: an optional minus, digits with no leading zero, a point and digits for a fraction, and for the tiniest
+/// fractions `E`, a sign and digits. Anything else is a value that can't be read.
 class PreferenceStore {
 public:
     /// The empty alternative stands for a row that some other program filled with a blob or a null.
@@ -51,10 +58,16 @@ public:
     explicit PreferenceStore(const std::string& path);
     ~PreferenceStore();
 
+    /// The number that a value holds as a T, by the rule above; for int, int64_t, float and double.
+    template <class T>
+    static std::optional<T> NumberOf(const Value& value);
+
     bool HasKey(std::string_view key) const { return values.contains(key); }
-    std::optional<int> FindInt(std::string_view key) const;
+    template <class T>
+    std::optional<T> FindNumber(std::string_view key) const;
+    std::optional<int> FindInt(std::string_view key) const { return FindNumber<int>(key); }
     int GetInt(std::string_view key, int fallback = 0) const { return FindInt(key).value_or(fallback); }
-    float GetFloat(std::string_view key, float fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const { return FindNumber<float>(key).value_or(fallback); }
     std::optional<std::string> GetString(std::string_view key) const;
     const Values& All() const { return values; }
 
@@ -76,6 +89,11 @@ public:
     /// Waits once for the disk to hold all that was put off, and ends `PutOffDiskWaits`. True when it does.
     bool WaitForDisk();
 
+    /// Folds the log into the file, so that the file alone holds everything, as a copy of it taken now would, and a
+    /// log deleted later takes nothing with it. Inside a transaction it waits for the outermost to end, and while disk
+    /// waits are put off for `WaitForDisk`, which folds it in. For the moments that matter, as it waits for the disk.
+    void FoldLogIn();
+
     /// Copies the file beside itself, as it is on disk now, before a value that could not be read is overwritten. Only
     /// the first call of a run copies, and a failure to copy is only logged. Returns where the copy is, if one was made
     /// now.
@@ -89,8 +107,9 @@ public:
     std::function<void()> onWriteRecovered;
     /// Told where `KeepCopy` put its copy.
     std::function<void(const std::string&)> onCopyKept;
-    /// Told where the file is, once it has been made anew and holds everything again.
-    std::function<void(const std::string&)> onMadeAnew;
+    /// Told where the file is, once it has been made anew and holds everything again, and where the file found in its
+    /// place was moved, if there was one.
+    std::function<void(const std::string& path, const std::string& foundMovedTo)> onMadeAnew;
 
 private:
     class Database;
@@ -99,8 +118,12 @@ private:
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Touch(std::string_view key);
-    /// Opens a new file in place of one that was deleted, and marks everything unsaved.
+    void Write(Survives survives);
+    /// Opens a new file in place of one that was deleted or replaced, and marks everything unsaved.
     void MakeAnew();
+    /// Closes the file that was lost, keeping another found in its place.
+    void LeaveLostFiles();
+    void FoldLogInIfOwed();
 
     /// Empty for a store in memory.
     std::string path;
@@ -110,6 +133,8 @@ private:
     std::string keptCopy;
     bool isCopyKept = false;
     bool isMadeAnew = false;
+    std::string foundMovedTo;
+    bool isFoldOwed = false;
     int openTransactions = 0;
     bool areDiskWaitsPutOff = false;
     bool isDiskWaitOwed = false;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/text.h"
 #include "base/time_zone.h"
 #include "core/time/time_source.h"
 #include "engine/scene/scene.h"
@@ -68,8 +67,7 @@ UICooldownableButton::UICooldownableButton(Node& parent, const Props& props, std
 
 DateTime UICooldownableButton::StoredTime() const {
     if (storedTime == DateTime()) {
-        const auto packed = ParseInt64(store.GetString(identifier).value_or("0"));
-        storedTime = zone.Unpack(packed.value_or(0)).value_or(DateTime());
+        storedTime = zone.Unpack(store.FindNumber<int64_t>(identifier).value_or(0)).value_or(DateTime());
     }
     return storedTime;
 }
