@@ -479,7 +479,8 @@ bool PreferenceStore::Flush(Survives survives) {
         return unsaved.empty();
     }
     if (!unsaved.empty()) {
-        Write(survives);
+        // Folding the log in waits for the disk to hold it first, so the write need not wait as well.
+        Write(IsFoldDue() ? Survives::Kill : survives);
     }
     if (unsaved.empty()) {
         FoldLogInIfOwed();
@@ -556,16 +557,20 @@ void PreferenceStore::FoldLogIn() {
     Flush();
 }
 
+bool PreferenceStore::IsFoldDue() const {
+    return isFoldOwed && !areDiskWaitsPutOff && database;
+}
+
 void PreferenceStore::FoldLogInIfOwed() {
-    if (!isFoldOwed || areDiskWaitsPutOff || !database) {
+    if (!IsFoldDue()) {
         return;
     }
     isFoldOwed = false;
     try {
         database->FoldLogIn();
     } catch (const StoreError& error) {
-        // The log holds it all still.
-        EngineLog::Warning(fmt::format("the file alone does not hold all progress: {}", error.what()));
+        // The log holds it all still, safe from a kill; the next write that waits for the disk makes it safe.
+        EngineLog::Warning(fmt::format("progress is not sure to survive a power cut: {}", error.what()));
     }
 }
 

@@ -123,6 +123,7 @@ private:
     void MakeAnew();
     /// Closes the file that was lost, keeping another found in its place.
     void LeaveLostFiles();
+    bool IsFoldDue() const;
     void FoldLogInIfOwed();
 
     /// Empty for a store in memory.
