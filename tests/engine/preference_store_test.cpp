@@ -177,6 +177,8 @@ TEST_F(Store, AFoldLeavesTheFileAloneHoldingEverythingAtTheEndOfATransaction) {
     EXPECT_TRUE(FileAlone().empty());
     store.FoldLogIn();
     EXPECT_EQ(FileAlone(), store.All());
+    // Emptied, so that the next write takes room anew and a full disk is told.
+    EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0U);
     {
         const PreferenceStore::Transaction win(store);
         store.SetInt("level", 4);

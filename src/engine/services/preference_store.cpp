@@ -244,10 +244,18 @@ public:
     /// another's.
     void LeaveFilesAlone() { SetCheckpointOnClose(false); }
 
-    /// Waits for the disk on both, as `WaitForDisk` does.
+    /// Waits for the disk on both, as `WaitForDisk` does, and empties the log, so that the next writes take room on
+    /// the disk anew and a full one is noticed as it was before. A reader of another program, which the emptying would
+    /// wait for, is not waited for: the fold then leaves the log as it is, having copied what it could.
     void FoldLogIn() {
         Execute("PRAGMA synchronous=FULL");
-        Check(sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+        sqlite3_busy_timeout(connection.get(), 0);
+        const int result =
+            sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(connection.get(), busyTimeoutMilliseconds);
+        if (result != SQLITE_BUSY) {
+            Check(result);
+        }
     }
 
     /// Makes all that the log holds survive a power cut: folding it into the file waits for the disk on both.
