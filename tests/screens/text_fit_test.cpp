@@ -77,7 +77,13 @@ TEST_P(TextFit, FromTheFirstStartToTheFirstSkin) {
     Launch(R"({"consent": {"required": true}, "remote_config": {"defaults": {"start_showing_interstitial_level": 2,
                "interstitial_continue_cooldown": 0}}})",
            GetParam());
-    InspectAndTap("terms.agree");
+    Inspect("terms.agree");
+    // The links read at the size of the other dialogs' texts, in two lines.
+    const auto* terms = dynamic_cast<const Label*>(Screen().Find("terms"));
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->Layout().fontSize, PresetOf(TextStyle::Body).fontSize);
+    EXPECT_EQ(terms->Layout().lineCount, 2);
+    Tap("terms.agree");
     InspectAndTap("consent.accept");
     for (int lesson = 0; lesson < 2; ++lesson) {
         ReachBoard(*session);
