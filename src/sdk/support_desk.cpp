@@ -52,11 +52,12 @@ public:
               {.name = "support.save", .size = {380, 140}, .text = Localize("support.save"), .onClick = [this] {
                    TrySave();
                }})) {
-        buttons.Add<Button>({.name = "support.close",
-                             .size = {380, 140},
-                             .color = ButtonColor::Violet,
-                             .text = Localize("support.close"),
-                             .onClick = [this] { Close(); }});
+        auto& closeButton = buttons.Add<Button>({.name = "support.close",
+                                                 .size = {380, 140},
+                                                 .color = ButtonColor::Violet,
+                                                 .text = Localize("support.close"),
+                                                 .onClick = [this] { Close(); }});
+        TextSizeGroup::Of({&saveButton.label, &closeButton.label});
         saveButton.MoveToFront();
         message.SetText(initialText);
         message.SetFocus(true);

@@ -5,7 +5,6 @@
 namespace PL {
 namespace {
 
-constexpr float panelWidth = 920;
 constexpr float roomForRibbon = 160;
 constexpr float bottomMargin = 84;
 constexpr float fadeSeconds = 0.15f;
@@ -15,7 +14,7 @@ constexpr float fadeSeconds = 0.15f;
 SystemDialog::SystemDialog(Node& parent, const Props& props)
     : Widget(parent, {.anchor = Anchor::fill}),
       panel((props.isOpaque ? Add<Backdrop>(Theme::skyTop, Theme::skyBottom) : Add<Backdrop>())
-                .Add<Panel>({.at = {0, -30}, .size = {panelWidth, panelWidth}})),
+                .Add<Panel>({.at = {0, -30}, .size = Vec2(props.width)})),
       content(panel.Add<StackLayout>({.at = {0, -roomForRibbon},
                                       .anchor = Anchor::top,
                                       .pivot = {0.5f, 1},

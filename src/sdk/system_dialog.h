@@ -12,14 +12,17 @@ namespace PL {
 /// appears when it is made, is as tall as its content, and covers everything beneath it until it has faded out.
 class SystemDialog : public Widget {
 public:
+    static constexpr float contentWidth = 800;
+    static constexpr float sideMargin = 60;
+
     struct Props {
         std::string titleKey;
         RibbonColor ribbon = RibbonColor::Violet;
         /// Stands before the evening sky instead of dimming what is beneath.
         bool isOpaque = false;
+        /// Of the panel, which keeps `sideMargin` on each side of its content.
+        float width = contentWidth + 2 * sideMargin;
     };
-
-    static constexpr float contentWidth = 800;
 
     SystemDialog(Node& parent, const Props& props);
 

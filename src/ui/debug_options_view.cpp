@@ -24,13 +24,13 @@ constexpr float rowHeight = 108;
 constexpr float noteHeight = 40;
 constexpr float rowSpacing = 10;
 constexpr float headingHeight = 72;
-constexpr float sideMargin = 36;
+constexpr float sideMargin = 60;
 constexpr float textMargin = 28;
 /// Above and below a text of several lines in its row.
 constexpr float textPadding = 20;
 /// What the frame's ribbon and the page's arrows take of the panel's top, and the rim at its bottom.
 constexpr float headerRoom = UIDialogFrame::headerHeight + 130;
-constexpr float footerRoom = 40;
+constexpr float footerRoom = 84;
 constexpr Vec2 stepperSize{96, 88};
 constexpr Vec2 numberFieldSize{200, 88};
 

@@ -182,7 +182,7 @@ TEST_F(CanvasTest, TextsOfAGroupShrinkTogetherToTheLongestAndNoFurther) {
     ASSERT_EQ(shortText.Layout().fontSize, 48);
 
     const auto group = TextSizeGroup::Of({&shortText, &longText, &hidden});
-    EXPECT_EQ(group->Scale(), alone) << "the hidden text has no say";
+    EXPECT_EQ(group->FontSize(), 48 * alone) << "the hidden text has no say";
     EXPECT_EQ(shortText.Layout().fontSize, longText.Layout().fontSize);
     EXPECT_EQ(longText.Layout().fontSize, 48 * alone);
     EXPECT_FALSE(longText.Overflows());
@@ -193,6 +193,28 @@ TEST_F(CanvasTest, TextsOfAGroupShrinkTogetherToTheLongestAndNoFurther) {
     longText.SetText("Privacy and its notice");
     longText.DestroyNow();
     EXPECT_EQ(shortText.Layout().fontSize, 48);
+}
+
+// As in a popup whose main button is taller than the one below it.
+TEST_F(CanvasTest, ButtonsOfAGroupShowOneTextSizeWhateverTheirHeightsAndKeepTheirIconsBesideIt) {
+    auto& tall = Screens().Add<Button>({.size = {660, 160}, .icon = "ui/icon_ad", .text = "+5 moves"});
+    auto& low = Screens().Add<Button>({.at = {0, -200}, .size = {580, 130}, .icon = "ui/icon_ad", .text = "Go"});
+    ASSERT_GT(tall.label.Layout().fontSize, low.label.Layout().fontSize);
+    TextSizeGroup::Of({&tall.label, &low.label});
+    low.SetText("Start the whole run over");
+    ASSERT_LT(low.label.FittingScale(), 1) << "the longest text must shrink to show the fault";
+    RunFrames(1);
+    EXPECT_EQ(tall.label.Layout().fontSize, low.label.Layout().fontSize);
+    for (Button* button : {&tall, &low}) {
+        const std::string& text = button->label.Text();
+        EXPECT_FALSE(button->label.Overflows()) << text;
+        // The icon and the text stay one row, centred on the face, with the gap of the button's height between.
+        const float iconLeft = button->icon.At().x - button->icon.size.x / 2;
+        const float textLeft = button->label.At().x - button->label.Layout().size.x / 2;
+        const float textRight = textLeft + button->label.Layout().size.x;
+        EXPECT_NEAR(textLeft - (iconLeft + button->icon.size.x), 0.1f * button->Size().y, 0.5f) << text;
+        EXPECT_NEAR(iconLeft + textRight, 0, 0.5f) << text;
+    }
 }
 
 TEST_F(CanvasTest, ATitleKeepsItsSizeOnARibbonOfAnyWidthAndShrinksOnlyWhenItMust) {

@@ -60,12 +60,28 @@ TEST(WindowPlacement, KeepsTheSizeToRestoreToThroughTheSystemsEvents) {
     }
 }
 
-TEST(WindowPlacement, ASideLargerThanTheScreenIsCutToIt) {
+TEST(WindowPlacement, AWindowLargerThanTheScreenShrinksToItKeepingItsShape) {
     constexpr float titleBar = 48;
-    EXPECT_EQ(left.Within(screenSize, titleBar), left);
-    EXPECT_EQ((WindowPlacement{{3000, 900}, true}.Within(screenSize, titleBar)), (WindowPlacement{{1280, 900}, true}));
-    EXPECT_EQ((WindowPlacement{{600, 4000}, false}.Within(screenSize, titleBar)),
-              (WindowPlacement{{600, 1052 - titleBar}, false}));
+    struct Case {
+        const char* name;
+        WindowPlacement saved;
+        Vec2 room;
+        WindowPlacement expected;
+    };
+    const Case cases[] = {
+        {"within the room", left, screenSize, left},
+        {"as large as the room", {{1280, 1052 - titleBar}, false}, screenSize, {{1280, 1052 - titleBar}, false}},
+        {"too wide", {{3000, 900}, true}, screenSize, {{1280, 384}, true}},
+        {"too tall", {{600, 4000}, false}, screenSize, {{151, 1004}, false}},
+        {"a tall phone's shape on a low screen", {{1080, 2340}, false}, {1280, 1024}, {{450, 976}, false}},
+        {"too large both ways, the width the tighter", {{2560, 1600}, false}, {1280, 1024}, {{1280, 800}, false}},
+    };
+    for (const Case& c : cases) {
+        const WindowPlacement fitted = c.saved.Within(c.room, titleBar);
+        EXPECT_EQ(fitted, c.expected) << c.name;
+        EXPECT_LE(fitted.size.x, c.room.x) << c.name;
+        EXPECT_LE(fitted.size.y, c.room.y - titleBar) << c.name;
+    }
 }
 
 TEST(WindowPlacement, IsKeptBetweenRunsAndOnlyWhenItCanBeUsed) {

@@ -1,7 +1,10 @@
+#include <map>
+
 #include "base/text.h"
 #include "core/persistence/preference_keys.h"
 #include "daily/goals/view/daily_goals_widget.h"
 #include "screens/game_fixture.h"
+#include "sdk/system_dialog.h"
 
 namespace PL {
 namespace {
@@ -20,6 +23,7 @@ protected:
             EXPECT_EQ(session->Controls(), controls);
             ExpectTranslated();
             ExpectClearOfTheBanner(controls);
+            ExpectOneTextSizeForThePopupsButtons(controls);
         }
     }
 
@@ -42,6 +46,22 @@ private:
         }
     }
 
+    /// Of the buttons that can be tapped now, those of one popup or dialog show their texts at one size.
+    void ExpectOneTextSizeForThePopupsButtons(const Names& controls) const {
+        std::map<const Widget*, const Label*> first;
+        Screen().ForEach<Button>([&](const Button& button) {
+            const Widget* popup = button.FindInParents<UIPopupView>();
+            popup = popup != nullptr ? popup : button.FindInParents<SystemDialog>();
+            if (popup == nullptr || !button.IsEnabled() || button.label.Text().empty() ||
+                std::ranges::find(controls, button.name) == controls.end()) {
+                return;
+            }
+            const Label& shown = *first.try_emplace(popup, &button.label).first->second;
+            EXPECT_EQ(button.label.Layout().fontSize, shown.Layout().fontSize)
+                << button.label.PlainText() << " beside " << shown.PlainText();
+        });
+    }
+
     void ExpectClearOfTheBanner(const Names& controls) const {
         const Rect screen = Screen().ScreenBounds();
         const Rect free{{0, Theme::bannerHeight * Screen().ScaleFactor()}, screen.max};
@@ -57,7 +77,13 @@ TEST_P(TextFit, FromTheFirstStartToTheFirstSkin) {
     Launch(R"({"consent": {"required": true}, "remote_config": {"defaults": {"start_showing_interstitial_level": 2,
                "interstitial_continue_cooldown": 0}}})",
            GetParam());
-    InspectAndTap("terms.agree");
+    Inspect("terms.agree");
+    // The links read at the size of the other dialogs' texts, in two lines.
+    const auto* terms = dynamic_cast<const Label*>(Screen().Find("terms"));
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->Layout().fontSize, PresetOf(TextStyle::Body).fontSize);
+    EXPECT_EQ(terms->Layout().lineCount, 2);
+    Tap("terms.agree");
     InspectAndTap("consent.accept");
     for (int lesson = 0; lesson < 2; ++lesson) {
         ReachBoard(*session);
@@ -192,6 +218,13 @@ TEST_P(TextFit, InTheLeaderboardQuest) {
     ReachBoard(*session);
     Solve(*session);
     Inspect("finish.claim");
+    // Two levels on, the finish offers stars for an ad above a smaller way on.
+    for (int level = 0; level < 2; ++level) {
+        Tap("finish.claim");
+        ReachBoard(*session);
+        Solve(*session);
+    }
+    Inspect("finish.extra_stars");
     UI().ratingQuest.results.SumUp(0, 12, 2, 140, 7);
     UI().popups.manager.Create(UIPopup::LeaderboardResults);
     Inspect("quest.results.claim");

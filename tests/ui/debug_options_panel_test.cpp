@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/panel.h"
 #include "engine/canvas/text_input.h"
 #include "ui_fixture.h"
 
@@ -178,6 +179,54 @@ TEST_F(DebugPanel, CategoriesFollowOneAnotherWholeAndNoTextShrinksOnAnyPage) {
         more = TapControl("panel.next");
     }
     EXPECT_GT(pages, 4) << "the long category goes on over pages";
+}
+
+TEST_F(DebugPanel, EveryPageKeepsTheMarginsOfTheOtherDialogs) {
+    // As far in as the other dialogs keep their texts and buttons from the panel's sides and bottom.
+    constexpr float margin = 60;
+    for (int i = 1; i <= 30; ++i) {
+        panel.AddOption(DebugToggle("Long", fmt::format("Option {}", i), [] { return true; }));
+    }
+    // Ten categories, as many as the game's, fill the contents' page.
+    for (const char* name : {"Ads", "Skins", "Daily Game Type", "Localization", "Post Processing", "Last"}) {
+        panel.AddOption(DebugAction(name, fmt::format("Reset {}", name), [] {}));
+    }
+    panel.Initialize(*screen);
+    panel.Show();
+    for (bool more = true; more; more = TapControl("panel.next")) {
+        RunFor(0.5);
+        Widget* frame = nullptr;
+        screen->ForEach<Button>([&](Button& button) {
+            if (button.name == "panel.close") {
+                frame = static_cast<Widget*>(button.Parent());
+            }
+        });
+        ASSERT_NE(frame, nullptr);
+        const Rect outer = frame->ScreenBounds();
+        const float inset = margin * (outer.max.x - outer.min.x) / frame->Size().x;
+        int rows = 0;
+        const auto check = [&](const Widget& row, const std::string& what) {
+            if (!row.IsActive()) {
+                return;
+            }
+            ++rows;
+            const Rect bounds = row.ScreenBounds();
+            EXPECT_GE(bounds.min.x - outer.min.x, inset) << what;
+            EXPECT_GE(outer.max.x - bounds.max.x, inset) << what;
+            EXPECT_GE(bounds.min.y - outer.min.y, inset) << what;
+        };
+        frame->ForEach<Widget>([&](const Widget& widget) {
+            const auto* button = dynamic_cast<const Button*>(&widget);
+            if (button != nullptr && (button->name.starts_with("panel.category.") ||
+                                      (button->name.starts_with("panel.option.") && button->Size().x > 300))) {
+                check(widget, button->name);
+            } else if (dynamic_cast<const Panel*>(&widget) != nullptr && &widget != frame &&
+                       widget.Parent()->Parent() == frame) {
+                check(widget, "a row");
+            }
+        });
+        EXPECT_GT(rows, 0);
+    }
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ void Button::OnStart() {
 }
 
 void Button::OnLateUpdate() {
-    if (Size() != arrangedFor) {
+    // A text in a group also changes its width when another text of the group changes.
+    if (Size() != arrangedFor || label.Layout().size.x != arrangedTextWidth) {
         Arrange();
     }
 }
@@ -166,7 +167,8 @@ void Button::ArrangeContent(Vec2 room) {
         std::min(std::clamp(readableFontSize, room.y * fontHeight, room.y * tallestFontHeight), largestFontSize);
     label.size.x = std::max(room.x - 2 * room.y * marginWidth - before - after, 1.0f);
     label.SetAt({(before - after) / 2, 0});
-    const float half = (before + label.Layout().size.x + after) / 2;
+    arrangedTextWidth = label.Layout().size.x;
+    const float half = (before + arrangedTextWidth + after) / 2;
     icon.size = trailingIcon.size = Vec2(side);
     icon.SetAt({side / 2 - half, 0});
     trailingIcon.SetAt({half - side / 2, 0});

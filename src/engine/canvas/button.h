@@ -83,6 +83,7 @@ private:
     ButtonColor color;
     ButtonState state = ButtonState::Normal;
     Vec2 arrangedFor{0};
+    float arrangedTextWidth = 0;
     float sink = 0;
     bool held = false;
     bool hovered = false;

@@ -1,6 +1,7 @@
 #include "engine/canvas/label.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/scene/scene.h"
@@ -15,14 +16,14 @@ std::shared_ptr<TextSizeGroup> TextSizeGroup::Of(std::initializer_list<Label*> l
     return group;
 }
 
-float TextSizeGroup::Scale() const {
-    float scale = 1;
+float TextSizeGroup::FontSize() const {
+    float size = std::numeric_limits<float>::max();
     for (const Handle<Label>& label : labels) {
-        if (label && label->IsActive() && !label->Text().empty()) {
-            scale = std::min(scale, label->FittingScale());
+        if (label && label->IsEnabled() && !label->Text().empty()) {
+            size = std::min(size, label->fontSize * label->FittingScale());
         }
     }
-    return scale;
+    return size;
 }
 
 Label::Label(Node& parent, Props props)
@@ -70,7 +71,7 @@ Vec2 Label::Size() const {
 
 const TextLayout& Label::Layout() const {
     // In a group the size is settled for all at once, and shrinks no further.
-    const float shared = group ? fontSize * group->Scale() : fontSize;
+    const float shared = group ? std::min(fontSize, group->FontSize()) : fontSize;
     const TextBox box{Widget::Size(), shared, group ? shared : fontSize * minFontScale, align, wrap};
     if (laidOutIn != box) {
         layout = LayOutText(marked, box, GetScene().font);

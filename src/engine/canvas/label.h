@@ -15,16 +15,17 @@ namespace PL {
 
 class Label;
 
-/// Texts of one kind, such as the rows of a popup, the links of a page or the day's goals, which show at one size: the
-/// longest shrinks as far as it must to fit its box, and the others come down with it. The labels share the group,
-/// which holds them weakly, so either may go first. Only labels that show and hold a text have a say.
+/// Texts of one kind, such as the rows of a popup, its buttons, the links of a page or the day's goals, which show at
+/// one size: the longest shrinks as far as it must to fit its box, and the others come down with it, as do those whose
+/// own size is larger, such as the text of a taller button. The labels share the group, which holds them weakly, so
+/// either may go first. Only labels that show and hold a text have a say.
 class TextSizeGroup {
 public:
     /// A new group of these labels.
     static std::shared_ptr<TextSizeGroup> Of(std::initializer_list<Label*> labels);
 
-    /// The share of each label's own font size at which all of them fit.
-    float Scale() const;
+    /// The largest font size at which all of them fit, and none is larger than its own.
+    float FontSize() const;
 
 private:
     friend class Label;

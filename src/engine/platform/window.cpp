@@ -39,7 +39,7 @@ std::optional<Vec2> UsableRoom() {
 
 Vec2 FitToScreen(Vec2 size) {
     const auto room = UsableRoom();
-    return !room || size.y <= room->y ? size : size * ((room->y - frameHeight) / size.y);
+    return room ? WindowPlacement{size}.Within(*room, frameHeight).size : size;
 }
 
 /// The size that the window opens at, and whether maximised.

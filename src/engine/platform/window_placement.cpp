@@ -1,6 +1,7 @@
 #include "engine/platform/window_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/services/preference_store.h"
@@ -31,7 +32,12 @@ void WindowPlacement::Save(PreferenceStore& store) const {
 }
 
 WindowPlacement WindowPlacement::Within(Vec2 room, float frame) const {
-    return {{std::min(size.x, room.x), std::min(size.y, std::max(room.y - frame, 1.0f))}, maximised};
+    const Vec2 free{std::max(room.x, 1.0f), std::max(room.y - frame, 1.0f)};
+    const float scale = std::min({1.0f, free.x / size.x, free.y / size.y});
+    if (scale >= 1) {
+        return *this;
+    }
+    return {{std::round(size.x * scale), std::round(size.y * scale)}, maximised};
 }
 
 void PlacementTracker::Resized(Vec2 size, bool isMaximisedOrMinimised) {

@@ -18,8 +18,9 @@ struct WindowPlacement {
     static std::optional<WindowPlacement> Load(const PreferenceStore& store);
     void Save(PreferenceStore& store) const;
 
-    /// Within a screen whose usable part is that large, with `frame` more above for the title bar: each side larger
-    /// than the room is cut to it, as the player shaped it and not in proportion.
+    /// Within a screen whose usable part is that large, with `frame` more above for the title bar: a window larger than
+    /// the room shrinks until it fits, keeping its shape, since a game laid out for a tall window would come back
+    /// almost square if only its height were cut.
     WindowPlacement Within(Vec2 room, float frame) const;
 
     bool operator==(const WindowPlacement&) const = default;

@@ -234,6 +234,7 @@ UIRestartPopup::UIRestartPopup(Node& parent, const RatingQuestViewServices& serv
                                               .color = ButtonColor::Violet,
                                               .text = Localize("leaderboard.restart.no"),
                                               .onClick = [this] { Continue(); }})) {
+    TextSizeGroup::Of({&restartButton.label, &continueButton.label});
     frame.panel.Add<Label>({.text = Localize("leaderboard.restart.message"),
                             .at = {0, 140},
                             .size = {740, 120},

@@ -73,6 +73,7 @@ UIDailyFinishView::UIDailyFinishView(Node& parent, const Services& services)
     rewardText = &rewardContainer->Add<Label>({.pivot = {0, 0.5f}, .style = TextStyle::Reward, .wrap = false});
     AddTwinkles(*rewardContainer, {260, 90});
     tapToSkipAnimationButton.textContainer.SetText("");
+    TextSizeGroup::Of({&playAgainButton.label, &smallContinueButton.label, &continueButton.label});
     Listen(holdButton.onButtonHold, [this](float fill) { OnHold(fill); });
     Listen(tapToContinueButton.buttonClicked, [this] { OnTapToContinue(); });
     Listen(tapToSkipAnimationButton.buttonClicked, [this] { workshopView.SkipAnimation(); });

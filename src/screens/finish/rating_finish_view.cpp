@@ -118,10 +118,11 @@ RatingFinishButtonsStates::RatingFinishButtonsStates(Node& parent, const RatingQ
                                   .onClick = [this] { continueClicked.Raise(); }})),
       continueTinyButton(Add<Button>({.name = "finish.claim",
                                       .at = {0, -110},
-                                      .size = {380, 110},
+                                      .size = {420, 130},
                                       .color = ButtonColor::Violet,
                                       .text = Localize("leaderboard.finish.no_thanks"),
                                       .onClick = [this] { continueClicked.Raise(); }})) {
+    TextSizeGroup::Of({&button.label, &continueButton.label, &continueTinyButton.label});
     ShowButtons(isOfferDue);
 }
 

@@ -46,14 +46,15 @@ UIEnterSpecialLevelView::UIEnterSpecialLevelView(Node& parent, const Services& s
                             .message = Localize("special_level.enter_popup.message"),
                             .closeName = "special.close",
                             .onClose = [this] { Skip(); }})) {
-    poster.actions.Add<Button>({.name = "special.skip",
-                                .at = {-230, 0},
-                                .size = {280, 136},
-                                .color = ButtonColor::Violet,
-                                .text = Localize("special_level.enter_popup.skip"),
-                                .onClick = [this] { Skip(); }});
+    auto& skipButton = poster.actions.Add<Button>({.name = "special.skip",
+                                                   .at = {-230, 0},
+                                                   .size = {280, 136},
+                                                   .color = ButtonColor::Violet,
+                                                   .text = Localize("special_level.enter_popup.skip"),
+                                                   .onClick = [this] { Skip(); }});
     openButton = &poster.actions.Add<Button>(
         {.name = "special.play", .at = {156, 0}, .size = {428, 136}, .onClick = [this] { Open(); }});
+    TextSizeGroup::Of({&skipButton.label, &openButton->label});
 }
 
 void UIEnterSpecialLevelView::Show() {

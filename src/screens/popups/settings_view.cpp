@@ -72,12 +72,11 @@ void UISettingsView::AddLinks(Widget& panel) {
         return panel.Add<Button>(
             {.name = control, .at = at, .size = extent, .color = color, .icon = icon, .text = Localize(control)});
     };
-    Listen(add("settings.support", {0, -74}, {720, 128}, ButtonColor::Green, "ui/icon_mail").clicked,
-           [this] { TapSupport(); });
+    Button& support = add("settings.support", {0, -74}, {720, 128}, ButtonColor::Green, "ui/icon_mail");
+    Listen(support.clicked, [this] { TapSupport(); });
     Button& terms = add("settings.terms", {-186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_document");
     Button& privacy = add("settings.privacy", {186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_shield");
-    // A pair, so neither looks the lesser.
-    TextSizeGroup::Of({&terms.label, &privacy.label});
+    TextSizeGroup::Of({&support.label, &terms.label, &privacy.label});
     Listen(terms.clicked, [this] { services.legalPages.OpenTerms(); });
     Listen(privacy.clicked, [this] { services.legalPages.OpenPrivacyPolicy(); });
 }

@@ -40,14 +40,14 @@ UIGdprFullView::UIGdprFullView(Node& parent) : UIView(parent) {
             .label;
     };
     Add<Label>({.text = Localize("gdpr.full"), .at = {0, 150}, .size = {textWidth, 440}});
-    Add<Button>({.name = "gdpr.privacy",
-                 .at = {0, -170},
-                 .size = {textWidth + 16, 120},
-                 .color = ButtonColor::Violet,
-                 .icon = "ui/icon_shield",
-                 .text = Localize("gdpr.privacy"),
-                 .onClick = [this] { onPrivacyPolicyEvent.Raise(); }});
-    TextSizeGroup::Of({&addButton("gdpr.decline", "consent.decline", -208, onCancelEvent),
+    auto& privacy = Add<Button>({.name = "gdpr.privacy",
+                                 .at = {0, -170},
+                                 .size = {textWidth + 16, 120},
+                                 .color = ButtonColor::Violet,
+                                 .icon = "ui/icon_shield",
+                                 .text = Localize("gdpr.privacy"),
+                                 .onClick = [this] { onPrivacyPolicyEvent.Raise(); }});
+    TextSizeGroup::Of({&privacy.label, &addButton("gdpr.decline", "consent.decline", -208, onCancelEvent),
                        &addButton("gdpr.accept", "consent.accept", 208, onAgreeEvent)});
 }
 

@@ -29,12 +29,13 @@ UILoseView::UILoseView(Node& parent, const Services& services)
                                                           .onClick = [this] { Run(AddMoves()); }})),
       startOverButton(characterView.Parent()->Add<Button>({.name = "lose.start_over",
                                                            .at = {0, -390},
-                                                           .size = {580, 130},
+                                                           .size = {660, 130},
                                                            .color = ButtonColor::Violet,
                                                            .icon = "ui/icon_restart",
                                                            .text = Localize("level.lose.start_over"),
                                                            .onClick = [this] { StartOver(); }})),
       addMovesBadge(addMovesButton.face.Add<UIBadge>({.at = {-12, -10}, .anchor = Anchor::topRight})) {
+    TextSizeGroup::Of({&addMovesButton.label, &startOverButton.label});
     characterView.Add<Image>({.image = "ui/soft/glow", .size = Vec2(520), .color = Theme::lavender.WithAlpha(0.5f)});
     characterView.Add<Image>({.image = "workshop/mascot_sad"}).scale = Vec3(0.75f);
     characterView.Parent()->Add<Label>(
