@@ -68,8 +68,12 @@ inline GoalsPackRoot Pack(std::string id, std::string quest1, int amount1, std::
 struct GoalsServices {
     /// `host` is a `TestServices` or a view test's stage.
     template <class Host>
-    explicit GoalsServices(Host& host)
-        : persistence(host.persistence),
+    explicit GoalsServices(Host& host) : GoalsServices(host, host.persistence) {}
+
+    /// Over another persistence than the host's, such as one that watches the writes.
+    template <class Host>
+    GoalsServices(Host& host, IPrefsPersistence& persistence)
+        : persistence(persistence),
           timeSource(host.timeSource),
           analyticsHost(host),
           source(ReadGoalsSource(

@@ -6,6 +6,7 @@
 #include "core/persistence/prefs_persistence.h"
 #include "goals_fixture.h"
 #include "support/log_capture.h"
+#include "support/on_disk.h"
 
 namespace PL {
 namespace {
@@ -255,6 +256,50 @@ TEST_F(GoalsTest, AGiftLeftOpenPastMidnightLeavesTheNewDaysFirstPackAlone) {
     Service().ChangeGoalsPackToHard();
     EXPECT_EQ(Service().CurrentGoalsPackType(), GoalsPackType::Default);
     EXPECT_EQ(Service().CurrentGoalsPackUniqId(), "d1");
+}
+
+/// The goals on a store on disk, whose every write is a moment at which a kill may come.
+class GoalsOnDisk : protected StoreFolder, public ServiceFixture {
+protected:
+    GoalsOnDisk() : ServiceFixture(path) {}
+
+    WatchedPersistence watched{persistence};
+    GoalsServices goals{*this, watched};
+};
+
+TEST_F(GoalsOnDisk, ANewPackReachesTheDiskWithItsCountAndItsPlaceInTheRound) {
+    // What each stored pack comes with: the packs counted by type, and the place in the round of first packs, which a
+    // bonus pack leaves as it is.
+    const std::map<std::optional<std::string>, std::pair<std::string, std::string>> agreed = {
+        {std::nullopt, {"", ""}},
+        {"d0", {R"({"Default":1})", "1"}},
+        {"h0", {R"({"Default":1,"Hard":1})", "1"}},
+        {"d1", {R"({"Default":2,"Hard":1})", "2"}},
+    };
+    std::vector<PreferenceStore::Values> moments;
+    watched.beforeWrite = [&] { moments.push_back(OnDisk(path)); };
+    goals.service.SetActive(true);
+    for (const auto& goal : goals.service.CurrentGoals()) {
+        goals.service.Apply(GoalChange{goal->Definition().goalType, goal->Definition().targetRetries, false});
+    }
+    goals.gift.GatherGiftOutput();
+    goals.service.ChangeGoalsPackToHard();
+    clock.Advance(TimeSpan::FromDays(1));
+    goals.service.CurrentGoals();
+    EXPECT_EQ(goals.service.CurrentGoalsPackUniqId(), "d1");
+    moments.push_back(OnDisk(path));
+
+    for (const PreferenceStore::Values& values : moments) {
+        std::optional<std::string> pack;
+        if (const auto record = TextOf(values, DailyGoalsKeys::pack)) {
+            pack = nlohmann::json::parse(*record).at("PackUniqId").get<std::string>();
+        }
+        ASSERT_TRUE(agreed.contains(pack)) << *pack;
+        EXPECT_EQ(TextOf(values, DailyGoalsKeys::totalPacksCompleted).value_or(""), agreed.at(pack).first)
+            << pack.value_or("no pack");
+        EXPECT_EQ(TextOf(values, DailyGoalsKeys::packsPosition).value_or(""), agreed.at(pack).second)
+            << pack.value_or("no pack");
+    }
 }
 
 TEST_F(GoalsTest, ThePackTypeCanBeAskedBeforeTheGoalsEverRan) {

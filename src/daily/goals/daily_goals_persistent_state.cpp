@@ -71,6 +71,10 @@ void DailyGoalsPersistentState::ClearTrackedGoalTasks() {
     saveService.SaveJson(DailyGoalsKeys::tasksCompleteTracked, goalsTasksCompleteTracked);
 }
 
+PreferenceStore::Transaction DailyGoalsPersistentState::BeginTransaction() {
+    return saveService.BeginTransaction();
+}
+
 void DailyGoalsPersistentState::TrackGoalTaskStart(const IGoal& goal) {
     goalsTasksStartTracked.push_back(goal.Definition().UniqId());
     saveService.SaveJson(DailyGoalsKeys::tasksStartTracked, goalsTasksStartTracked);

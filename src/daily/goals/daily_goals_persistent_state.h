@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "daily/goals/goal.h"
+#include "engine/services/preference_store.h"
 
 namespace PL {
 
@@ -56,6 +57,9 @@ public:
     /// Counts a type that has none yet once, and writes that.
     int GetTotalPacksCompleted(GoalsPackType goalsPackType);
     void ClearTrackedGoalTasks();
+    /// For a new pack, whose record, count and place in the round must reach the disk together: a kill between them
+    /// would hand out the next pack again and count it twice.
+    PreferenceStore::Transaction BeginTransaction();
     void TrackGoalTaskStart(const IGoal& goal);
     void TrackGoalTaskComplete(const IGoal& goal);
 

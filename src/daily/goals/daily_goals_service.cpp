@@ -146,6 +146,7 @@ RewardInfo DailyGoalsService::CheckSavedReward(const RewardInfo& saved) const {
 }
 
 void DailyGoalsService::CreateGoalsForToday(bool isDefault) {
+    const auto transaction = persistentState.BeginTransaction();
     goalsProvider.SetGoalsSelector(isDefault);
     const GoalsPackDefinition& definition = isDefault ? GetGoalPackForToday() : goalsProvider.GetSavedPack();
     auto pack =
