@@ -1,8 +1,10 @@
 #include "engine/services/preference_store.h"
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -198,26 +200,43 @@ TEST_F(Store, AFoldLeavesTheFileAloneHoldingEverythingAtTheEndOfATransaction) {
 TEST_F(Store, AnotherFileInItsPlaceIsMovedAsideBeforeEverythingIsWrittenAnew) {
     const std::string other = folder / "other.db";
     PreferenceStore(other).SetInt("level", 40);
-    for (const auto& found : {ReadFile(other).value(), std::string(5000, '?')}) {
-        const TempFolder place;
-        const std::string at = place / "prefs.db";
-        PreferenceStore store(at);
-        std::vector<std::string> madeAnew;
-        store.onMadeAnew = [&madeAnew](const std::string& where, const std::string& movedTo) {
-            madeAnew.push_back(where + " " + movedTo);
-        };
-        store.SetInt("level", 5);
-        WriteFile(at + ".new", found);
-        std::filesystem::rename(at + ".new", at);
-        testing::internal::CaptureStderr();
-        store.SetInt("coins", 80);
-        store.SetInt("level", 6);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("another file took the place"), std::string::npos);
-        EXPECT_EQ(madeAnew, std::vector{at + " " + at + ".found"});
-        EXPECT_EQ(ReadFile(at + ".found"), found);
-        // This run's log holds nothing that the memory does not.
-        EXPECT_FALSE(std::filesystem::exists(at + ".found-wal"));
-        EXPECT_EQ(PreferenceStore(at).All(), store.All());
+    // Dropped in by a new file's name, or copied over the open one in place; noticed at the next write, or at a fold
+    // of the log, which must not write this run's log into the other file.
+    for (const bool isInPlace : {false, true}) {
+        for (const bool isFoldFirst : {false, true}) {
+            for (const auto& found : {ReadFile(other).value(), std::string(5000, '?')}) {
+                SCOPED_TRACE(fmt::format("{}, {} first, {} bytes", isInPlace ? "in place" : "renamed",
+                                         isFoldFirst ? "fold" : "write", found.size()));
+                const TempFolder place;
+                const std::string at = place / "prefs.db";
+                PreferenceStore store(at);
+                std::vector<std::string> madeAnew;
+                store.onMadeAnew = [&madeAnew](const std::string& where, const std::string& movedTo) {
+                    madeAnew.push_back(where + " " + movedTo);
+                };
+                store.SetInt("level", 5);
+                if (isInPlace) {
+                    std::ofstream(at, std::ios::binary | std::ios::trunc) << found;
+                } else {
+                    WriteFile(at + ".new", found);
+                    std::filesystem::rename(at + ".new", at);
+                }
+                testing::internal::CaptureStderr();
+                if (isFoldFirst) {
+                    store.FoldLogIn();
+                }
+                store.SetInt("coins", 80);
+                store.SetInt("level", 6);
+                store.FoldLogIn();
+                EXPECT_NE(testing::internal::GetCapturedStderr().find("another file took the place"),
+                          std::string::npos);
+                EXPECT_EQ(madeAnew, std::vector{at + " " + at + ".found"});
+                EXPECT_EQ(ReadFile(at + ".found"), found);
+                // This run's log holds nothing that the memory does not.
+                EXPECT_FALSE(std::filesystem::exists(at + ".found-wal"));
+                EXPECT_EQ(PreferenceStore(at).All(), store.All());
+            }
+        }
     }
 }
 

@@ -179,6 +179,26 @@ std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
     return std::pair(status.st_dev, status.st_ino);
 }
 
+/// Which file is at a path, and when it was last written and how long it is, which tell a file written over in place
+/// from one that only this run has written.
+struct FileStamp {
+    std::pair<dev_t, ino_t> identity;
+    int64_t modified = 0;
+    off_t size = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileStamp{.identity = {status.st_dev, status.st_ino},
+                     .modified = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     .size = status.st_size};
+}
+
 /// The folder is made as the instance lock makes it: for this user alone.
 void MakeFolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -219,7 +239,7 @@ public:
         remove = Prepare("DELETE FROM prefs WHERE key = ?1");
         contents = ReadAll();
         SetCheckpointOnClose(true);
-        identity = FileIdentity(path);
+        NoteOwnWrites();
         // Reading in this mode has made the log.
         logIdentity = FileIdentity(LogPath());
     }
@@ -232,7 +252,8 @@ public:
     std::string LogPath() const { return path + "-wal"; }
 
     Loss Lost() const {
-        if (const auto file = FileIdentity(path); file != identity) {
+        // Only this run's folds of the log write to the file, and each is noted: any other change is another's file.
+        if (const auto file = StampOf(path); file != stamp) {
             return file ? Loss::Place : Loss::File;
         }
         return FileIdentity(LogPath()) != logIdentity ? Loss::Log : Loss::None;
@@ -256,12 +277,14 @@ public:
         if (result != SQLITE_BUSY) {
             Check(result);
         }
+        NoteOwnWrites();
     }
 
     /// Makes all that the log holds survive a power cut: folding it into the file waits for the disk on both.
     void WaitForDisk() {
         FoldLogNowAndThen(true);
         Execute("PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)");
+        NoteOwnWrites();
     }
 
     /// Without `waits`, not even the log's header waits for the disk, as it does when the log is made anew; and the
@@ -279,6 +302,8 @@ public:
                 WriteRow(key, entry == contents.end() ? nullptr : &entry->second);
             }
             Execute("COMMIT");
+            // A commit may have folded the log in.
+            NoteOwnWrites();
         } catch (const StoreError&) {
             sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
@@ -286,6 +311,8 @@ public:
     }
 
 private:
+    void NoteOwnWrites() { stamp = StampOf(path); }
+
     void Open() {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -362,7 +389,7 @@ private:
     }
 
     std::string path;
-    std::optional<std::pair<dev_t, ino_t>> identity;
+    std::optional<FileStamp> stamp;
     std::optional<std::pair<dev_t, ino_t>> logIdentity;
     /// As the library starts.
     bool isLogFolded = true;
@@ -574,12 +601,22 @@ void PreferenceStore::FoldLogInIfOwed() {
         return;
     }
     isFoldOwed = false;
+    if (!HoldsItsFile()) {
+        return;
+    }
     try {
         database->FoldLogIn();
     } catch (const StoreError& error) {
         // The log holds it all still, safe from a kill; the next write that waits for the disk makes it safe.
         EngineLog::Warning(fmt::format("progress is not sure to survive a power cut: {}", error.what()));
     }
+}
+
+bool PreferenceStore::HoldsItsFile() {
+    if (database && database->Lost() != Database::Loss::None) {
+        Write(Survives::Kill);
+    }
+    return database && unsaved.empty();
 }
 
 void PreferenceStore::PutOffDiskWaits() {
@@ -589,6 +626,9 @@ void PreferenceStore::PutOffDiskWaits() {
 bool PreferenceStore::WaitForDisk() {
     areDiskWaitsPutOff = false;
     if (!Flush() || !std::exchange(isDiskWaitOwed, false)) {
+        return unsaved.empty();
+    }
+    if (!HoldsItsFile()) {
         return unsaved.empty();
     }
     try {

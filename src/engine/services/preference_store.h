@@ -125,6 +125,9 @@ private:
     void LeaveLostFiles();
     bool IsFoldDue() const;
     void FoldLogInIfOwed();
+    /// Folding the log in would write this run's log into a file that is not its own: one lost or written over since
+    /// the last write is written anew first. False where that failed.
+    bool HoldsItsFile();
 
     /// Empty for a store in memory.
     std::string path;
