@@ -173,6 +173,33 @@ TEST_F(Store, ALogDeletedUnderItIsToldOnceAndEverythingIsWrittenAnew) {
     }
 }
 
+TEST_F(Store, AFileThatCantStandWithoutItsLostLogIsKeptAsideAndEverythingWrittenAnew) {
+    PreferenceStore store(path);
+    std::vector<std::string> madeAnew;
+    store.onMadeAnew = [&madeAnew](const std::string& where, const std::string& keptAt) {
+        madeAnew.push_back(where + " " + keptAt);
+    };
+    bool isFailureTold = false;
+    store.onWriteFailed = [&isFailureTold](const StoreError&) { isFailureTold = true; };
+    store.SetInt("level", 4);
+    store.FoldLogIn();
+    store.SetString("skins", "owned");
+    // Spoilt as a partial fold of the log could leave it, at its own time and size.
+    const auto written = std::filesystem::last_write_time(path);
+    const std::string spoilt(std::filesystem::file_size(path), '?');
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << spoilt;
+    std::filesystem::last_write_time(path, written);
+    std::filesystem::remove(path + "-wal");
+    testing::internal::CaptureStderr();
+    store.SetInt("coins", 80);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(isFailureTold);
+    EXPECT_EQ(madeAnew, std::vector{path + " " + path + ".damaged"});
+    EXPECT_EQ(ReadFile(path + ".damaged"), spoilt);
+    EXPECT_EQ(OnDisk(), store.All());
+    EXPECT_EQ(store.All().size(), 3);
+}
+
 TEST_F(Store, AFoldLeavesTheFileAloneHoldingEverythingAtTheEndOfATransaction) {
     PreferenceStore store(path);
     store.SetInt("level", 3);

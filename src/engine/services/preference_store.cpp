@@ -555,7 +555,16 @@ void PreferenceStore::MakeAnew() {
     MakeFolderOf(path);
     // Whatever stands at the path now is not this run's progress, which the memory holds whole.
     Values found;
-    database = std::make_unique<Database>(path, found);
+    try {
+        database = std::make_unique<Database>(path, found);
+    } catch (const DamagedStoreError& error) {
+        // A file whose log was lost may not stand on its own; it is kept as a damaged one found at the start is, rather
+        // than leaving every write of the run to fail on it.
+        foundMovedTo = MoveAside(path, "damaged", true);
+        EngineLog::Warning(fmt::format("{}; moved it to {}", error.what(), foundMovedTo));
+        found.clear();
+        database = std::make_unique<Database>(path, found);
+    }
     for (const auto& [key, value] : found) {
         unsaved.insert(key);
     }
