@@ -212,6 +212,8 @@ TEST_F(GoalsTest, EachDayHasAFirstGiftAndABonusGiftAndThenNothing) {
     gift.GatherGiftOutput();
     gift.GatherGiftOutput();
     EXPECT_EQ(gift.GetRewardStatus(), RewardClaimStatus::ReadyToClaim);
+    // Until the bonus pack comes, which a finish screen left early never brings, the paid gift is not offered again.
+    EXPECT_FALSE(gift.IsReadyToClaim());
     EXPECT_FALSE(goals->state.DayOfLastGatheredHardReward());
     Service().ChangeGoalsPackToHard();
     EXPECT_EQ(Service().CurrentGoalsPackUniqId(), "h0");

@@ -12,7 +12,17 @@ bool DailyGoalsGiftSource::IsToday(const std::optional<DateTime>& day) const {
 }
 
 bool DailyGoalsGiftSource::IsReadyToClaim() {
-    return dailyGoalsService.IsActive() && GetRewardStatus() == RewardClaimStatus::ReadyToClaim;
+    // A finish screen left before its gift's follow-up keeps the pack whose gift was paid: it is not paid again.
+    return dailyGoalsService.IsActive() && GetRewardStatus() == RewardClaimStatus::ReadyToClaim &&
+           !IsHeldPacksGiftGathered();
+}
+
+bool DailyGoalsGiftSource::IsHeldPacksGiftGathered() const {
+    // By the pack held rather than by the days recorded, so that the call as the coins are paid and the one as the box
+    // opens record the same gift.
+    return IsToday(dailyGoalsService.CurrentGoalsPackType() == GoalsPackType::Hard
+                       ? persistentState.DayOfLastGatheredHardReward()
+                       : persistentState.DayOfLastGatheredDefaultReward());
 }
 
 std::vector<Gift::AwardInfo> DailyGoalsGiftSource::GiftOutput() const {
@@ -28,15 +38,11 @@ RewardClaimStatus DailyGoalsGiftSource::GetRewardStatus() {
 }
 
 void DailyGoalsGiftSource::GatherGiftOutput() {
-    // By the pack held rather than by the days recorded, so that the call as the coins are paid and the one as the box
-    // opens record the same gift.
-    const bool isBonus = dailyGoalsService.CurrentGoalsPackType() == GoalsPackType::Hard;
-    if (IsToday(isBonus ? persistentState.DayOfLastGatheredHardReward()
-                        : persistentState.DayOfLastGatheredDefaultReward())) {
+    if (IsHeldPacksGiftGathered()) {
         DevLog::Info("Daily goal reward was gathered earlier");
         return;
     }
-    if (isBonus) {
+    if (dailyGoalsService.CurrentGoalsPackType() == GoalsPackType::Hard) {
         persistentState.SaveDayOfGatheringHardReward(timeSource.Today());
     } else {
         persistentState.SaveDayOfGatheringDefaultReward(timeSource.Today());

@@ -41,6 +41,7 @@ public:
 
 private:
     bool IsToday(const std::optional<DateTime>& day) const;
+    bool IsHeldPacksGiftGathered() const;
 
     const GiftAwardInfoFactory& giftAwardInfoFactory;
     DailyGoalsPersistentState& persistentState;
