@@ -342,6 +342,8 @@ TEST_F(Store, AFailedWriteIsReportedOnceAndMadeUpForLater) {
     std::string told;
     store.onWriteFailed = [&](const StoreError&) { told += "failed "; };
     store.onWriteRecovered = [&] { told += "recovered "; };
+    // A failure of its own is not taken for another's file in its place.
+    store.onMadeAnew = [&](const std::string&, const std::string&) { told += "anew "; };
     for (int round = 0; round < 2; ++round) {
         {
             const FullDisk full;
