@@ -7,27 +7,20 @@
 namespace PL {
 namespace {
 
-void StoreWrite(benchmark::State& state) {
+/// A write that waits for the disk; with `folds`, as a won level pays, with the log folded into the file after it.
+void StoreWrite(benchmark::State& state, bool folds) {
     const TempFolder folder;
     PreferenceStore store(folder / "prefs.db");
     int value = 0;
     for ([[maybe_unused]] auto step : state) {
         store.SetInt("game_total_level_index", ++value);
+        if (folds) {
+            store.FoldLogIn();
+        }
     }
 }
-BENCHMARK(StoreWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-/// As a won level pays: a write that waits for the disk, and the log folded into the file after it.
-void StoreWriteAndFold(benchmark::State& state) {
-    const TempFolder folder;
-    PreferenceStore store(folder / "prefs.db");
-    int value = 0;
-    for ([[maybe_unused]] auto step : state) {
-        store.SetInt("game_total_level_index", ++value);
-        store.FoldLogIn();
-    }
-}
-BENCHMARK(StoreWriteAndFold)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StoreWrite, plain, false)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StoreWrite, folded, true)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void JournalLine(benchmark::State& state) {
     const TempFolder folder;

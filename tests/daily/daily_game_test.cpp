@@ -195,7 +195,7 @@ protected:
 
 TEST_F(DailyGameOnDisk, TheExtraRunIsMarkedTakenOnlyWithTheRunItself) {
     std::vector<PreferenceStore::Values> moments;
-    watched.beforeWrite = [&] { moments.push_back(OnDisk(path)); };
+    watched.beforeWrite = [&](std::string_view) { moments.push_back(OnDisk(path)); };
     ASSERT_TRUE(Await(service.TryLaunchExtraDaily(DailyGameType::KittyQuestion)));
     moments.push_back(OnDisk(path));
 

@@ -279,7 +279,7 @@ TEST_F(GoalsOnDisk, ANewPackReachesTheDiskWithItsCountAndItsPlaceInTheRound) {
         {"d1", {R"({"Default":2,"Hard":1})", "2"}},
     };
     std::vector<PreferenceStore::Values> moments;
-    watched.beforeWrite = [&] { moments.push_back(OnDisk(path)); };
+    watched.beforeWrite = [&](std::string_view) { moments.push_back(OnDisk(path)); };
     goals.service.SetActive(true);
     for (const auto& goal : goals.service.CurrentGoals()) {
         goals.service.Apply(GoalChange{goal->Definition().goalType, goal->Definition().targetRetries, false});

@@ -217,15 +217,11 @@ TEST_F(GiftPopupTest, TapToContinueStaysAtOneDistanceUnderTheBoxInEveryShapeOfSc
     popup.ForEach<TapToContinueButton>([&](TapToContinueButton& button) { text = &button.textContainer; });
     ASSERT_NE(text, nullptr);
 
-    std::vector<float> distances;
-    for (const Vec2 screen : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
-        display.Fit(screen);
-        RunFrames(1);
-        const float box = ScreenPointOf(popup.CurrentGift()->Animation()).y;
-        distances.push_back((box - text->ScreenBounds().max.y) / canvas.ScaleFactor());
-        EXPECT_NEAR(distances.back(), distances.front(), 1) << screen.x << " x " << screen.y;
+    const std::vector<float> gaps = GapsUnderInEveryShape(popup.CurrentGift()->Animation(), *text);
+    for (const float gap : gaps) {
+        EXPECT_NEAR(gap, gaps.front(), 1) << "in the shapes of screen in turn: " << testing::PrintToString(gaps);
     }
-    EXPECT_GT(distances.front(), 200) << "clear of the box";
+    EXPECT_GT(gaps.front(), 200) << "clear of the box";
 }
 
 }  // namespace

@@ -1,42 +1,12 @@
 #include "puzzle/levels_fixture.h"
 #include "support/log_capture.h"
+#include "support/on_disk.h"
 
 namespace PL {
 namespace {
 
 constexpr std::string_view freshBoard = "AAB BBA A B - -";
 constexpr std::string_view boardAfterFirstMove = "AA BBA A B B -";
-
-/// The store, except that a level's save throws while `isBroken`.
-struct BrokenSaves final : IPrefsPersistence {
-    explicit BrokenSaves(IPrefsPersistence& store) : store(store) {}
-
-    void Save(std::string_view key, int value) override { store.Save(key, value); }
-    void Save(std::string_view key, double value) override { store.Save(key, value); }
-    void Save(std::string_view key, bool value) override { store.Save(key, value); }
-    void Save(std::string_view key, DateTime value) override { store.Save(key, value); }
-    void Save(std::string_view key, std::string_view value) override {
-        isBroken&& key.ends_with("game_saved_state") ? throw std::length_error("no room to encode")
-                                                     : store.Save(key, value);
-    }
-    std::optional<int> LoadInt(std::string_view key) const override { return store.LoadInt(key); }
-    std::optional<std::string> LoadString(std::string_view key) const override { return store.LoadString(key); }
-    double LoadDouble(std::string_view key, double fallback) const override { return store.LoadDouble(key, fallback); }
-    DateTime LoadDateTime(std::string_view key, DateTime fallback) const override {
-        return store.LoadDateTime(key, fallback);
-    }
-    bool HasKey(std::string_view key) const override { return store.HasKey(key); }
-    void DeletePrefByKey(std::string_view key) override { store.DeletePrefByKey(key); }
-    void SetAside(std::string_view key, std::string_view text) override { store.SetAside(key, text); }
-    PreferenceStore::Transaction BeginTransaction(PreferenceStore::Survives survives) override {
-        return store.BeginTransaction(survives);
-    }
-    const TimeZone& Zone() const override { return store.Zone(); }
-    void NoteUnreadable(std::string_view) const override {}
-
-    IPrefsPersistence& store;
-    bool isBroken = false;
-};
 
 class ControllersTest : public LevelsFixture {
 protected:
@@ -245,13 +215,17 @@ TEST_F(ControllersTest, EveryGameTypeSavesItsBoardWithEveryMoveUndoAndSlot) {
 }
 
 TEST_F(ControllersTest, AMoveWhoseSaveFailsIsReportedAndLeavesTheLastSave) {
-    BrokenSaves saves(persistence);
+    WatchedPersistence saves(persistence);
     game.reset();
     game.emplace(levelSettings, ServicesOn(saves, preferences));
     LoadAt(3);
     Levels().SaveLevelState();
     const std::string before = SavedText();
-    saves.isBroken = true;
+    saves.beforeWrite = [](std::string_view key) {
+        if (key.ends_with("game_saved_state")) {
+            throw std::length_error("no room to encode");
+        }
+    };
     MakeFirstMove();
     EXPECT_EQ(Sketch(Level()), boardAfterFirstMove);
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"no room to encode"});

@@ -76,13 +76,9 @@ TEST_F(GiftRewardViewTest, TapToContinueStaysAtOneDistanceUnderTheBoxInEveryShap
     view.ForEach<TapToContinueButton>([&](TapToContinueButton& button) { text = &button.textContainer; });
     ASSERT_NE(text, nullptr);
 
-    std::vector<float> distances;
-    for (const Vec2 screen : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
-        display.Fit(screen);
-        RunFrames(1);
-        const float box = ScreenPointOf(view.CurrentGift()->Animations()).y;
-        distances.push_back((box - text->ScreenBounds().max.y) / canvas.ScaleFactor());
-        EXPECT_NEAR(distances.back(), distances.front(), 1) << screen.x << " x " << screen.y;
+    const std::vector<float> gaps = GapsUnderInEveryShape(view.CurrentGift()->Animations(), *text);
+    for (const float gap : gaps) {
+        EXPECT_NEAR(gap, gaps.front(), 1) << "in the shapes of screen in turn: " << testing::PrintToString(gaps);
     }
 }
 

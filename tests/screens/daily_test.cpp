@@ -274,7 +274,7 @@ TEST_F(Daily, TapToContinueStaysAtOneDistanceUnderTheRepairedCarOrItsCoinsInEver
             [&](TapToContinueButton& button) { text = button.name == "finish.claim" ? &button.textContainer : text; });
         ASSERT_TRUE(car != nullptr && text != nullptr);
         std::vector<float> distances;
-        for (const Vec2 screen : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
+        for (const Vec2 screen : screenShapes) {
             session->GetEngine().display.Fit(screen);
             session->Wait(0.05);
             distances.push_back((car->ScreenBounds().min.y - text->ScreenBounds().max.y) / Screen().ScaleFactor());

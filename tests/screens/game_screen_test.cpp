@@ -6,6 +6,7 @@
 #include "screens/game/extra_column_button_hint.h"
 #include "screens/game/ui_game_view.h"
 #include "screens/game_fixture.h"
+#include "support/screen_shapes.h"
 
 namespace PL {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(GameScreen, TheFirstPlacesCrownSitsOnTheButtonsCornerClearOfWhatIsOnItAnd
     for (const bool winter : {false, true}) {
         winter ? Project().reskin.service.AddSkin(ReskinLifecycle::holidayThemeId)
                : Project().reskin.service.ResetAllSkin();
-        for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
+        for (const Vec2 size : screenShapes) {
             SCOPED_TRACE(testing::Message() << (winter ? "winter" : "everyday") << " at " << size.x << "x" << size.y);
             session->GetEngine().Resize(size);
             session->Wait(0.1);

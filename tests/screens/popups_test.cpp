@@ -4,6 +4,7 @@
 #include "remote/keys.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/poster.h"
+#include "support/screen_shapes.h"
 #include "ui/dialog_frame.h"
 
 namespace PL {
@@ -26,7 +27,7 @@ TEST_F(Popups, TheStandingsKeepTheirRulesButtonWithinThePanelAndClearOfTheRows) 
     const Widget* standings = nullptr;
     Screen().ForEach<LeaderboardWidget>([&](const LeaderboardWidget& found) { standings = &found; });
     ASSERT_NE(standings, nullptr);
-    for (const Vec2 size : {Vec2(540, 960), Vec2(1080, 2340), Vec2(768, 1024), Vec2(1400, 700)}) {
+    for (const Vec2 size : screenShapes) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         session->GetEngine().Resize(size);
         session->Wait(0.6);

@@ -60,8 +60,9 @@ struct StoreFolder {
     const std::string path = folder / "prefs.db";
 };
 
-/// Forwards to a persistence, and calls `beforeWrite` as each write comes, when the disk holds all that a kill at that
-/// moment would leave. It keeps no copy of damaged values, which are no concern of its tests.
+/// Forwards to a persistence, and calls `beforeWrite` with the key as each write comes, when the disk holds all that a
+/// kill at that moment would leave; what it throws fails the write. It keeps no copy of damaged values, which are no
+/// concern of its tests.
 class WatchedPersistence final : public IPrefsPersistence {
 public:
     explicit WatchedPersistence(IPrefsPersistence& inner) : inner(inner) {}
@@ -71,25 +72,25 @@ public:
     using IPrefsPersistence::Save;
 
     void Save(std::string_view key, int value) override {
-        Write([&] { inner.Save(key, value); });
+        Write(key, [&] { inner.Save(key, value); });
     }
     void Save(std::string_view key, double value) override {
-        Write([&] { inner.Save(key, value); });
+        Write(key, [&] { inner.Save(key, value); });
     }
     void Save(std::string_view key, std::string_view value) override {
-        Write([&] { inner.Save(key, value); });
+        Write(key, [&] { inner.Save(key, value); });
     }
     void Save(std::string_view key, bool value) override {
-        Write([&] { inner.Save(key, value); });
+        Write(key, [&] { inner.Save(key, value); });
     }
     void Save(std::string_view key, DateTime value) override {
-        Write([&] { inner.Save(key, value); });
+        Write(key, [&] { inner.Save(key, value); });
     }
     void DeletePrefByKey(std::string_view key) override {
-        Write([&] { inner.DeletePrefByKey(key); });
+        Write(key, [&] { inner.DeletePrefByKey(key); });
     }
     void SetAside(std::string_view key, std::string_view text) override {
-        Write([&] { inner.SetAside(key, text); });
+        Write(key, [&] { inner.SetAside(key, text); });
     }
 
     std::optional<int> LoadInt(std::string_view key) const override { return inner.LoadInt(key); }
@@ -104,13 +105,13 @@ public:
     }
     const TimeZone& Zone() const override { return inner.Zone(); }
 
-    std::function<void()> beforeWrite;
+    std::function<void(std::string_view key)> beforeWrite;
 
 private:
     void NoteUnreadable(std::string_view /*key*/) const override {}
-    void Write(const std::function<void()>& write) {
+    void Write(std::string_view key, const std::function<void()>& write) {
         if (beforeWrite) {
-            beforeWrite();
+            beforeWrite(key);
         }
         write();
     }

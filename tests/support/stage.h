@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/scene/camera.h"
+#include "support/screen_shapes.h"
 
 namespace PL {
 
@@ -60,6 +62,18 @@ public:
     bool Shows(std::string_view text) { return std::ranges::count(canvas.VisibleTexts(), text) > 0; }
 
     Vec2 ScreenPointOf(const Node& node, Vec3 local = Vec3(0)) { return canvas.ScreenPointOf(node, local); }
+
+    /// At each of `screenShapes` in turn, in design units, how far the top of `below` stands under the origin of
+    /// `above`: the same figure each time for what is laid out at one distance under a picture.
+    std::vector<float> GapsUnderInEveryShape(const Node& above, const Widget& below) {
+        std::vector<float> gaps;
+        for (const Vec2 screen : screenShapes) {
+            display.Fit(screen);
+            RunFrames(1);
+            gaps.push_back((ScreenPointOf(above).y - below.ScreenBounds().max.y) / canvas.ScaleFactor());
+        }
+        return gaps;
+    }
 
 private:
     void Send(Input::Message message) {
