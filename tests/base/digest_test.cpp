@@ -7,13 +7,26 @@
 namespace PL {
 namespace {
 
-// Longer than a few stripes, with a tail that fills no whole word.
-const std::string text = "The quick brown rings jump over the lazy stick, again and again, 0123456789 abcdefghijk.";
+// Past the lengths that are digested whole and past a block of stripes, with a tail that fills no whole stripe.
+const std::string text = [] {
+    std::string text;
+    for (int line = 0; text.size() < 1100; ++line) {
+        text += "The quick brown rings jump over the lazy stick, again and again, " + std::to_string(line) + ".\n";
+    }
+    return text;
+}();
+
+TEST(Digest, IsXxh3SoThatAnyoneCanCheckAShippedFile) {
+    // As `xxhsum -H3` gives them.
+    EXPECT_EQ(Digest::Of(""), "2d06800538d394c2");
+    EXPECT_EQ(Digest::Of("a"), "e6c632b61e964e1f");
+    EXPECT_EQ(Digest::Of(std::string(1000, 'r')), "9bd71b71f00c8d77");
+}
 
 TEST(Digest, PiecesOfAnySizeGiveTheDigestOfTheWhole) {
     const std::string whole = Digest::Of(text);
     for (size_t first = 0; first <= text.size(); ++first) {
-        for (const size_t second : {size_t{0}, size_t{1}, size_t{7}, size_t{31}, size_t{32}, size_t{33}}) {
+        for (const size_t second : {size_t{0}, size_t{1}, size_t{7}, size_t{64}, size_t{240}, size_t{257}}) {
             Digest digest;
             const std::string_view rest = std::string_view(text).substr(first);
             digest.Add(std::string_view(text).substr(0, first));
