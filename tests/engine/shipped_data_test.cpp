@@ -1,10 +1,13 @@
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/digest.h"
+#include "base/manifest.h"
+#include "base/text.h"
 #include "engine/services/device.h"
 #include "engine/services/files.h"
 #include "engine/services/settings.h"
@@ -50,31 +53,83 @@ TEST_F(Package, NamesResolveOnlyInsideIt) {
     EXPECT_THROW(PackagedFiles(folder / "nowhere"), std::runtime_error);
 }
 
+/// What stops a start from the package, if anything.
+std::string FailureOf(const std::string& root) {
+    try {
+        PackagedFiles::WithManifest(root);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
 TEST_F(Package, AFileThatIsNotAsShippedStopsTheStartNamingIt) {
-    const auto failure = [this](std::string_view manifest) {
-        try {
-            Files().CheckManifest(manifest);
-        } catch (const std::runtime_error& error) {
-            return std::string(error.what());
+    const std::string root = folder / "game";
+    const auto listing = [this](std::vector<std::string> names) {
+        std::vector<ShippedFile> files;
+        for (std::string& name : names) {
+            const std::string content = ReadFile(folder / ("game/" + name)).value_or("");
+            files.push_back({std::move(name), content.size(), Digest::Of(content)});
         }
-        return std::string();
+        return files;
     };
-    EXPECT_EQ(failure("settings/ads.json\t54\nstrings/en/two.json\t16\nstrings/es/one.json\n"), "");
-    EXPECT_NE(failure("settings/ads.json\t55\n").find("the asset settings/ads.json in " + folder / "game"),
-              std::string::npos);
-    EXPECT_NE(failure("strings/en/three.json\t2\n").find("strings/en/three.json is missing"), std::string::npos);
+    auto files = listing({"settings/ads.json", "strings/en/two.json", "strings/es/one.json"});
+    WriteFile(folder / "game/manifest", Manifest::Write(files));
+    EXPECT_EQ(FailureOf(root), "");
+
+    files.front().size += 1;
+    WriteFile(folder / "game/manifest", Manifest::Write(files));
+    EXPECT_TRUE(FailureOf(root).starts_with("the asset settings/ads.json in " + root + " is damaged"))
+        << FailureOf(root);
+
+    WriteFile(folder / "game/manifest", Manifest::Write(listing({"strings/en/three.json"})));
+    EXPECT_EQ(FailureOf(root), "the asset strings/en/three.json is missing from " + root);
+
+    std::filesystem::remove(folder / "game/manifest");
+    EXPECT_EQ(FailureOf(root), "the asset manifest is missing from " + root);
 
     // The build's own list of what it made.
     EXPECT_NO_THROW(PackagedFiles());
+}
+
+TEST_F(Package, ADamagedManifestStopsTheStartNamingTheManifestAlone) {
+    const std::string root = folder / "game";
+    std::vector<ShippedFile> files;
+    for (const char* name : {"settings/ads.json", "strings/en/one.json", "strings/en/two.json"}) {
+        const std::string content = *ReadFile(folder / "game/" + name);
+        files.push_back({name, content.size(), Digest::Of(content)});
+    }
+    const std::string manifest = Manifest::Write(files);
+    const std::string damaged = fmt::format(
+        "the asset manifest in {} is damaged: its content is not what was shipped; install the game again", root);
+    const auto expectDamaged = [&](const std::string& text, const std::string& what) {
+        std::ofstream(folder / "game/manifest", std::ios::binary | std::ios::trunc) << text;
+        EXPECT_EQ(FailureOf(root), damaged) << what;
+    };
+    // Any byte changed or lost, as a cut that makes a name of its first letters, or a letter that names another file.
+    for (size_t at = 0; at < manifest.size(); ++at) {
+        std::string flipped = manifest;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x04);
+        expectDamaged(flipped, fmt::format("a bit flipped at {}", at));
+        expectDamaged(manifest.substr(0, at), fmt::format("cut at {}", at));
+    }
+    expectDamaged(std::string(manifest.size(), '\0'), "zeroed");
+    expectDamaged(manifest + manifest.substr(manifest.find('\n') + 1), "the lines twice");
+    expectDamaged("{", "another file in its place");
+    expectDamaged(ReplaceAll(manifest, "\n", "\r\n"), "lines ended as on another system");
+    expectDamaged(manifest.substr(manifest.find('\n') + 1), "a list of an earlier format");
+    WriteFile(folder / "game/manifest", manifest);
+    EXPECT_EQ(FailureOf(root), "");
 }
 
 TEST_F(Package, AFileDamagedAtItsOwnSizeIsFoundAsItIsFirstReadByAnyReader) {
     const std::string levels = "first\nsecond\n";
     WriteFile(folder / "game/levels.txt", levels);
     const std::string ads = *ReadFile(folder / "game/settings/ads.json");
-    WriteFile(folder / "game/manifest",
-              fmt::format("levels.txt\t{}\t{}\nsettings/ads.json\t{}\t{}\nstrings/en/one.json\n", levels.size(),
-                          Digest::Of(levels), ads.size(), Digest::Of(ads)));
+    const std::string one = *ReadFile(folder / "game/strings/en/one.json");
+    WriteFile(folder / "game/manifest", Manifest::Write({{"levels.txt", levels.size(), Digest::Of(levels)},
+                                                         {"settings/ads.json", ads.size(), Digest::Of(ads)},
+                                                         {"strings/en/one.json", one.size(), Digest::Of(one)}}));
     const std::pair<const char*, void (*)(const PackagedFiles&)> readers[] = {
         {"Read", [](const PackagedFiles& files) { files.Read("levels.txt"); }},
         {"TryRead", [](const PackagedFiles& files) { files.TryRead("levels.txt"); }},
@@ -104,7 +159,7 @@ TEST_F(Package, AFileDamagedAtItsOwnSizeIsFoundAsItIsFirstReadByAnyReader) {
         EXPECT_TRUE(files.IsDamaged());
         EXPECT_THROW(files.ThrowIfDamaged(), DamagedAsset);
         EXPECT_EQ(files.Read("settings/ads.json"), ads);
-        EXPECT_NO_THROW(files.Read("strings/en/one.json")) << "a file listed without a digest";
+        EXPECT_EQ(files.Read("strings/en/one.json"), one);
     }
 }
 

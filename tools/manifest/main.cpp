@@ -1,14 +1,15 @@
 // Lists, as the game is built, every file of its assets with its size and digest, so that the game can tell a file
 // that is missing, cut short or changed in place from the one that the build made.
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "base/digest.h"
+#include "base/manifest.h"
 
 namespace PL {
 namespace {
@@ -42,17 +43,15 @@ int main(int argc, char** argv) try {
         throw std::runtime_error("usage: ringlet-manifest ASSET_FOLDER");
     }
     const fs::path root = argv[1];
-    std::vector<std::string> names;
+    std::vector<PL::ShippedFile> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_regular_file() && PL::IsAsset(entry.path())) {
-            names.push_back(entry.path().lexically_relative(root).generic_string());
+            files.push_back({.name = entry.path().lexically_relative(root).generic_string(),
+                             .size = entry.file_size(),
+                             .digest = PL::DigestOf(entry.path())});
         }
     }
-    std::ranges::sort(names);
-    std::string manifest;
-    for (const std::string& name : names) {
-        manifest += fmt::format("{}\t{}\t{}\n", name, fs::file_size(root / name), PL::DigestOf(root / name));
-    }
+    const std::string manifest = PL::Manifest::Write(std::move(files));
     std::ofstream file(root / "manifest", std::ios::binary);
     file << manifest;
     return file.flush() ? 0 : throw std::runtime_error("can't write the manifest");

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "base/digest.h"
-#include "base/text.h"
+#include "base/manifest.h"
 
 namespace PL {
 namespace {
@@ -42,8 +42,15 @@ std::string PackageBesideExecutable() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "games" / "ringlet";
 }
 
+constexpr std::string_view manifestName = "manifest";
+
 std::runtime_error MissingAsset(std::string_view name, std::string_view root) {
     return std::runtime_error(fmt::format("the asset {} is missing from {}", name, root));
+}
+
+DamagedAsset Damaged(std::string_view name, std::string_view root) {
+    return DamagedAsset(fmt::format(
+        "the asset {} in {} is damaged: its content is not what was shipped; install the game again", name, root));
 }
 
 bool WriteDurably(const std::string& path, std::string_view content) {
@@ -92,16 +99,19 @@ PackagedFiles::PackagedFiles() : PackagedFiles(WithManifest(PackageBesideExecuta
 
 PackagedFiles PackagedFiles::WithManifest(std::string root) {
     PackagedFiles files(std::move(root));
-    const std::string manifest = files.Read("manifest");
-    files.CheckManifest(manifest);
-    for (const std::string_view line : Split(Trim(manifest), '\n')) {
-        const auto fields = Split(line, '\t');
-        files.shipped.emplace_back(fields.front());
-        if (fields.size() > 2 && !fields[2].empty()) {
-            files.digests.emplace(fields.front(), fields[2]);
-        }
+    const auto text = ReadFile(fmt::format("{}/{}", files.root, manifestName));
+    if (!text) {
+        throw MissingAsset(manifestName, files.root);
     }
-    std::ranges::sort(files.shipped);
+    const auto listed = Manifest::Read(*text);
+    if (!listed) {
+        throw Damaged(manifestName, files.root);
+    }
+    files.CheckSizes(*listed);
+    for (const ShippedFile& file : *listed) {
+        files.shipped.push_back(file.name);
+        files.digests.emplace(file.name, file.digest);
+    }
     return files;
 }
 
@@ -112,21 +122,17 @@ PackagedFiles::~PackagedFiles() = default;
 // A file cut short would otherwise fail only where it is used, as art that is never drawn or a board left empty. Only
 // the size is checked here, since reading every file at each start would cost more than the start itself: a file
 // damaged at its own size is found by its digest as it is first read.
-void PackagedFiles::CheckManifest(std::string_view manifest) const {
-    for (const std::string_view line : Split(Trim(manifest), '\n')) {
-        const auto fields = Split(line, '\t');
-        const std::string_view name = fields.front();
+void PackagedFiles::CheckSizes(const std::vector<ShippedFile>& listed) const {
+    for (const ShippedFile& file : listed) {
         // One look at the disk for each file: the size is known only for a regular one.
-        const bool isInside = StaysInside(name);
         std::error_code error;
-        const auto size = isInside ? fs::file_size(fmt::format("{}/{}", root, name), error) : 0;
-        if (!isInside || error) {
-            throw MissingAsset(name, root);
+        const auto size = fs::file_size(fmt::format("{}/{}", root, file.name), error);
+        if (error) {
+            throw MissingAsset(file.name, root);
         }
-        const auto shipped = fields.size() < 2 ? std::nullopt : ParseInt64(fields[1]);
-        if (shipped && std::cmp_not_equal(size, *shipped)) {
-            throw DamagedAsset(fmt::format("the asset {} in {} is damaged: it holds {} bytes, not the {} shipped", name,
-                                           root, size, *shipped));
+        if (size != file.size) {
+            throw DamagedAsset(fmt::format("the asset {} in {} is damaged: it holds {} bytes, not the {} shipped",
+                                           file.name, root, size, file.size));
         }
     }
 }
@@ -266,8 +272,7 @@ void PackagedFiles::CheckDigest(std::string_view name, std::string_view digest) 
         checks->passed.emplace(name);
         return;
     }
-    const DamagedAsset damage(fmt::format(
-        "the asset {} in {} is damaged: its content is not what was shipped; install the game again", name, root));
+    const DamagedAsset damage = Damaged(name, root);
     if (!checks->damage) {
         checks->damage = std::make_exception_ptr(damage);
         checks->isDamaged = true;

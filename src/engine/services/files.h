@@ -12,6 +12,8 @@
 
 namespace PL {
 
+struct ShippedFile;
+
 /// The whole content of a regular file, or nothing if it is absent or unreadable.
 std::optional<std::string> ReadFile(const std::string& path);
 
@@ -46,7 +48,8 @@ public:
     PackagedFiles();
     /// Without a manifest: nothing is checked, and folders are listed from the disk.
     explicit PackagedFiles(std::string root);
-    /// Throws, naming the file, unless every file of `root/manifest` is there at the size that it lists.
+    /// Throws, naming the file, unless every file of `root/manifest` is there at the size that it lists; a damaged
+    /// list names itself (`Manifest`).
     static PackagedFiles WithManifest(std::string root);
     PackagedFiles(PackagedFiles&&) noexcept;
     PackagedFiles& operator=(PackagedFiles&&) noexcept;
@@ -77,12 +80,11 @@ public:
     /// Throws the first `DamagedAsset` that a read found, if there was one.
     void ThrowIfDamaged() const;
 
-    /// Throws, naming the file, unless every file of the list is there at the size that it lists. A line is a name,
-    /// a tab and a size in bytes, or a name alone; a digest may follow the size after another tab.
-    void CheckManifest(std::string_view manifest) const;
-
 private:
     struct Checks;
+
+    /// Throws, naming the file, unless every listed file is there at its size.
+    void CheckSizes(const std::vector<ShippedFile>& listed) const;
 
     /// Throws if the file is listed with a digest that `digest` is not.
     void CheckDigest(std::string_view name, std::string_view digest) const;
