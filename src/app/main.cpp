@@ -11,6 +11,7 @@
 #include "engine/platform/instance_lock.h"
 #include "engine/platform/window.h"
 #include "engine/services/engine_log.h"
+#include "engine/services/files.h"
 
 namespace PL {
 namespace {
@@ -82,10 +83,12 @@ int main(int argc, char** argv) {
     command.add_option("URL", url, "A link for the game to open")->type_name("");
     return PL::RunCommand(
         command, argc, argv, [&] { return PL::Play(options, url); },
-        [](const std::string& message) {
+        [&options](const std::string& message) {
             if (PL::ShowsFailureInWindow(std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"),
                                          std::getenv("WAYLAND_DISPLAY"))) {
-                PL::Window::ShowError("Ringlet", message);
+                const std::string package = options.packageDirectory.empty() ? PL::PackagedFiles::RootBesideExecutable()
+                                                                             : options.packageDirectory;
+                PL::Window::ShowError("Ringlet", message, package + "/fonts/main.ttf");
             }
         });
 }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/platform/error_box.h"
 #include "engine/services/engine_log.h"
 
 namespace PL {
@@ -119,6 +120,25 @@ void SwitchTextInput(bool wanted) {
     }
 }
 
+/// Breaks the text at spaces into lines of at most `columns` characters where it can.
+std::string WrapToLines(std::string_view text, size_t columns) {
+    std::string wrapped;
+    size_t lineStart = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (at > 0 && wrapped.size() - lineStart + end - at >= columns) {
+            wrapped.back() = '\n';
+            lineStart = wrapped.size();
+        }
+        wrapped.append(text.substr(at, end - at));
+        if (end < text.size()) {
+            wrapped += ' ';
+        }
+        at = end + 1;
+    }
+    return wrapped;
+}
+
 void Unpremultiply(std::span<uint8_t> pixels) {
     for (size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
         for (size_t i = pixel; i < pixel + 3 && pixels[pixel + 3] != 0; ++i) {
@@ -191,14 +211,17 @@ void Window::SetClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
-void Window::ShowError(const std::string& title, const std::string& message) {
-    // With the video's driver running, the box is its own; without, SDL tries a desktop tool that may not be there.
-    const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
-        EngineLog::Warning(fmt::format("the message could not be shown in a window: {}", SDL_GetError()));
+void Window::ShowError(const std::string& title, const std::string& message, const std::string& fontFile) {
+    try {
+        const Video video(false);
+        ShowErrorBox(title, message, fontFile);
+        return;
+    } catch (const std::exception& error) {
+        EngineLog::Warning(fmt::format("the message could not be shown in a window of the game's: {}", error.what()));
     }
-    if (isStarted) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Without a font or a display of its own, the system's box, which breaks no line by itself.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapToLines(message, 64).c_str(), nullptr) != 0) {
+        EngineLog::Warning(fmt::format("the message could not be shown in a window: {}", SDL_GetError()));
     }
 }
 

@@ -48,8 +48,9 @@ public:
     /// False if the system has no way to open it.
     static bool OpenInBrowser(const std::string& url);
     static void SetClipboardText(const std::string& text);
-    /// A box that tells of an error and waits for the player to close it; needs no window of the game's.
-    static void ShowError(const std::string& title, const std::string& message);
+    /// A box that tells of an error and waits for the player to close it; needs no window of the game's. Drawn with
+    /// `fontFile` (`ShowErrorBox`), or else by the system.
+    static void ShowError(const std::string& title, const std::string& message, const std::string& fontFile);
 
     /// Posts all input and raises the events below.
     void PollEvents(Input& input);

@@ -38,10 +38,6 @@ bool StaysInside(std::string_view name) {
            std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
 }
 
-std::string PackageBesideExecutable() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "games" / "ringlet";
-}
-
 constexpr std::string_view manifestName = "manifest";
 
 std::runtime_error MissingAsset(std::string_view name, std::string_view root) {
@@ -95,7 +91,11 @@ void WriteFile(const std::string& path, std::string_view content) {
     }
 }
 
-PackagedFiles::PackagedFiles() : PackagedFiles(WithManifest(PackageBesideExecutable())) {}
+PackagedFiles::PackagedFiles() : PackagedFiles(WithManifest(RootBesideExecutable())) {}
+
+std::string PackagedFiles::RootBesideExecutable() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "games" / "ringlet";
+}
 
 PackagedFiles PackagedFiles::WithManifest(std::string root) {
     PackagedFiles files(std::move(root));

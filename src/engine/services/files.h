@@ -46,6 +46,8 @@ public:
     /// The package beside the running executable: `../share/games/ringlet`, apart from the player's data folder,
     /// which is `share/ringlet` of the prefix ~/.local. Throws if it is missing.
     PackagedFiles();
+    /// Where that package lies, whether it is there or not.
+    static std::string RootBesideExecutable();
     /// Without a manifest: nothing is checked, and folders are listed from the disk.
     explicit PackagedFiles(std::string root);
     /// Throws, naming the file, unless every file of `root/manifest` is there at the size that it lists; a damaged
