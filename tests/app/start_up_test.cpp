@@ -97,6 +97,8 @@ TEST_F(StartUp, AShippedFileDamagedAtItsOwnSizeStopsTheGameNamingIt) {
         {"levels/standard.txt", '\0', [](Session& session) { Play(session, 4); }},
         {"quest/star_limits.txt", 'x', ReachBoard},
         {"Config/default_config.android.json", 'x', ReachBoard},
+        // The list of the files itself, which would otherwise name no file.
+        {"manifest", '\0', ReachBoard},
     };
     for (const auto& [file, fill, play] : cases) {
         SCOPED_TRACE(file);
