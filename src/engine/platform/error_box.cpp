@@ -1,7 +1,6 @@
 #include "engine/platform/error_box.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -48,7 +47,10 @@ std::string AsSentence(std::string text) {
     if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
     }
-    if (!text.empty() && std::isalnum(static_cast<unsigned char>(text.back())) != 0) {
+    const auto endsWord = [](char last) {
+        return (last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || (last >= '0' && last <= '9');
+    };
+    if (!text.empty() && endsWord(text.back())) {
         text += '.';
     }
     return text;
@@ -114,7 +116,7 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)
 using TexturePtr = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// A rounded rectangle with smooth edges, `scale` pixels to the unit.
+/// A rounded rectangle with smooth edges, measured in pixels.
 SurfacePtr RoundedRectangle(int width, int height, float radius, SDL_Color color) {
     SurfacePtr surface(
         Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), "no room for the button"),
