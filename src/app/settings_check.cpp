@@ -4,6 +4,7 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "api/economy/shop_data.h"
 #include "board/gameplay_settings.h"
@@ -23,6 +24,7 @@
 #include "puzzle/levels/remote_levels.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
+#include "remote/fake_remote_config.h"
 #include "remote/keys.h"
 #include "remote/remote_config_reader.h"
 #include "remote/remote_settings.h"
@@ -112,6 +114,46 @@ void CheckRemoteDefaults(const Settings& settings) {
     }
 }
 
+/// A developer's forced values stand before every other source, and nothing stands behind a forced record: one that
+/// the reading of its key would refuse, or that names a file the game does not ship, leaves the game on zeros or fails
+/// the reads of its key.
+void CheckForcedValues(const Settings& settings, const PackagedFiles& files) {
+    const Json* remote = settings.Find("remote_config");
+    if (!remote || !remote->contains("fake_values")) {
+        return;
+    }
+    FakeRemoteConfigValuesSO forced(files);
+    try {
+        ReadJson(JsonReader(remote->at("fake_values"), TimeZone()), forced);
+    } catch (const JsonError& error) {
+        settings.Reject("remote_config.fake_values", error.what());
+    }
+    for (size_t i = 0; i < forced.fakeConfigValues.size(); ++i) {
+        const DictionaryObject& entry = forced.fakeConfigValues[i];
+        const std::string member = fmt::format("remote_config.fake_values.fakeConfigValues[{}]", i);
+        if (entry.useTextAsset && !files.Exists(entry.valueTextAsset)) {
+            settings.Reject(member + ".valueTextAsset",
+                            fmt::format("the asset {} is missing from {}", entry.valueTextAsset, files.Root()));
+        }
+        bool isRead = false;
+        const auto check = [&](const auto& key) {
+            if (key.rawValue != entry.keyString) {
+                return;
+            }
+            isRead = true;
+            try {
+                FakeRemoteConfigService::Check(key, entry.Value(files));
+            } catch (const JsonError& error) {
+                settings.Reject(member, fmt::format("{}: {}", entry.keyString, error.what()));
+            }
+        };
+        ForEachRemoteKey([&](const auto&... keys) { (check(keys), ...); });
+        if (!isRead) {
+            EngineLog::Warning(fmt::format("{}: the game reads no such value as {}", member, entry.keyString));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
@@ -125,6 +167,7 @@ void CheckSceneSettings(const Settings& settings, const PackagedFiles& files) {
     RatingQuestAssets::CheckSettings(settings);
     CheckGoals(settings);
     CheckRemoteDefaults(settings);
+    CheckForcedValues(settings, files);
 }
 
 }  // namespace PL

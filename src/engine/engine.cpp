@@ -206,12 +206,12 @@ void Engine::OpenLink(const std::string& url) {
     }
 }
 
-bool Engine::OpenInBrowser(const std::string& url) const {
-    return !options.headless && IsAllowedUrl(url) && Window::OpenInBrowser(url);
+bool Engine::OpenInBrowser(const std::string& url) {
+    return !options.headless && IsAllowedUrl(url) && opener.Open(url);
 }
 
-bool Engine::OpenInSystem(const std::string& url) const {
-    return !options.headless && Window::OpenInBrowser(url);
+bool Engine::OpenInSystem(const std::string& url) {
+    return !options.headless && opener.Open(url);
 }
 
 void Engine::CopyToClipboard(std::string text) {

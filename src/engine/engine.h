@@ -9,6 +9,7 @@
 #include "base/scheduler.h"
 #include "base/time_zone.h"
 #include "engine/canvas/canvas.h"
+#include "engine/platform/url_opener.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
 #include "engine/services/audio.h"
@@ -71,11 +72,11 @@ public:
     void Quit();
     /// Brings the window to the front and, unless it is empty, delivers the link.
     void OpenLink(const std::string& url);
-    /// Hands a web address to the system. False if that fails, as it always does headless.
-    bool OpenInBrowser(const std::string& url) const;
-    /// Hands a link of any scheme to the system, which starts the application that handles it. False if that fails, as
-    /// it always does headless.
-    bool OpenInSystem(const std::string& url) const;
+    /// Hands a web address to the system. False if that fails, as it always does headless, or if the system is still
+    /// opening the link before.
+    bool OpenInBrowser(const std::string& url);
+    /// Hands a link of any scheme to the system, which starts the application that handles it. False as above.
+    bool OpenInSystem(const std::string& url);
     /// Headless, only `ClipboardText` has it.
     void CopyToClipboard(std::string text);
     const std::string& ClipboardText() const { return clipboard; }
@@ -139,6 +140,7 @@ private:
 
     std::unique_ptr<DrawList> drawList;
     std::unique_ptr<Screen> screen;
+    UrlOpener opener;
     Connections connections;
     std::string clipboard;
     long framesSent = 0;

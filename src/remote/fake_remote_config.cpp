@@ -74,6 +74,11 @@ void FakeRemoteConfigService::ThrowUnfit(std::string_view key) {
     throw std::invalid_argument(fmt::format("The forced value of {} does not fit its type", key));
 }
 
+void FakeRemoteConfigService::CheckRecord(std::string_view text, const RecordReader& read) {
+    static const TimeZone anyZone;
+    read(JsonReader(ParseJson(text), anyZone));
+}
+
 void FakeRemoteConfigService::ReadRecord(std::string_view key, const RecordReader& read) const {
     try {
         if (const auto* fake = TryGetFakeStringValue(key); !fake || !*fake) {

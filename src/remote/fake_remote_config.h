@@ -55,6 +55,32 @@ public:
 
     bool IsFakeConfigValuesEnabled() const;
 
+    /// Throws JsonError where the read of the key would fail on the forced text, or would find no record in it where
+    /// the game needs one. Nothing stands behind a forced value, so such a one must be refused before the game runs.
+    template <class T>
+    static void Check(RemoteConfigKey<T> key, const std::optional<std::string>& text) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            try {
+                Forced<T>(key.rawValue, text.value_or(""));
+            } catch (const std::invalid_argument&) {
+                throw JsonError(ScalarRule<T>());
+            }
+        } else if constexpr (!std::is_same_v<T, std::string>) {
+            if (text && !IsBlank(*text)) {
+                CheckRecord(*text, [](const JsonReader& in) { TakeRecord<T>(in); });
+            }
+        }
+    }
+    template <class T>
+    static void Check(NeededRemoteConfigKey<T> /*key*/, const std::optional<std::string>& text) {
+        if (text && IsBlank(*text)) {
+            throw JsonError("it holds no record");
+        }
+        if (text) {
+            CheckRecord(*text, [](const JsonReader& in) { TakeNeededRecord<T>(in); });
+        }
+    }
+
     Task<> Configure() override { return remoteConfigService.Configure(); }
     using TypedRemoteValues::operator[];
     Json operator[](RemoteConfigKeyList key) const final;
@@ -95,6 +121,9 @@ private:
     }
 
     [[noreturn]] static void ThrowUnfit(std::string_view key);
+    /// Hands `read` the JSON of a forced text, for a check: the zone only places dates, and moves no value out of its
+    /// range.
+    static void CheckRecord(std::string_view text, const RecordReader& read);
     const std::optional<std::string>* TryGetFakeStringValue(std::string_view key) const;
 
     const FakeRemoteConfigValuesSO* fakeRemoteConfigValues;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/event.h"
 #include "base/json.h"
@@ -31,6 +32,18 @@ using RemoteConfigKeyDouble = RemoteConfigKey<double>;
 using RemoteConfigKeyString = RemoteConfigKey<std::string>;
 using RemoteConfigKeyList = RemoteConfigKey<struct UntypedList>;
 using RemoteConfigKeyDictionary = RemoteConfigKey<struct UntypedDictionary>;
+
+/// What a scalar read of type T takes, as a check of a value that it would pass over says.
+template <class T>
+constexpr const char* ScalarRule() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return "expected true or false";
+    } else if constexpr (std::is_integral_v<T>) {
+        return "expected a whole number";
+    } else {
+        return "expected a number";
+    }
+}
 
 /// Logs that the shipped record of a key stood in for the value.
 void ReportShippedRecord(std::string_view key);

@@ -22,11 +22,11 @@ public:
     template <class T>
     static void Check(RemoteConfigKey<T> /*key*/, const RemoteValue& value) {
         if constexpr (std::is_same_v<T, bool>) {
-            Expect(value.boolean.has_value(), "expected true or false");
+            Expect(value.boolean.has_value(), ScalarRule<T>());
         } else if constexpr (std::is_integral_v<T>) {
-            Expect(value.integer.has_value(), "expected a whole number");
+            Expect(value.integer.has_value(), ScalarRule<T>());
         } else if constexpr (std::is_floating_point_v<T>) {
-            Expect(value.number.has_value(), "expected a number");
+            Expect(value.number.has_value(), ScalarRule<T>());
         } else if constexpr (!std::is_same_v<T, std::string>) {
             TakeRecord<T>(RecordIn(value));
         }

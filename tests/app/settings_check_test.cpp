@@ -25,6 +25,12 @@ TEST(SettingsCheck, ARemoteDefaultThatItsKeysReadingWouldPassOverStopsTheStartBy
         {R"({"shop_data": "null"})", "shop_data: it holds no record"},
         {R"({"shop_data": {"LevelCompleteReward": "many"}})",
          "shop_data: LevelCompleteReward: expected a whole number"},
+        // Coins below zero, which would pay nothing for a win and take the free coins away.
+        {R"({"shop_data": {"LevelCompleteReward": -1}})", "shop_data: LevelCompleteReward: expected 0 coins or more"},
+        {R"({"shop_data": "{\"EarnCurrencyAmount\": -50}"})",
+         "shop_data: EarnCurrencyAmount: expected 0 coins or more"},
+        {R"({"special_mode_config": {"level_complete_reward": -100}})",
+         "special_mode_config: level_complete_reward: expected 0 coins or more"},
         // Records that the game may do without, of a shape that they can't have.
         {R"({"special_mode_config": 5})", "special_mode_config: expected an object"},
         {R"({"rate_us_show_levels": {"a": 1}})", "rate_us_show_levels: expected an array"},
@@ -45,6 +51,62 @@ TEST(SettingsCheck, ARemoteDefaultThatItsKeysReadingWouldPassOverStopsTheStartBy
                 << error.what();
         }
     }
+}
+
+/// The shipped settings with a developer's forced values over them, switched on, checked as the start checks them.
+void CheckForced(const std::string& values) {
+    const PackagedFiles files;
+    Settings settings(files);
+    settings.Merge(R"({"remote_config": {"fake_values": {"overrideRemoteConfigValues": true, "fakeConfigValues": )" +
+                       values + "}}}",
+                   "mine.json");
+    CheckSceneSettings(settings, files);
+}
+
+TEST(SettingsCheck, AForcedValueThatItsKeysReadingWouldRefuseStopsTheStartByName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"([{"keyString": "undo_steps", "valueString": "five"}])", "[0]: undo_steps: expected a whole number"},
+        {R"([{"keyString": "undo_steps"}])", "[0]: undo_steps: expected a whole number"},
+        {R"([{"keyString": "inter_SoftLaunch", "valueString": "1"}])", "[0]: inter_SoftLaunch: expected true or false"},
+        {R"([{"keyString": "undo_steps", "valueString": "3"}, {"keyString": "shop_data", "valueString": "{"}])",
+         "[1]: shop_data: not valid JSON"},
+        {R"([{"keyString": "shop_data", "valueString": " "}])", "[0]: shop_data: it holds no record"},
+        {R"([{"keyString": "shop_data", "valueString": "{\"LevelCompleteReward\": -20}"}])",
+         "[0]: shop_data: LevelCompleteReward: expected 0 coins or more"},
+        {R"([{"keyString": "rate_us_show_levels", "valueString": "{\"a\": 1}"}])",
+         "[0]: rate_us_show_levels: expected an array"},
+        // A file that the game does not ship would leave the inline text in force without a word.
+        {R"([{"keyString": "shop_data", "valueString": "{}", "useTextAsset": true, "valueTextAsset": "Config/none.json"}])",
+         "[0].valueTextAsset: the asset Config/none.json is missing"},
+        // A shipped file that is no record of the key.
+        {R"([{"keyString": "shop_data", "useTextAsset": true, "valueTextAsset": "Config/local_storage.json"}])",
+         "[0]: shop_data: expected an object"},
+    };
+    for (const auto& [values, message] : cases) {
+        try {
+            CheckForced(values);
+            ADD_FAILURE() << values;
+        } catch (const SettingsError& error) {
+            EXPECT_TRUE(std::string(error.what())
+                            .starts_with("mine.json: remote_config.fake_values.fakeConfigValues" + message))
+                << error.what();
+        }
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(CheckForced(R"([{"keyString": "undo_steps", "valueString": " 7 "},
+                                   {"keyString": "inter_SoftLaunch", "valueString": "True"},
+                                   {"keyString": "level_config_id"},
+                                   {"keyString": "rate_us_show_levels", "valueString": ""},
+                                   {"keyString": "shop_data"},
+                                   {"keyString": "shop_data", "valueString": "{\"LevelCompleteReward\": 0}"},
+                                   {"keyString": "level_config_id", "useTextAsset": true,
+                                    "valueTextAsset": "Config/local_storage.json"}])"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    CheckForced(R"([{"keyString": "undo_stepz", "valueString": "7"}])");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "remote_config.fake_values.fakeConfigValues[0]: the game reads no such value as undo_stepz"),
+              std::string::npos);
 }
 
 TEST(SettingsCheck, EveryShippedValueAndAnyUsableOneServesAsADefault) {

@@ -32,6 +32,8 @@ struct Handshake : ServiceFixture {
                            ServiceRequestSubscriber::MD5Hash(key + std::string(withSecret)));
     }
 
+    static std::string TokenOf(const std::string& reply) { return reply.substr(reply.rfind('=') + 1); }
+
     int Updates() const { return updates; }
 
     TempFolder folder;
@@ -86,39 +88,65 @@ TEST_F(Handshake, AnUnknownSendersLinksChangeNothing) {
     EXPECT_EQ(Updates(), 1);
 }
 
-TEST_F(Handshake, APendingRequestOutlivesEveryLinkButItsAnswer) {
+TEST_F(Handshake, WhateverComesWhileARequestWaitsEndsTheWaitButTextThatIsNoLink) {
+    enum class Then { Unlocked, StartsOver, StillWaits };
     struct Case {
         const char* name;
+        /// "{}" stands for the token of the request, "{upper}" for it in capitals, "{other}" for one of another secret.
         std::string link;
         bool handled;
+        Then then;
+        bool logged = false;
     };
+    const std::string own = "com.pellarin.ringlet://ServiceMenu/";
     const std::vector<Case> cases = {
-        {"an empty token is a wrong one", std::string(enable) + "?token=", true},
-        {"a forged token", std::string(enable) + "?token=00000000000000000000000000000000", true},
-        {"the token of the other action", "", true},
-        {"another scheme", "com.pellarin.other://ServiceMenu/enableMenu?token=x", false},
-        {"another path", "com.pellarin.ringlet://ServiceMenu/EnableMenu?token=x", false},
-        {"an action that the menu lacks", "com.pellarin.ringlet://ServiceMenu/resetMenu?token=x", false},
-        {"a link of the game's own", "com.pellarin.ringlet://daily", false},
-        {"a web page", "https://example.com/", false},
+        {"the answer", own + "enableMenu?token={}", true, Then::Unlocked},
+        {"a host and a scheme in capitals", "COM.Pellarin.Ringlet://SERVICEMENU/enableMenu?token={}", true,
+         Then::Unlocked},
+        {"two tokens across an empty part, the later one encoded", own + "enableMenu?token=0&&token=%20{}+", true,
+         Then::Unlocked},
+        {"a forged token", own + "enableMenu?token=00000000000000000000000000000000", true, Then::StartsOver},
+        {"an empty token", own + "enableMenu?token=", true, Then::StartsOver},
+        {"the token in upper case", own + "enableMenu?token={upper}", true, Then::StartsOver},
+        {"the token made with another secret", own + "enableMenu?token={other}", true, Then::StartsOver},
+        {"the answer for the other action", own + "disableMenu?token={}", true, Then::StartsOver},
+        {"a second request, a reply without a token", own + "enableMenu", false, Then::StartsOver, true},
+        {"a request for the other action", own + "disableMenu", false, Then::StartsOver, true},
+        {"another scheme", "com.pellarin.other://ServiceMenu/enableMenu?token={}", false, Then::StartsOver},
+        {"another host", "com.pellarin.ringlet://Menu/enableMenu?token={}", false, Then::StartsOver},
+        {"a path in another case", own + "EnableMenu?token={}", false, Then::StartsOver},
+        {"an action that the menu lacks", own + "resetMenu?token={}", false, Then::StartsOver},
+        {"a link of the game's own", "com.pellarin.ringlet://daily", false, Then::StartsOver},
+        {"a web page", "https://example.com/", false, Then::StartsOver},
+        {"text that is no link", "no link at all", false, Then::StillWaits, true},
+        {"no text", "", false, Then::StillWaits, true},
     };
-    for (const auto& [name, link, handled] : cases) {
-        ASSERT_TRUE(menu.Handle(enable)) << name;
+    for (const auto& [name, form, handled, then, logged] : cases) {
+        SCOPED_TRACE(name);
+        store.SetInt(ServiceMenuController::serviceMenuEnabledKey, 0);
+        ASSERT_TRUE(menu.Handle(enable));
         const std::string reply = Reply("enableMenu");
-        const std::string wrong = link.empty() ? Reply("disableMenu") : link;
-        EXPECT_EQ(menu.Handle(wrong), handled) << name;
-        EXPECT_FALSE(menu.IsMenuEnabled()) << name;
-        EXPECT_TRUE(menu.Handle(reply)) << name;
-        EXPECT_TRUE(menu.IsMenuEnabled()) << name << ": the companion's answer still counts";
-        EXPECT_TRUE(menu.Handle(reply)) << name;
-        EXPECT_EQ(opened.size(), 2U) << name << ": an answer that was taken asks anew";
-
-        ASSERT_TRUE(menu.Handle(disable));
-        ASSERT_TRUE(menu.Handle(Reply("disableMenu")));
-        ASSERT_FALSE(menu.IsMenuEnabled());
-        opened.clear();
+        std::string link = form;
+        for (const auto& [mark, value] :
+             {std::pair{"{}", TokenOf(reply)}, std::pair{"{upper}", ToUpper(TokenOf(reply))},
+              std::pair{"{other}", TokenOf(Reply("enableMenu", "another-secret-xyz"))}}) {
+            if (const size_t at = link.find(mark); at != std::string::npos) {
+                link.replace(at, std::string_view(mark).size(), value);
+            }
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(menu.Handle(link), handled);
+        EXPECT_EQ(!testing::internal::GetCapturedStderr().empty(), logged);
+        const size_t asked = opened.size();
+        if (then != Then::Unlocked) {
+            EXPECT_FALSE(menu.IsMenuEnabled());
+            // The companion's answer to the request that waited.
+            EXPECT_TRUE(menu.Handle(reply));
+        }
+        EXPECT_EQ(menu.IsMenuEnabled(), then != Then::StartsOver);
+        EXPECT_EQ(opened.size(), asked + (then == Then::StartsOver ? 1 : 0)) << "the answer is taken as a new request";
+        menu.Handle("https://example.com/");
     }
-    EXPECT_EQ(Updates(), 2 * static_cast<int>(cases.size()));
 }
 
 TEST_F(Handshake, AReplyCountsOnlyForTheActionThatWasAsked) {
@@ -138,32 +166,6 @@ TEST_F(Handshake, AReplyCountsOnlyForTheActionThatWasAsked) {
     EXPECT_TRUE(menu.Handle(reply));
     EXPECT_TRUE(menu.IsMenuEnabled());
     EXPECT_EQ(Updates(), 1);
-}
-
-TEST_F(Handshake, ARequestThatGotNoReplyLeavesTheNextRequestARequest) {
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(menu.Handle(enable));
-    const std::string unanswered = Reply("enableMenu");
-    EXPECT_TRUE(menu.Handle(enable));
-    EXPECT_TRUE(menu.Handle(disable));
-    EXPECT_EQ(opened.size(), 3U) << "each request asks the companion anew";
-    EXPECT_TRUE(opened.back().ends_with("&action=disableMenu"));
-    EXPECT_TRUE(menu.Handle(enable));
-    EXPECT_TRUE(menu.Handle(unanswered)) << "the answer to a request that was replaced";
-    EXPECT_FALSE(menu.IsMenuEnabled());
-    ASSERT_TRUE(menu.Handle(enable));
-    EXPECT_TRUE(menu.Handle(Reply("enableMenu")));
-    EXPECT_TRUE(menu.IsMenuEnabled());
-    EXPECT_EQ(testing::internal::GetCapturedStderr().find("no token"), std::string::npos);
-}
-
-TEST_F(Handshake, TextThatIsNoLinkKeepsTheRequestPending) {
-    EXPECT_TRUE(menu.Handle(enable));
-    const std::string reply = Reply("enableMenu");
-    EXPECT_FALSE(menu.Handle("no link at all"));
-    EXPECT_FALSE(menu.Handle(""));
-    EXPECT_TRUE(menu.Handle(reply));
-    EXPECT_TRUE(menu.IsMenuEnabled());
 }
 
 TEST_F(Handshake, TheMenuNeedsTheCompanionInstalled) {

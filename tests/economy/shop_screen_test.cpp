@@ -162,14 +162,13 @@ TEST_F(ShopScreenTest, PaysFreeCoinsOncePerCooldown) {
 }
 
 TEST_F(ShopScreenTest, NoFreeCoinsAreOfferedForNothing) {
-    for (const char* amount : {"0", "-5"}) {
-        remote.Set(Keys::shopData, std::string(R"({"EarnCurrencyAmount": )") + amount + "}");
-        OpenShop();
-        EXPECT_FALSE(CanTap("shop.free")) << amount;
-        ASSERT_TRUE(TapControl("shop.close"));
-        RunFor(0.5);
-    }
-    remote.Set(Keys::shopData, R"({"EarnCurrencyAmount": 50})");
+    remote.Set(Keys::shopData, R"({"EarnCurrencyAmount": 0})");
+    OpenShop();
+    EXPECT_FALSE(CanTap("shop.free"));
+    ASSERT_TRUE(TapControl("shop.close"));
+    RunFor(0.5);
+    // A record that would take coins gives way to the shipped one, which offers some.
+    remote.Set(Keys::shopData, R"({"EarnCurrencyAmount": -5})");
     OpenShop();
     EXPECT_TRUE(CanTap("shop.free"));
 }

@@ -45,16 +45,15 @@ TEST_F(StorageTest, HasTheDefaultSkinsWithoutAnyOtherSource) {
 
     bare.Configure();
     EXPECT_EQ(IdsOf(bare.GetAllItems()), (Texts{"balls_02", "flask_01", "background_01"}));
-    EXPECT_FALSE(bare.IsWhole());
-    EXPECT_TRUE(storage.IsWhole());
 }
 
-TEST_F(StorageTest, AChoiceThatACatalogueWhichCannotBeReadLacksStaysStored) {
+TEST_F(StorageTest, AChoiceThatTheCatalogueLacksStaysStoredWhileTheDefaultIsShown) {
     const std::string stored =
         R"({"SelectedItems":{"Rings":"paid","Stick":"dear"},"AvailableItems":{"paid":1,"dear":1}})";
     const std::pair<const char*, std::function<void()>> faults[] = {
         {"absent", [this] { remote.Remove(Keys::storageConfig); }},
         {"not JSON", [this] { remote.Set(Keys::storageConfig, R"({"Storage": [{)"); }},
+        {"read, without them", [this] { SetCatalogue(R"([{"Id": "watched", "Content": {"UnlockType": 3}}])"); }},
     };
     for (const auto& [fault, damage] : faults) {
         SCOPED_TRACE(fault);
@@ -62,15 +61,26 @@ TEST_F(StorageTest, AChoiceThatACatalogueWhichCannotBeReadLacksStaysStored) {
         inventory.Configure();
         damage();
         storage.Configure();
+        int selections = 0;
+        const Connection counter = inventory.itemSelected.Connect([&](const ShopItemPtr&) { ++selections; });
         EXPECT_EQ(inventory.GetSelected(StorageCategory::Rings)->id, "balls_02");
         EXPECT_EQ(inventory.GetSelected(StorageCategory::Stick)->id, "flask_01");
+        EXPECT_TRUE(inventory.IsSelected(Get("balls_02"))) << "the shop shows what the board does";
         EXPECT_EQ(preferences.ShopInventoryJson(), stored);
+        EXPECT_EQ(selections, 0);
 
         SetCatalogue(R"([{"Id": "paid", "Category": 0, "Content": {"UnlockType": 2, "Amount": 500}},
                          {"Id": "dear", "Category": 1, "Content": {"UnlockType": 2, "Amount": 900}}])");
         EXPECT_EQ(inventory.GetSelected(StorageCategory::Rings)->id, "paid");
         EXPECT_EQ(inventory.GetSelected(StorageCategory::Stick)->id, "dear");
+        EXPECT_FALSE(inventory.IsSelected(Get("balls_02")));
     }
+
+    // Taking the default that stands in makes it the choice.
+    SetCatalogue("[]");
+    EXPECT_TRUE(inventory.TrySelect(Get("balls_02")));
+    SetCatalogue(R"([{"Id": "paid", "Category": 0, "Content": {"UnlockType": 2, "Amount": 500}}])");
+    EXPECT_EQ(inventory.GetSelected(StorageCategory::Rings)->id, "balls_02");
 }
 
 TEST_F(StorageTest, ShippedCataloguesAgreeAndPaceThePlayer) {

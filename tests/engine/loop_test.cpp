@@ -1,10 +1,14 @@
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -17,6 +21,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/services/files.h"
 #include "engine/services/rumble.h"
+#include "support/environment.h"
 #include "support/stage.h"
 #include "support/temp_folder.h"
 
@@ -156,6 +161,45 @@ TEST_F(LoopTest, ACopiedTextReachesTheDesktopAndASafeLinkItsBrowser) {
     EXPECT_FALSE(unsafe);
     EXPECT_TRUE(safe);
     EXPECT_EQ(ReadFile(opened), "https://example.org/terms\n");
+}
+
+TEST_F(LoopTest, AFloodOfLinksStartsOneOpenerAtATime) {
+    // An opener that notes each link and stays at work until it is let go, as one that starts a browser does, or until
+    // the test's folder is gone.
+    const std::string opened = folder / "opened";
+    const std::string letGo = folder / "let-go";
+    WriteFile(folder / "bin/xdg-open", fmt::format("#!/bin/sh\necho \"$1\" >> '{}'\n"
+                                                   "while [ -d '{}' ] && [ ! -e '{}' ]; do sleep 0.01; done\n",
+                                                   opened, folder.path, letGo));
+    ASSERT_EQ(chmod((folder / "bin/xdg-open").c_str(), 0755), 0);
+    const Environment path("PATH", folder / "bin:" + std::getenv("PATH"));
+    const auto waitUntil = [](const std::function<bool()>& done) {
+        // Far beyond any start of a shell, for a machine under load.
+        for (int tries = 0; !done() && tries < 6000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+
+    testing::internal::CaptureStderr();
+    std::vector<bool> taken;
+    for (int link = 0; link < 300; ++link) {
+        taken.push_back(stage.OpenInSystem(fmt::format("com.pellarin.servicemenu://ServiceMenu/{}", link)));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(taken, true), 1);
+    EXPECT_TRUE(taken.front());
+    size_t dropped = 0;
+    for (size_t at = log.find("a link was dropped"); at != std::string::npos;
+         at = log.find("a link was dropped", at + 1)) {
+        ++dropped;
+    }
+    EXPECT_EQ(dropped, 299U);
+
+    WriteFile(letGo, "");
+    waitUntil([&] { return stage.OpenInBrowser("https://example.org/terms"); });
+    waitUntil([&] { return ReadFile(opened).value_or("").ends_with("terms\n"); });
+    EXPECT_EQ(ReadFile(opened), "com.pellarin.servicemenu://ServiceMenu/0\nhttps://example.org/terms\n")
+        << "the next link is taken once the opener before has ended";
 }
 
 TEST(WindowTest, WithoutADisplayTheGameSaysSoToThePlayer) {

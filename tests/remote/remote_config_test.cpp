@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "api/economy/shop_data.h"
 #include "remote/errors.h"
 #include "remote/fake_remote_config.h"
 #include "remote/remote_fixture.h"
@@ -150,6 +151,29 @@ TEST_F(BoundSource, ABadSourceIsLoggedAndLeavesTheLastGoodValues) {
 
     WriteFile(folder / "remote_values.json", R"({"values": [)");
     EXPECT_EQ(Start("")[Keys::undoSteps], TestRemoteConfig()[Keys::undoSteps]);
+}
+
+TEST_F(BoundSource, AFetchedShopRecordThatWouldPayBelowZeroGivesWayToTheShippedOne) {
+    const ShopData shipped = TestRemoteConfig().GetValueOrShipped(Keys::shopData).value();
+    const std::pair<const char*, std::pair<int, int>> cases[] = {
+        {R"({"LevelCompleteReward": -1, "EarnCurrencyAmount": 80})",
+         {shipped.levelCompleteReward, shipped.earnCurrencyAmount}},
+        {R"({"LevelCompleteReward": 30, "EarnCurrencyAmount": -80})",
+         {shipped.levelCompleteReward, shipped.earnCurrencyAmount}},
+        // A win may pay nothing.
+        {R"({"LevelCompleteReward": 0, "EarnCurrencyAmount": 0})", {0, 0}},
+    };
+    int sources = 0;
+    for (const auto& [record, coins] : cases) {
+        // Each from a source of its own, which is fetched at once.
+        const std::string source = folder / fmt::format("values{}.json", ++sources);
+        WriteFile(source, fmt::format(R"({{"shop_data": {}}})", record));
+        log.text.clear();
+        const auto data = Start(source).GetValueOrShipped(Keys::shopData).value();
+        EXPECT_EQ(std::pair(data.levelCompleteReward, data.earnCurrencyAmount), coins) << record;
+        EXPECT_EQ(log.Has("shop_data: ") && log.Has(": expected 0 coins or more"), coins != std::pair(0, 0))
+            << log.text;
+    }
 }
 
 TEST_F(BoundSource, FetchesAUrlAndGivesUpOnASilentOne) {

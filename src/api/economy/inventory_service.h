@@ -31,9 +31,10 @@ public:
     /// The owned items, in catalogue order.
     virtual TItem::List GetItemsByCategory(Category category, const Predicate& predicate) const = 0;
 
+    /// Whether the item is the one shown as chosen.
     virtual bool IsSelected(const ItemPtr& item) const = 0;
-    /// Selects the default first if nothing in the catalogue is selected, so it may raise `itemSelected`. Null for a
-    /// category without items.
+    /// Selects the default first if nothing is chosen yet, so it may raise `itemSelected`. While the catalogue lacks
+    /// the chosen item, gives its category's default and keeps the choice. Null for a category without items.
     virtual ItemPtr GetSelected(Category category) = 0;
     /// Refuses an item that is not owned.
     virtual bool TrySelect(const ItemPtr& item) = 0;

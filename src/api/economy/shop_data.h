@@ -12,6 +12,16 @@ struct ShopData {
         f("ShopPopupFrequency", shopPopupFrequency);
         f("ShopPopupShowCount", shopPopupShowCount);
         f("ShopPopupStartShowingLevelIndex", shopPopupStartShowingLevelIndex);
+        // Below zero, a win would pay nothing and the free coins would not be offered; the reminder's counts may be
+        // anything.
+        if (f.IsReading()) {
+            for (const auto& [name, coins] : {std::pair{"EarnCurrencyAmount", earnCurrencyAmount},
+                                              std::pair{"LevelCompleteReward", levelCompleteReward}}) {
+                if (coins < 0) {
+                    throw JsonError("expected 0 coins or more", name);
+                }
+            }
+        }
     }
 
     int earnCurrencyAmount = 0;

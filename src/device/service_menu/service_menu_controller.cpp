@@ -1,5 +1,7 @@
 #include "device/service_menu/service_menu_controller.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "api/device/native_shim.h"
@@ -38,30 +40,26 @@ HostApplication::HostApplication(ApplicationLinkInfo info, const ServiceApplicat
 bool HostApplication::Handle(const ServiceUri& uri) {
     const ServiceMenuAction action = uris.ServiceMenuActionFrom(uri);
     if (action == ServiceMenuAction::Unknown) {
-        // Another application's link, or one of the game's own: the companion may still answer.
+        pending.reset();
         return false;
     }
-    std::optional<std::string> token;
-    try {
-        token = uris.SubscribeTokenFrom(uri);
-    } catch (const MissingTokenError&) {
-        // A link without a token answers nothing: it is a new request, whether or not an older one is still waiting
-        // for a companion that never replied.
-    }
-    if (!pending || !token) {
+    if (!pending) {
         const auto expected = serviceApplication.Subscribe(action, info);
         pending = expected ? std::optional<Request>({action, *expected}) : std::nullopt;
         return true;
     }
-    // Only the answer ends the wait: anyone may send the game a link, and a forged one must not cancel the request
-    // that the companion is about to answer. An answer counts only for the action that was asked, so that a reply to
-    // a lock can't be rewritten into an unlock.
-    if (action != pending->action || token != pending->token) {
-        EngineLog::Warning("A link to the service menu carries a token that answers no request");
-        return true;
+    // Whatever comes while a request waits is its reply, and ends the wait: one that does not fit makes the companion
+    // start over with a new key, so no sender can try token after token against one key.
+    const Request asked = *std::exchange(pending, std::nullopt);
+    std::optional<std::string> token;
+    try {
+        token = uris.SubscribeTokenFrom(uri);
+    } catch (const MissingTokenError& error) {
+        EngineLog::Error(error.what());
+        return false;
     }
-    pending.reset();
-    if (performAction) {
+    // A reply counts only for the action that was asked, so that a reply to a lock can't be rewritten into an unlock.
+    if (action == asked.action && token == asked.token && performAction) {
         performAction(action);
     }
     return true;

@@ -35,10 +35,9 @@ private:
     ServiceRequestSubscriber subscriber;
 };
 
-/// This game's side of the handshake. A request link makes it ask the companion, and the wait ends only with the reply
-/// that is for the action asked and carries the token of that request; other links, and replies that fit no request,
-/// leave it waiting. A link without a token is always a request, so a companion that never answered leaves nothing in
-/// the way.
+/// This game's side of the handshake. A request link makes it ask the companion, and the next link of the menu is taken
+/// as the reply: it acts only when that reply is for the action asked and carries the token of that request. Any reply,
+/// fitting or not, and any other link that the game is opened with end the wait, so the companion starts over.
 class HostApplication {
 public:
     HostApplication(ApplicationLinkInfo info, const ServiceApplication& serviceApplication);

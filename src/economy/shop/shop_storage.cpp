@@ -58,18 +58,14 @@ ShopItem::List ShopDefaultStorageDataProvider::Get() const {
 ShopLocalConfigStorageDataProvider::ShopLocalConfigStorageDataProvider(std::string_view text) {
     try {
         items = StorageConfig{FromJson<decltype(StorageConfig::storage)>(text)}.Items();
-        wasRead = true;
     } catch (const JsonError& error) {
         DevLog::LogException(error);
     }
 }
 
 ShopItem::List ShopRemoteConfigStorageDataProvider::Get() const {
-    wasRead = false;
     try {
-        const auto config = remote.GetValue(Keys::storageConfig);
-        wasRead = config.has_value();
-        return config.value_or(StorageConfig()).Items();
+        return remote.GetValue(Keys::storageConfig).value_or(StorageConfig()).Items();
     } catch (const std::exception& error) {
         DevLog::LogException(error);
         return {};

@@ -58,11 +58,9 @@ public:
     explicit ShopLocalConfigStorageDataProvider(std::string_view text);
 
     ShopItem::List Get() const override { return items; }
-    bool WasRead() const override { return wasRead; }
 
 private:
     ShopItem::List items;
-    bool wasRead = false;
 };
 
 /// The items of the remote value, as it is when asked.
@@ -70,13 +68,10 @@ class ShopRemoteConfigStorageDataProvider final : public IShopStorageDataProvide
 public:
     explicit ShopRemoteConfigStorageDataProvider(const IRemoteConfigValues& remote) : remote(remote) {}
 
-    /// An absent value counts as one that can't be read, since the shipped defaults hold one.
     ShopItem::List Get() const override;
-    bool WasRead() const override { return wasRead; }
 
 private:
     const IRemoteConfigValues& remote;
-    mutable bool wasRead = false;
 };
 
 }  // namespace PL

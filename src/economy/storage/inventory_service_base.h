@@ -73,16 +73,20 @@ public:
         return items;
     }
 
-    bool IsSelected(const ItemPtr& item) const final { return data.GetSelected(EnumName(item->category)) == item->id; }
+    /// The item shown: the chosen one, or its category's default while the catalogue lacks it.
+    bool IsSelected(const ItemPtr& item) const final {
+        const std::string chosen = data.GetSelected(EnumName(item->category));
+        if (chosen == item->id) {
+            return true;
+        }
+        const ItemPtr shown = chosen.empty() ? nullptr : Shown(item->category, chosen);
+        return shown && shown->id == item->id;
+    }
 
     ItemPtr GetSelected(Category category) final {
         try {
-            const ItemPtr item = storage.GetItem(category, data.GetSelected(EnumName(category)));
-            if (item) {
-                return item;
-            }
-            // A catalogue that could not be read lacks the chosen item only until it can be: the choice stays stored.
-            return storage.IsWhole() ? SelectDefault(category) : storage.GetDefaultFrom(category);
+            const std::string chosen = data.GetSelected(EnumName(category));
+            return chosen.empty() ? SelectDefault(category) : Shown(category, chosen);
         } catch (const std::exception&) {
             // Callers take a missing selection as "nothing to dress", which is the best a broken catalogue allows;
             // the failure itself is the game's to count and report.
@@ -96,7 +100,8 @@ public:
             DevLog::Error("Item {} not unlocked", item->id);
             return false;
         }
-        if (!IsSelected(item)) {
+        // The default that stands in for a missing choice becomes the choice once the player takes it.
+        if (data.GetSelected(EnumName(item->category)) != item->id) {
             SelectInternal(item, true);
         }
         return true;
@@ -133,6 +138,13 @@ protected:
     const IStorageService<TItem>& storage;
 
 private:
+    /// A catalogue may lack the chosen item only for now: one that could not be read, or a remote one that left it out
+    /// and may bring it back. So the choice stays stored, and the default is shown meanwhile.
+    ItemPtr Shown(Category category, std::string_view chosen) const {
+        const ItemPtr item = storage.GetItem(category, chosen);
+        return item ? item : storage.GetDefaultFrom(category);
+    }
+
     ErrorSink& errors;
 
     void Save() {

@@ -80,8 +80,6 @@ public:
 
     /// Empty when the source has nothing or can't be read.
     virtual TItem::List Get() const = 0;
-    /// Whether the last `Get` could read the whole source.
-    virtual bool WasRead() const { return true; }
 };
 
 /// The read-only catalogue of what a player can own. Lookups before `Configure` throw.
@@ -103,8 +101,6 @@ public:
     virtual ItemPtr GetItem(std::string_view id) const = 0;
     virtual ItemPtr GetItem(Category category, std::string_view id) const = 0;
     virtual ItemPtr GetDefaultFrom(Category category) const = 0;
-    /// False when a source could not be read at the last `Configure`, so that an item may be missing only for now.
-    virtual bool IsWhole() const { return true; }
 };
 
 /// A catalogue merged from providers. Within a category, the first provider to list an id wins.
@@ -120,10 +116,8 @@ public:
 
     void Configure() override {
         items = Dictionary();
-        isWhole = true;
         for (const auto* provider : providers) {
             items->AddRange(provider->Get(), false);
-            isWhole = isWhole && provider->WasRead();
         }
         for (const auto& category : enumerators<Category>) {
             items->ListFor(category.value);
@@ -144,8 +138,6 @@ public:
         return list.empty() ? nullptr : list.front();
     }
 
-    bool IsWhole() const override { return isWhole; }
-
 private:
     using Dictionary = StorageDictionary<TItem>;
 
@@ -155,7 +147,6 @@ private:
 
     Providers providers;
     std::optional<Dictionary> items;
-    bool isWhole = true;
 };
 
 }  // namespace PL

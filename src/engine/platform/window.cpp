@@ -203,10 +203,6 @@ void Window::SetIcon(const Picture& picture) {
     SDL_FreeSurface(icon);
 }
 
-bool Window::OpenInBrowser(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
-}
-
 void Window::SetClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }

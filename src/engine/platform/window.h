@@ -45,8 +45,6 @@ public:
     std::optional<int> RefreshRate() const;
     void SetIcon(const Picture& picture);
     void BringToFront();
-    /// False if the system has no way to open it.
-    static bool OpenInBrowser(const std::string& url);
     static void SetClipboardText(const std::string& text);
     /// A box that tells of an error and waits for the player to close it; needs no window of the game's. Drawn with
     /// `fontFile` (`ShowErrorBox`), or else by the system.

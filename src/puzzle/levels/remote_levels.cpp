@@ -79,6 +79,9 @@ void SpecialModeConfig::MapJson(JsonFields& f) {
     f("level_complete_reward", levelCompleteReward);
     f("initial_level_order", initialLevelOrder);
     f("frequency_level_order", frequencyLevelOrder);
+    if (f.IsReading() && levelCompleteReward < 0) {
+        throw JsonError("expected 0 coins or more", "level_complete_reward");
+    }
 }
 
 }  // namespace PL
