@@ -70,8 +70,9 @@ ShopItem::List ShopRemoteConfigStorageDataProvider::Get() const {
         const auto config = remote.GetValue(Keys::storageConfig);
         wasRead = config.has_value();
         return config.value_or(StorageConfig()).Items();
-    } catch (const std::exception& error) {
-        DevLog::LogException(error);
+    } catch (const std::exception&) {
+        // Counted as not read, so the shipped items serve and the player's choice stays.
+        errors.Report(std::current_exception());
         return {};
     }
 }

@@ -68,7 +68,8 @@ private:
 /// The items of the remote value, as it is when asked.
 class ShopRemoteConfigStorageDataProvider final : public IShopStorageDataProvider {
 public:
-    explicit ShopRemoteConfigStorageDataProvider(const IRemoteConfigValues& remote) : remote(remote) {}
+    ShopRemoteConfigStorageDataProvider(const IRemoteConfigValues& remote, ErrorSink& errors)
+        : remote(remote), errors(errors) {}
 
     /// An absent value counts as one that can't be read, since the shipped defaults hold one.
     ShopItem::List Get() const override;
@@ -76,6 +77,7 @@ public:
 
 private:
     const IRemoteConfigValues& remote;
+    ErrorSink& errors;
     mutable bool wasRead = false;
 };
 
