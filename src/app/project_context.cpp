@@ -29,7 +29,7 @@ ProjectContext::ProjectContext(Engine& engine, Journal& journal, ICrashReporter&
       serviceMenu(engine, journal, shim),
       analytics(engine, journal, crashReporter),
       remote(engine, pauseChecker, shim, analytics.service, appVersionMigration),
-      remoteSaves(engine.store, engine.settings, pauseChecker, crashReporter),
+      remoteSaves(engine.store, engine.settings, pauseChecker, crashReporter, engine.scheduler),
       ads(engine, {journal, crashReporter, preferences, gameContext, remote.config, analytics.tracker}),
       analyticsSession(engine, analytics, pauseChecker, persistence, ads.sessionValues, ads.mediation),
       audio(engine, journal, persistence, preferences),

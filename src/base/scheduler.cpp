@@ -19,6 +19,19 @@ constexpr size_t workerCount = 2;
 // a timer a frame.
 const int64_t timerTolerance = Scheduler::ToTicks(1e-6);
 
+/// The far ends of every clock and span, as `ToTicks` saturates at them.
+constexpr int64_t mostTicks = int64_t{1} << 62;
+
+/// A clock moved on by a span. However far a device's time jumps, a clock stops at its far end rather than wrapping
+/// round into the past, where everything that waits on it would wait for centuries.
+int64_t Later(int64_t ticks, int64_t span) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(ticks, span, &sum)) {
+        sum = span < 0 ? -mostTicks : mostTicks;
+    }
+    return std::clamp(sum, -mostTicks, mostTicks);
+}
+
 }  // namespace
 
 struct Scheduler::Timer final : Detail::Slot {
@@ -75,9 +88,9 @@ void Scheduler::BeginFrame(double seconds) {
     ++frameCount;
     frameSeconds = seconds;
     const int64_t ticks = ToTicks(seconds);
-    scaledTicks += ToTicks(seconds * timeScale);
-    unscaledTicks += ticks;
-    realTicks += ticks;
+    scaledTicks = Later(scaledTicks, ToTicks(seconds * timeScale));
+    unscaledTicks = Later(unscaledTicks, ticks);
+    realTicks = Later(realTicks, ticks);
     if (waitsForWorkers) {
         FinishWork();
     }
@@ -101,10 +114,14 @@ void Scheduler::RunFor(double seconds) {
     }
 }
 
+void Scheduler::AdvanceRealTime(double seconds) {
+    realTicks = Later(realTicks, ToTicks(seconds));
+}
+
 int64_t Scheduler::ToTicks(double seconds) {
-    constexpr double most = 0x1p62;
+    constexpr auto most = static_cast<double>(mostTicks);
     const double ticks = std::round(seconds * ticksPerSecond);
-    return std::isnan(ticks) ? static_cast<int64_t>(most) : static_cast<int64_t>(std::clamp(ticks, -most, most));
+    return std::isnan(ticks) ? mostTicks : static_cast<int64_t>(std::clamp(ticks, -most, most));
 }
 
 int64_t Scheduler::NowTicks(Clock clock) const {
@@ -123,7 +140,7 @@ Connection Scheduler::After(double seconds, Callback callback, Clock clock) {
     const auto& timer = timers.emplace_back(std::make_shared<Timer>());
     timer->callback = std::move(callback);
     timer->clock = clock;
-    timer->due = NowTicks(clock) + ToTicks(seconds);
+    timer->due = Later(NowTicks(clock), ToTicks(seconds));
     timer->firstFrame = frameCount + 1;
     return Connection(timer);
 }

@@ -39,7 +39,7 @@ public:
     /// Whole frames of 1/60 s.
     void RunFor(double seconds);
     /// Lets time pass outside frames, as in a pause.
-    void AdvanceRealTime(double seconds) { realTicks += ToTicks(seconds); }
+    void AdvanceRealTime(double seconds);
 
     /// The clocks count whole ticks, so that frames add up to their span exactly and a cooldown of 10 s is over after
     /// 600 frames of 1/60 s, neither sooner nor later. A frame at 24, 25, 30, 48, 50, 60, 75, 90, 100, 120, 144 or 240

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/dev_log.h"
+#include <fmt/core.h>
+
+#include "engine/services/engine_log.h"
 
 namespace PL {
 
@@ -41,10 +43,17 @@ Task<std::any> AssetProvider::Load(std::string address) {
 
 void AssetProvider::FinishLoad(const std::string& address) {
     std::any asset;
-    try {
-        asset = catalogue.Load(address);
-    } catch (const std::exception& error) {
-        DevLog::Error("An error has occurred while loading asset with address: {}: {}", address, FullText(error));
+    // Its waiters are answered with nothing, which each of them can show without. An address that the install lacks
+    // comes from outside data, such as a remote catalogue; an asset that it has and that fails to load is a fault, the
+    // game's to count and report.
+    if (!catalogue.Contains(address)) {
+        EngineLog::Warning(fmt::format("no asset has the address {}", address));
+    } else {
+        try {
+            asset = catalogue.Load(address);
+        } catch (const std::exception&) {
+            scope.scheduler.Report(std::current_exception());
+        }
     }
     // The books are closed first, as the waiters resume inside `Set` and may ask again.
     const Entry entry = entries.at(address);

@@ -9,12 +9,12 @@ namespace {
 
 std::unique_ptr<IShopStorageDataProvider> ChooseItemSource(const PackagedFiles& files,
                                                            const IRemoteConfigValues& remote,
-                                                           const GameplaySettings& settings) {
+                                                           const GameplaySettings& settings, ErrorSink& errors) {
     if (settings.useLocalStore) {
         return std::make_unique<ShopLocalConfigStorageDataProvider>(
             files.TryRead(settings.localStorageAsset).value_or(""));
     }
-    return std::make_unique<ShopRemoteConfigStorageDataProvider>(remote);
+    return std::make_unique<ShopRemoteConfigStorageDataProvider>(remote, errors);
 }
 
 /// An icon lies under its folder as its skin's file lies under its own, so a shelf of the shop loads only its own
@@ -36,7 +36,7 @@ void AddIconsToCatalogue(AssetCatalogue& catalogue, const PackagedFiles& files, 
 
 SkinsInstaller::SkinsInstaller(Engine& engine, IPreferences& preferences, const IRemoteConfigValues& remote,
                                AssetProvider& assetProvider, const GameplaySettings& gameplaySettings)
-    : configuredItems(ChooseItemSource(engine.files, remote, gameplaySettings)),
+    : configuredItems(ChooseItemSource(engine.files, remote, gameplaySettings, engine.scheduler)),
       storage({&defaultItems, configuredItems.get()}),
       inventory(preferences, storage, engine.scheduler),
       rings(engine.scheduler, StorageCategory::Rings, inventory, assetProvider, gameplaySettings.customSkinPrefix),

@@ -1,5 +1,6 @@
 #include "remote/fake_remote_config.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "core/dev_log.h"
@@ -45,8 +46,12 @@ void FakeRemoteConfigValuesSO::CreateFakeConfigValuesMap() const {
 }
 
 FakeRemoteConfigService::FakeRemoteConfigService(const FakeRemoteConfigValuesSO* fakeRemoteConfigValues,
-                                                 IRemoteConfigService& remoteConfigService, TimeZone zone)
-    : fakeRemoteConfigValues(fakeRemoteConfigValues), remoteConfigService(remoteConfigService), zone(std::move(zone)) {
+                                                 IRemoteConfigService& remoteConfigService, ErrorSink& errors,
+                                                 TimeZone zone)
+    : fakeRemoteConfigValues(fakeRemoteConfigValues),
+      remoteConfigService(remoteConfigService),
+      errors(errors),
+      zone(std::move(zone)) {
     const auto forward = [this] { remoteConfigChanged.Raise(); };
     if (fakeRemoteConfigValues) {
         connections += fakeRemoteConfigValues->changed.Connect(forward);
@@ -86,8 +91,11 @@ void FakeRemoteConfigService::ReadRecord(std::string_view key, const RecordReade
         } else if (!IsBlank(**fake)) {
             read(JsonReader(ParseJson(**fake), zone));
         }
-    } catch (const std::exception& error) {
+    } catch (const JsonError& error) {
+        // A forced text that does not read gives no record, as the developer who forced it is told.
         DevLog::LogException(LogCategory::RemoteConfig, error);
+    } catch (const std::exception&) {
+        errors.Report(std::current_exception());
     }
 }
 

@@ -51,7 +51,7 @@ class FakeRemoteConfigService final : public TypedRemoteValues<FakeRemoteConfigS
 public:
     /// `fakeRemoteConfigValues` may be null.
     FakeRemoteConfigService(const FakeRemoteConfigValuesSO* fakeRemoteConfigValues,
-                            IRemoteConfigService& remoteConfigService, TimeZone zone = {});
+                            IRemoteConfigService& remoteConfigService, ErrorSink& errors, TimeZone zone = {});
 
     bool IsFakeConfigValuesEnabled() const;
 
@@ -128,6 +128,7 @@ private:
 
     const FakeRemoteConfigValuesSO* fakeRemoteConfigValues;
     IRemoteConfigService& remoteConfigService;
+    ErrorSink& errors;
     TimeZone zone;
     Connections connections;
 };

@@ -1,8 +1,11 @@
 #include "remote/firebase_remote_config.h"
 
+#include <fmt/core.h>
+
 #include "api/device/native_shim.h"
 #include "core/dev_log.h"
 #include "core/persistence/migration.h"
+#include "engine/services/engine_log.h"
 #include "remote/backend/quib_core.h"
 #include "sdk/analytics_service.h"
 #include "sdk/remote_values.h"
@@ -10,7 +13,7 @@
 namespace PL {
 
 FirebaseRemoteConfig::FirebaseRemoteConfig(const Dependencies& dependencies, RemoteValueMap replacedDefaults)
-    : RemoteConfigReader(dependencies.remoteValues.Values(), dependencies.zone),
+    : RemoteConfigReader(dependencies.remoteValues.Values(), dependencies.zone, dependencies.scheduler),
       services(dependencies),
       replacedDefaults(std::move(replacedDefaults)),
       scope(dependencies.scheduler) {}
@@ -37,8 +40,9 @@ RemoteValueMap FirebaseRemoteConfig::LoadDefaults() const {
     RemoteValueMap defaults = replacedDefaults;
     try {
         defaults.merge(FromJson<RemoteValueMap>(services.shim.AssetsFileContent(defaultRemoteConfigFilename)));
-    } catch (const std::exception& error) {
-        DevLog::LogException(error);
+    } catch (const std::exception&) {
+        // The values replaced in the settings still serve, and each reading falls back to its own default.
+        services.scheduler.Report(std::current_exception());
     }
     return defaults;
 }
@@ -48,7 +52,9 @@ Task<> FirebaseRemoteConfig::Fetch() {
     try {
         isActivated = co_await services.remoteValues.FetchAndActivate();
     } catch (const std::exception& error) {
-        DevLog::LogException(error);
+        // A source out of reach or one that does not read is the outside world, not a fault of the game's: the values
+        // in use stay, the next return to the game fetches again, and the player's log says why.
+        EngineLog::Warning(fmt::format("the remote values were not fetched: {}", FullText(error)));
     }
     if (isActivated) {
         DevLog::Info(LogCategory::RemoteConfig, "config changed {}", EnumName(services.remoteValues.Status()));

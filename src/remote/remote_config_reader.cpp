@@ -11,16 +11,22 @@
 namespace PL {
 namespace {
 
+/// A value that does not read is outside input that the game refuses, with a line in the development log, since a read
+/// comes with every use of the value; any other failure is a fault, the game's to count and report. Either way the
+/// shipped value serves.
 bool TryRead(std::string_view key, const RemoteValue* value, const TimeZone& zone,
-             const IRemoteConfigValues::RecordReader& read) {
+             const IRemoteConfigValues::RecordReader& read, ErrorSink& errors) {
     try {
         if (!value || !value->json) {
             throw JsonError(value ? "not valid JSON" : "no default");
         }
         read(JsonReader(*value->json, zone));
         return true;
-    } catch (const std::exception& error) {
+    } catch (const JsonError& error) {
         DevLog::LogException(JsonError(error.what(), std::string(key)));
+        return false;
+    } catch (const std::exception&) {
+        errors.Report(std::current_exception());
         return false;
     }
 }
@@ -59,8 +65,8 @@ JsonReader RemoteConfigReader::RecordIn(const RemoteValue& value) {
 void RemoteConfigReader::ReadRecord(std::string_view key, const RecordReader& read) const {
     const RemoteValue* value = values.Find(key);
     const RemoteValue* shipped = values.FindDefault(key);
-    if (value && !TryRead(key, value, zone, read) && shipped != value) {
-        TryRead(key, shipped, zone, read);
+    if (value && !TryRead(key, value, zone, read, errors) && shipped != value) {
+        TryRead(key, shipped, zone, read, errors);
     }
 }
 

@@ -37,7 +37,8 @@ public:
     }
 
 protected:
-    RemoteConfigReader(const RemoteValueSet& values, const TimeZone& zone) : values(values), zone(zone) {}
+    RemoteConfigReader(const RemoteValueSet& values, const TimeZone& zone, ErrorSink& errors)
+        : values(values), zone(zone), errors(errors) {}
 
 private:
     friend TypedRemoteValues;
@@ -62,6 +63,7 @@ private:
 
     const RemoteValueSet& values;
     const TimeZone& zone;
+    ErrorSink& errors;
 };
 
 }  // namespace PL

@@ -68,7 +68,7 @@ IRemoteConfigService& RemoteInstaller::ChooseConfig(Engine& engine) {
     if (!fakeValues->overrideRemoteConfigValues) {
         return source;
     }
-    return fakeRemoteConfig.emplace(&*fakeValues, source, engine.clock.zone);
+    return fakeRemoteConfig.emplace(&*fakeValues, source, engine.scheduler, engine.clock.zone);
 }
 
 }  // namespace PL

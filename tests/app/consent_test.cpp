@@ -118,6 +118,9 @@ TEST_F(Consent, TheFormIsAskedUntilAnsweredAndTheAnswerReachesTheAds) {
 
 TEST_F(Consent, AFailingServiceLetsTheStartGoOnAndChangesNothing) {
     for (const bool throws : {false, true}) {
+        std::vector<std::string> errors;
+        const Connection reported = stage.scheduler.errorCaught.Connect(
+            [&](const std::exception_ptr& error) { errors.push_back(Describe(error)); });
         BrokenConsentService service;
         service.throws = throws;
         UMPConsentNotice notice({stage.scheduler, service, preferences, persistence, analytics.tracker, ads});
@@ -126,6 +129,8 @@ TEST_F(Consent, AFailingServiceLetsTheStartGoOnAndChangesNothing) {
         check.Result();
         EXPECT_TRUE(ads.consents.empty());
         EXPECT_FALSE(stage.store.HasKey("att_consent_status"));
+        // The service's own answer of a failure is its business; a throw is a fault, and reported.
+        EXPECT_EQ(errors.size(), throws ? 1U : 0U);
     }
 }
 

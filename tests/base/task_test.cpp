@@ -93,6 +93,22 @@ TEST_F(Tasks, FramesAddUpToTheirSpanExactlyOnEveryClock) {
     }
 }
 
+TEST_F(Tasks, AClockJumpedFarOnStopsAtItsEndRatherThanWrappingRound) {
+    // A device's time may jump by any amount, and twice the most that one jump counts is past what 64 bits hold.
+    scheduler.AdvanceRealTime(1e300);
+    const double far = scheduler.Now(Clock::Real);
+    scheduler.AdvanceRealTime(1e300);
+    scheduler.Step();
+    EXPECT_EQ(scheduler.Now(Clock::Real), far);
+    EXPECT_GT(far, 1e9);
+    // What waits on it is still due, not centuries away.
+    const Task<> waiting = scope.Delay(1, Clock::Real);
+    scheduler.Step();
+    scheduler.AdvanceRealTime(5);
+    scheduler.Step();
+    EXPECT_TRUE(waiting.IsDone());
+}
+
 TEST_F(Tasks, FrameWaits) {
     bool ready = false;
     scheduler.BeginFrame(0.1);

@@ -55,15 +55,17 @@ TEST_F(Persistence, UnreadableValuesGiveTheDefault) {
         EXPECT_EQ(persistence.LoadDouble("key", 3), 3);
         EXPECT_EQ(persistence.LoadDateTime("key", clock.Now()), clock.Now());
         EXPECT_EQ(persistence.LoadJson("key", std::vector{3}), std::vector{3});
-        EXPECT_FALSE(StatePersistence<ExtraDailyState>(persistence, "key").LoadState());
+        EXPECT_FALSE(StatePersistence<ExtraDailyState>(persistence, scheduler, "key").LoadState());
         EXPECT_EQ(store.GetString("key"), text);
+        // No record is none; one that can't be read is damage, which is reported.
+        EXPECT_EQ(TakeErrors().size(), std::string_view(text).empty() || std::string_view(text) == "null" ? 0U : 1U);
     }
     store.SetString("key", "4611686018427387903");
     EXPECT_EQ(persistence.LoadDateTime("key", clock.Now()), clock.Now());
 }
 
 TEST_F(Persistence, AResetRecordReadsAsNoneAndKeepsItsKey) {
-    StatePersistence<ExtraDailyState> state(persistence, "extra");
+    StatePersistence<ExtraDailyState> state(persistence, scheduler, "extra");
     state.SaveState(ExtraDailyState{DailyGameType::KittyQuestion});
     EXPECT_EQ(state.LoadState()->type, DailyGameType::KittyQuestion);
     state.ResetState();

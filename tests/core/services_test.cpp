@@ -340,6 +340,7 @@ TEST_F(AssetLoading, AFailureReachesEveryWaiterAndLeavesNoUnloadRequestBehind) {
     provider.UnloadAsset("skins/a");
     EXPECT_EQ(Await(Load()), nullptr);
     EXPECT_EQ(first.Result(), nullptr);
+    EXPECT_EQ(TakeErrors().size(), 1U) << "one load, and its failure reported";
 
     isBroken = false;
     Await(Load());

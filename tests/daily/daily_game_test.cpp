@@ -32,12 +32,14 @@ public:
         entries.push_back(hasProgress);
         started.Raise();
     }
+    void EnterLost() override { ++lostEntries; }
     void Exit() override { ++exits; }
 
     const DailyGameType type;
     std::optional<Completion<>> guide;
     bool guideShown = false;
     std::vector<bool> entries;
+    int lostEntries = 0;
     int newDays = 0;
     int exits = 0;
 };
@@ -134,17 +136,25 @@ TEST_F(DailyGame, ANewDayMovesOnlyUnfinishedRunsOnByOneChunk) {
     EXPECT_EQ(StoredStates(), R"({"LimitMoves":2,"ExtraHard":1,"KittyQuestion":4})");
 }
 
-TEST_F(DailyGame, ALostRunCanBeEnteredAgainAtOnceAndBoughtMovesKeepIt) {
+TEST_F(DailyGame, ALostRunComesBackLostAndBoughtMovesKeepItInProgress) {
     service.EnterDaily(DailyGameType::LimitMoves);
     limitMoves.failed.Raise();
     EXPECT_EQ(StoredStates(), R"({"LimitMoves":3})");
     EXPECT_TRUE(service.IsReadyToPlay());
+
+    // Left at its lose popup, the run is entered again as lost, not afresh, and stays lost until the popup answers.
+    service.ExitDaily();
+    service.EnterDaily(DailyGameType::LimitMoves);
+    EXPECT_EQ(limitMoves.lostEntries, 1);
+    EXPECT_EQ(limitMoves.entries, std::vector<bool>{false});
+    EXPECT_EQ(StoredStates(), R"({"LimitMoves":3})");
 
     limitMoves.resumed.Raise();
     EXPECT_EQ(StoredStates(), R"({"LimitMoves":2})");
     service.ExitDaily();
     service.EnterDaily(DailyGameType::LimitMoves);
     EXPECT_EQ(limitMoves.entries.back(), true);
+    EXPECT_EQ(limitMoves.lostEntries, 1);
 }
 
 TEST_F(DailyGame, TheExtraRunIsSoldOnceADayAndOverridesTheKindAndTheCooldown) {

@@ -32,7 +32,7 @@ protected:
     TestRemoteConfig remote;
     FakeAdsPresenter ads;
     ShopDefaultStorageDataProvider defaultItems;
-    ShopRemoteConfigStorageDataProvider remoteItems{remote};
+    ShopRemoteConfigStorageDataProvider remoteItems{remote, scheduler};
     ShopStorageService storage{{&defaultItems, &remoteItems}};
     ShopInventoryService inventory{preferences, storage, scheduler};
     ShopUnlockProgressService progress{preferences, persistence, inventory};

@@ -85,7 +85,7 @@ TEST_F(StorageTest, AChoiceThatTheCatalogueLacksStaysStoredWhileTheDefaultIsShow
 
 TEST_F(StorageTest, ShippedCataloguesAgreeAndPaceThePlayer) {
     const TestRemoteConfig shipped;
-    const ShopItem::List items = ShopRemoteConfigStorageDataProvider(shipped).Get();
+    const ShopItem::List items = ShopRemoteConfigStorageDataProvider(shipped, scheduler).Get();
     EXPECT_EQ(ToJson(items), ToJson(ShopLocalConfigStorageDataProvider(files.Read("Config/local_storage.json")).Get()));
 
     std::multiset<int> prices;

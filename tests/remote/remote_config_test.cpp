@@ -74,15 +74,22 @@ TEST(TypedReads, OnlyARecordThatFailsToDecodeFallsBack) {
 struct BoundSource : RemoteFixture {
     IRemoteConfigService& Start(const std::string& source, const std::string& more = "") {
         auto& remote = Launch(R"({"remote_config": {"source": ")" + source + "\"" + more + "}}").remoteConfig;
+        reported = game->scheduler.errorCaught.Connect(
+            [this](const std::exception_ptr& error) { errors.push_back(Describe(error)); });
         listener = remote.remoteConfigChanged.Connect([this] { ++changes; });
         Await(remote.Configure());
         game->scheduler.RunFor(0.2);
         return remote;
     }
 
+    void TearDown() override { EXPECT_EQ(errors, std::vector<std::string>()); }
+
     std::string file = folder / "values.json";
     int changes = 0;
     Connection listener;
+    /// What reached the game's error handler, which no test expects unless it takes it.
+    std::vector<std::string> errors;
+    Connection reported;
 };
 
 TEST_F(BoundSource, ServesDefaultsWithTheirReplacementsAndNamesTheDevice) {
@@ -141,10 +148,12 @@ TEST_F(BoundSource, ABadSourceIsLoggedAndLeavesTheLastGoodValues) {
                                    R"({"a": ")" + std::string(LocalRemoteValues::maxSourceBytes, 'x') + R"("})"};
     for (const auto& text : sources) {
         WriteFile(file, text);
-        log.text.clear();
+        testing::internal::CaptureStderr();
         ComeBackAfter(1);
+        const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(remote[Keys::undoSteps], 8) << text.substr(0, 20);
-        EXPECT_TRUE(log.Has("JsonError") || log.Has("too large")) << text.substr(0, 20);
+        // The player's log says why, and a source that does not read is no fault of the game's to report.
+        EXPECT_NE(told.find("the remote values were not fetched"), std::string::npos) << text.substr(0, 20) << told;
     }
     EXPECT_EQ(Start("http://127.0.0.1:1/")[Keys::undoSteps], 8);
     EXPECT_EQ(changes, 1);
@@ -221,6 +230,7 @@ TEST_F(BoundSource, AFailedBackEndStartStillServesTheDefaultsButNeverFetches) {
 TEST_F(BoundSource, ADamagedDefaultsFileDoesNotStopTheStart) {
     shim.defaults = "[]";
     EXPECT_EQ(Start("")[Keys::undoSteps], 0);
+    EXPECT_EQ(std::exchange(errors, {}).size(), 1U) << "a damaged install is the game's to report";
 }
 
 TEST_F(BoundSource, UnusableSettingsNameTheirMember) {
@@ -255,7 +265,7 @@ TEST(ForcedValues, ReplaceListedKeysWhileTheSwitchIsOn) {
         {"keyString": "rate_us_show_levels"},
         {"keyString": "file", "valueString": "no", "useTextAsset": true, "valueTextAsset": "settings/backend.json"}]})");
     ReadJson(JsonReader(asset, TimeZone()), values);
-    FakeRemoteConfigService remote(&values, wrapped);
+    FakeRemoteConfigService remote(&values, wrapped, wrapped.faults);
     int changes = 0;
     const Connection listener = remote.remoteConfigChanged.Connect([&changes] { ++changes; });
     EXPECT_EQ(remote[Keys::undoSteps], 3);

@@ -30,7 +30,7 @@ struct Saves : ServiceFixture, IRemoteSavableKeysProvider, IRemoteSavableHandler
     JsonSerializer serializer{clock.zone};
     NumberApplier applier{serializer, crashReporter};
     EditorRemoteSavesProvider remote;
-    PlayerPrefsSavesProvider local{store};
+    PlayerPrefsSavesProvider local{store, scheduler};
     RemoteSavesManager manager;
     RemoteDataApplyService applyService{manager, *this};
 };
@@ -109,7 +109,7 @@ TEST_F(Saves, ValuesTravelAsTextAndComeBack) {
 struct Mirror : ServiceFixture {
     RemoteSavesInstaller& Start(std::string_view settingsText = "{}") {
         Configure(settingsText);
-        return saves.emplace(store, settings, pauses, crashReporter);
+        return saves.emplace(store, settings, pauses, crashReporter, scheduler);
     }
 
     Event<bool> pauseChanged;
@@ -150,7 +150,7 @@ struct UnreachableRemote final : IRemoteSaveProvider, IAuthenticator {
 TEST_F(Mirror, ARemoteStoreOutOfReachIsLoggedAndTheLocalCopyIsStillWritten) {
     auto& mirror = Start(R"({"remote_saves": {"keys": ["name"]}})");
     UnreachableRemote remote;
-    PlayerPrefsSavesProvider local{store};
+    PlayerPrefsSavesProvider local{store, scheduler};
     RemoteDataApplyService applyService{mirror.manager, mirror};
     mirror.manager.Initialize({remote, remote, local, applyService, mirror});
     const LogCapture log;

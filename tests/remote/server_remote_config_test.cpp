@@ -26,6 +26,8 @@ struct ServerConfig : BackendFixture {
         client.reset();
         const auto sent = Received().size();
         auto& remote = LaunchOnline();
+        reported = game->scheduler.errorCaught.Connect(
+            [this](const std::exception_ptr& error) { errors.push_back(Describe(error)); });
         remote.quibCore.SetServer(server);
         Await(remote.quibCore.Configure());
         AwaitRequest(sent);
@@ -49,6 +51,9 @@ struct ServerConfig : BackendFixture {
     std::optional<RemoteConfig> client;
     Connection listener;
     int changes = 0;
+    /// What the error handlers of the games started here were given.
+    std::vector<std::string> errors;
+    Connection reported;
 };
 
 TEST_F(ServerConfig, FetchesStoresAndRestores) {
@@ -71,9 +76,15 @@ TEST_F(ServerConfig, FetchesStoresAndRestores) {
     Await(client->Fetch());
     EXPECT_TRUE(ReadFile(dataFile + ".qa1"));
 
+    // Kept values that can't be read leave the defaults, and are reported; none kept at all is a first start.
     WriteFile(dataFile, "null");
     EXPECT_EQ(Start().Info().lastFetchStatus, FetchStatus::NoFetchYet);
     EXPECT_EQ((*client)[steps], 5);
+    EXPECT_EQ(errors.size(), 1U);
+    std::filesystem::remove(dataFile);
+    std::filesystem::remove(metaFile);
+    EXPECT_EQ(Start()[steps], 5);
+    EXPECT_EQ(errors.size(), 1U);
 }
 
 TEST_F(ServerConfig, TakesOnlyValuesOfTheTypeAskedFor) {

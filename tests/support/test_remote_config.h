@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "engine/services/files.h"
 #include "remote/keys.h"
 #include "remote/remote_config_reader.h"
@@ -13,7 +15,7 @@ namespace PL {
 /// The game's own reads over the shipped defaults, ready at once, with the test in the place of the fetch.
 class TestRemoteConfig final : public RemoteConfigReader {
 public:
-    TestRemoteConfig() : RemoteConfigReader(values, zone) {
+    TestRemoteConfig() : RemoteConfigReader(values, zone, faults) {
         values.defaults = FromJson<RemoteValueMap>(PackagedFiles().Read(defaultRemoteConfigFilename));
     }
 
@@ -38,6 +40,14 @@ public:
 
     TimeZone zone;
     RemoteValueSet values;
+    /// A read that fails for a reason other than its value is a fault that no test expects.
+    struct Faults final : ErrorSink {
+        Faults() = default;
+        Faults(const Faults&) = delete;
+        Faults& operator=(const Faults&) = delete;
+        virtual ~Faults() = default;
+        void Report(const std::exception_ptr& error) noexcept override { ADD_FAILURE() << Describe(error); }
+    } faults;
 };
 
 }  // namespace PL

@@ -38,16 +38,17 @@ private:
     IAdsConsent& ads;
 };
 
-/// Awaits a call to the service and logs its failure, whether it is reported or thrown.
-Task<bool> Succeeds(std::function<Task<std::optional<FormError>>()> call) {
+/// Awaits a call to the service. The service's own answer of a failure is logged; a throw is a fault of ours, and the
+/// game's to count and report. Either way the start goes on as if the call had failed.
+Task<bool> Succeeds(ErrorSink* errors, std::function<Task<std::optional<FormError>>()> call) {
     try {
         const auto error = co_await call();
         if (error) {
             DevLog::Error(consentCategory, "Code: {}, Message: {}", error->code, error->message);
         }
         co_return !error;
-    } catch (const std::exception& error) {
-        DevLog::LogException(consentCategory, error);
+    } catch (const std::exception&) {
+        errors->Report(std::current_exception());
         co_return false;
     }
 }
@@ -69,7 +70,7 @@ ConsentStatus UMPConsentNotice::Status() const {
 }
 
 Task<> UMPConsentNotice::Initialize() {
-    const bool isUpdated = co_await Succeeds([this] {
+    const bool isUpdated = co_await Succeeds(&setup.scheduler, [this] {
         SfbxConsentMigration(setup.prefsPersistence, setup.service).Run();
         DevLog::Info(consentCategory, "Initializing UMP AppConsent");
         return setup.service.Update({DebugGeography::EuropeanEconomicArea, setup.testDeviceIds, false});
@@ -101,7 +102,8 @@ Task<bool> UMPConsentNotice::ShowIfRequired() {
     DevLog::Info("Status before loading: {}", EnumName(status));
     DevLog::Info(consentCategory, "Load and show consent form if required");
     TrackGdprPopupShow(setup.analyticsTracker);
-    const bool isGiven = co_await Succeeds([this] { return setup.service.LoadAndShowConsentFormIfRequired(); });
+    const bool isGiven =
+        co_await Succeeds(&setup.scheduler, [this] { return setup.service.LoadAndShowConsentFormIfRequired(); });
     if (isGiven) {
         DevLog::Info(consentCategory, "Consent given");
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/dev_log.h"
+#include "base/event.h"
 #include "core/persistence/prefs_persistence.h"
 
 namespace PL {
@@ -21,18 +21,19 @@ public:
     virtual void ResetState() = 0;
 };
 
-/// Keeps the record as JSON under one key. Failures are logged and never reach the caller.
+/// Keeps the record as JSON under one key. Failures never reach the caller: a save that fails keeps the last one, a
+/// record that can't be read counts as none, and either is handed to the game's error handler.
 template <class T>
 class StatePersistence final : public IStatePersistence<T> {
 public:
-    StatePersistence(IPrefsPersistence& persistence, std::string key)
-        : persistence(persistence), saveKey(std::move(key)) {}
+    StatePersistence(IPrefsPersistence& persistence, ErrorSink& errors, std::string key)
+        : persistence(persistence), errors(errors), saveKey(std::move(key)) {}
 
     void SaveState(const T& state) override {
         try {
             persistence.Save(saveKey, ToJson(state, persistence.Zone()));
-        } catch (const std::exception& error) {
-            DevLog::LogException(error);
+        } catch (const std::exception&) {
+            errors.Report(std::current_exception());
         }
     }
 
@@ -40,8 +41,8 @@ public:
         try {
             const auto text = persistence.LoadString(saveKey, "");
             return text.empty() ? std::nullopt : FromJson<std::optional<T>>(text, persistence.Zone());
-        } catch (const std::exception& error) {
-            DevLog::LogException(error);
+        } catch (const std::exception&) {
+            errors.Report(std::current_exception());
             return std::nullopt;
         }
     }
@@ -50,6 +51,7 @@ public:
 
 private:
     IPrefsPersistence& persistence;
+    ErrorSink& errors;
     std::string saveKey;
 };
 

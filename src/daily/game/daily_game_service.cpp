@@ -95,7 +95,7 @@ Task<> DailyGameService::Enter(DailyGameType type) {
         StartNewDay();
     }
     activeDailyType = type;
-    const bool hasProgress = State(type) == DailyGameState::InProgress;
+    const DailyGameState state = State(type);
     if (co_await rule.TryShowTutorialPopup()) {
         tutorialShowed.Raise(rule.Type());
     }
@@ -104,7 +104,9 @@ Task<> DailyGameService::Enter(DailyGameType type) {
     if (entry != entries || currentRule != &rule) {
         co_return;
     }
-    rule.Enter(hasProgress);
+    // A run lost and then left, by a quit, a kill or a kill during the ad for more moves, keeps its won levels: it
+    // comes back where it was lost, and starts over only when the player asks.
+    state == DailyGameState::Failed ? rule.EnterLost() : rule.Enter(state == DailyGameState::InProgress);
     startDailyGame.Raise();
 }
 

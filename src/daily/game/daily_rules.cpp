@@ -115,14 +115,31 @@ void LimitMovesDailyRule::StartNewDay() {
 }
 
 void LimitMovesDailyRule::Enter(bool hasProgress) {
-    if (hasProgress) {
-        IPreferences& preferences = services.rule.preferences;
-        services.levels.Setup(LevelsCountToComplete(), preferences.LimitMovesCurrentStepProgress());
-        services.moves.Setup(services.levels.MovesLimitCount(), preferences.LimitMovesLeftMovesCount());
-    } else {
-        ResetRun();
-    }
+    hasProgress ? SetupStoredRun() : ResetRun();
     LoadRunLevel();
+    ListenToRun();
+}
+
+void LimitMovesDailyRule::EnterLost() {
+    SetupStoredRun();
+    // Moves bought, or a fresh start, that a kill kept from being marked: the run is simply played on.
+    if (!services.moves.IsMovesEnded()) {
+        Enter(true);
+        return;
+    }
+    // Not started again: the run stands as it was lost, and only the popup's answer changes that.
+    LoadLevelOf(services.rule.gameTypeController, GameType::LimitMoves);
+    ListenToRun();
+    OnMovesEnded();
+}
+
+void LimitMovesDailyRule::SetupStoredRun() {
+    IPreferences& preferences = services.rule.preferences;
+    services.levels.Setup(LevelsCountToComplete(), preferences.LimitMovesCurrentStepProgress());
+    services.moves.Setup(services.levels.MovesLimitCount(), preferences.LimitMovesLeftMovesCount());
+}
+
+void LimitMovesDailyRule::ListenToRun() {
     runListeners += services.levels.stepCompleted.Connect([this] { OnStepCompleted(); });
     runListeners += services.levels.levelFinished.Connect([this] { OnLevelFinished(); });
     runListeners += services.moves.movesEnded.Connect([this] { OnMovesEnded(); });
@@ -143,12 +160,12 @@ int LimitMovesDailyRule::AddMovesReward() const {
 }
 
 void LimitMovesDailyRule::AddMoves() {
-    {
-        // The next offer's larger amount is stored with these moves, or a kill between them would sell these again.
-        const auto transaction = services.rule.persistence.BeginTransaction();
-        services.moves.AddAvailableMoves(AddMovesReward());
-        addMovesMultiplier.Increase();
-    }
+    // The next offer's larger amount is stored with these moves, or a kill between them would sell these again; and
+    // the run's going on with them, or a kill would bring it back lost, with the moves bought but the popup asking
+    // again.
+    const auto transaction = services.rule.persistence.BeginTransaction();
+    services.moves.AddAvailableMoves(AddMovesReward());
+    addMovesMultiplier.Increase();
     resumed.Raise();
 }
 
@@ -159,6 +176,8 @@ void LimitMovesDailyRule::RestartDaily() {
 }
 
 void LimitMovesDailyRule::ResetRun() {
+    // All of it or nothing, so that a kill in a fresh start never mixes the new run with the lost one.
+    const auto transaction = services.rule.persistence.BeginTransaction();
     addMovesMultiplier.Reset();
     IPreferences& preferences = services.rule.preferences;
     preferences.SetLimitMovesCurrentStepProgress(0);

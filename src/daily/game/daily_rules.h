@@ -44,6 +44,8 @@ public:
     /// Skips the levels of one run.
     virtual void StartNewDay() = 0;
     virtual void Enter(bool hasProgress) = 0;
+    /// Enters a run that was lost and left so: only a rule that can lose one does more than resume it.
+    virtual void EnterLost() { Enter(true); }
     virtual void Exit() = 0;
 };
 
@@ -139,6 +141,8 @@ public:
     Task<bool> TryShowTutorialPopup() override { co_return false; }
     void StartNewDay() override;
     void Enter(bool hasProgress) override;
+    /// Back out of moves, at the lose popup, with the steps won and the offer as they were.
+    void EnterLost() override;
     void Exit() override;
 
     /// 5, 10 and then 15 moves for each ad of one run.
@@ -150,6 +154,8 @@ public:
 private:
     int LevelsCountToComplete() const { return services.rule.appSettings.limitMovesLevelsCountToComplete; }
     void ResetRun();
+    void SetupStoredRun();
+    void ListenToRun();
     void LoadRunLevel();
     void OnStepCompleted();
     void OnLevelFinished();

@@ -66,8 +66,9 @@ ShopLocalConfigStorageDataProvider::ShopLocalConfigStorageDataProvider(std::stri
 ShopItem::List ShopRemoteConfigStorageDataProvider::Get() const {
     try {
         return remote.GetValue(Keys::storageConfig).value_or(StorageConfig()).Items();
-    } catch (const std::exception& error) {
-        DevLog::LogException(error);
+    } catch (const std::exception&) {
+        // The shipped items serve, and the player's choice stays as it is stored.
+        errors.Report(std::current_exception());
         return {};
     }
 }

@@ -66,12 +66,14 @@ private:
 /// The items of the remote value, as it is when asked.
 class ShopRemoteConfigStorageDataProvider final : public IShopStorageDataProvider {
 public:
-    explicit ShopRemoteConfigStorageDataProvider(const IRemoteConfigValues& remote) : remote(remote) {}
+    ShopRemoteConfigStorageDataProvider(const IRemoteConfigValues& remote, ErrorSink& errors)
+        : remote(remote), errors(errors) {}
 
     ShopItem::List Get() const override;
 
 private:
     const IRemoteConfigValues& remote;
+    ErrorSink& errors;
 };
 
 }  // namespace PL

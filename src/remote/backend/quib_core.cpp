@@ -11,13 +11,18 @@ namespace PL {
 namespace {
 
 std::optional<std::string> PrepareStorageDirectory(const BackendPlatform& platform) {
+    // A device without the folder is answered where the folder is needed.
+    const std::optional<std::string> parent = platform.shim.DirectoryPath(Directory::ApplicationSupport);
+    if (!parent) {
+        return std::nullopt;
+    }
     try {
-        const std::filesystem::path parent = platform.shim.DirectoryPath(Directory::ApplicationSupport).value();
-        const auto directory = parent / platform.device.application.identifier;
+        const auto directory = std::filesystem::path(*parent) / platform.device.application.identifier;
         std::filesystem::create_directories(directory);
         return directory;
-    } catch (const std::exception& error) {
-        DevLog::LogException(LogCategory::Quib, error);
+    } catch (const std::exception&) {
+        // Answered like a device without the folder, where the folder is needed; the failure is the game's to report.
+        platform.scheduler.Report(std::current_exception());
         return std::nullopt;
     }
 }

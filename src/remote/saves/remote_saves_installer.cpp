@@ -57,11 +57,12 @@ void StoredValueApplier::SaveToPrefs(const std::string& key, const std::string& 
 }
 
 RemoteSavesInstaller::RemoteSavesInstaller(PreferenceStore& store, const Settings& settings,
-                                           const PauseChecker& pauseChecker, ICrashReporter& crashReporter)
+                                           const PauseChecker& pauseChecker, ICrashReporter& crashReporter,
+                                           ErrorSink& errors)
     : store(store),
       settings(settings.Get<RemoteSavesSettings>("remote_saves")),
       applier(store, serializer, crashReporter),
-      local(store),
+      local(store, errors),
       applyService(manager, *this) {
     if (this->settings.keys.empty()) {
         return;

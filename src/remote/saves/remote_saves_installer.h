@@ -51,7 +51,7 @@ private:
 class RemoteSavesInstaller final : public IRemoteSavableKeysProvider, public IRemoteSavableHandlersProvider {
 public:
     RemoteSavesInstaller(PreferenceStore& store, const Settings& settings, const PauseChecker& pauseChecker,
-                         ICrashReporter& crashReporter);
+                         ICrashReporter& crashReporter, ErrorSink& errors);
 
     bool IsRemoteSavable(std::string_view key) const override;
     std::vector<std::string> DeprecatedKeys() const override { return settings.deprecatedKeys; }

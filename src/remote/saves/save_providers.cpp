@@ -9,8 +9,9 @@ namespace PL::RemoteSaves {
 void PlayerPrefsSavesProvider::Save(const SaveData& data) {
     try {
         store.SetString(remoteSavableDataKey, ToJson(data));
-    } catch (const std::exception& error) {
-        DevLog::Error(LogCategory::RemoteSaves, "Failed to serialize data: {}", error.what());
+    } catch (const std::exception&) {
+        // The copy kept before stays, and the next save tries again.
+        errors.Report(std::current_exception());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "remote/saves/remote_saves.h"
 
 namespace PL {
@@ -13,13 +14,14 @@ class PlayerPrefsSavesProvider final : public ILocalSaveProvider {
 public:
     static constexpr std::string_view remoteSavableDataKey = "RemoteSavable";
 
-    explicit PlayerPrefsSavesProvider(PreferenceStore& store) : store(store) {}
+    PlayerPrefsSavesProvider(PreferenceStore& store, ErrorSink& errors) : store(store), errors(errors) {}
 
     void Save(const SaveData& data) override;
     SaveData Load() const override;
 
 private:
     PreferenceStore& store;
+    ErrorSink& errors;
 };
 
 /// Stands in for a remote store during development: everything succeeds at once, and nothing is kept.

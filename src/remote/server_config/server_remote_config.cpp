@@ -50,8 +50,10 @@ std::shared_ptr<const RemoteConfigMap> ParseMembers(const Json& object) {
     return values;
 }
 
-void LogStoreFailure(const std::exception& error) {
+/// The values fetched serve this run all the same; only the next start may begin from older ones.
+void ReportStoreFailure(ErrorSink& errors, const std::exception& error) {
     DevLog::Error(category, "failed to store {}", FullText(error));
+    errors.Report(std::current_exception());
 }
 
 bool IsLong(const Json& value) {
@@ -107,12 +109,21 @@ RemoteConfig::RemoteConfig(const BackendPlatform& platform, QuibCore& core, Pref
 }
 
 void RemoteConfig::Restore(const Configuration& configuration) {
+    meta = {.schemaVersion = configuration.schemaVersion};
     try {
-        meta = FromJson<RemoteConfigMeta>(ReadFile(files->persistence.fileMetaPath).value());
-        sourceData = std::make_shared<RemoteConfigMap>(
-            FromJson<std::optional<RemoteConfigMap>>(ReadFile(files->persistence.filePath).value()).value());
+        const std::optional<std::string> keptMeta = ReadFile(files->persistence.fileMetaPath);
+        const std::optional<std::string> keptValues = ReadFile(files->persistence.filePath);
+        // Until both are kept there is nothing to restore, and the defaults serve.
+        if (keptMeta && keptValues) {
+            meta = FromJson<RemoteConfigMeta>(*keptMeta);
+            sourceData =
+                std::make_shared<RemoteConfigMap>(FromJson<std::optional<RemoteConfigMap>>(*keptValues).value());
+        }
     } catch (const std::exception&) {
+        // Kept files that can't be read are damage: the start goes on from the defaults, and the failure is the
+        // game's to count and report.
         meta = {.schemaVersion = configuration.schemaVersion};
+        platform.scheduler.Report(std::current_exception());
     }
     if (meta.schemaVersion != configuration.schemaVersion && configuration.deleteRemoteConfigIfMigrationNeeded) {
         meta.source = RemoteConfigSource::Default;
@@ -129,7 +140,9 @@ void RemoteConfig::SetDefaults(const std::string& path) {
         // The game ships its tunables as one object, for both sources; a list in the reply's form is read as well.
         defaultData = defaults.is_object() ? ParseMembers(defaults) : ParseResponse(defaults);
     } catch (const std::exception& error) {
+        // Each reading then falls back to its own default.
         DevLog::Error(category, "defaults remote config values cannot be loaded {}", FullText(error));
+        platform.scheduler.Report(std::current_exception());
     }
 }
 
@@ -151,7 +164,7 @@ void RemoteConfig::ResetFetchDateOnVersionChange(PreferenceStore& store) {
         files->persistence.StoreRemoteConfigMeta(meta);
         DevLog::Info(category, "fetched config meta stored");
     } catch (const std::exception& error) {
-        LogStoreFailure(error);
+        ReportStoreFailure(platform.scheduler, error);
     }
 }
 
@@ -265,7 +278,7 @@ Task<> RemoteConfig::Store(Values fetched) {
         }
         DevLog::Info(category, "fetched config meta stored");
     } catch (const std::exception& error) {
-        LogStoreFailure(error);
+        ReportStoreFailure(platform.scheduler, error);
     }
 }
 
@@ -335,8 +348,14 @@ void RemoteConfig::ReadRecord(std::string_view key, const RecordReader& read) co
         try {
             read(JsonReader(candidate, platform.clock.zone));
             return true;
-        } catch (const std::exception& error) {
+        } catch (const JsonError& error) {
+            // A record that does not read is outside input to refuse, as often as it is read: the next candidate, or
+            // the reading's own default, serves.
             DevLog::LogException(category, error);
+            return false;
+        } catch (const std::exception&) {
+            // Any other failure is a fault of ours, to count and report; the same fallback serves.
+            platform.scheduler.Report(std::current_exception());
             return false;
         }
     });
