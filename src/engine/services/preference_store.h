@@ -10,11 +10,17 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace PL {
 
 struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+/// A write that failed because another program held the store.
+struct StoreBusyError final : StoreError {
+    using StoreError::StoreError;
 };
 
 /// The key-value store that outlives a run. Reads come from memory, and reading a key as a type that can't hold its
@@ -39,7 +45,8 @@ public:
     enum class Survives { PowerCut, Kill };
 
     /// Holds writes back until it ends, so that a crash keeps all of them or none. Transactions may nest, and the
-    /// outermost decides what they survive.
+    /// outermost decides what they survive. One left by an exception takes back what was written in it, on the disk
+    /// and in memory.
     class [[nodiscard]] Transaction {
     public:
         explicit Transaction(PreferenceStore& store, Survives survives = Survives::PowerCut);
@@ -50,6 +57,8 @@ public:
     private:
         PreferenceStore& store;
         Survives survives;
+        size_t undoFrom;
+        int exceptions;
     };
 
     /// A store that lives in memory only.
@@ -101,7 +110,8 @@ public:
     /// Where this run put the file that it could not read in full, moved aside or copied. Empty if it has not.
     const std::string& KeptCopy() const { return keptCopy; }
 
-    /// Told of the first failed write after a good one. Until it is set, failures go to standard error.
+    /// Told of the first failed write after a good one, as a `StoreBusyError` where another program held the store.
+    /// Until it is set, failures go to standard error.
     std::function<void(const StoreError&)> onWriteFailed;
     /// Told when a write succeeds after a failure.
     std::function<void()> onWriteRecovered;
@@ -114,13 +124,24 @@ public:
 private:
     class Database;
 
+    /// A value as it was before a transaction that is still open wrote it.
+    struct Undone {
+        std::string key;
+        std::optional<Value> value;
+        bool wasUnsaved = false;
+    };
+
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Touch(std::string_view key);
+    void Remember(std::string_view key);
+    void Undo(size_t from);
     void Write(Survives survives);
     /// Opens a new file in place of one that was deleted or replaced, and marks everything unsaved.
     void MakeAnew();
+    /// Opens the file again with an index made from this run's log, in place of one written over.
+    void MakeIndexAnew();
     /// Closes the file that was lost, keeping another found in its place.
     void LeaveLostFiles();
     bool IsFoldDue() const;
@@ -140,6 +161,7 @@ private:
     std::string foundMovedTo;
     bool isFoldOwed = false;
     int openTransactions = 0;
+    std::vector<Undone> undo;
     bool areDiskWaitsPutOff = false;
     bool isDiskWaitOwed = false;
     std::unique_ptr<Database> database;
