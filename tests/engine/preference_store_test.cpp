@@ -353,6 +353,14 @@ TEST_F(Store, AnotherStoresLogOrIndexCopiedOverTheOpenOneKeepsTheProgress) {
             EXPECT_EQ(std::filesystem::exists(at + "-wal.found"), isLog);
         }
     }
+    // Put in beside the file after the run, or with a kill, and read as the next start opens it.
+    const PreferenceStore::Values kept{{"level", int64_t{5}}};
+    PreferenceStore(path).SetInt("level", 5);
+    WriteFile(path + "-wal", ReadFile(other + "-wal").value());
+    const PreferenceStore store(path);
+    EXPECT_EQ(store.All(), kept);
+    EXPECT_EQ(store.KeptCopy(), path + "-wal.found");
+    EXPECT_EQ(OnDisk(), kept);
 }
 
 TEST_F(Store, AnySchemaButTheGamesOwnTableIsADamagedStore) {

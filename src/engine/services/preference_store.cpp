@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -29,6 +30,11 @@ constexpr int busyTimeoutMilliseconds = 20;
 constexpr std::string_view tableDefinition = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 
 struct DamagedStoreError final : StoreError {
+    using StoreError::StoreError;
+};
+
+/// A log beside the file that holds another store's identity.
+struct ForeignLogError final : StoreError {
     using StoreError::StoreError;
 };
 
@@ -251,6 +257,20 @@ std::string CopyAside(const std::string& path) {
 
 }  // namespace
 
+/// Where another store's log beside the file was moved, if one was.
+std::string KeepForeignLogAside(const std::string& path, const StoreError& error) {
+    const std::string log = path + "-wal";
+    const std::string target = FreeNameBeside(log, "found");
+    std::error_code failure;
+    std::filesystem::rename(log, target, failure);
+    if (failure) {
+        throw StoreError(fmt::format("can't move {} aside: {}", log, failure.message()));
+    }
+    std::filesystem::remove(path + "-shm", failure);
+    EngineLog::Warning(fmt::format("{}; moved it to {}", error.what(), target));
+    return target;
+}
+
 /// The SQLite file behind a store.
 class PreferenceStore::Database {
 public:
@@ -262,7 +282,13 @@ public:
         if (HeadOf(path, 1).empty()) {
             Execute(fmt::format("PRAGMA user_version={}", FreshIdentity()).c_str());
         }
+        const auto found = IdentityIn(path);
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        // Another store's log copied in after the last run ended, or with a kill, would be read as this file's, and
+        // a log holds the first page, and with it the identity, of whatever it was written for.
+        if (found && *found != 0 && Identity() != *found) {
+            throw ForeignLogError(fmt::format("can't use {}: it is another store's log", LogPath()));
+        }
         Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", tableDefinition.substr(13)).c_str());
         Verify();
         upsert = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
@@ -449,6 +475,12 @@ private:
         }
     }
 
+    /// As the library reads it, from the log where that holds the first page.
+    int32_t Identity() {
+        const auto version = Prepare("PRAGMA user_version");
+        return Step(version.get()) ? sqlite3_column_int(version.get(), 0) : 0;
+    }
+
     Values ReadAll() {
         Values contents;
         const auto rows = Prepare("SELECT key, value FROM prefs");
@@ -534,8 +566,17 @@ PreferenceStore::Transaction::~Transaction() {
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::string& path) : path(path) {
+    // A limit on the size of files fails the write that passes it, as a full disk does, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
-        database = std::make_unique<Database>(path, values);
+        try {
+            database = std::make_unique<Database>(path, values);
+        } catch (const ForeignLogError& error) {
+            // What this store's own log held was written over: the player is told, as of a file that was damaged.
+            keptCopy = KeepForeignLogAside(path, error);
+            isCopyKept = true;
+            database = std::make_unique<Database>(path, values);
+        }
     } catch (const DamagedStoreError& error) {
         keptCopy = MoveAside(path, "damaged", true);
         isCopyKept = true;
@@ -725,7 +766,13 @@ void PreferenceStore::MakeAnew() {
     // Whatever stands at the path now is not this run's progress, which the memory holds whole.
     Values found;
     try {
-        database = std::make_unique<Database>(path, found);
+        try {
+            database = std::make_unique<Database>(path, found);
+        } catch (const ForeignLogError& error) {
+            foundMovedTo = KeepForeignLogAside(path, error);
+            found.clear();
+            database = std::make_unique<Database>(path, found);
+        }
     } catch (const DamagedStoreError& error) {
         // A file whose log was lost may not stand on its own; it is kept as a damaged one found at the start is, rather
         // than leaving every write of the run to fail on it.
