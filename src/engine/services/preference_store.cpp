@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -346,10 +347,26 @@ public:
         }
         // A log begins with its salts, which the library draws anew each time it starts one: another store's log
         // copied over this one in place is told by them.
-        if (log != logIdentity || HeadOf(LogPath(), logHeaderSize) != logHeader) {
+        const std::string head = HeadOf(LogPath(), logHeaderSize);
+        if (log != logIdentity || head != logHeader) {
             return Loss::ForeignLog;
         }
-        return HeadOf(IndexPath(), indexHeaderSize) != indexHeader ? Loss::Index : Loss::None;
+        return IndexesLog(head) ? Loss::None : Loss::Index;
+    }
+
+    /// Has the library make the index again from the log at the next write, as it does after a crash in the middle of
+    /// writing the index, by spoiling its header; every program on the store shares the new one.
+    void MakeIndexAgain() {
+        const std::string spoilt(indexHeaderSize, '\0');
+        const int index = open(IndexPath().c_str(), O_WRONLY | O_CLOEXEC);
+        const bool isSpoilt =
+            index >= 0 && pwrite(index, spoilt.data(), spoilt.size(), 0) == static_cast<ssize_t>(spoilt.size());
+        if (index >= 0) {
+            close(index);
+        }
+        if (!isSpoilt) {
+            throw StoreError(fmt::format("can't write {}", IndexPath()));
+        }
     }
 
     bool HasOwnLog() const { return logIdentity && FileIdentity(LogPath()) == logIdentity; }
@@ -411,7 +428,7 @@ public:
     }
 
 private:
-    /// The log's header as the library writes it, and the header of the index, with both of its copies.
+    /// The log's header as the library writes it, and the header of the index, in both of its copies.
     static constexpr size_t logHeaderSize = 32;
     static constexpr size_t indexHeaderSize = 96;
 
@@ -425,9 +442,25 @@ private:
         Database& database;
     };
 
-    void NoteOwnWrites() {
-        logHeader = HeadOf(LogPath(), logHeaderSize);
-        indexHeader = HeadOf(IndexPath(), indexHeaderSize);
+    void NoteOwnWrites() { logHeader = HeadOf(LogPath(), logHeaderSize); }
+
+    /// Whether the index is one of this log: another program may fold the log in or make the index again, which keeps
+    /// the log's salts in it, while another store's index holds its own log's salts, and an empty log has no frames.
+    bool IndexesLog(const std::string& logHead) const {
+        const std::string index = HeadOf(IndexPath(), indexHeaderSize);
+        if (index.size() < indexHeaderSize) {
+            return true;
+        }
+        // The index holds its count of frames in the machine's order, and the log's salts as the log has them.
+        constexpr size_t frames = 16;
+        constexpr size_t indexSalts = 32;
+        constexpr size_t logSalts = 16;
+        if (logHead.size() < logHeaderSize) {
+            uint32_t count = 0;
+            std::memcpy(&count, index.data() + frames, sizeof count);
+            return count == 0;
+        }
+        return index.compare(indexSalts, 8, logHead, logSalts, 8) == 0;
     }
 
     void Open() {
@@ -537,7 +570,6 @@ private:
     std::optional<std::pair<dev_t, ino_t>> fileIdentity;
     std::optional<std::pair<dev_t, ino_t>> logIdentity;
     std::string logHeader;
-    std::string indexHeader;
     int busyTimeout = busyTimeoutMilliseconds;
     /// As the library starts.
     bool isLogFolded = true;
@@ -791,15 +823,10 @@ void PreferenceStore::MakeAnew() {
 }
 
 void PreferenceStore::MakeIndexAnew() {
-    // The index only points into the log, which is this run's: the library makes it again from the log.
+    // The index only points into the log, which is this run's and whole.
     EngineLog::Warning(
-        fmt::format("another program wrote over {}; making it again from the log", database->IndexPath()));
-    database->LeaveFilesAlone();
-    database.reset();
-    std::error_code error;
-    std::filesystem::remove(path + "-shm", error);
-    Values found;
-    database = std::make_unique<Database>(path, found);
+        fmt::format("another index took the place of {}; making it again from the log", database->IndexPath()));
+    database->MakeIndexAgain();
 }
 
 void PreferenceStore::LeaveLostFiles() {

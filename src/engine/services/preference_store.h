@@ -140,7 +140,7 @@ private:
     void Write(Survives survives);
     /// Opens a new file in place of one that was deleted or replaced, and marks everything unsaved.
     void MakeAnew();
-    /// Opens the file again with an index made from this run's log, in place of one written over.
+    /// Has the index made again from this run's log, in place of another written over it.
     void MakeIndexAnew();
     /// Closes the file that was lost, keeping another found in its place.
     void LeaveLostFiles();
