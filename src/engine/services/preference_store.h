@@ -27,7 +27,10 @@ struct StoreBusyError final : StoreError {
 /// value gives the fallback. A write is on disk when it returns. If the disk refuses it, the failure is reported, the
 /// game goes on with the value in memory, and the next write tries again; the disk keeps the last state that it took
 /// whole. If the file or its log is deleted under it, the next write makes it again, folder and all, with everything in
-/// memory; another file found in its place is moved aside first.
+/// memory; another file found in its place is moved aside first. The file is told by its node and by the identity that
+/// it keeps in its header, so that nothing another program does short of putting another file, log or index in place
+/// of the store's own counts; another store's log is moved aside and never folded in. Writes wait briefly for another
+/// program that holds the store, and not at all while it goes on holding it.
 ///
 /// A stored number has one rule, whether it is kept as an integer, a real or a text: it is read as a type only if the
 /// type holds it, an integer type the whole number itself and a floating type within the whole numbers that it counts
