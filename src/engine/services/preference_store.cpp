@@ -199,24 +199,41 @@ std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
     return std::pair(status.st_dev, status.st_ino);
 }
 
-/// The first bytes of a file, fewer if it is shorter; empty if it can't be read.
-std::string HeadOf(const std::string& path, size_t size) {
-    std::string head(size, '\0');
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const ssize_t count = file < 0 ? 0 : pread(file, head.data(), size, 0);
-    if (file >= 0) {
-        close(file);
+/// A file kept open for reading its first bytes, which saves opening it by name for every write.
+class FileHead {
+public:
+    explicit FileHead(const std::string& path) : file(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    FileHead(const FileHead&) = delete;
+    FileHead& operator=(const FileHead&) = delete;
+    ~FileHead() {
+        if (file >= 0) {
+            close(file);
+        }
     }
-    head.resize(count < 0 ? 0 : static_cast<size_t>(count));
-    return head;
+
+    /// Fewer bytes if the file is shorter; none if it can't be read.
+    std::string Read(size_t size) const {
+        std::string head(size, '\0');
+        const ssize_t count = file < 0 ? 0 : pread(file, head.data(), size, 0);
+        head.resize(count < 0 ? 0 : static_cast<size_t>(count));
+        return head;
+    }
+
+private:
+    int file;
+};
+
+std::string HeadOf(const std::string& path, size_t size) {
+    return FileHead(path).Read(size);
 }
+
+constexpr size_t databaseHeaderSize = 64;
 
 /// The identity that a store draws as its file is made and keeps in the file's header, as the user version. None for a
 /// file that is not a database.
-std::optional<int32_t> IdentityIn(const std::string& path) {
+std::optional<int32_t> IdentityIn(std::string_view head) {
     constexpr std::string_view magic("SQLite format 3\0", 16);
     constexpr size_t at = 60;
-    const std::string head = HeadOf(path, at + 4);
     if (head.size() < at + 4 || !head.starts_with(magic)) {
         return std::nullopt;
     }
@@ -283,7 +300,7 @@ public:
         if (HeadOf(path, 1).empty()) {
             Execute(fmt::format("PRAGMA user_version={}", FreshIdentity()).c_str());
         }
-        const auto found = IdentityIn(path);
+        const auto found = IdentityIn(HeadOf(path, databaseHeaderSize));
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
         // Another store's log copied in after the last run ended, or with a kill, would be read as this file's, and
         // a log holds the first page, and with it the identity, of whatever it was written for.
@@ -295,7 +312,7 @@ public:
         upsert = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         remove = Prepare("DELETE FROM prefs WHERE key = ?1");
         contents = ReadAll();
-        identities = {IdentityIn(path).value_or(0)};
+        identities = {IdentityIn(HeadOf(path, databaseHeaderSize)).value_or(0)};
         // A file made before stores had an identity takes one in its log, and holds it once the log is folded in.
         if (identities.front() == 0) {
             try {
@@ -308,8 +325,11 @@ public:
         }
         SetCheckpointOnClose(true);
         fileIdentity = FileIdentity(path);
-        // Reading in this mode has made the log.
+        // Reading in this mode has made the log and its index.
         logIdentity = FileIdentity(LogPath());
+        fileHead.emplace(path);
+        logHead.emplace(LogPath());
+        indexHead.emplace(IndexPath());
         NoteOwnWrites();
     }
 
@@ -338,7 +358,9 @@ public:
         }
         // Folds of the log keep the identity in the header, however far they get, whoever makes them: another file put
         // in by its name is told by its node, and one copied over this one in place by what it holds.
-        if (file != fileIdentity || std::ranges::find(identities, IdentityIn(path)) == identities.end()) {
+        // Read by way of the files opened, once their nodes are known to be those at the paths.
+        if (file != fileIdentity ||
+            std::ranges::find(identities, IdentityIn(fileHead->Read(databaseHeaderSize))) == identities.end()) {
             return Loss::Place;
         }
         const auto log = FileIdentity(LogPath());
@@ -347,8 +369,11 @@ public:
         }
         // A log begins with its salts, which the library draws anew each time it starts one: another store's log
         // copied over this one in place is told by them.
-        const std::string head = HeadOf(LogPath(), logHeaderSize);
-        if (log != logIdentity || head != logHeader) {
+        if (log != logIdentity) {
+            return Loss::ForeignLog;
+        }
+        const std::string head = logHead->Read(logHeaderSize);
+        if (head != logHeader) {
             return Loss::ForeignLog;
         }
         return IndexesLog(head) ? Loss::None : Loss::Index;
@@ -442,12 +467,12 @@ private:
         Database& database;
     };
 
-    void NoteOwnWrites() { logHeader = HeadOf(LogPath(), logHeaderSize); }
+    void NoteOwnWrites() { logHeader = logHead ? logHead->Read(logHeaderSize) : std::string(); }
 
     /// Whether the index is one of this log: another program may fold the log in or make the index again, which keeps
     /// the log's salts in it, while another store's index holds its own log's salts, and an empty log has no frames.
     bool IndexesLog(const std::string& logHead) const {
-        const std::string index = HeadOf(IndexPath(), indexHeaderSize);
+        const std::string index = indexHead->Read(indexHeaderSize);
         if (index.size() < indexHeaderSize) {
             return true;
         }
@@ -570,6 +595,9 @@ private:
     std::optional<std::pair<dev_t, ino_t>> fileIdentity;
     std::optional<std::pair<dev_t, ino_t>> logIdentity;
     std::string logHeader;
+    std::optional<FileHead> fileHead;
+    std::optional<FileHead> logHead;
+    std::optional<FileHead> indexHead;
     int busyTimeout = busyTimeoutMilliseconds;
     /// As the library starts.
     bool isLogFolded = true;
