@@ -317,6 +317,14 @@ TEST_F(Store, AnotherProgramsTouchReadOrFoldIsNoEvent) {
     store.FoldLogIn();
     std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
     store.SetInt("coins", 40);
+    Execute("PRAGMA wal_checkpoint(RESTART)");
+    store.SetInt("coins", 50);
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    store.SetInt("coins", 60);
+    // As a program that wrote over the log with nothing would leave it, and what the log held with it.
+    store.SetInt("stars", 1);
+    std::ofstream(path + "-wal", std::ios::binary | std::ios::trunc);
+    store.SetInt("stars", 2);
     EXPECT_EQ(told, "");
     EXPECT_EQ(OnDisk(), store.All());
     EXPECT_FALSE(std::filesystem::exists(path + ".found"));

@@ -345,7 +345,7 @@ public:
     /// What became of the files that were opened, as when the folder is deleted under a running game: what is written
     /// to them then is lost at the end of the run. Another program's reads and folds of the log, and a change of the
     /// files' times, are none of these.
-    enum class Loss { None, File, Log, Place, ForeignLog, Index };
+    enum class Loss { None, File, Log, Place, ForeignLog, EmptiedLog, Index };
 
     const std::string& Path() const { return path; }
     std::string LogPath() const { return path + "-wal"; }
@@ -373,6 +373,11 @@ public:
             return Loss::ForeignLog;
         }
         const std::string head = logHead->Read(logHeaderSize);
+        // Emptied, it holds nothing of another's: by another program's fold of the whole log, or by one that wrote
+        // over it and took what it held with it.
+        if (head.empty() && !logHeader.empty()) {
+            return Loss::EmptiedLog;
+        }
         if (head != logHeader) {
             return Loss::ForeignLog;
         }
@@ -784,6 +789,12 @@ void PreferenceStore::Write(Survives survives) {
         const auto loss = database ? database->Lost() : Database::Loss::File;
         if (loss == Database::Loss::Index) {
             MakeIndexAnew();
+        } else if (loss == Database::Loss::EmptiedLog) {
+            // The file is this run's, and the memory holds whatever the log did.
+            MakeIndexAnew();
+            for (const auto& [key, value] : values) {
+                unsaved.insert(key);
+            }
         } else if (loss != Database::Loss::None) {
             MakeAnew();
         }
@@ -851,9 +862,9 @@ void PreferenceStore::MakeAnew() {
 }
 
 void PreferenceStore::MakeIndexAnew() {
-    // The index only points into the log, which is this run's and whole.
-    EngineLog::Warning(
-        fmt::format("another index took the place of {}; making it again from the log", database->IndexPath()));
+    // The index only points into the log, which is this run's.
+    EngineLog::Warning(fmt::format("another program changed {} or its index; making the index again from the log",
+                                   database->LogPath()));
     database->MakeIndexAgain();
 }
 
