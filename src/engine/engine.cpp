@@ -83,7 +83,8 @@ Engine::Engine(EngineOptions engineOptions)
     scheduler.waitsForWorkers = options.headless;
     store.onWriteFailed = [this](const StoreError& error) {
         ReportFailedWrite(scheduler, error);
-        scheduler.Guard([this] { storeWriteFailed.Raise(); });
+        const bool isBusy = dynamic_cast<const StoreBusyError*>(&error) != nullptr;
+        scheduler.Guard([this, isBusy] { storeWriteFailed.Raise(isBusy); });
     };
     store.onWriteRecovered = [this] { scheduler.Guard([this] { storeWriteRecovered.Raise(); }); };
     store.onCopyKept = [this](const std::string& path) { scheduler.Guard([&] { storeCopyKept.Raise(path); }); };

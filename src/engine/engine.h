@@ -105,8 +105,9 @@ public:
     /// At every turn of `Run`, also while paused: for what must be heard even by a minimised game.
     Event<> polled;
     Event<const std::string&> deepLinkActivated;
-    /// The store's first failed write after a good one, and the first good one after that.
-    Event<> storeWriteFailed;
+    /// The store's first failed write after a good one, true where another program held the store, and the first good
+    /// one after that.
+    Event<bool> storeWriteFailed;
     Event<> storeWriteRecovered;
     /// Where the store kept a copy of itself that held values it could not read.
     Event<const std::string&> storeCopyKept;

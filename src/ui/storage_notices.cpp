@@ -62,10 +62,10 @@ StorageNotices::StorageNotices(Engine& engine, IFeedbackService& feedback, ISoun
         isFailureTold = false;
         unsavedMark.SetActive(false);
     });
-    scope.Listen(engine.storeWriteFailed, [this, &engine] {
+    scope.Listen(engine.storeWriteFailed, [this, &engine](bool isBusy) {
         unsavedMark.SetActive(true);
         if (!std::exchange(isFailureTold, true)) {
-            Tell("popup.storage.full.title", engine.strings["popup.storage.full"]);
+            Tell("popup.storage.full.title", engine.strings[isBusy ? "popup.storage.busy" : "popup.storage.full"]);
         }
     });
 }

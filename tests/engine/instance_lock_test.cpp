@@ -73,6 +73,18 @@ TEST(InstanceLock, HoldsTheFolderWhateverIsDeletedInIt) {
     EXPECT_FALSE(InstanceLock(folder).IsFirst());
 }
 
+TEST(InstanceLock, HoldsThePathOfAFolderDeletedUnderIt) {
+    const TempFolder temp;
+    const std::string folder = temp / "data";
+    InstanceLock first(folder);
+    std::filesystem::remove_all(folder);
+    const InstanceLock second(folder);
+    EXPECT_FALSE(second.IsFirst());
+    EXPECT_TRUE(first.Renew());
+    EXPECT_TRUE(second.Send("ringlet://after"));
+    EXPECT_EQ(first.Receive(), "ringlet://after");
+}
+
 TEST(InstanceLock, TakesAFolderMadeAgainOnceItIsRenewed) {
     const TempFolder temp;
     const std::string folder = temp / "data";

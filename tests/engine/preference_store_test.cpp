@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -33,8 +34,18 @@ struct Store : testing::Test {
         return PreferenceStore(copy).All();
     }
 
+    /// What the store tells, in order.
+    void Listen(PreferenceStore& store) {
+        store.onWriteFailed = [this](const StoreError& error) {
+            told += dynamic_cast<const StoreBusyError*>(&error) ? "busy " : "failed ";
+        };
+        store.onWriteRecovered = [this] { told += "recovered "; };
+        store.onMadeAnew = [this](const std::string&, const std::string& movedTo) { told += "anew " + movedTo + " "; };
+    }
+
     TempFolder folder;
     std::string path = folder / "prefs.db";
+    std::string told;
 };
 
 TEST_F(Store, AWriteIsOnDiskWhenItReturns) {
@@ -184,11 +195,10 @@ TEST_F(Store, AFileThatCantStandWithoutItsLostLogIsKeptAsideAndEverythingWritten
     store.SetInt("level", 4);
     store.FoldLogIn();
     store.SetString("skins", "owned");
-    // Spoilt as a partial fold of the log could leave it, at its own time and size.
-    const auto written = std::filesystem::last_write_time(path);
-    const std::string spoilt(std::filesystem::file_size(path), '?');
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << spoilt;
-    std::filesystem::last_write_time(path, written);
+    // Spoilt as a partial fold of the log could leave it, past the header, which holds the store's identity.
+    const std::string spoilt =
+        ReadFile(path)->substr(0, 100) + std::string(std::filesystem::file_size(path) - 100, '?');
+    std::ofstream(path, std::ios::binary | std::ios::in) << spoilt;
     std::filesystem::remove(path + "-wal");
     testing::internal::CaptureStderr();
     store.SetInt("coins", 80);
@@ -265,6 +275,197 @@ TEST_F(Store, AnotherFileInItsPlaceIsMovedAsideBeforeEverythingIsWrittenAnew) {
             }
         }
     }
+}
+
+TEST_F(Store, AFoldThatFailsPartWayLeavesTheFileItsOwnAndWithItsLog) {
+    PreferenceStore store(path);
+    Listen(store);
+    store.SetInt("level", 1);
+    store.FoldLogIn();
+    for (int key = 0; key < 200; ++key) {
+        store.SetString(fmt::format("key{}", key), std::string(200, 'x'));
+    }
+    const auto stored = store.All();
+    {
+        // The file may be written over in place but not grow, so the fold writes some of the log into it and fails.
+        const FullDisk full(std::filesystem::file_size(path));
+        store.FoldLogIn();
+        store.SetInt("coins", 80);
+        store.WaitForDisk();
+        store.SetInt("coins", 90);
+        // As the next start after a kill would find it, with the disk still full.
+        EXPECT_EQ(OnDisk(), stored);
+    }
+    store.SetInt("stars", 3);
+    store.FoldLogIn();
+    EXPECT_EQ(told, "failed recovered ");
+    EXPECT_EQ(FileAlone(), store.All());
+    EXPECT_FALSE(std::filesystem::exists(path + ".found"));
+}
+
+TEST_F(Store, AnotherProgramsTouchReadOrFoldIsNoEvent) {
+    PreferenceStore store(path);
+    Listen(store);
+    store.SetInt("level", 4);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::last_write_time(path + suffix, std::filesystem::file_time_type::clock::now());
+    }
+    store.SetInt("level", 5);
+    Execute("SELECT count(*) FROM prefs");
+    Execute("PRAGMA wal_checkpoint(PASSIVE)");
+    store.SetInt("coins", 30);
+    store.FoldLogIn();
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+    store.SetInt("coins", 40);
+    Execute("PRAGMA wal_checkpoint(RESTART)");
+    store.SetInt("coins", 50);
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    store.SetInt("coins", 60);
+    // As a program that wrote over the log with nothing would leave it, and what the log held with it.
+    store.SetInt("stars", 1);
+    std::ofstream(path + "-wal", std::ios::binary | std::ios::trunc);
+    store.SetInt("stars", 2);
+    EXPECT_EQ(told, "");
+    EXPECT_EQ(OnDisk(), store.All());
+    EXPECT_FALSE(std::filesystem::exists(path + ".found"));
+}
+
+TEST_F(Store, AnotherStoresLogOrIndexCopiedOverTheOpenOneKeepsTheProgress) {
+    const std::string other = folder / "other.db";
+    PreferenceStore another(other);
+    another.SetInt("level", 40);
+    another.SetString("skins", std::string(5000, 's'));
+    // Noticed at a fold of the log, which must not fold in another's, or at the quit, which folds it too.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        for (const bool isQuit : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", suffix, isQuit ? "quit" : "fold"));
+            const TempFolder place;
+            const std::string at = place / "prefs.db";
+            PreferenceStore::Values kept;
+            told.clear();
+            {
+                PreferenceStore store(at);
+                Listen(store);
+                store.SetInt("level", 5);
+                store.SetInt("coins", 80);
+                std::ofstream(at + suffix, std::ios::binary | std::ios::trunc) << ReadFile(other + suffix).value();
+                if (!isQuit) {
+                    store.FoldLogIn();
+                    store.SetInt("stars", 2);
+                }
+                kept = store.All();
+            }
+            EXPECT_EQ(PreferenceStore(at).All(), kept);
+            const bool isLog = *(suffix + 1) == 'w';
+            EXPECT_EQ(told, isLog && !isQuit ? fmt::format("anew {}-wal.found ", at) : "");
+            EXPECT_EQ(std::filesystem::exists(at + "-wal.found"), isLog);
+        }
+    }
+    // Put in beside the file after the run, or with a kill, and read as the next start opens it.
+    const PreferenceStore::Values kept{{"level", int64_t{5}}};
+    PreferenceStore(path).SetInt("level", 5);
+    WriteFile(path + "-wal", ReadFile(other + "-wal").value());
+    const PreferenceStore store(path);
+    EXPECT_EQ(store.All(), kept);
+    EXPECT_EQ(store.KeptCopy(), path + "-wal.found");
+    EXPECT_EQ(OnDisk(), kept);
+}
+
+TEST_F(Store, AnySchemaButTheGamesOwnTableIsADamagedStore) {
+    for (const char* schema : {
+             "CREATE TRIGGER w AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key <> NEW.key; END",
+             "CREATE VIEW shown AS SELECT key FROM prefs",
+             "CREATE INDEX byValue ON prefs(value)",
+             "CREATE TABLE other(x)",
+             "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value)",
+         }) {
+        SCOPED_TRACE(schema);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".damaged");
+        PreferenceStore(path).SetInt("level", 40);
+        Execute(schema);
+        testing::internal::CaptureStderr();
+        PreferenceStore store(path);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(store.KeptCopy(), path + ".damaged");
+        EXPECT_TRUE(store.All().empty());
+        store.SetInt("level", 1);
+        store.SetInt("coins", 2);
+        EXPECT_EQ(OnDisk(), store.All());
+    }
+}
+
+TEST_F(Store, ATransactionLeftByAnExceptionWritesNothingOfIt) {
+    PreferenceStore store(path);
+    store.SetInt("coins", 10);
+    store.SetString("results", "unpaid");
+    const auto before = store.All();
+    try {
+        const PreferenceStore::Transaction grant(store);
+        store.SetInt("coins", 60);
+        {
+            const PreferenceStore::Transaction inner(store);
+            store.SetInt("stars", 3);
+        }
+        throw std::runtime_error("between the coins and the results");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store.All(), before);
+    EXPECT_EQ(OnDisk(), before);
+
+    // An inner one takes back only its own writes, if the outer one goes on.
+    {
+        const PreferenceStore::Transaction outer(store);
+        store.SetInt("coins", 60);
+        try {
+            const PreferenceStore::Transaction inner(store);
+            store.DeleteKey("results");
+            store.SetInt("stars", 3);
+            store.DeleteAll();
+            throw std::runtime_error("inner");
+        } catch (const std::runtime_error&) {
+        }
+    }
+    EXPECT_EQ(OnDisk(), (PreferenceStore::Values{{"coins", int64_t{60}}, {"results", "unpaid"}}));
+    EXPECT_EQ(store.All(), OnDisk());
+}
+
+TEST_F(Store, AnotherProgramHoldingTheStoreIsToldAsSuch) {
+    PreferenceStore store(path);
+    Listen(store);
+    store.SetInt("level", 1);
+    sqlite3* holder = nullptr;
+    sqlite3_open(path.c_str(), &holder);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testing::internal::CaptureStderr();
+    store.SetInt("level", 2);
+    store.SetInt("coins", 5);
+    store.FoldLogIn();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.GetInt("level"), 2);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    store.SetInt("stars", 1);
+    EXPECT_EQ(told, "busy recovered ");
+    EXPECT_EQ(OnDisk(), store.All());
+}
+
+TEST_F(Store, ANameThatCantBeLookedAtFailsAWriteWithinATransaction) {
+    // Too long a name for the name of a copy beside it.
+    const std::string at = folder / std::string(250, 's');
+    PreferenceStore(path).SetInt("level", 1);
+    std::filesystem::rename(path, at);
+    PreferenceStore store(at);
+    Listen(store);
+    store.SetInt("level", 2);
+    WriteFile(folder / "other", std::string(5000, '?'));
+    std::filesystem::rename(folder / "other", at);
+    {
+        const PreferenceStore::Transaction win(store);
+        store.SetInt("level", 3);
+    }
+    EXPECT_EQ(told, "failed ");
+    EXPECT_EQ(store.GetInt("level"), 3);
 }
 
 TEST(StoredNumbers, HaveOneRuleWhicheverWayTheyAreKept) {

@@ -6,12 +6,13 @@
 
 namespace PL {
 
-/// While it lives no file can grow, as on a full disk.
+/// While it lives no file can be written past `room` bytes: none at all, as on a full disk, or, as on a quota or a
+/// disk that is almost full, none can grow past that size while a longer one may still be written over in place.
 struct FullDisk {
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{room, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;

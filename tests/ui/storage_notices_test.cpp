@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/services/files.h"
 #include "support/fake_device_services.h"
@@ -52,6 +53,25 @@ protected:
     int failed = 0;
     int writes = 0;
 };
+
+TEST_F(StorageNoticesTest, AnotherProgramHoldingTheStoreIsToldAsSuch) {
+    testing::internal::CaptureStderr();
+    Start();
+    sqlite3* holder = nullptr;
+    sqlite3_open((folder / "prefs.db").c_str(), &holder);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Write("level", false);
+    stage->RunFor(0.5);
+    EXPECT_TRUE(stage->Shows(stage->strings["popup.storage.busy"]));
+    EXPECT_FALSE(stage->Shows(stage->strings["popup.storage.full"]));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    Dismiss();
+    Write("level", false);
+    stage->RunFor(0.5);
+    EXPECT_FALSE(stage->Shows("Not saved"));
+    testing::internal::GetCapturedStderr();
+}
 
 TEST_F(StorageNoticesTest, AFullDiskIsToldOnceUntilAWriteSucceedsAgain) {
     testing::internal::CaptureStderr();

@@ -1,6 +1,7 @@
 #include "engine/platform/instance_lock.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "base/digest.h"
 #include "engine/services/engine_log.h"
 
 namespace PL {
@@ -48,6 +50,40 @@ bool TakeLock(int folder) {
     return flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
+/// A name for the folder's path that no file system holds, so that deleting the folder under a running game frees
+/// nothing: a later start on the path would otherwise make the folder again and take it.
+std::pair<sockaddr_un, socklen_t> PathAddress(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::weakly_canonical(directory, error);
+    if (error) {
+        path = std::filesystem::absolute(directory, error).lexically_normal();
+    }
+    sockaddr_un address{.sun_family = AF_UNIX};
+    // The first byte stays zero, which puts the name outside the file system.
+    const auto written = fmt::format_to_n(address.sun_path + 1, sizeof address.sun_path - 1, "ringlet/{}/{}", getuid(),
+                                          Digest::Of(path.native()));
+    return {address, static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + written.size)};
+}
+
+/// Holds the folder's path for as long as the socket is open. Where the name is held, it is held by this user only if
+/// its holder says so: a name held by another user takes nothing from this one.
+int TakePath(const std::string& directory) {
+    const auto [address, size] = PathAddress(directory);
+    const int holder = Checked(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), directory);
+    const auto* name = reinterpret_cast<const sockaddr*>(&address);
+    if (bind(holder, name, size) == 0 && listen(holder, 1) == 0) {
+        return holder;
+    }
+    close(holder);
+    const int probe = Checked(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), directory);
+    ucred peer{};
+    socklen_t peerSize = sizeof peer;
+    const bool isOwn = connect(probe, name, size) == 0 &&
+                       getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0 && peer.uid == getuid();
+    close(probe);
+    return isOwn ? -1 : Checked(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0), directory);
+}
+
 }  // namespace
 
 InstanceLock::Descriptor::~Descriptor() {
@@ -62,9 +98,11 @@ InstanceLock::InstanceLock(const std::string& dataDirectory)
     : dataDirectory(dataDirectory),
       folder(OpenFolder(dataDirectory)),
       channel(Checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), dataDirectory)),
-      // The lock is on the open folder itself: a file in it could be deleted or replaced under a running game, and a
-      // second one would then take the same store.
-      isFirst(TakeLock(folder.number)) {
+      path(TakePath(dataDirectory)),
+      // The lock is on the open folder itself, for another path to it, and on the path: a file in the folder could be
+      // deleted or replaced under a running game, and so could the folder, and a second one would then take the same
+      // store.
+      isFirst(path.number >= 0 && TakeLock(folder.number)) {
     if (isFirst) {
         Listen();
     }
@@ -90,7 +128,7 @@ bool InstanceLock::Renew() {
     folder.Reset(OpenFolder(dataDirectory));
     // A socket stays bound to the name in the old folder, so links come through a new one.
     channel.Reset(Checked(socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0), dataDirectory));
-    isFirst = TakeLock(folder.number);
+    isFirst = path.number >= 0 && TakeLock(folder.number);
     if (isFirst) {
         Listen();
     }

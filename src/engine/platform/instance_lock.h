@@ -6,8 +6,8 @@
 
 namespace PL {
 
-/// Keeps a data folder to one process. The first to come holds it until it ends, however it ends; a later one can
-/// hand it a link, over a socket in the folder that only this user can reach.
+/// Keeps a data folder to one process. The first to come holds it until it ends, however it ends, even if the folder is
+/// deleted under it; a later one can hand it a link, over a socket in the folder that only this user can reach.
 class InstanceLock {
 public:
     /// Makes the folder if need be. Throws std::system_error where it can't be written.
@@ -44,6 +44,8 @@ private:
     std::string dataDirectory;
     Descriptor folder;
     Descriptor channel;
+    /// Negative where another process of this user holds the path.
+    Descriptor path;
     bool isFirst;
 };
 

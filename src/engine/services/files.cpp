@@ -50,7 +50,13 @@ DamagedAsset Damaged(std::string_view name, std::string_view root) {
 }
 
 bool WriteDurably(const std::string& path, std::string_view content) {
-    const File file(fdopen(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), "wb"));
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
+    if (!file && descriptor >= 0) {
+        const int cause = errno;
+        close(descriptor);
+        errno = cause;
+    }
     return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }

@@ -1,24 +1,41 @@
 #include "engine/services/preference_store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/services/engine_log.h"
 
 namespace PL {
 namespace {
 
-constexpr int busyTimeoutMilliseconds = 1000;
+/// Long enough for another program's short transaction, short enough to keep the frames moving when one holds the
+/// store for longer; while it does, the writes that follow don't wait at all.
+constexpr int busyTimeoutMilliseconds = 20;
+
+constexpr std::string_view tableDefinition = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 
 struct DamagedStoreError final : StoreError {
+    using StoreError::StoreError;
+};
+
+/// A log beside the file that holds another store's identity.
+struct ForeignLogError final : StoreError {
     using StoreError::StoreError;
 };
 
@@ -145,9 +162,12 @@ std::optional<T> NumberOfText(std::string_view text) {
     return real ? WithinRange<T>(*real) : std::nullopt;
 }
 
+// Reached from a transaction's end, so it throws nothing: a name that can't be looked at is left for the move to fail
+// on.
 std::string FreeNameBeside(const std::string& path, std::string_view why) {
     std::string target = fmt::format("{}.{}", path, why);
-    for (int copy = 2; std::filesystem::exists(target); ++copy) {
+    std::error_code error;
+    for (int copy = 2; std::filesystem::exists(target, error); ++copy) {
         target = fmt::format("{}.{}-{}", path, why, copy);
     }
     return target;
@@ -179,24 +199,54 @@ std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
     return std::pair(status.st_dev, status.st_ino);
 }
 
-/// Which file is at a path, and when it was last written and how long it is, which tell a file written over in place
-/// from one that only this run has written.
-struct FileStamp {
-    std::pair<dev_t, ino_t> identity;
-    int64_t modified = 0;
-    off_t size = 0;
+/// A file kept open for reading its first bytes, which saves opening it by name for every write.
+class FileHead {
+public:
+    explicit FileHead(const std::string& path) : file(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    FileHead(const FileHead&) = delete;
+    FileHead& operator=(const FileHead&) = delete;
+    ~FileHead() {
+        if (file >= 0) {
+            close(file);
+        }
+    }
 
-    bool operator==(const FileStamp&) const = default;
+    /// Fewer bytes if the file is shorter; none if it can't be read.
+    std::string Read(size_t size) const {
+        std::string head(size, '\0');
+        const ssize_t count = file < 0 ? 0 : pread(file, head.data(), size, 0);
+        head.resize(count < 0 ? 0 : static_cast<size_t>(count));
+        return head;
+    }
+
+private:
+    int file;
 };
 
-std::optional<FileStamp> StampOf(const std::string& path) {
-    struct stat status{};
-    if (stat(path.c_str(), &status) != 0) {
+std::string HeadOf(const std::string& path, size_t size) {
+    return FileHead(path).Read(size);
+}
+
+constexpr size_t databaseHeaderSize = 64;
+
+/// The identity that a store draws as its file is made and keeps in the file's header, as the user version. None for a
+/// file that is not a database.
+std::optional<int32_t> IdentityIn(std::string_view head) {
+    constexpr std::string_view magic("SQLite format 3\0", 16);
+    constexpr size_t at = 60;
+    if (head.size() < at + 4 || !head.starts_with(magic)) {
         return std::nullopt;
     }
-    return FileStamp{.identity = {status.st_dev, status.st_ino},
-                     .modified = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
-                     .size = status.st_size};
+    uint32_t identity = 0;
+    for (size_t byte = at; byte < at + 4; ++byte) {
+        identity = identity << 8 | static_cast<unsigned char>(head[byte]);
+    }
+    return static_cast<int32_t>(identity);
+}
+
+int32_t FreshIdentity() {
+    std::random_device device;
+    return std::uniform_int_distribution<int32_t>(1, std::numeric_limits<int32_t>::max())(device);
 }
 
 /// The folder is made as the instance lock makes it: for this user alone.
@@ -225,6 +275,20 @@ std::string CopyAside(const std::string& path) {
 
 }  // namespace
 
+/// Where another store's log beside the file was moved, if one was.
+std::string KeepForeignLogAside(const std::string& path, const StoreError& error) {
+    const std::string log = path + "-wal";
+    const std::string target = FreeNameBeside(log, "found");
+    std::error_code failure;
+    std::filesystem::rename(log, target, failure);
+    if (failure) {
+        throw StoreError(fmt::format("can't move {} aside: {}", log, failure.message()));
+    }
+    std::filesystem::remove(path + "-shm", failure);
+    EngineLog::Warning(fmt::format("{}; moved it to {}", error.what(), target));
+    return target;
+}
+
 /// The SQLite file behind a store.
 class PreferenceStore::Database {
 public:
@@ -232,31 +296,107 @@ public:
         Open();
         // Closing a damaged file must not fold the log into it and then delete the log.
         SetCheckpointOnClose(false);
+        // A new file takes its identity before it has a log, so that the file itself holds it from the first.
+        if (HeadOf(path, 1).empty()) {
+            Execute(fmt::format("PRAGMA user_version={}", FreshIdentity()).c_str());
+        }
+        const auto found = IdentityIn(HeadOf(path, databaseHeaderSize));
         Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
-        Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        // Another store's log copied in after the last run ended, or with a kill, would be read as this file's, and
+        // a log holds the first page, and with it the identity, of whatever it was written for.
+        if (found && *found != 0 && Identity() != *found) {
+            throw ForeignLogError(fmt::format("can't use {}: it is another store's log", LogPath()));
+        }
+        Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", tableDefinition.substr(13)).c_str());
         Verify();
         upsert = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         remove = Prepare("DELETE FROM prefs WHERE key = ?1");
         contents = ReadAll();
+        identities = {IdentityIn(HeadOf(path, databaseHeaderSize)).value_or(0)};
+        // A file made before stores had an identity takes one in its log, and holds it once the log is folded in.
+        if (identities.front() == 0) {
+            try {
+                const int32_t own = FreshIdentity();
+                Execute(fmt::format("PRAGMA synchronous=OFF; PRAGMA user_version={}", own).c_str());
+                identities.push_back(own);
+            } catch (const StoreError& error) {
+                EngineLog::Warning(fmt::format("{} has no identity of its own yet: {}", path, error.what()));
+            }
+        }
         SetCheckpointOnClose(true);
-        NoteOwnWrites();
-        // Reading in this mode has made the log.
+        fileIdentity = FileIdentity(path);
+        // Reading in this mode has made the log and its index.
         logIdentity = FileIdentity(LogPath());
+        fileHead.emplace(path);
+        logHead.emplace(LogPath());
+        indexHead.emplace(IndexPath());
+        NoteOwnWrites();
+    }
+
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    ~Database() {
+        if (Lost() != Loss::None) {
+            LeaveFilesAlone();
+        }
     }
 
     /// What became of the files that were opened, as when the folder is deleted under a running game: what is written
-    /// to them then is lost at the end of the run.
-    enum class Loss { None, File, Log, Place };
+    /// to them then is lost at the end of the run. Another program's reads and folds of the log, and a change of the
+    /// files' times, are none of these.
+    enum class Loss { None, File, Log, Place, ForeignLog, EmptiedLog, Index };
 
     const std::string& Path() const { return path; }
     std::string LogPath() const { return path + "-wal"; }
+    std::string IndexPath() const { return path + "-shm"; }
 
     Loss Lost() const {
-        // Only this run's folds of the log write to the file, and each is noted: any other change is another's file.
-        if (const auto file = StampOf(path); file != stamp) {
-            return file ? Loss::Place : Loss::File;
+        const auto file = FileIdentity(path);
+        if (!file) {
+            return Loss::File;
         }
-        return FileIdentity(LogPath()) != logIdentity ? Loss::Log : Loss::None;
+        // Folds of the log keep the identity in the header, however far they get, whoever makes them: another file put
+        // in by its name is told by its node, and one copied over this one in place by what it holds.
+        // Read by way of the files opened, once their nodes are known to be those at the paths.
+        if (file != fileIdentity ||
+            std::ranges::find(identities, IdentityIn(fileHead->Read(databaseHeaderSize))) == identities.end()) {
+            return Loss::Place;
+        }
+        const auto log = FileIdentity(LogPath());
+        if (!log) {
+            return Loss::Log;
+        }
+        // A log begins with its salts, which the library draws anew each time it starts one: another store's log
+        // copied over this one in place is told by them.
+        if (log != logIdentity) {
+            return Loss::ForeignLog;
+        }
+        const std::string head = logHead->Read(logHeaderSize);
+        // Emptied, it holds nothing of another's: by another program's fold of the whole log, or by one that wrote
+        // over it and took what it held with it.
+        if (head.empty() && !logHeader.empty()) {
+            return Loss::EmptiedLog;
+        }
+        if (head != logHeader) {
+            return Loss::ForeignLog;
+        }
+        return IndexesLog(head) ? Loss::None : Loss::Index;
+    }
+
+    /// Has the library make the index again from the log at the next write, as it does after a crash in the middle of
+    /// writing the index, by spoiling its header; every program on the store shares the new one.
+    void MakeIndexAgain() {
+        const std::string spoilt(indexHeaderSize, '\0');
+        const int index = open(IndexPath().c_str(), O_WRONLY | O_CLOEXEC);
+        const bool isSpoilt =
+            index >= 0 && pwrite(index, spoilt.data(), spoilt.size(), 0) == static_cast<ssize_t>(spoilt.size());
+        if (index >= 0) {
+            close(index);
+        }
+        if (!isSpoilt) {
+            throw StoreError(fmt::format("can't write {}", IndexPath()));
+        }
     }
 
     bool HasOwnLog() const { return logIdentity && FileIdentity(LogPath()) == logIdentity; }
@@ -273,24 +413,27 @@ public:
         sqlite3_busy_timeout(connection.get(), 0);
         const int result =
             sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        sqlite3_busy_timeout(connection.get(), busyTimeoutMilliseconds);
+        sqlite3_busy_timeout(connection.get(), busyTimeout);
+        // A fold that failed part-way has written some of the log into the file all the same.
+        NoteOwnWrites();
         if (result != SQLITE_BUSY) {
             Check(result);
         }
-        NoteOwnWrites();
     }
 
     /// Makes all that the log holds survive a power cut: folding it into the file waits for the disk on both.
     void WaitForDisk() {
+        const OwnWrites noted(*this);
         FoldLogNowAndThen(true);
         Execute("PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)");
-        NoteOwnWrites();
     }
 
     /// Without `waits`, not even the log's header waits for the disk, as it does when the log is made anew; and the
     /// log is not folded into the file until `WaitForDisk`, since folding it in unsynced could leave the file half
     /// written at a power cut. What is written survives a kill all the same.
     void Write(const std::set<std::string, std::less<>>& keys, const Values& contents, Survives survives, bool waits) {
+        // A commit may have folded the log in, and a write that failed part-way may have written some of it.
+        const OwnWrites noted(*this);
         try {
             FoldLogNowAndThen(waits);
             Execute(!waits                           ? "PRAGMA synchronous=OFF"
@@ -302,16 +445,53 @@ public:
                 WriteRow(key, entry == contents.end() ? nullptr : &entry->second);
             }
             Execute("COMMIT");
-            // A commit may have folded the log in.
-            NoteOwnWrites();
         } catch (const StoreError&) {
             sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     }
 
+    /// While another program holds the store, a write tries once and waits for nothing, so that the frames go on.
+    void WaitForOthers(bool enabled) {
+        busyTimeout = enabled ? busyTimeoutMilliseconds : 0;
+        sqlite3_busy_timeout(connection.get(), busyTimeout);
+    }
+
 private:
-    void NoteOwnWrites() { stamp = StampOf(path); }
+    /// The log's header as the library writes it, and the header of the index, in both of its copies.
+    static constexpr size_t logHeaderSize = 32;
+    static constexpr size_t indexHeaderSize = 96;
+
+    /// Notes what this store's own writes leave in the files, whether they succeed or not.
+    struct OwnWrites {
+        explicit OwnWrites(Database& database) : database(database) {}
+        OwnWrites(const OwnWrites&) = delete;
+        OwnWrites& operator=(const OwnWrites&) = delete;
+        ~OwnWrites() { database.NoteOwnWrites(); }
+
+        Database& database;
+    };
+
+    void NoteOwnWrites() { logHeader = logHead ? logHead->Read(logHeaderSize) : std::string(); }
+
+    /// Whether the index is one of this log: another program may fold the log in or make the index again, which keeps
+    /// the log's salts in it, while another store's index holds its own log's salts, and an empty log has no frames.
+    bool IndexesLog(const std::string& logHead) const {
+        const std::string index = indexHead->Read(indexHeaderSize);
+        if (index.size() < indexHeaderSize) {
+            return true;
+        }
+        // The index holds its count of frames in the machine's order, and the log's salts as the log has them.
+        constexpr size_t frames = 16;
+        constexpr size_t indexSalts = 32;
+        constexpr size_t logSalts = 16;
+        if (logHead.size() < logHeaderSize) {
+            uint32_t count = 0;
+            std::memcpy(&count, index.data() + frames, sizeof count);
+            return count == 0;
+        }
+        return index.compare(indexSalts, 8, logHead, logSalts, 8) == 0;
+    }
 
     void Open() {
         sqlite3* opened = nullptr;
@@ -321,7 +501,10 @@ private:
         if (sqlite3_db_readonly(opened, "main") != 0) {
             throw StoreError(fmt::format("can't write {}: the file is read-only", path));
         }
-        sqlite3_busy_timeout(opened, busyTimeoutMilliseconds);
+        // The file is outside input: nothing in it may run what the game did not write, or change the file's format.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_busy_timeout(opened, busyTimeout);
     }
 
     void FoldLogNowAndThen(bool enabled) {
@@ -334,11 +517,31 @@ private:
         sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
     }
 
+    /// A store holds the game's table and nothing else: a trigger, a view or an index of another's making would
+    /// change what the game's own statements do.
     void Verify() {
         const auto verdict = Prepare("PRAGMA integrity_check(1)");
         if (Step(verdict.get()) && ColumnText(verdict.get(), 0) != "ok") {
             throw DamagedStoreError(fmt::format("can't use {}: it fails the integrity check", path));
         }
+        const auto schema = Prepare("SELECT type, name, sql FROM sqlite_schema");
+        while (Step(schema.get())) {
+            const std::string type = ColumnText(schema.get(), 0);
+            const std::string name = ColumnText(schema.get(), 1);
+            const bool isOwn = type == "table" ? name == "prefs" && ColumnText(schema.get(), 2) == tableDefinition
+                                               : type == "index" && name == "sqlite_autoindex_prefs_1" &&
+                                                     sqlite3_column_type(schema.get(), 2) == SQLITE_NULL;
+            if (!isOwn) {
+                throw DamagedStoreError(
+                    fmt::format("can't use {}: it holds a {} named {} that the game did not make", path, type, name));
+            }
+        }
+    }
+
+    /// As the library reads it, from the log where that holds the first page.
+    int32_t Identity() {
+        const auto version = Prepare("PRAGMA user_version");
+        return Step(version.get()) ? sqlite3_column_int(version.get(), 0) : 0;
     }
 
     Values ReadAll() {
@@ -385,12 +588,22 @@ private:
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
             throw DamagedStoreError(message);
         }
+        if ((result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED) {
+            throw StoreBusyError(message);
+        }
         throw StoreError(message);
     }
 
     std::string path;
-    std::optional<FileStamp> stamp;
+    /// The identity that the file holds, and for a file that had none, the one put in its log.
+    std::vector<int32_t> identities;
+    std::optional<std::pair<dev_t, ino_t>> fileIdentity;
     std::optional<std::pair<dev_t, ino_t>> logIdentity;
+    std::string logHeader;
+    std::optional<FileHead> fileHead;
+    std::optional<FileHead> logHead;
+    std::optional<FileHead> indexHead;
+    int busyTimeout = busyTimeoutMilliseconds;
     /// As the library starts.
     bool isLogFolded = true;
     std::unique_ptr<sqlite3, SqliteDeleter> connection;
@@ -399,20 +612,36 @@ private:
 };
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store, Survives survives)
-    : store(store), survives(survives) {
+    : store(store), survives(survives), undoFrom(store.undo.size()), exceptions(std::uncaught_exceptions()) {
     ++store.openTransactions;
 }
 
 PreferenceStore::Transaction::~Transaction() {
     --store.openTransactions;
-    store.Flush(survives);
+    // Left by an exception: whatever it wrote is taken back, so that neither the disk nor the memory holds half of it.
+    if (std::uncaught_exceptions() > exceptions) {
+        store.Undo(undoFrom);
+    }
+    if (store.openTransactions == 0) {
+        store.undo.clear();
+        store.Flush(survives);
+    }
 }
 
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::string& path) : path(path) {
+    // A limit on the size of files fails the write that passes it, as a full disk does, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
-        database = std::make_unique<Database>(path, values);
+        try {
+            database = std::make_unique<Database>(path, values);
+        } catch (const ForeignLogError& error) {
+            // What this store's own log held was written over: the player is told, as of a file that was damaged.
+            keptCopy = KeepForeignLogAside(path, error);
+            isCopyKept = true;
+            database = std::make_unique<Database>(path, values);
+        }
     } catch (const DamagedStoreError& error) {
         keptCopy = MoveAside(path, "damaged", true);
         isCopyKept = true;
@@ -428,6 +657,8 @@ PreferenceStore::~PreferenceStore() {
     onCopyKept = nullptr;
     onMadeAnew = nullptr;
     Flush();
+    // Closing folds the log into the file, which must both be this run's.
+    HoldsItsFile();
 }
 
 template <class T>
@@ -481,7 +712,9 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) {
+    if (const auto entry = values.find(key); entry != values.end()) {
+        Remember(key);
+        values.erase(entry);
         Touch(key);
     }
     Flush();
@@ -489,6 +722,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 void PreferenceStore::DeleteAll() {
     for (const auto& [key, value] : values) {
+        Remember(key);
         Touch(key);
     }
     values.clear();
@@ -496,11 +730,38 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
-    if (auto& stored = values[std::string(key)]; stored != value) {
-        stored = std::move(value);
+    const auto entry = values.find(key);
+    if (entry == values.end() || entry->second != value) {
+        Remember(key);
+        values.insert_or_assign(std::string(key), std::move(value));
         Touch(key);
     }
     Flush();
+}
+
+void PreferenceStore::Remember(std::string_view key) {
+    if (openTransactions == 0) {
+        return;
+    }
+    const auto entry = values.find(key);
+    undo.push_back({.key = std::string(key),
+                    .value = entry == values.end() ? std::nullopt : std::optional(entry->second),
+                    .wasUnsaved = unsaved.contains(key)});
+}
+
+void PreferenceStore::Undo(size_t from) {
+    while (undo.size() > from) {
+        auto& [key, value, wasUnsaved] = undo.back();
+        if (value) {
+            values.insert_or_assign(key, std::move(*value));
+        } else {
+            values.erase(key);
+        }
+        if (!wasUnsaved) {
+            unsaved.erase(key);
+        }
+        undo.pop_back();
+    }
 }
 
 void PreferenceStore::Touch(std::string_view key) {
@@ -525,7 +786,16 @@ bool PreferenceStore::Flush(Survives survives) {
 
 void PreferenceStore::Write(Survives survives) {
     try {
-        if (!database || database->Lost() != Database::Loss::None) {
+        const auto loss = database ? database->Lost() : Database::Loss::File;
+        if (loss == Database::Loss::Index) {
+            MakeIndexAnew();
+        } else if (loss == Database::Loss::EmptiedLog) {
+            // The file is this run's, and the memory holds whatever the log did.
+            MakeIndexAnew();
+            for (const auto& [key, value] : values) {
+                unsaved.insert(key);
+            }
+        } else if (loss != Database::Loss::None) {
             MakeAnew();
         }
         database->Write(unsaved, values, survives, !areDiskWaitsPutOff);
@@ -536,6 +806,7 @@ void PreferenceStore::Write(Survives survives) {
         }
         if (failure) {
             failure.reset();
+            database->WaitForOthers(true);
             EngineLog::Info("progress is saved again");
             if (onWriteRecovered) {
                 onWriteRecovered();
@@ -543,8 +814,18 @@ void PreferenceStore::Write(Survives survives) {
         }
     } catch (const StoreError& error) {
         const bool isFirst = !failure;
+        const bool isBusy = dynamic_cast<const StoreBusyError*>(&error) != nullptr;
         failure.emplace(fmt::format("progress was not saved: {}", error.what()));
-        isFirst&& onWriteFailed ? onWriteFailed(*failure) : EngineLog::Error(failure->what());
+        if (database) {
+            database->WaitForOthers(!isBusy);
+        }
+        if (!isFirst || !onWriteFailed) {
+            EngineLog::Error(failure->what());
+        } else if (isBusy) {
+            onWriteFailed(StoreBusyError(failure->what()));
+        } else {
+            onWriteFailed(*failure);
+        }
     }
 }
 
@@ -556,7 +837,13 @@ void PreferenceStore::MakeAnew() {
     // Whatever stands at the path now is not this run's progress, which the memory holds whole.
     Values found;
     try {
-        database = std::make_unique<Database>(path, found);
+        try {
+            database = std::make_unique<Database>(path, found);
+        } catch (const ForeignLogError& error) {
+            foundMovedTo = KeepForeignLogAside(path, error);
+            found.clear();
+            database = std::make_unique<Database>(path, found);
+        }
     } catch (const DamagedStoreError& error) {
         // A file whose log was lost may not stand on its own; it is kept as a damaged one found at the start is, rather
         // than leaving every write of the run to fail on it.
@@ -574,8 +861,28 @@ void PreferenceStore::MakeAnew() {
     isMadeAnew = true;
 }
 
+void PreferenceStore::MakeIndexAnew() {
+    // The index only points into the log, which is this run's.
+    EngineLog::Warning(fmt::format("another program changed {} or its index; making the index again from the log",
+                                   database->LogPath()));
+    database->MakeIndexAgain();
+}
+
 void PreferenceStore::LeaveLostFiles() {
-    if (database->Lost() == Database::Loss::Place) {
+    const auto loss = database->Lost();
+    if (loss == Database::Loss::ForeignLog) {
+        // Perhaps the newest part of another store, copied in one file at a time, so it is kept.
+        foundMovedTo = FreeNameBeside(database->LogPath(), "found");
+        std::error_code error;
+        std::filesystem::rename(database->LogPath(), foundMovedTo, error);
+        if (error) {
+            throw StoreError(fmt::format("can't move {} aside: {}", database->LogPath(), error.message()));
+        }
+        EngineLog::Warning(
+            fmt::format("another log took the place of {} while the game ran; moved it to {} and writing all "
+                        "progress anew",
+                        database->LogPath(), foundMovedTo));
+    } else if (loss == Database::Loss::Place) {
         // Perhaps another player's progress, or an old copy put back: it is kept, with its log if it brought one. Moved
         // while this run's file is still open, so that a failure to move leaves it to be tried again.
         foundMovedTo = MoveAside(path, "found", !database->HasOwnLog());
@@ -585,7 +892,7 @@ void PreferenceStore::LeaveLostFiles() {
                         path, foundMovedTo));
     } else {
         EngineLog::Warning(fmt::format("{} was deleted while the game ran; writing all progress anew",
-                                       database->Lost() == Database::Loss::Log ? database->LogPath() : path));
+                                       loss == Database::Loss::Log ? database->LogPath() : path));
     }
     database->LeaveFilesAlone();
     database.reset();

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace PL {
 
@@ -17,11 +18,19 @@ struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A write that failed because another program held the store.
+struct StoreBusyError final : StoreError {
+    using StoreError::StoreError;
+};
+
 /// The key-value store that outlives a run. Reads come from memory, and reading a key as a type that can't hold its
 /// value gives the fallback. A write is on disk when it returns. If the disk refuses it, the failure is reported, the
 /// game goes on with the value in memory, and the next write tries again; the disk keeps the last state that it took
 /// whole. If the file or its log is deleted under it, the next write makes it again, folder and all, with everything in
-/// memory; another file found in its place is moved aside first.
+/// memory; another file found in its place is moved aside first. The file is told by its node and by the identity that
+/// it keeps in its header, so that nothing another program does short of putting another file, log or index in place
+/// of the store's own counts; another store's log is moved aside and never folded in. Writes wait briefly for another
+/// program that holds the store, and not at all while it goes on holding it.
 ///
 /// A stored number has one rule, whether it is kept as an integer, a real or a text: it is read as a type only if the
 /// type holds it, an integer type the whole number itself and a floating type within the whole numbers that it counts
@@ -39,7 +48,8 @@ public:
     enum class Survives { PowerCut, Kill };
 
     /// Holds writes back until it ends, so that a crash keeps all of them or none. Transactions may nest, and the
-    /// outermost decides what they survive.
+    /// outermost decides what they survive. One left by an exception takes back what was written in it, on the disk
+    /// and in memory.
     class [[nodiscard]] Transaction {
     public:
         explicit Transaction(PreferenceStore& store, Survives survives = Survives::PowerCut);
@@ -50,6 +60,8 @@ public:
     private:
         PreferenceStore& store;
         Survives survives;
+        size_t undoFrom;
+        int exceptions;
     };
 
     /// A store that lives in memory only.
@@ -101,7 +113,8 @@ public:
     /// Where this run put the file that it could not read in full, moved aside or copied. Empty if it has not.
     const std::string& KeptCopy() const { return keptCopy; }
 
-    /// Told of the first failed write after a good one. Until it is set, failures go to standard error.
+    /// Told of the first failed write after a good one, as a `StoreBusyError` where another program held the store.
+    /// Until it is set, failures go to standard error.
     std::function<void(const StoreError&)> onWriteFailed;
     /// Told when a write succeeds after a failure.
     std::function<void()> onWriteRecovered;
@@ -114,13 +127,24 @@ public:
 private:
     class Database;
 
+    /// A value as it was before a transaction that is still open wrote it.
+    struct Undone {
+        std::string key;
+        std::optional<Value> value;
+        bool wasUnsaved = false;
+    };
+
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Touch(std::string_view key);
+    void Remember(std::string_view key);
+    void Undo(size_t from);
     void Write(Survives survives);
     /// Opens a new file in place of one that was deleted or replaced, and marks everything unsaved.
     void MakeAnew();
+    /// Has the index made again from this run's log, in place of another written over it.
+    void MakeIndexAnew();
     /// Closes the file that was lost, keeping another found in its place.
     void LeaveLostFiles();
     bool IsFoldDue() const;
@@ -140,6 +164,7 @@ private:
     std::string foundMovedTo;
     bool isFoldOwed = false;
     int openTransactions = 0;
+    std::vector<Undone> undo;
     bool areDiskWaitsPutOff = false;
     bool isDiskWaitOwed = false;
     std::unique_ptr<Database> database;
