@@ -42,6 +42,32 @@ TEST_F(Popups, TheStandingsKeepTheirRulesButtonWithinThePanelAndClearOfTheRows) 
     }
 }
 
+TEST_F(Popups, TheStandingsMarkTheRowsThatThePlayersPinnedRowSkips) {
+    StartAt(5, R"({"leaderboard_first_show": 5})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    Tap("hud.leaderboard");
+    ASSERT_TRUE(Appears("quest.info"));
+    session->Wait(1);
+    LeaderboardWidget* standings = nullptr;
+    Screen().ForEach<LeaderboardWidget>([&](LeaderboardWidget& found) { standings = &found; });
+    ASSERT_NE(standings, nullptr);
+    const LeaderboardEntryView* pinned = standings->PinnedRow();
+    ASSERT_NE(pinned, nullptr) << "the new player's row is out of sight below";
+    const Rect row = pinned->ScreenBounds();
+    const float unit = Screen().ScaleFactor();
+    int marks = 0;
+    standings->ForEach<Widget>([&](const Widget& part) {
+        const bool isShown =
+            part.IsEnabled() && part.Parent()->IsEnabled() && part.FindInParents<LeaderboardEntryView>() == nullptr;
+        const Vec2 centre = part.ScreenBounds().Center();
+        // On the row's top edge, in the column of the places.
+        marks += isShown && dynamic_cast<const Image*>(&part) != nullptr &&
+                 std::abs(centre.y - row.max.y) < 30 * unit && centre.x < row.min.x + 120 * unit;
+    });
+    EXPECT_GE(marks, 1);
+}
+
 TEST_F(Popups, ALevelIsGreetedByOneOnlyAndTheOthersAreNotAsked) {
     StartAt(firstSpecialOffer, remindAtOnce);
     EXPECT_EQ(session->Popups(), Names{"EnterSpecialLevel"});
