@@ -56,7 +56,8 @@ void AddLaunchOptions(CLI::App& command, EngineOptions& options) {
         options.size = ParseSize(text);
         options.sizeGiven = true;
     };
-    command.add_option_function<std::string>("--size", setSize, "The size of the screen (540x960)")->type_name("WxH");
+    command.add_option_function<std::string>("--size", setSize, "The size of the window in pixels (540x960)")
+        ->type_name("WxH");
     command.add_option_function<std::string>("--log", SetLogLevel, "Log to stderr: debug, info, warn or error")
         ->type_name("LEVEL");
 }

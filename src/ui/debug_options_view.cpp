@@ -118,13 +118,22 @@ UIDebugOptionsView::UIDebugOptionsView(Node& parent, DebugOptionsPanel& panel)
                                     .color = ButtonColor::Violet,
                                     .icon = "ui/icon_next",
                                     .onClick = [this] { ShowPage(currentPage + 1); }})),
-      rowWidth(frame.panel.size.x - 2 * sideMargin) {
+      rowWidth(frame.panel.size.x - 2 * sideMargin),
+      fullHeight(frame.panel.size.y) {
     BuildPages();
     ShowPage(0);
 }
 
 float UIDebugOptionsView::PageRoom() const {
-    return frame.panel.size.y - headerRoom - footerRoom;
+    return fullHeight - headerRoom - footerRoom;
+}
+
+void UIDebugOptionsView::FitPanelTo(StackLayout& page) {
+    // Shortened from the bottom, so that the title and the arrows stay under the finger from page to page.
+    page.Arrange();
+    const float height = std::min(headerRoom + page.Size().y + footerRoom, fullHeight);
+    frame.panel.size.y = height;
+    frame.panel.SetAt({0, (fullHeight - height) / 2});
 }
 
 void UIDebugOptionsView::BuildPages() {
@@ -191,9 +200,11 @@ void UIDebugOptionsView::ShowPage(int index) {
     body = &stack;
     switch (page.kind) {
     case Page::Kind::Contents:
-        return AddContents(stack);
+        AddContents(stack);
+        break;
     case Page::Kind::Facts:
-        return AddFacts(stack, page.title);
+        AddFacts(stack, page.title);
+        break;
     case Page::Kind::Options:
         for (const Section& section : page.sections) {
             if (&section != &page.sections.front()) {
@@ -207,6 +218,7 @@ void UIDebugOptionsView::ShowPage(int index) {
             AddFacts(stack, "");
         }
     }
+    FitPanelTo(stack);
 }
 
 void UIDebugOptionsView::AddContents(StackLayout& body) {

@@ -46,6 +46,8 @@ private:
 
     /// What a page's rows may take of the panel's height.
     float PageRoom() const;
+    /// Makes the panel as tall as the page that it shows needs.
+    void FitPanelTo(StackLayout& page);
     void BuildPages();
     /// Where the rows of a category go, on a new page unless they fit whole after those before.
     void PlaceCategory(const std::string& name, std::span<const DebugOption* const> options, float room);
@@ -89,6 +91,8 @@ private:
     /// Why the last value typed into a row was refused, until one is taken.
     std::map<const DebugOption*, std::string> refusals;
     float rowWidth;
+    /// Of the panel with its tallest page, at which the pages are laid out; a shorter page takes less of it.
+    float fullHeight;
 };
 
 }  // namespace PL

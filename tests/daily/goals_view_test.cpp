@@ -102,6 +102,31 @@ TEST_F(GoalsViewTest, AScreenLeftOpenPastMidnightShowsTheNewDaysGoalsWithoutTheA
     EXPECT_TRUE(Shows("23h 29m") || Shows("23h 30m"));
 }
 
+TEST_F(GoalsViewTest, TheGiftIsTheClosedBoxThatOpensInItsColoursOrGreyWhileLocked) {
+    // How much of each part of the box shows in colour and how much greyed, once the frame has drawn them.
+    const auto shades = [&](const char* address) {
+        std::pair<float, float> shown{0, 0};
+        widget.Gift().Preview()->ForEach<Image>([&](const Image& image) {
+            if (image.IsEnabled() && image.image == assets.GetPicture(address)) {
+                (image.material == ImageMaterial::Grey ? shown.second : shown.first) += image.opacity;
+            }
+        });
+        return shown;
+    };
+    RunFor(0.1);
+    for (const char* part : {"gifts/large_body", "gifts/large_lid"}) {
+        EXPECT_EQ(shades(part), std::pair(0.0f, 1.0f)) << part << " locked";
+    }
+
+    for (const auto& goal : goals.service.CurrentGoals()) {
+        Reach(goal->Definition().goalType, goal->Definition().targetRetries);
+    }
+    RunFor(2);
+    for (const char* part : {"gifts/large_body", "gifts/large_lid"}) {
+        EXPECT_EQ(shades(part), std::pair(1.0f, 0.0f)) << part << " ready";
+    }
+}
+
 TEST_F(GoalsViewTest, TheGiftShowsLockedReadyOrClaimed) {
     RewardGiftDecorator& gift = widget.Gift();
     EXPECT_TRUE(gift.lockIcon.IsActive());

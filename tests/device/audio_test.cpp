@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <thread>
+
+#include <unistd.h>
 
 #include "device/feedback_service.h"
 #include "device/sound_service.h"
+#include "engine/services/files.h"
 #include "engine/services/rumble.h"
+#include "support/environment.h"
 #include "support/service_fixture.h"
 #include "support/temp_folder.h"
 
@@ -152,6 +157,50 @@ TEST_F(Sounds, AnEffectReachesTheDeviceAndAMissingDeviceDoesNoHarm) {
         speakers.SetMusicPlaying(true);
         speakers.SetSuspended(true);
     }
+}
+
+TEST(SoundDrivers, OnlyThoseWithAServerOrACardToTalkToAreAsked) {
+    unsetenv("PULSE_SERVER");
+    unsetenv("PIPEWIRE_REMOTE");
+    struct Case {
+        std::vector<std::string> files;
+        const char* drivers;
+    };
+    for (const auto& [files, drivers] :
+         std::vector<Case>{{{}, ""},
+                           {{"pulse/native"}, "pulseaudio"},
+                           {{"pipewire-0"}, "pipewire"},
+                           {{"cards"}, "alsa"},
+                           {{"pulse/native", "pipewire-0", "cards"}, "pulseaudio,pipewire,alsa"}}) {
+        const TempFolder folder;
+        for (const std::string& file : files) {
+            std::filesystem::create_directories(std::filesystem::path(folder / file).parent_path());
+            WriteFile(folder / file, "");
+        }
+        EXPECT_EQ(SoundDriversToAsk(folder.path, folder / "cards"), drivers) << testing::PrintToString(files);
+    }
+    EXPECT_EQ(SoundDriversToAsk("", ""), "");
+    const Environment named("PULSE_SERVER", "unix:/elsewhere");
+    EXPECT_EQ(SoundDriversToAsk("", ""), "pulseaudio");
+}
+
+TEST_F(Sounds, AGameWithNothingToPlayOnSaysSoOnceInItsOwnWordsAndAsksNoDriver) {
+    if (access("/dev/snd", F_OK) == 0) {
+        GTEST_SKIP() << "this machine has sound cards";
+    }
+    const TempFolder runtime;
+    const Environment emptyRuntime("XDG_RUNTIME_DIR", runtime.path);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("PULSE_SERVER");
+    unsetenv("PIPEWIRE_REMOTE");
+    testing::internal::CaptureStderr();
+    {
+        Audio speakers(scheduler, files, true);
+        RunFor(0.2);
+        speakers.PlayOneShot("column_complete", 1);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "no sound: there is neither a sound server nor a sound card, so the game plays in silence\n");
 }
 
 struct Feedback : ServiceFixture {

@@ -292,6 +292,30 @@ TEST_F(ShopScreenTest, CounterLeavesThePopupsWhenALevelLoads) {
     EXPECT_EQ(counter.Parent(), &Screens());
 }
 
+TEST_F(ShopScreenTest, OnATutorialLevelTheCounterWaitsBehindALockAndStillReads) {
+    const auto seen = [](const Widget& widget) {
+        float opacity = 1;
+        for (const Node* node = &widget; node != nullptr; node = node->Parent()) {
+            if (const auto* part = dynamic_cast<const Widget*>(node)) {
+                opacity *= part->IsActive() ? part->opacity : 0;
+            }
+        }
+        return opacity;
+    };
+    const Widget* lock = canvas.Find("hud.coins.lock");
+    ASSERT_NE(lock, nullptr) << "a lock says that the shop opens later";
+    for (const int tutorial : {0, -1}) {
+        levels.tutorialIndex = tutorial;
+        levels.LoadLevel();
+        RunFrames(1);
+        SCOPED_TRACE(tutorial == 0 ? "on a lesson" : "after the lessons");
+        // Solid enough to read as the counter that is to come, rather than as one that is broken.
+        EXPECT_GE(seen(counter.Plate()), tutorial == 0 ? 0.75f : 1);
+        EXPECT_GE(seen(counter.Coin()), tutorial == 0 ? 0.75f : 1);
+        EXPECT_EQ(seen(*lock) > 0.5f, tutorial == 0);
+    }
+}
+
 TEST_F(ShopScreenTest, CreditsEveryLineOfAGift) {
     gifts.gift.content = {
         {Currency::Coins, 100}, {Currency::None, 5}, {Currency::BoosterUndoStep, 2}, {Currency::BoosterExtraFlask, 3}};

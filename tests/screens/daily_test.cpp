@@ -167,6 +167,30 @@ TEST_F(Daily, TheButtonsHintLeavesWithTheButton) {
     EXPECT_FALSE(Shows("The workshop needs your help!")) << "nothing is there for it to point at";
 }
 
+TEST_F(Daily, TheFingerAtTheButtonWaitsWhileAPopupCoversItAndThenTapsInFull) {
+    ReachTheButton("LimitMoves");
+    const auto point = [&] { UI().daily.hints.onMainButtonFingerHintActive.Raise(true); };
+    // Asked for under an open popup, as a level loads under the lesson of a new kind of stick.
+    Tap("hud.menu");
+    ASSERT_TRUE(Appears("settings.close"));
+    point();
+    session->Wait(3);
+    EXPECT_FALSE(ButtonShows("tutorial/finger"));
+    Tap("settings.close");
+    session->Wait(0.5);
+    EXPECT_TRUE(ButtonShows("tutorial/finger")) << "its taps were not spent under the popup";
+
+    // Shown first, and covered before its taps are over.
+    Tap("hud.menu");
+    session->Wait(0.5);
+    EXPECT_FALSE(ButtonShows("tutorial/finger"));
+    Tap("settings.close");
+    session->Wait(0.5);
+    EXPECT_TRUE(ButtonShows("tutorial/finger"));
+    session->Wait(3);
+    EXPECT_FALSE(ButtonShows("tutorial/finger"));
+}
+
 TEST_F(Daily, ALimitedRunsNextStepIsReadyOnlyOnceItHasSlidIn) {
     Start("LimitMoves");
     const auto firstStep = session->Level();

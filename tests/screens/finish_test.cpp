@@ -1,4 +1,6 @@
 #include "core/utils/composite_bool.h"
+#include "economy/reskin/reskin_service.h"
+#include "engine/canvas/panel.h"
 #include "rating_quest/quest_model.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_model.h"
@@ -6,6 +8,7 @@
 #include "screens/finish/default_finish_view.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game_fixture.h"
+#include "support/screen_shapes.h"
 #include "ui/animations/view_animations.h"
 
 namespace PL {
@@ -48,6 +51,38 @@ TEST_F(Finish, AQuestsFinishComesToRestToo) {
     Solve(*session);
     ASSERT_TRUE(Appears("finish.claim", 8));
     EXPECT_TRUE(ComesToRest());
+}
+
+TEST_F(Finish, TheWintersHatHangsOnTheTitlesRibbonClearOfEveryTitleOnEveryShape) {
+    StartAt(5, "{}", "es");
+    Project().reskin.service.AddSkin(ReskinLifecycle::holidayThemeId);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim"));
+    session->Wait(1);
+    const Image* hat = nullptr;
+    Screen().Root(CanvasLayer::Popups).ForEach<Image>([&](const Image& image) {
+        const bool shown = image.IsActive() && image.Parent()->IsActive() && image.opacity > 0;
+        const bool onARibbon = dynamic_cast<const Ribbon*>(image.Parent()) != nullptr;
+        if (shown && onARibbon && image.image == session->GetEngine().assets.GetPicture("holiday/hat")) {
+            hat = &image;
+        }
+    });
+    ASSERT_NE(hat, nullptr);
+    const auto* ribbon = dynamic_cast<const Ribbon*>(hat->Parent());
+    ASSERT_NE(ribbon, nullptr);
+    for (const char* title : {"¡Nivel superado!", "¡Bien jugado!", "¡Todo en orden!", "¡Impecable!"}) {
+        ribbon->label.SetText(title);
+        for (const Vec2 size : screenShapes) {
+            SCOPED_TRACE(testing::Message() << title << " at " << size.x << "x" << size.y);
+            session->GetEngine().Resize(size);
+            session->Wait(0.1);
+            // The words themselves, which stand in the middle of the label's box.
+            const Rect box = ribbon->label.ScreenBounds();
+            const Vec2 half = ribbon->label.Layout().size * (box.Width() / ribbon->label.Size().x) / 2.0f;
+            const Rect words{box.Center() - half, box.Center() + half};
+            EXPECT_FALSE(hat->ScreenBounds().Overlaps(words));
+        }
+    }
 }
 
 class FinishKilled : public GameFixture {

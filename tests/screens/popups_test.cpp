@@ -1,6 +1,10 @@
 #include "core/persistence/preference_keys.h"
+#include "economy/gifts/gift_animation.h"
+#include "economy/gifts/gift_widget.h"
 #include "engine/canvas/panel.h"
+#include "rating_quest/rating_quest_model.h"
 #include "rating_quest/view/leaderboard_widget.h"
+#include "rating_quest/view/rating_popups.h"
 #include "remote/keys.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/poster.h"
@@ -40,6 +44,65 @@ TEST_F(Popups, TheStandingsKeepTheirRulesButtonWithinThePanelAndClearOfTheRows) 
         EXPECT_TRUE(room.Union(face) == room);
         EXPECT_FALSE(face.Overlaps(standings->ScreenBounds()));
     }
+}
+
+TEST_F(Popups, TheStandingsMarkTheRowsThatThePlayersPinnedRowSkips) {
+    StartAt(5, R"({"leaderboard_first_show": 5})");
+    Tap("quest.rules.continue");
+    Tap("quest.hint.continue");
+    Tap("hud.leaderboard");
+    ASSERT_TRUE(Appears("quest.info"));
+    session->Wait(1);
+    LeaderboardWidget* standings = nullptr;
+    Screen().ForEach<LeaderboardWidget>([&](LeaderboardWidget& found) { standings = &found; });
+    ASSERT_NE(standings, nullptr);
+    const LeaderboardEntryView* pinned = standings->PinnedRow();
+    ASSERT_NE(pinned, nullptr) << "the new player's row is out of sight below";
+    const Rect row = pinned->ScreenBounds();
+    const float unit = Screen().ScaleFactor();
+    int marks = 0;
+    standings->ForEach<Widget>([&](const Widget& part) {
+        const bool isShown =
+            part.IsEnabled() && part.Parent()->IsEnabled() && part.FindInParents<LeaderboardEntryView>() == nullptr;
+        const Vec2 centre = part.ScreenBounds().Center();
+        // On the row's top edge, in the column of the places.
+        marks += isShown && dynamic_cast<const Image*>(&part) != nullptr &&
+                 std::abs(centre.y - row.max.y) < 30 * unit && centre.x < row.min.x + 120 * unit;
+    });
+    EXPECT_GE(marks, 1);
+}
+
+TEST_F(Popups, TheResultsReadAloneOverTheStandingsAndShowTheFirstPlacesGiftAsTheBoxThatOpens) {
+    StartOnAQuestLevel();
+    UI().ratingQuest.players.AddCustomPointsToPlayer(1000);
+    session->SetPaused(true);
+    session->JumpClock(8 * 24 * 3600);
+    session->SetPaused(false);
+    ReachBoard(*session);
+    Tap("hud.leaderboard");
+    ASSERT_TRUE(Appears("quest.results.claim"));
+    session->Wait(1);
+    UILeaderboardResultsPopup* results = nullptr;
+    Screen().ForEach<UILeaderboardResultsPopup>([&](UILeaderboardResultsPopup& found) { results = &found; });
+    ASSERT_NE(results, nullptr);
+    // Nothing of the standings beneath comes through, since the rays over the backdrop light up any trace of them.
+    const Backdrop* backdrop = nullptr;
+    results->ForEach<Backdrop>([&](const Backdrop& found) { backdrop = backdrop ? backdrop : &found; });
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->color.a, 1);
+    EXPECT_EQ(backdrop->bottomColor.value_or(backdrop->color).a, 1);
+
+    Assets& assets = session->GetEngine().assets;
+    const auto shows = [&](const char* address) {
+        bool shown = false;
+        results->ForEach<Image>([&](const Image& image) {
+            shown = shown ||
+                    (image.IsEnabled() && image.Parent()->IsEnabled() && image.image == assets.GetPicture(address));
+        });
+        return shown;
+    };
+    EXPECT_TRUE(shows("gifts/large_body") && shows("gifts/large_lid")) << "the first place's box, lid and all";
+    EXPECT_FALSE(shows("rating/gift_1"));
 }
 
 TEST_F(Popups, ALevelIsGreetedByOneOnlyAndTheOthersAreNotAsked) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "base/text.h"
@@ -5,6 +7,7 @@
 #include "daily/goals/view/daily_goals_widget.h"
 #include "screens/game_fixture.h"
 #include "sdk/system_dialog.h"
+#include "support/screen_shapes.h"
 
 namespace PL {
 namespace {
@@ -35,6 +38,39 @@ protected:
     void InspectAndTap(const std::string& control) {
         Inspect(control);
         Tap(control);
+    }
+
+    /// At every shape of screen the buttons show their texts at the size that the lowest of them gives, since they
+    /// widen first, and the tip of a pointing `finger`, whose hand lies right of and below it, is clear of a text.
+    void ExpectWidenedRatherThanShrunk(const Names& buttons, const std::string& finger = "") {
+        const Picture pointing = finger.empty() ? Picture() : session->GetEngine().assets.GetPicture(finger);
+        const Vec2 before = session->GetEngine().display.Size();
+        for (const Vec2 size : screenShapes) {
+            session->GetEngine().Resize(size);
+            session->Wait(0.3);
+            float given = std::numeric_limits<float>::max();
+            for (const std::string& name : buttons) {
+                given = std::min(given, dynamic_cast<const Button&>(*Screen().Find(name)).label.fontSize);
+            }
+            for (const std::string& name : buttons) {
+                SCOPED_TRACE(testing::Message() << name << " at " << size.x << "x" << size.y);
+                const auto* button = dynamic_cast<const Button*>(Screen().Find(name));
+                ASSERT_NE(button, nullptr);
+                const Label& label = button->label;
+                EXPECT_GE(label.Layout().fontSize, 0.97f * given) << label.PlainText();
+                const Rect box = label.ScreenBounds();
+                const Vec2 half = label.Layout().size * (box.Width() / label.Size().x) / 2.0f;
+                const Rect words{box.Center() - half, box.Center() + half};
+                Screen().ForEach<Image>([&](const Image& image) {
+                    if (pointing && image.IsEnabled() && image.opacity > 0 && image.image == pointing) {
+                        const Vec2 tip = Screen().ScreenPointOf(image);
+                        EXPECT_TRUE(tip.x > words.max.x || tip.y < words.min.y) << finger;
+                    }
+                });
+            }
+        }
+        session->GetEngine().Resize(before);
+        session->Wait(0.3);
     }
 
 private:
@@ -117,6 +153,7 @@ TEST_P(TextFit, OnEveryScreenAndPopup) {
     UI().shop.coinCounter->SetAmount(123456);
     Tap("hud.extra");
     InspectAndTap("hud.menu");
+    ExpectWidenedRatherThanShrunk({"settings.support", "settings.terms", "settings.privacy"});
     InspectAndTap("settings.support");
     session->Wait(0.5);
     session->Send(std::string("A ring is stuck"));
@@ -195,6 +232,7 @@ TEST_P(TextFit, InTheDailyGame) {
     ReachBoard(*session);
     Solve(*session);
     Inspect("workshop.hold");
+    ExpectWidenedRatherThanShrunk({"workshop.hold"}, "tutorial/finger");
     session->HoldControl("workshop.hold", 6);
     InspectAndTap("finish.claim");
     Tap("finish.skip");

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <fmt/core.h>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/panel.h"
+#include "engine/canvas/stack_layout.h"
 #include "engine/canvas/text_input.h"
 #include "ui_fixture.h"
 
@@ -226,6 +228,41 @@ TEST_F(DebugPanel, EveryPageKeepsTheMarginsOfTheOtherDialogs) {
             }
         });
         EXPECT_GT(rows, 0);
+    }
+}
+
+TEST_F(DebugPanel, APageOfFewRowsShortensThePanelBelowThemAndKeepsItsTopInPlace) {
+    panel.Initialize(*screen);
+    panel.Show();
+    std::optional<float> top;
+    for (bool more = true; more; more = TapControl("panel.next")) {
+        RunFor(0.5);
+        Widget* frame = nullptr;
+        float lowest = 0;
+        screen->ForEach<Button>([&](Button& button) {
+            if (button.name == "panel.close") {
+                frame = static_cast<Widget*>(button.Parent());
+            }
+        });
+        ASSERT_NE(frame, nullptr);
+        const Rect outer = frame->ScreenBounds();
+        lowest = outer.max.y;
+        frame->ForEach<Widget>([&](const Widget& widget) {
+            const auto* button = dynamic_cast<const Button*>(&widget);
+            // A row, or a section's heading.
+            const bool isRow = (button != nullptr && button->name.starts_with("panel.")) ||
+                               (dynamic_cast<const Panel*>(&widget) != nullptr && &widget != frame) ||
+                               (dynamic_cast<const Label*>(&widget) != nullptr &&
+                                dynamic_cast<const StackLayout*>(widget.Parent()) != nullptr);
+            if (isRow && widget.IsEnabled()) {
+                lowest = std::min(lowest, widget.ScreenBounds().min.y);
+            }
+        });
+        // No more below the last row than the rim that every page keeps.
+        const float unit = outer.Width() / frame->Size().x;
+        EXPECT_LE(lowest - outer.min.y, 120 * unit) << dynamic_cast<const Label*>(canvas.Find("panel.page"))->Text();
+        EXPECT_NEAR(outer.max.y, top.value_or(outer.max.y), 0.5f) << "the arrows stay where they were";
+        top = outer.max.y;
     }
 }
 

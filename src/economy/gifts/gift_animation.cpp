@@ -1,5 +1,7 @@
 #include "economy/gifts/gift_animation.h"
 
+#include <algorithm>
+
 #include "engine/canvas/theme.h"
 #include "engine/effects/particle_system.h"
 
@@ -41,6 +43,28 @@ std::string GiftArtOf(GiftVisualType look) {
         break;
     }
     return "gifts/large";
+}
+
+/// Of the closed box in the art's units, from the bottom of the body to the top of the bow and across the lid.
+constexpr Vec2 closedBoxSize{350, 350};
+constexpr Vec2 closedBoxCentre{0, 30};
+
+GiftBoxPicture::GiftBoxPicture(Node& parent, const Props& place, GiftVisualType look)
+    : Widget(parent, place),
+      body(Add<Image>({.size = {400, 300}})),
+      lid(Add<Image>({.at = Vec2(lidRest), .size = {400, 300}})) {
+    const Vec2 room = Widget::Size();
+    const float fit = std::min(room.x / closedBoxSize.x, room.y / closedBoxSize.y);
+    for (Image* part : {&body, &lid}) {
+        part->scale = Vec3(fit, fit, 1);
+        part->SetAt((part->At() - closedBoxCentre) * fit);
+    }
+    SetLook(look);
+}
+
+void GiftBoxPicture::SetLook(GiftVisualType look) {
+    body.SetImage(GiftArtOf(look) + "_body");
+    lid.SetImage(GiftArtOf(look) + "_lid");
 }
 
 GiftAnimation::GiftAnimation(Node& parent, GiftVisualType look)

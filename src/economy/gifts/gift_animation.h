@@ -11,6 +11,18 @@ namespace PL {
 
 class ParticleSystem;
 
+/// The box that opens, drawn closed and at rest with its lid on, for a picture of a gift that is not opened there.
+/// The box, bow and all, fits the rectangle that it is given, which is square at best.
+class GiftBoxPicture final : public Widget {
+public:
+    GiftBoxPicture(Node& parent, const Props& place, GiftVisualType look);
+
+    void SetLook(GiftVisualType look);
+
+    Image& body;
+    Image& lid;
+};
+
 /// The box itself, drawn in one of its looks, and its three clips: it drops in and opens, it throws out one more
 /// award, it shrinks away. Two marks in the clips drive the awards: "dropped" when one comes out of the box, and
 /// "displayed" when it has come to rest above it.

@@ -90,31 +90,37 @@ void GiftWidget::Hide() {
     giftAnimations.SetActive(false);
 }
 
-UIColorFillEffect::UIColorFillEffect(Node& parent, Image& target, const PictureRef& silhouette,
-                                     const PictureRef& gradient)
-    : Node(parent),
-      target(target),
-      fill(target.Parent()->Add<Image>({.size = target.size})),
-      silhouette(target.Load(silhouette)),
-      gradient(target.Load(gradient)) {
-    fill.SetSiblingIndex(target.SiblingIndex() + 1);
+UIColorFillEffect::UIColorFillEffect(Node& parent, std::vector<Image*> targets) : Node(parent) {
+    for (Image* target : targets) {
+        Image& fill = target->Parent()->Add<Image>({.size = target->size});
+        fill.SetSiblingIndex(target->SiblingIndex() + 1);
+        fill.material = ImageMaterial::Grey;
+        fills.emplace_back(target, &fill);
+    }
 }
 
 void UIColorFillEffect::OnLateUpdate() {
-    fill.image = gradientEnabled ? gradient : silhouette;
-    fill.color = gradientEnabled ? target.color.WithAlpha(1) : target.color;
-    fill.SetAt(target.At());
-    fill.scale = target.scale;
-    fill.opacity = colorFactor;
-    // What is poured over the picture takes its place, rather than lying on top of it.
-    target.opacity = 1 - colorFactor;
+    const float factor = gradientEnabled ? 0 : colorFactor;
+    for (const auto& [target, fill] : fills) {
+        target->color = fills.front().first->color;
+        fill->image = target->image;
+        // Whole, so that the shades read over a dark panel as well: a grey box, not a shadow of one.
+        fill->color = Theme::white;
+        fill->SetAt(target->At());
+        fill->scale = target->scale;
+        fill->opacity = factor;
+        // What is poured over the picture takes its place, rather than lying on top of it.
+        target->opacity = 1 - factor;
+    }
 }
 
 GiftPreview::GiftPreview(Node& parent)
     : Widget(parent, {.size = {200, 200}}),
       containerTransform(Add<Widget>({.size = {200, 200}})),
       shadowImage(containerTransform.Add<Image>({.image = "gifts/shadow", .at = {0, -88}, .size = {180, 44}})),
-      previewImage(containerTransform.Add<Image>({.image = "gifts/preview", .size = {200, 200}})),
-      effect(Add<UIColorFillEffect>(previewImage, "gifts/preview_fill", "gifts/preview_claimed")) {}
+      box(containerTransform.Add<GiftBoxPicture>(Widget::Props{.at = {0, 6}, .size = {200, 200}},
+                                                 GiftVisualType::LargeBox)),
+      previewImage(box.body),
+      effect(Add<UIColorFillEffect>(std::vector<Image*>{&box.body, &box.lid})) {}
 
 }  // namespace PL

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "api/economy/rewards.h"
@@ -62,12 +63,13 @@ private:
 
 using GiftWidgetTemplate = std::function<GiftWidget&(Node& parent)>;
 
-/// A tint that pours a colour over a picture, or a golden gradient, as far as `colorFactor` goes. It reads the
-/// picture's own colour, so a translucent black picture gives a shadow of the box.
+/// Pours the pictures' own shades over them, greyed, as far as `colorFactor` goes: how a gift that is not won yet
+/// looks. With `gradientEnabled` they show their own colours, as a won gift does under its badge. The
+/// pictures after the first take its tint, so that one colour tints a box and its lid alike.
 class UIColorFillEffect final : public Node {
 public:
-    /// `target` must outlive the effect; the fill is drawn just over it.
-    UIColorFillEffect(Node& parent, Image& target, const PictureRef& silhouette, const PictureRef& gradient);
+    /// The `targets` must outlive the effect; each one's fill is drawn just over it.
+    UIColorFillEffect(Node& parent, std::vector<Image*> targets);
 
     float colorFactor = 0;
     bool gradientEnabled = false;
@@ -76,17 +78,17 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    Image& target;
-    Image& fill;
-    Picture silhouette;
-    Picture gradient;
+    std::vector<std::pair<Image*, Image*>> fills;
 };
 
-/// The small picture of the day's gift on the goals panel, with its shadow and its fill.
+class GiftBoxPicture;
+
+/// The small picture of the day's gift on the goals panel, with its shadow and its fill: the box that opens, closed.
 class GiftPreview final : public Widget {
 public:
     explicit GiftPreview(Node& parent);
 
+    /// The box's body, whose tint its lid takes.
     Image& PreviewImage() const { return previewImage; }
     Image& ShadowImage() const { return shadowImage; }
     Widget& RewardTransform() const { return containerTransform; }
@@ -95,6 +97,7 @@ public:
 private:
     Widget& containerTransform;
     Image& shadowImage;
+    GiftBoxPicture& box;
     Image& previewImage;
     UIColorFillEffect& effect;
 };

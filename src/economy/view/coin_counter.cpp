@@ -12,7 +12,8 @@
 namespace PL {
 namespace {
 
-constexpr float disabledAlpha = 0.4f;
+/// Faded only so far that it still reads as the counter, which the lock says is for later.
+constexpr float disabledAlpha = 0.8f;
 
 void SetEnabled(Widget& group, bool value) {
     group.opacity = value ? 1 : 0;
@@ -42,6 +43,15 @@ UIShopCurrencyHandler::UIShopCurrencyHandler(Node& gameViewRoot, const Services&
                                       .style = PanelStyle::Frame,
                                       .color = Theme::lavender.WithAlpha(0.35f),
                                       .radius = plate.size.y / 2});
+    // Before the shop opens the counter waits with a lock on its coin, as the daily button waits for its level.
+    auto& lock = states.disabledStateRoot.Add<Panel>({.name = "hud.coins.lock",
+                                                      .at = {-56, -32},
+                                                      .size = Vec2(56),
+                                                      .style = PanelStyle::Pill,
+                                                      .color = Theme::violet,
+                                                      .radius = 28});
+    lock.Add<Image>({.image = "ui/icon_lock", .size = Vec2(38), .color = Theme::white});
+    states.disabledStateRoot.MoveToFront();
     plate.SetSiblingIndex(0);
     flyAnimationPlayer.SetSettings(flySettings);
     ShowAmount(0);

@@ -128,8 +128,9 @@ void DressDialog(Panel& dialog, const IReskinService& reskinService) {
 }
 
 void DressRibbon(Ribbon& ribbon, const IReskinService& reskinService) {
+    // Hung on the ribbon's left tail, beyond the room of its title, which a long one fills to the end.
     AddTrimming(ribbon, reskinService, "ribbon.trim",
-                {.anchor = {{0.05f, 0.74f}, {0.19f, 1.19f}}, .preserveAspect = true});
+                {.anchor = {{-0.05f, 0.72f}, {0.09f, 1.17f}}, .preserveAspect = true});
 }
 
 }  // namespace

@@ -156,6 +156,13 @@ void Button::Paint() {
     face.SetImage(preset.face);
 }
 
+float Button::WidthForText() const {
+    const float height = Size().y;
+    const float icons = (icon.image ? 1.0f : 0) + (trailingIcon.image ? 1.0f : 0);
+    const float side = height * rowIconHeight;
+    return label.NaturalWidth() + 2 * height * marginWidth + icons * (side + height * gapWidth);
+}
+
 void Button::ArrangeContent(Vec2 room) {
     const bool hasText = !label.Text().empty();
     const float side = std::min(room.x, room.y * (hasText ? rowIconHeight : loneIconHeight));

@@ -38,6 +38,9 @@ public:
     void SetColor(ButtonColor value);
     ButtonState State() const { return state; }
     void Arrange() override;
+    /// How wide the face must be for its text to fit at the size that its height gives, icons and margins included:
+    /// what a layout widens the button to before its text shrinks.
+    float WidthForText() const;
 
     /// Caps the size that the face's height gives the text, so that a group of buttons can share one.
     float largestFontSize = std::numeric_limits<float>::max();

@@ -64,6 +64,10 @@ float Label::FittingScale() const {
     return fitting->second;
 }
 
+float Label::NaturalWidth() const {
+    return LayOutText(marked, {.fontSize = fontSize, .minFontSize = fontSize, .wrap = false}, GetScene().font).size.x;
+}
+
 Vec2 Label::Size() const {
     const Vec2 given = Widget::Size();
     return {given.x > 0 ? given.x : Layout().size.x, given.y > 0 ? given.y : Layout().size.y};

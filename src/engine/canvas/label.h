@@ -67,6 +67,8 @@ public:
     void JoinGroup(const std::shared_ptr<TextSizeGroup>& group);
     /// The share of `fontSize` that the text would shrink to if it were alone.
     float FittingScale() const;
+    /// How wide the text is on one line at `fontSize`, whatever its box.
+    float NaturalWidth() const;
 
     Vec2 Size() const override;
     const TextLayout& Layout() const;

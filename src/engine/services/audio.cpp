@@ -8,9 +8,11 @@
 #include <utility>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "base/scheduler.h"
+#include "engine/services/engine_log.h"
 #include "engine/services/files.h"
 #include "engine/services/sound_mixer.h"
 
@@ -149,18 +151,44 @@ private:
 
 }  // namespace
 
+std::string SoundDriversToAsk(const std::string& runtimeFolder, const std::string& cards) {
+    const auto isThere = [](const std::string& path) { return !path.empty() && access(path.c_str(), F_OK) == 0; };
+    const auto isInFolder = [&](const char* name) { return !runtimeFolder.empty() && isThere(runtimeFolder + name); };
+    std::string drivers;
+    const auto ask = [&drivers](bool worthIt, const char* driver) {
+        if (worthIt) {
+            drivers += drivers.empty() ? driver : fmt::format(",{}", driver);
+        }
+    };
+    ask(SDL_getenv("PULSE_SERVER") != nullptr || isInFolder("/pulse/native"), "pulseaudio");
+    ask(SDL_getenv("PIPEWIRE_REMOTE") != nullptr || isInFolder("/pipewire-0"), "pipewire");
+    ask(isThere(cards), "alsa");
+    return drivers;
+}
+
 /// An open sound device, which our own mixer fills. A library of codecs would link some forty libraries and hold
 /// 6 MiB of them for clips that are all plain waves.
 class Audio::Mixer {
 public:
-    /// Null where there is none.
+    /// Null where there is none, which is said once.
     static std::unique_ptr<Mixer> Open() {
-        if (access("/dev/snd", F_OK) != 0) {
-            // Looking for sound cards where there are none fills standard error with complaints.
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire", SDL_HINT_DEFAULT);
+        // A driver named by the player is asked whatever the system shows.
+        if (SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
+            const char* runtimeFolder = SDL_getenv("XDG_RUNTIME_DIR");
+            const std::string drivers = SoundDriversToAsk(runtimeFolder != nullptr ? runtimeFolder : "");
+            if (drivers.empty()) {
+                EngineLog::Info(
+                    "no sound: there is neither a sound server nor a sound card, so the game plays in silence");
+                return nullptr;
+            }
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
         }
         auto mixer = std::make_unique<Mixer>();
-        return mixer->device != 0 ? std::move(mixer) : nullptr;
+        if (mixer->device == 0) {
+            EngineLog::Info(fmt::format("no sound: {}, so the game plays in silence", SDL_GetError()));
+            return nullptr;
+        }
+        return mixer;
     }
 
     Mixer() {

@@ -13,6 +13,11 @@ namespace PL {
 class PackagedFiles;
 class Scheduler;
 
+/// The sound drivers worth asking, in SDL's names, from what the system shows of them: a sound server's socket in
+/// `runtimeFolder` or one named in the environment, or the cards under `cards`. Empty where there is none, since each
+/// driver that is asked in vain writes complaints of its own to standard error.
+std::string SoundDriversToAsk(const std::string& runtimeFolder, const std::string& cards = "/dev/snd");
+
 /// Effects, which overlap, and one looping piece of music. A clip's name is that of a shipped `sounds/<name>.wav`.
 /// Without a sound device everything works the same, in silence.
 class Audio {

@@ -7,7 +7,6 @@
 namespace PL {
 namespace {
 
-constexpr float plateX = 62;
 constexpr float plateSize = 84;
 constexpr float giftSize = 76;
 

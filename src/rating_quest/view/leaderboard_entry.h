@@ -13,6 +13,9 @@ namespace PL {
 /// the standings popup and the finish screen, which also animates a row from its old values to its new ones.
 class LeaderboardEntryView final : public Widget {
 public:
+    /// How far the middle of the place's plate stands from the row's left edge.
+    static constexpr float plateX = 62;
+
     /// One look of a row, by place and by whether it is the player's.
     struct Style {
         float height = 112;

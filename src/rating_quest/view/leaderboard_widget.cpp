@@ -7,6 +7,7 @@
 
 #include "api/device/sound_service.h"
 #include "core/time/time_source.h"
+#include "engine/canvas/panel.h"
 #include "rating_quest/quest_records.h"
 
 namespace PL {
@@ -16,9 +17,15 @@ LeaderboardWidget::LeaderboardWidget(Node& parent, const Props& props, ISoundSer
       sound(sound),
       list(Add<RecyclingList>({.anchor = Anchor::fill})),
       aboveScroll(Add<Widget>({.anchor = Anchor::fill})),
-      stickedEntry(aboveScroll.Add<LeaderboardEntryView>(props.size.x)) {
+      stickedEntry(aboveScroll.Add<LeaderboardEntryView>(props.size.x)),
+      gapMark(aboveScroll.Add<Widget>({.at = {LeaderboardEntryView::plateX, stickedEntry.Size().y + list.spacing / 2},
+                                       .anchor = Anchor::bottomLeft})) {
     const float width = props.size.x;
     const float rowHeight = styles.GetSmallestEntryHeight() + list.spacing;
+    for (const float y : {-14.0f, 0.0f, 14.0f}) {
+        gapMark.Add<Panel>(
+            {.at = {0, y}, .size = Vec2(10), .style = PanelStyle::Pill, .color = Theme::violet, .radius = 5});
+    }
     // Whole rows only, so that the player's pinned row covers the last of them and the list ends on a whole row
     // above it.
     size.y = std::max(1.0f, std::floor((props.size.y + list.spacing) / rowHeight)) * rowHeight - list.spacing;
@@ -94,6 +101,7 @@ void LeaderboardWidget::ResetSticky() {
         stickedEntry.SetParent(aboveScroll, false);
     }
     stickedEntry.SetActive(false);
+    gapMark.SetActive(false);
 }
 
 void LeaderboardWidget::RefreshSticky() {
@@ -108,6 +116,8 @@ void LeaderboardWidget::RefreshSticky() {
         stickedEntry.pivot = {0.5f, 0};
         stickedEntry.SetAt({0, 0});
         stickedEntry.SetActive(shown);
+        // The pinned row covers the last whole row of the list, so that at least that one is skipped.
+        gapMark.SetActive(shown);
     };
     const float top = list.RowTop(stickableEntryId) - list.ScrollPosition();
     const float bottom = top + stickedEntry.Size().y;
@@ -129,6 +139,7 @@ void LeaderboardWidget::RefreshSticky() {
         stickedEntry.pivot = {0.5f, 0.5f};
         stickedEntry.SetAt({0, 0});
         stickedEntry.SetActive(true);
+        gapMark.SetActive(false);
         cell->Hide();
     }
 }

@@ -45,6 +45,8 @@ private:
     RecyclingList& list;
     Widget& aboveScroll;
     LeaderboardEntryView& stickedEntry;
+    /// Dots over the top edge of the pinned row, in the column of the places, for the rows that it skips.
+    Widget& gapMark;
     std::vector<LeaderboardEntryView::Configuration> entries;
     int stickableEntryId = -1;
     int lastSoundIndex = -1;

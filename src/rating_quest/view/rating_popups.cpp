@@ -7,6 +7,8 @@
 #include "api/device/sound_service.h"
 #include "api/rating_quest/rating_quest_model.h"
 #include "base/text.h"
+#include "economy/gifts/gift_animation.h"
+#include "economy/gifts/gift_settings.h"
 #include "engine/canvas/label.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
@@ -281,13 +283,15 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
                                                      const GiftSettingsProvider& gifts)
     : UIPopupView(parent, UIPopup::LeaderboardResults),
       services(services),
+      gifts(gifts),
       rewardStyles{{PlaceState::Default, "rating/trophy", Theme::lavender, Theme::violet, Theme::white, false},
                    {PlaceState::Gold, "rating/gift_1", Theme::gold, Color::Hex(0xb36b00), Color::Hex(0xfff1a8), true},
                    {PlaceState::Silver, "rating/gift_2", Color::Hex(0xdfe6f2), Color::Hex(0x56617a),
                     Color::Hex(0xf4f7fc), false},
                    {PlaceState::Bronze, "rating/gift_3", Color::Hex(0xf0a46a), Color::Hex(0x7a3d12),
                     Color::Hex(0xffe3cc), false}},
-      backdrop(Add<Backdrop>(Theme::night.WithAlpha(0.93f))),
+      // Whole, since the rays lit even a faint trace of the standings beneath into names that read through the place.
+      backdrop(Add<Backdrop>(Theme::night)),
       backCircle(Add<Widget>({.at = {0, backCircleDefaultPosition}})),
       // The light sits above the circle's middle, so that the place stands in it and the gift, lower, does too.
       rays(backCircle.Add<Image>({.image = "ui/soft/rays", .at = {0, 368}, .size = {1500, 1500}})),
@@ -311,6 +315,8 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
       crown(rewardContentContainer.Add<Image>({.image = "rating/crown", .at = {0, 430}, .size = {180, 135}})),
       rewardIcon(rewardContentContainer.Add<Image>(
           {.image = "rating/trophy", .at = {0, 230}, .size = {280, 280}, .preserveAspect = true})),
+      giftPicture(rewardContentContainer.Add<GiftBoxPicture>(Widget::Props{.at = {0, 244}, .size = {290, 290}},
+                                                             GiftVisualType::LargeBox)),
       placeText(rewardContentContainer.Add<Label>(
           {.at = {0, -130}, .size = {600, 200}, .style = TextStyle::Title, .fontSize = 170, .wrap = false})),
       levelsText(rewardContentContainer.Add<Label>(
@@ -374,6 +380,15 @@ void UILeaderboardResultsPopup::ApplyStyle(int place) {
     const auto found = std::ranges::find(rewardStyles, state, &RewardStyle::state);
     const RewardStyle& style = found != rewardStyles.end() ? *found : rewardStyles.front();
     rewardIcon.SetImage(style.rewardIcon);
+    // A place that wins a gift shows the box itself, as it is about to open.
+    const QuestResultsInfo* results = services.quest.results.Results();
+    const GiftConfiguration* gift =
+        results != nullptr && results->reward ? gifts.GetBoxSettings(results->reward->giftId) : nullptr;
+    rewardIcon.SetActive(gift == nullptr);
+    giftPicture.SetActive(gift != nullptr);
+    if (gift != nullptr) {
+        giftPicture.SetLook(gift->giftVisual);
+    }
     rays.color = style.particleEffectColor;
     uiConfetti.settings.palette = {style.particleEffectColor, style.textOutlineColor, style.textColor, Theme::white};
     // Each label has its own outline, so the colour of one place never reaches another text.

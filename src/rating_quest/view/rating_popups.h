@@ -12,6 +12,7 @@
 
 namespace PL {
 
+class GiftBoxPicture;
 class GiftSettingsProvider;
 class IAdsPresenter;
 class ILeaderboardProgressBarModel;
@@ -155,6 +156,7 @@ private:
     void ClaimGift();
 
     const RatingQuestViewServices services;
+    const GiftSettingsProvider& gifts;
     std::vector<RewardStyle> rewardStyles;
     Backdrop& backdrop;
     Widget& backCircle;
@@ -165,6 +167,8 @@ private:
     Widget& rewardContentContainer;
     Image& crown;
     Image& rewardIcon;
+    /// In the place of the icon for a place that wins a gift: the box that then opens.
+    GiftBoxPicture& giftPicture;
     Label& placeText;
     Label& levelsText;
     GiftRewardView& rewardView;

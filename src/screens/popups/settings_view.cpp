@@ -1,5 +1,9 @@
 #include "screens/popups/settings_view.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "api/device/feedback_service.h"
@@ -77,8 +81,31 @@ void UISettingsView::AddLinks(Widget& panel) {
     Button& terms = add("settings.terms", {-186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_document");
     Button& privacy = add("settings.privacy", {186, -246}, {348, 104}, ButtonColor::Blue, "ui/icon_shield");
     TextSizeGroup::Of({&support.label, &terms.label, &privacy.label});
+    WidenForLinks(panel, support, terms, privacy);
     Listen(terms.clicked, [this] { services.legalPages.OpenTerms(); });
     Listen(privacy.clicked, [this] { services.legalPages.OpenPrivacyPolicy(); });
+}
+
+void UISettingsView::WidenForLinks(Widget& panel, Button& support, Button& terms, Button& privacy) {
+    // The pair of links widens, and the rows and the panel with it as far as the screen leaves room, before their
+    // texts shrink, which all three buttons' texts would do together.
+    constexpr float gap = 24;
+    constexpr float rim = 70;
+    constexpr float screenMargin = 40;
+    const float room = Size().x - 2 * (screenMargin + rim);
+    const float half = std::min(std::max(terms.WidthForText(), privacy.WidthForText()), (room - gap) / 2);
+    const float width = 2 * half + gap;
+    if (width <= support.size.x) {
+        return;
+    }
+    panel.size.x = width + 2 * rim;
+    for (Widget* row : std::initializer_list<Widget*>{soundToggle, vibroToggle, &support}) {
+        row->size.x = width;
+    }
+    for (const auto& [link, side] : {std::pair(&terms, -1.0f), std::pair(&privacy, 1.0f)}) {
+        link->size.x = half;
+        link->SetAt({side * (half + gap) / 2, link->At().y});
+    }
 }
 
 void UISettingsView::Show() {

@@ -4,6 +4,7 @@
 
 namespace PL {
 
+class Button;
 class IFeedbackService;
 class ILegalPages;
 class IMusicService;
@@ -62,6 +63,7 @@ protected:
 private:
     void AddToggles(Widget& panel);
     void AddLinks(Widget& panel);
+    void WidenForLinks(Widget& panel, Button& support, Button& terms, Button& privacy);
     void RedrawToggles();
 
     const Services services;

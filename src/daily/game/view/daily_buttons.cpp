@@ -47,7 +47,7 @@ UIEnterDailyGameButton::UIEnterDailyGameButton(Node& parent, const Props& place,
               Sway(moves);
           }
       })) {
-    Add<UIAnimatedFingerHint>(Widget::Props{.at = {10, 20}}, &services.hints);
+    Add<UIAnimatedFingerHint>(Widget::Props{.at = {10, 20}}, &services.hints, &services.popups);
     Listen(button.pointerDown, [this] { PlayGarageAccent(); });
     countdownTransform.SetActive(false);
     buttonContainer.SetActive(false);

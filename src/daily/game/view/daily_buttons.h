@@ -20,6 +20,7 @@ class UIBubbleHint;
 class UICountdownDateTimeText;
 class UIDailyButtonHints;
 class UIIdleMotion;
+class UIPopupManager;
 struct AppSettings;
 
 /// The way into the daily game from the main screen. It shows the mascot while today's run waits and the car with a
@@ -36,6 +37,8 @@ public:
         const DailyGameAnalyticsTracker& analytics;
         const IDailyGameHintService& hints;
         const ITimeSource& timeSource;
+        /// The finger waits while any of them covers the button.
+        const UIPopupManager& popups;
     };
 
     UIEnterDailyGameButton(Node& parent, const Props& place, const Services& services);

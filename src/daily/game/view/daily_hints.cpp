@@ -6,13 +6,16 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/scene.h"
 #include "engine/services/strings.h"
+#include "ui/popup_manager.h"
 
 namespace PL {
 
-UIAnimatedFingerHint::UIAnimatedFingerHint(Node& parent, const Props& place, const IDailyGameHintService* hints)
+UIAnimatedFingerHint::UIAnimatedFingerHint(Node& parent, const Props& place, const IDailyGameHintService* hints,
+                                           const UIPopupManager* popups)
     : Widget(parent, place),
       container(Add<Widget>()),
       hints(hints),
+      popups(popups),
       idle(Add<UIIdleMotion>([this](bool moves) { moves ? tapping.Play() : tapping.Pause(); })) {
     container.Add<Image>({.image = "tutorial/finger", .at = {40, -70}});
     container.blocksRaycasts = false;
@@ -25,19 +28,37 @@ void UIAnimatedFingerHint::OnEnable() {
     if (hints == nullptr) {
         return;
     }
-    WhileEnabled().Listen(hints->onMainButtonFingerHintActive, [this](bool value) {
-        ActivateHint(value);
-        if (value) {
-            pendingHide.Kill();
-            pendingHide = DelayedCall(clipLength * static_cast<float>(amountToPlayFingerAnimation), [this] {
-                              ActivateHint(false);
-                          }).SetUnscaled();
-        }
+    Scope& scope = WhileEnabled();
+    scope.Listen(hints->onMainButtonFingerHintActive, [this](bool value) {
+        isWanted = value;
+        pendingHide.Kill();
+        value ? ShowWhenUncovered() : ActivateHint(false);
     });
+    if (popups != nullptr) {
+        scope.Listen(popups->popupShow, [this](const UIPopupView&) {
+            if (isActive) {
+                // Shown again in full once the popup has gone.
+                ActivateHint(false);
+            }
+        });
+        scope.Listen(popups->popupHide, [this](const UIPopupView&) { ShowWhenUncovered(); });
+    }
+}
+
+void UIAnimatedFingerHint::ShowWhenUncovered() {
+    if (!isWanted || isActive || (popups != nullptr && popups->IsAnyPopupActive())) {
+        return;
+    }
+    ActivateHint(true);
+    pendingHide = DelayedCall(clipLength * static_cast<float>(amountToPlayFingerAnimation), [this] {
+                      isWanted = false;
+                      ActivateHint(false);
+                  }).SetUnscaled();
 }
 
 void UIAnimatedFingerHint::OnDisable() {
     if (hints != nullptr) {
+        isWanted = false;
         ActivateHint(false);
     }
 }

@@ -9,12 +9,15 @@ namespace PL {
 
 class IDailyGameHintService;
 class IPrefsPersistence;
+class UIPopupManager;
 
 /// A finger that taps at what it points to. With a hint service it follows that service's finger at the daily button,
-/// and goes away by itself after a few taps.
+/// and goes away by itself after a few taps. Given the popups, it waits while any of them covers the screen, and
+/// its taps are counted from when it shows.
 class UIAnimatedFingerHint final : public Widget {
 public:
-    UIAnimatedFingerHint(Node& parent, const Props& place, const IDailyGameHintService* hints = nullptr);
+    UIAnimatedFingerHint(Node& parent, const Props& place, const IDailyGameHintService* hints = nullptr,
+                         const UIPopupManager* popups = nullptr);
 
     bool IsActive() const { return isActive; }
     void ActivateHint(bool value);
@@ -28,8 +31,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowWhenUncovered();
+
     Widget& container;
     const IDailyGameHintService* hints;
+    const UIPopupManager* popups;
+    /// The service asks for the finger, whether or not a popup lets it show yet.
+    bool isWanted = false;
     /// A finger left to point at a screen that nobody touches stops tapping, and waits.
     UIIdleMotion& idle;
     bool isActive = false;

@@ -46,6 +46,13 @@ UIHoldButton::UIHoldButton(Node& parent, const Props& place, const HoldButtonSet
           Add<Image>({.image = "workshop/hold_track", .at = {0, -130}}).Add<Image>({.image = "workshop/hold_fill"})),
       particles(button.Add<ParticleSystem>(Sparks())),
       fingerHint(Add<UIAnimatedFingerHint>(Widget::Props{.at = {300, -60}})) {
+    // Wider rather than with a smaller text, and the finger beyond the text's end, where it hides none of it.
+    constexpr float widest = 900;
+    constexpr float fingerGap = 40;
+    button.size.x = std::clamp(button.WidthForText(), button.size.x, widest);
+    button.Arrange();
+    const float textEnd = button.label.At().x + button.label.Layout().size.x / 2;
+    fingerHint.SetAt({std::max(fingerHint.At().x, textEnd + fingerGap), fingerHint.At().y});
     Listen(button.pointerDown, [this] { OnPointerDown(); });
     Listen(button.pointerUp, [this] { OnPointerUp(); });
 }
