@@ -6,6 +6,7 @@
 #include "screens/finish/default_finish_view.h"
 #include "screens/game/game_type_views.h"
 #include "screens/game_fixture.h"
+#include "support/screen_shapes.h"
 #include "ui/animations/view_animations.h"
 
 namespace PL {
@@ -32,6 +33,27 @@ TEST_F(Finish, BlocksInputCreditsOnOpeningAndCountsOnClaiming) {
     ASSERT_TRUE(session->RunUntil([&] { return session->IsBoardReady(); }, 0.6));
     EXPECT_TRUE(Shows("Level 6"));
     EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Menu);
+}
+
+TEST_F(Finish, ATallPhoneSpreadsTheScreenAsAPhoneOfTheDesignsShapeHasIt) {
+    StartAt(5);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim"));
+    Widget& claim = *Screen().Find("finish.claim");
+    const Ribbon* title = nullptr;
+    claim.FindInParents<UIDefaultFinishView>()->ForEach<Ribbon>([&](const Ribbon& ribbon) { title = &ribbon; });
+    ASSERT_NE(title, nullptr);
+    // From the title to the button, as a share of the screen's height.
+    std::vector<float> shares;
+    for (const Vec2 size : screenShapes) {
+        session->GetEngine().Resize(size);
+        session->Wait(0.1);
+        shares.push_back((title->ScreenBounds().Center().y - claim.ScreenBounds().Center().y) / size.y);
+    }
+    EXPECT_NEAR(shares[1], shares[0], 0.01) << "a tall phone";
+    for (const float share : shares) {
+        EXPECT_LE(share, shares[0] + 0.01f) << "no other shape spreads it further";
+    }
 }
 
 TEST_F(Finish, ComesToRestWhileNobodyPlaysSoThatTheGameCanDoze) {

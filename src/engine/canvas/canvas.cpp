@@ -118,6 +118,12 @@ float Canvas::GrowthFor(Vec2 box) const {
     return std::max(1.0f, std::min({across, room.x, room.y}));
 }
 
+float Canvas::Stretch() const {
+    const float taller = size.y / Theme::designSize.y;
+    const float narrower = Theme::designSize.x / size.x;
+    return std::max(1.0f, taller * std::min(narrower, 1.0f));
+}
+
 void Canvas::Fit() {
     // The frame is never wider than 3:4, and the interface follows its width, its short side, as the reference sets
     // it. Only where that would leave a layout fewer units than it was designed in does the frame's height rule.

@@ -44,6 +44,9 @@ public:
     /// too low for the design has more units across than the reference: the box takes the share of the width that it
     /// has in the reference, as far as the height leaves it room.
     float GrowthFor(Vec2 box) const;
+    /// How much taller than the design's shape the canvas is, and never below 1: a screen that stands alone spreads
+    /// its rows apart by as much, to stand on a tall phone as it does on a phone of the design's shape.
+    float Stretch() const;
 
     /// Whether a press there is the interface's and not the world's.
     bool IsPointerOverUI(Vec2 point) const { return router.IsOverUI(point); }
