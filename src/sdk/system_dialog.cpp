@@ -1,5 +1,6 @@
 #include "sdk/system_dialog.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/tap_guard.h"
 
 namespace PL {
@@ -14,6 +15,7 @@ constexpr float fadeSeconds = 0.15f;
 SystemDialog::SystemDialog(Node& parent, const Props& props)
     : Widget(parent, {.anchor = Anchor::fill}),
       panel((props.isOpaque ? Add<Backdrop>(Theme::skyTop, Theme::skyBottom) : Add<Backdrop>())
+                .Add<Widget>()
                 .Add<Panel>({.at = {0, -30}, .size = Vec2(props.width)})),
       content(panel.Add<StackLayout>({.at = {0, -roomForRibbon},
                                       .anchor = Anchor::top,
@@ -41,6 +43,11 @@ void SystemDialog::Close() {
 void SystemDialog::OnLateUpdate() {
     content.Arrange();
     panel.size.y = roomForRibbon + content.Size().y + bottomMargin;
+    auto& stand = static_cast<Widget&>(*panel.Parent());
+    const float growth = FindInParents<Canvas>()->GrowthFor(panel.size);
+    if (stand.scale.x != growth) {
+        stand.scale = {growth, growth, 1};
+    }
 }
 
 }  // namespace PL

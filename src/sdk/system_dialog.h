@@ -9,7 +9,8 @@
 namespace PL {
 
 /// A dialog that stands outside the game's own popups: what the start-up asks, and the screens of the services. It
-/// appears when it is made, is as tall as its content, and covers everything beneath it until it has faded out.
+/// appears when it is made, is as tall as its content, grows as the game's dialogs do where the canvas is wide, and
+/// covers everything beneath it until it has faded out.
 class SystemDialog : public Widget {
 public:
     static constexpr float contentWidth = 800;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/canvas.h"
 #include "ui/popup_view.h"
 
 namespace PL {
@@ -9,7 +10,7 @@ namespace PL {
 UIDialogFrame::UIDialogFrame(Node& parent, const Props& props)
     : Widget(parent, {.anchor = Anchor::fill}),
       backdrop(Add<Backdrop>()),
-      panel(Add<Panel>({.size = props.size})),
+      panel(Add<Widget>().Add<Panel>({.size = props.size})),
       ribbon(panel.Add<Ribbon>({.text = props.title,
                                 .at = {0, -4},
                                 .width = std::min(props.size.x - 110, 780.0f),
@@ -22,7 +23,8 @@ UIDialogFrame::UIDialogFrame(Node& parent, const Props& props)
                                      .anchor = Anchor::topRight,
                                      .color = props.ribbon == RibbonColor::Red ? ButtonColor::Violet : ButtonColor::Red,
                                      .icon = "ui/icon_close",
-                                     .onClick = props.onClose})) {
+                                     .onClick = props.onClose})),
+      stand(static_cast<Widget&>(*panel.Parent())) {
     ribbon.SetActive(!props.title.empty());
     closeButton.SetActive(!props.closeName.empty());
     if (const auto* popup = parent.FindInParents<UIPopupView>()) {
@@ -39,6 +41,13 @@ void UIDialogFrame::Enter() {
     motion = NewSequence()
                  .Append(panel.ScaleTo(1, 0.3f).SetEase(Ease::OutBack))
                  .Insert(0.04f, ribbon.ScaleTo(1, 0.32f).SetEase(Ease::OutBack));
+}
+
+void UIDialogFrame::OnLateUpdate() {
+    const float growth = FindInParents<Canvas>()->GrowthFor(panel.size);
+    if (stand.scale.x != growth) {
+        stand.scale = {growth, growth, 1};
+    }
 }
 
 void UIDialogFrame::Leave() {

@@ -9,7 +9,8 @@
 namespace PL {
 
 /// What all dialogs share: a backdrop over the screen and a panel with a title ribbon and a close button. It springs
-/// up whenever it is enabled and shrinks as its popup hides. The dialog's content goes on `panel`, below the ribbon.
+/// up whenever it is enabled and shrinks as its popup hides, and grows where a low window leaves the canvas wide. The
+/// dialog's content goes on `panel`, below the ribbon.
 class UIDialogFrame : public Widget {
 public:
     /// How much of the panel's top the ribbon takes.
@@ -33,11 +34,14 @@ public:
 
 protected:
     void OnEnable() override { Enter(); }
+    void OnLateUpdate() override;
 
 private:
     void Enter();
     void Leave();
 
+    /// Holds the panel at the size that the canvas gives it, apart from its motion.
+    Widget& stand;
     Tween motion;
 };
 

@@ -54,6 +54,25 @@ TEST_F(CanvasTest, TheDesignAlwaysFitsAndAnchorsFollowTheScreen) {
     EXPECT_EQ(strip.ScreenBounds(), (Rect{{0, 0}, {680, 50}}));
 }
 
+TEST_F(CanvasTest, AWiderReferenceSpansTheWidthAndALowFrameGrowsWhatStandsAlone) {
+    // A tablet's, half as large again: across it as on a phone, with the design's height to spare above.
+    canvas.SetReferenceResolution({1620, 2880});
+    Resize({768, 1024});
+    EXPECT_EQ(canvas.Size(), Vec2(1620, 2160));
+    EXPECT_EQ(canvas.GrowthFor({1000, 1200}), 1);
+
+    // A frame lower than the design leaves more units across: a dialog takes its share of the width as far as the
+    // height allows, and nothing ever shrinks.
+    canvas.SetReferenceResolution(Theme::designSize);
+    Resize({720, 960});
+    EXPECT_EQ(canvas.Size(), Vec2(1440, 1920));
+    EXPECT_FLOAT_EQ(canvas.GrowthFor({1000, 1100}), 1440 / 1080.0f);
+    EXPECT_FLOAT_EQ(canvas.GrowthFor({960, 1440}), (1920 - 360) / 1440.0f);
+    EXPECT_EQ(canvas.GrowthFor({1400, 1900}), 1);
+    Resize({540, 960});
+    EXPECT_EQ(canvas.GrowthFor({1000, 1200}), 1);
+}
+
 TEST_F(CanvasTest, AClickNeedsThePressAndTheReleaseOnALiveButton) {
     auto& button = AddButton(Screens(), "a");
     int ups = 0;

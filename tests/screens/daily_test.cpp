@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "board/view/column_view.h"
 #include "core/persistence/preference_keys.h"
 #include "daily/game/view/daily_buttons.h"
 #include "daily/workshop/view/car_view.h"
@@ -156,6 +157,27 @@ TEST_F(Daily, TheQuestionRunCountsItsLevelsInThePlayersLanguage) {
     session->Wait(1);
     EXPECT_TRUE(Shows("Nivel 1/3"));
     EXPECT_FALSE(Shows("1/3 Level"));
+}
+
+TEST_F(Daily, TheButtonsHintStandsBesideItWhereNoStickIsInEveryShapeOfScreen) {
+    ReachTheButton("LimitMoves");
+    ASSERT_TRUE(Shows("The workshop needs your help!"));
+    const Widget& hint = *Screen().Find("daily.hint");
+    const BoardInstaller& board = Gameplay().board;
+    const Rect foot = board.services.settings.columnSettings.Footprint(0);
+    for (const Vec2 size : screenShapes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        session->GetEngine().Resize(size);
+        session->Wait(0.1);
+        ASSERT_TRUE(Shows("The workshop needs your help!"));
+        // Every stick stands on its base, the ghost of the extra one too, and the hint keeps below the lowest.
+        std::vector<const Node*> sticks(board.gameView.Columns().begin(), board.gameView.Columns().end());
+        sticks.push_back(board.extraColumnTarget.ColumnTarget());
+        ASSERT_NE(sticks.back(), nullptr);
+        for (const Node* stick : sticks) {
+            EXPECT_GT(Screen().ScreenPointOf(*stick, {foot.min, 0}).y, hint.ScreenBounds().max.y);
+        }
+    }
 }
 
 TEST_F(Daily, TheButtonsHintLeavesWithTheButton) {

@@ -37,6 +37,27 @@ TEST_F(Finish, BlocksInputCreditsOnOpeningAndCountsOnClaiming) {
     EXPECT_EQ(counter.CurrentState(), UIShopCurrencyHandler::State::Menu);
 }
 
+TEST_F(Finish, ATallPhoneSpreadsTheScreenAsAPhoneOfTheDesignsShapeHasIt) {
+    StartAt(5);
+    Solve(*session);
+    ASSERT_TRUE(Appears("finish.claim"));
+    Widget& claim = *Screen().Find("finish.claim");
+    const Ribbon* title = nullptr;
+    claim.FindInParents<UIDefaultFinishView>()->ForEach<Ribbon>([&](const Ribbon& ribbon) { title = &ribbon; });
+    ASSERT_NE(title, nullptr);
+    // From the title to the button, as a share of the screen's height.
+    std::vector<float> shares;
+    for (const Vec2 size : screenShapes) {
+        session->GetEngine().Resize(size);
+        session->Wait(0.1);
+        shares.push_back((title->ScreenBounds().Center().y - claim.ScreenBounds().Center().y) / size.y);
+    }
+    EXPECT_NEAR(shares[1], shares[0], 0.01) << "a tall phone";
+    for (const float share : shares) {
+        EXPECT_LE(share, shares[0] + 0.01f) << "no other shape spreads it further";
+    }
+}
+
 TEST_F(Finish, ComesToRestWhileNobodyPlaysSoThatTheGameCanDoze) {
     StartAt(5);
     Solve(*session);

@@ -105,6 +105,27 @@ TEST_F(Popups, TheResultsReadAloneOverTheStandingsAndShowTheFirstPlacesGiftAsThe
     EXPECT_FALSE(shows("rating/gift_1"));
 }
 
+TEST_F(Popups, ADialogReadsAtAPhonesSizeInEveryShapeAndSoDoTheButtonsOfATablet) {
+    StartAt(4);
+    Tap("hud.menu");
+    ASSERT_TRUE(Appears("settings.close"));
+    const Panel& panel = Screen().Find("settings.close")->FindInParents<UIDialogFrame>()->panel;
+    const Widget& menu = *Screen().Find("hud.menu");
+    std::optional<Vec2> phone;
+    for (const Vec2 size : screenShapes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        session->GetEngine().Resize(size);
+        session->Wait(0.6);
+        const Vec2 widths{panel.ScreenBounds().Width(), menu.ScreenBounds().Width()};
+        phone = phone.value_or(widths);
+        EXPECT_GE(widths.x, 0.9f * phone->x);
+        // A window lower than a phone's has only its height for the board, and keeps the controls around it at that.
+        if (size.y >= size.x) {
+            EXPECT_GE(widths.y, 0.9f * phone->y);
+        }
+    }
+}
+
 TEST_F(Popups, ALevelIsGreetedByOneOnlyAndTheOthersAreNotAsked) {
     StartAt(firstSpecialOffer, remindAtOnce);
     EXPECT_EQ(session->Popups(), Names{"EnterSpecialLevel"});

@@ -1,6 +1,6 @@
 #include "stage/canvas_utilities.h"
 
-#include <algorithm>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -37,17 +37,18 @@ TEST(CanvasResolutionUpdater, OnlyATabletGetsMoreUnitsAsTheWindowChangesShape) {
         EXPECT_EQ(stage.canvas.ReferenceResolution(), reference);
     }
 
-    // Reshaped to and fro, the scale starts each time from the resolution that the canvas was made with.
+    // Reshaped to and fro, the scale starts each time from the resolution that the canvas was made with. A tablet's
+    // width holds the reference's, and a low window's height the design's.
     Stage stage({.size = {540, 960}});
     stage.canvas.Add<CanvasResolutionUpdater>(stage.canvas, stage.device);
-    for (const auto& [size, reference] : {std::pair(Vec2(1536, 2048), Vec2(1620, 2880)),
-                                          {{1080, 2520}, {1080, 1920}},
-                                          {{1200, 1600}, {1620, 2880}},
-                                          {{1400, 700}, {1080, 1920}}}) {
+    for (const auto& [size, reference, factor] : {std::tuple(Vec2(1536, 2048), Vec2(1620, 2880), 1536 / 1620.0f),
+                                                  {{1080, 2520}, {1080, 1920}, 1},
+                                                  {{1200, 1600}, {1620, 2880}, 1200 / 1620.0f},
+                                                  {{1400, 700}, {1080, 1920}, 700 / 1920.0f}}) {
         stage.display.Fit(size);
         stage.display.SetSafeInsets({0, 0}, {0, 40});
         EXPECT_EQ(stage.canvas.ReferenceResolution(), reference);
-        EXPECT_FLOAT_EQ(stage.canvas.ScaleFactor(), std::min(size.x / reference.x, size.y / reference.y));
+        EXPECT_FLOAT_EQ(stage.canvas.ScaleFactor(), factor);
     }
 }
 

@@ -3,9 +3,16 @@
 #include "api/device/feedback_service.h"
 #include "api/device/sound_service.h"
 #include "economy/view/tap_to_continue_button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/panel.h"
+#include "engine/scene/scene.h"
 
 namespace PL {
+namespace {
+
+constexpr float giftHeight = -160;
+
+}  // namespace
 
 void GiftScreenPresenter::Setup(GiftInfo gift, GiftsDistributionPopup& giftPopup) {
     giftToOpen = std::move(gift);
@@ -31,9 +38,13 @@ GiftsDistributionPopup::GiftsDistributionPopup(Node& parent, IGiftScreenPresente
       giftScreenPresenter(giftScreenPresenter),
       soundService(soundService),
       feedbackService(feedbackService),
-      giftContainer(Add<Widget>({.at = {0, -160}})),
+      giftContainer(Add<Widget>()),
       tapToContinueButton(Add<TapToContinueButton>("gift.continue")) {
     Add<Backdrop>().SetSiblingIndex(0);
+    // A tall screen lowers the box as a phone's shape has it, below the panel that it came from.
+    const auto place = [this] { giftContainer.SetAt({0, giftHeight * FindInParents<Canvas>()->Stretch()}); };
+    Listen(GetScene().display.resized, place);
+    place();
 }
 
 void GiftsDistributionPopup::OnEnable() {

@@ -110,9 +110,26 @@ std::vector<std::string> Canvas::OverflowingTexts() {
     });
 }
 
+float Canvas::GrowthFor(Vec2 box) const {
+    // Room above and below for the coin counter that shows over a dialog, and for a ribbon that stands out of its top.
+    constexpr Vec2 margins{80, 360};
+    const float across = size.x / referenceResolution.x;
+    const Vec2 room = (size - margins) / box;
+    return std::max(1.0f, std::min({across, room.x, room.y}));
+}
+
+float Canvas::Stretch() const {
+    const float taller = size.y / Theme::designSize.y;
+    const float narrower = Theme::designSize.x / size.x;
+    return std::max(1.0f, taller * std::min(narrower, 1.0f));
+}
+
 void Canvas::Fit() {
+    // The frame is never wider than 3:4, and the interface follows its width, its short side, as the reference sets
+    // it. Only where that would leave a layout fewer units than it was designed in does the frame's height rule.
     const Vec2 screen = GetScene().display.Size();
-    const float factor = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    const float factor =
+        std::min({screen.x / referenceResolution.x, screen.x / Theme::designSize.x, screen.y / Theme::designSize.y});
     SetAt(screen / 2.0f);
     scale = {factor, factor, 1};
     size = screen / factor;

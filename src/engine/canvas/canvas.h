@@ -26,8 +26,9 @@ enum class CanvasLayer {
     Debug,
 };
 
-/// The root of the interface. It covers the screen, scaled so that the reference size just fits: a taller or wider
-/// screen has more units along that side. Screen points are pixels from the bottom left.
+/// The root of the interface. It covers the screen, scaled so that the reference width fits across it, but never to
+/// fewer units either way than the design has: a taller screen has more units upwards, and one wider than the design
+/// as many more across as its height allows. Screen points are pixels from the bottom left.
 class Canvas final : public Widget {
 public:
     explicit Canvas(Node& parent);
@@ -39,6 +40,13 @@ public:
     void SetReferenceResolution(Vec2 value);
     /// Pixels to a design unit.
     float ScaleFactor() const { return scale.x; }
+    /// How much larger than its units a box that stands alone in the middle, such as a dialog, is best drawn. A frame
+    /// too low for the design has more units across than the reference: the box takes the share of the width that it
+    /// has in the reference, as far as the height leaves it room.
+    float GrowthFor(Vec2 box) const;
+    /// How much taller than the design's shape the canvas is, and never below 1: a screen that stands alone spreads
+    /// its rows apart by as much, to stand on a tall phone as it does on a phone of the design's shape.
+    float Stretch() const;
 
     /// Whether a press there is the interface's and not the world's.
     bool IsPointerOverUI(Vec2 point) const { return router.IsOverUI(point); }

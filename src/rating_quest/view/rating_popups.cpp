@@ -9,7 +9,9 @@
 #include "base/text.h"
 #include "economy/gifts/gift_animation.h"
 #include "economy/gifts/gift_settings.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
+#include "engine/scene/scene.h"
 #include "rating_quest/rating_constants.h"
 #include "rating_quest/rating_quest_installer.h"
 #include "ui/animations/view_animations.h"
@@ -339,6 +341,21 @@ UILeaderboardResultsPopup::UILeaderboardResultsPopup(Node& parent, const RatingQ
                                        .style = TextStyle::Light,
                                        .fontSize = 56});
     Listen(rewardView.onClaimReward, [this] { ClaimGift(); });
+    for (const auto& child : rewardContentContainer.Children()) {
+        if (auto* row = dynamic_cast<Widget*>(child.get())) {
+            rows.emplace_back(row, row->At().y);
+        }
+    }
+    rows.emplace_back(&tapToContinueButton, tapToContinueButton.At().y);
+    Listen(GetScene().display.resized, [this] { SpreadRows(); });
+    SpreadRows();
+}
+
+void UILeaderboardResultsPopup::SpreadRows() {
+    const float stretch = FindInParents<Canvas>()->Stretch();
+    for (const auto& [row, height] : rows) {
+        row->SetAt({row->At().x, height * stretch});
+    }
 }
 
 void UILeaderboardResultsPopup::Show() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/effects/particle_system.h"
 #include "rating_quest/view/gift_reward_view.h"
 #include "rating_quest/view/leaderboard_widget.h"
@@ -154,6 +157,8 @@ private:
     void Continue();
     void ShowGift();
     void ClaimGift();
+    /// Keeps the rows of the results as far apart, for the screen's height, as a phone's shape has them.
+    void SpreadRows();
 
     const RatingQuestViewServices services;
     const GiftSettingsProvider& gifts;
@@ -173,6 +178,8 @@ private:
     Label& levelsText;
     GiftRewardView& rewardView;
     Button& tapToContinueButton;
+    /// Each row with its height on a phone of the design's shape.
+    std::vector<std::pair<Widget*, float>> rows;
 };
 
 /// The two one-time bubbles of the quest's teaching during play.

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "api/puzzle/levels_controller.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/panel.h"
+#include "engine/scene/scene.h"
 #include "screens/finish/finish_view_animation.h"
 #include "screens/finish/goals_gift_follow_up.h"
 #include "screens/twinkles.h"
@@ -21,6 +23,7 @@ UIDefaultFinishView::UIDefaultFinishView(Node& parent, const Services& services)
     Listen(defaultClaimButton->clicked, [this] { OnDefaultClaimClick(); });
     Listen(goals.giftPopupProvider.showGift, [this] { goals.viewAnimation.PlayHideElementsAnimation(); });
     Listen(goals.giftPopupProvider.hideGift, [this] { OnHideGift(); });
+    Listen(GetScene().display.resized, [this] { ArrangeFor(isWithGoals); });
 }
 
 Widget& UIDefaultFinishView::AddLayout() {
@@ -57,15 +60,17 @@ Widget& UIDefaultFinishView::AddLayout() {
 }
 
 void UIDefaultFinishView::ArrangeFor(bool withGoals) {
-    // With the goals the coins make room for the panel between them and the title.
+    // With the goals the coins make room for the panel between them and the title. A tall screen spreads the rows.
+    isWithGoals = withGoals;
     const float coinsScale = withGoals ? 0.8f : 1;
-    lightSlot->SetAt({0, withGoals ? -170 : 60});
+    const float stretch = FindInParents<Canvas>()->Stretch();
+    lightSlot->SetAt({0, (withGoals ? -170 : 60) * stretch});
     lightSlot->scale = Vec3(coinsScale);
-    titleSlot->SetAt({0, withGoals ? 690 : 520});
-    rewardSlot->SetAt({0, withGoals ? -170 : 60});
+    titleSlot->SetAt({0, (withGoals ? 690 : 520) * stretch});
+    rewardSlot->SetAt({0, (withGoals ? -170 : 60) * stretch});
     rewardSlot->scale = Vec3(coinsScale);
-    buttonSlot->SetAt({0, withGoals ? -590 : -480});
-    goalsSlot->SetAt({0, 330});
+    buttonSlot->SetAt({0, (withGoals ? -590 : -480) * stretch});
+    goalsSlot->SetAt({0, 330 * stretch});
 }
 
 void UIDefaultFinishView::Enter() {

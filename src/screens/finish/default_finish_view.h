@@ -46,6 +46,7 @@ private:
     Widget* buttonSlot = nullptr;
     Widget* goalsSlot = nullptr;
     Button* defaultClaimButton = nullptr;
+    bool isWithGoals = false;
     const DailyGoalsFinishViews goals;
 };
 

@@ -7,7 +7,7 @@
 
 namespace PL {
 
-/// A speech bubble that points up or down at something and goes away by itself. It starts hidden.
+/// A speech bubble that points up, down or right at something and goes away by itself. It starts hidden.
 class UIBubbleHint final : public UIAnimationView {
 public:
     struct Props {
@@ -18,6 +18,8 @@ public:
         Anchors anchor;
         Vec2 pivot{0.5f};
         bool isUpArrow = false;
+        /// From its right edge at something beside it, rather than up or down.
+        bool pointsRight = false;
         /// From the middle of the bubble.
         float arrowOffset = 0;
     };
@@ -30,6 +32,7 @@ public:
     void ShowAnimated() override;
 
     bool isUpArrow;
+    bool pointsRight;
     float delayToHide = 5;
 
 protected:
@@ -39,6 +42,7 @@ private:
     Panel& bubble;
     Image& upArrow;
     Image& downArrow;
+    Image& rightArrow;
     Label& hintText;
     Tween autoHide;
 };

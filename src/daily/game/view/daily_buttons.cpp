@@ -21,6 +21,7 @@ namespace PL {
 namespace {
 
 constexpr Vec2 buttonSize{150, 144};
+constexpr Vec2 hintSize{460, 150};
 
 }  // namespace
 
@@ -40,7 +41,11 @@ UIEnterDailyGameButton::UIEnterDailyGameButton(Node& parent, const Props& place,
               .Add<UICountdownDateTimeText>(
                   Label::Props{.width = 160, .style = TextStyle::Light, .fontSize = 38, .wrap = false},
                   services.timeSource)),
-      bubble(Add<UIBubbleHint>({.name = "daily.hint", .at = {-220, 180}, .size = {600, 150}, .arrowOffset = 220})),
+      // Beside the button, in the row of controls: anywhere above it the board may stand.
+      bubble(Add<UIBubbleHint>({.name = "daily.hint",
+                                .at = {-buttonSize.x / 2 - hintSize.x / 2 - 40, 0},
+                                .size = hintSize,
+                                .pointsRight = true})),
       dailyButtonHints(Add<UIDailyButtonHints>(bubble, services.persistence)),
       idle(Add<UIIdleMotion>([this](bool moves) {
           if (shownPicture != nullptr && !pictureTween.IsPlaying()) {

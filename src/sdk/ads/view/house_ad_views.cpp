@@ -153,10 +153,11 @@ void FullscreenHouseAdView::Close() {
 BannerHouseAdView::BannerHouseAdView(Node& parent)
     : Widget(parent,
              {.name = "banner", .size = {0, Theme::bannerHeight}, .anchor = Anchor::alongBottom, .pivot = {0.5f, 0}}),
-      behind(Add<Backdrop>()) {
-    // A strip along the frame's foot, and no more.
-    behind.bleeds = false;
-    Add<Backdrop>(strip).bleeds = false;
+      behind(Add<Backdrop>()),
+      front(Add<Backdrop>(strip)) {
+    // A strip along the foot of the whole window, as wide as the scenery above it, but no higher than the frame's.
+    Listen(GetScene().display.resized, [this] { KeepToTheFoot(); });
+    KeepToTheFoot();
     auto& row = Add<StackLayout>({.spacing = 22});
     mark = &AddMark(row, {}, 30);
     text = &row.Add<Label>({.style = TextStyle::Light, .fontSize = 40, .color = Theme::lavender, .wrap = false});
@@ -168,6 +169,12 @@ void BannerHouseAdView::Show(int newSerial, Color background) {
     behind.color = background;
     Refresh();
     SetActive(true);
+}
+
+void BannerHouseAdView::KeepToTheFoot() {
+    for (Backdrop* backdrop : {&behind, &front}) {
+        backdrop->size.y = -backdrop->WindowMargins().y;
+    }
 }
 
 void BannerHouseAdView::Refresh() {

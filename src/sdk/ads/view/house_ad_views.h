@@ -40,10 +40,12 @@ public:
     void Show(int serial, Color background);
 
 private:
+    void KeepToTheFoot();
     void Refresh();
 
     int serial = 0;
     Backdrop& behind;
+    Backdrop& front;
     Label* mark = nullptr;
     Label* text = nullptr;
 };
