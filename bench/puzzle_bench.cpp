@@ -60,7 +60,7 @@ void SaveALevelInPlay(benchmark::State& state) {
     level.columns = level.initialData.columns;
     level.undoHistory.assign(12, {.fromIndex = 1, .toIndex = 4, .count = 2, .colorId = 7});
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ToJson(level));
+        benchmark::DoNotOptimize(ToSavedJson(level));
     }
 }
 BENCHMARK(SaveALevelInPlay)->Unit(benchmark::kMicrosecond);

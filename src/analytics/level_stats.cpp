@@ -28,7 +28,10 @@ int WholeSeconds(double seconds) {
 LevelStats::LevelStats(Scheduler& scheduler, PreferenceStore& store, double autoSavePeriod)
     : store(store),
       autoSavePeriod(autoSavePeriod),
-      everyFrame(scheduler.EveryFrame([this, &scheduler] { Update(scheduler.UnscaledDeltaTime()); })) {}
+      // A still board sleeps between frames, but not past the next save of the time.
+      everyFrame(scheduler.EveryFrame(
+          [this, &scheduler] { Update(scheduler.UnscaledDeltaTime()); },
+          [this] { return isOnLevel ? this->autoSavePeriod - autoSaveTime : Scheduler::never; })) {}
 
 void LevelStats::OnLevelEnter(ParameterText levelId, ParameterText position, ParameterText placement) {
     isOnLevel = true;

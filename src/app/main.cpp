@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include <CLI/App.hpp>
@@ -58,12 +59,17 @@ int Play(EngineOptions options, const std::string& url) {
                 game.engine.OpenLink(*link);
             }
         });
+        // The loop of a still game sleeps until the window has an event.
+        std::optional<InstanceLock::Watch> linkWatch(std::in_place, lock, &Window::Wake);
         // A data folder made anew after it was deleted is held as the old one was, so no second game takes it.
-        const Connection relock = game.engine.storeMadeAnew.Connect([&lock](const std::string&, const std::string&) {
-            if (!lock.Renew()) {
-                EngineLog::Warning("another process took the data folder that was made anew");
-            }
-        });
+        const Connection relock =
+            game.engine.storeMadeAnew.Connect([&lock, &linkWatch](const std::string&, const std::string&) {
+                linkWatch.reset();
+                if (!lock.Renew()) {
+                    EngineLog::Warning("another process took the data folder that was made anew");
+                }
+                linkWatch.emplace(lock, &Window::Wake);
+            });
         game.Run();
         if (!game.IsRestartRequested()) {
             return EXIT_SUCCESS;

@@ -36,6 +36,7 @@ int64_t Later(int64_t ticks, int64_t span) {
 
 struct Scheduler::Timer final : Detail::Slot {
     Callback callback;
+    std::function<double()> secondsUntilDue;
     Clock clock = Clock::Real;
     int64_t due = 0;
     long firstFrame = 0;
@@ -65,6 +66,7 @@ struct Scheduler::Threads {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Callback> posted;
+    Callback wake;
     std::deque<Callback> jobs;
     std::vector<std::thread> workers;
     size_t unfinished = 0;
@@ -145,9 +147,10 @@ Connection Scheduler::After(double seconds, Callback callback, Clock clock) {
     return Connection(timer);
 }
 
-Connection Scheduler::EveryFrame(Callback callback) {
+Connection Scheduler::EveryFrame(Callback callback, std::function<double()> secondsUntilDue) {
     Connection connection = After(0, std::move(callback), Clock::Real);
     timers.back()->repeats = true;
+    timers.back()->secondsUntilDue = std::move(secondsUntilDue);
     return connection;
 }
 
@@ -160,6 +163,14 @@ Connection Scheduler::AtEndOfFrame(Callback callback) {
 void Scheduler::Post(Callback callback) {
     const std::lock_guard lock(threads->mutex);
     threads->posted.push_back(std::move(callback));
+    if (threads->posted.size() == 1 && threads->wake) {
+        threads->wake();
+    }
+}
+
+void Scheduler::SetWake(Callback wake) {
+    const std::lock_guard lock(threads->mutex);
+    threads->wake = std::move(wake);
 }
 
 void Scheduler::StartWork(Callback work) {
@@ -200,6 +211,36 @@ void Scheduler::Report(const std::exception_ptr& error) noexcept {
 
 void Scheduler::Play(std::shared_ptr<Detail::Animation> animation) {
     tweens.push_back(std::move(animation));
+}
+
+double Scheduler::SecondsUntilDue() const {
+    {
+        const std::lock_guard lock(threads->mutex);
+        if (!threads->posted.empty()) {
+            return 0;
+        }
+    }
+    const auto connected = [](const auto& timer) { return timer->connected; };
+    if (std::ranges::any_of(endOfFrame, connected)) {
+        return 0;
+    }
+    double soonest = never;
+    for (const auto& timer : timers) {
+        if (!timer->connected) {
+            continue;
+        }
+        if (timer->repeats) {
+            soonest = std::min(soonest, timer->secondsUntilDue ? std::max(timer->secondsUntilDue(), 0.0) : never);
+            continue;
+        }
+        const double left = std::max(ToSeconds(timer->due - NowTicks(timer->clock) - timerTolerance), 0.0);
+        if (timer->clock != Clock::Scaled) {
+            soonest = std::min(soonest, left);
+        } else if (timeScale > 0) {
+            soonest = std::min(soonest, left / timeScale);
+        }
+    }
+    return soonest;
 }
 
 void Scheduler::RunPosted() {

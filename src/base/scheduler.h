@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -59,11 +60,15 @@ public:
 
     /// Calls back once, in a later frame even when `seconds` is 0.
     Connection After(double seconds, Callback callback, Clock clock = Clock::Scaled);
-    Connection EveryFrame(Callback callback);
+    /// `secondsUntilDue`, for a callback that polls for something that comes only now and then, such as the end of a
+    /// cooldown, tells on the unscaled clock how long until it next does, so that a dozing loop wakes for it.
+    Connection EveryFrame(Callback callback, std::function<double()> secondsUntilDue = nullptr);
     Connection AtEndOfFrame(Callback callback);
 
     /// Queues a call for the start of the next frame. This alone may be called from any thread.
     void Post(Callback callback);
+    /// Called by the first `Post` after the queue ran, on the thread that posts, to wake a loop that sleeps.
+    void SetWake(Callback wake);
     /// Runs `work`, which must not throw, on a worker thread. Work that is still queued at the end is finished first.
     void StartWork(Callback work);
     /// Blocks until the workers are idle.
@@ -85,6 +90,12 @@ public:
     void Report(const std::exception_ptr& error) noexcept override;
 
     void Play(std::shared_ptr<Detail::Animation> animation);
+    bool IsAnimating() const { return !tweens.empty(); }
+    /// How long frames may stop before one has something to do: until the first timer is due, or a frame callback
+    /// that polls says it has something, in frame time. 0 while something is posted; infinite with nothing ahead.
+    /// Tweens count for nothing here (`IsAnimating`).
+    double SecondsUntilDue() const;
+    static constexpr double never = std::numeric_limits<double>::infinity();
 
     Event<const std::exception_ptr&> errorCaught;
     double timeScale = 1;

@@ -14,15 +14,14 @@
 namespace PL {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 /// After a stall, animations go on from where they were instead of jumping ahead.
 constexpr double longestFrame = 0.1;
 
-// On a still screen, waking up costs far more than the frame that follows. So the loop then wakes only
-// for input or after a doze, and runs the frames it missed in a row; the game sees the same frames as ever.
+// On a still screen, waking up costs far more than the frame that follows. So the loop then sleeps until input comes or
+// something is due, and runs the frames it missed in a row on waking; the game sees the same frames as ever.
 constexpr int framesUntilDozing = 30;
-constexpr double dozeSeconds = 5.0 / 60;
+/// While a tween plays, which may change what is drawn in any frame though the last ones did not.
+constexpr double dozeWhileAnimating = 5.0 / 60;
 
 /// Unlike the steady clock this one goes on while the machine sleeps, which is time away from the game like any other.
 double SecondsSinceBoot() {
@@ -31,9 +30,13 @@ double SecondsSinceBoot() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-int FramesIn(double seconds, int rate) {
-    return std::max(static_cast<int>(std::lround(std::min(seconds, longestFrame) * rate)), 1);
-}
+/// The system's clocks and the window's events.
+class SystemWaits final : public LoopWaits {
+public:
+    double Now() override { return SecondsSinceBoot(); }
+    void SleepUntil(double time) override { std::this_thread::sleep_for(std::chrono::duration<double>(time - Now())); }
+    void WaitForEvent(double seconds) override { Window::WaitForEvent(seconds); }
+};
 
 PreferenceStore OpenStore(const std::string& dataDirectory) {
     return dataDirectory.empty() ? PreferenceStore() : PreferenceStore(dataDirectory + "/prefs.db");
@@ -99,6 +102,8 @@ Engine::Engine(EngineOptions engineOptions)
         // and the first frame then waits once for all of it to survive a power cut too.
         store.PutOffDiskWaits();
         OpenWindow();
+        // What a worker hands to the main thread would otherwise wait for the next input or timer.
+        scheduler.SetWake(&Window::Wake);
     }
 }
 
@@ -121,32 +126,57 @@ void Engine::Step(double seconds) {
 }
 
 void Engine::Run() {
-    double lastTurn = SecondsSinceBoot();
-    auto nextTurn = SteadyClock::now();
-    for (bool dozed = false; !quit;) {
-        const double now = SecondsSinceBoot();
+    SystemWaits waits;
+    Run(waits);
+}
+
+void Engine::Run(LoopWaits& waits) {
+    double lastTurn = waits.Now();
+    double nextTurn = lastTurn;
+    for (double doze = 0; !quit;) {
+        const double now = waits.Now();
         const double elapsed = now - std::exchange(lastTurn, now);
         const int rate = std::max(display.targetFrameRate, 1);
-        RunTurn(elapsed, dozed ? FramesIn(elapsed, rate) : 1);
+        RunTurn(elapsed, doze, rate);
         // Whoever read the file may have gone on without it; the game can't.
         if (files.IsDamaged()) {
             Quit();
         }
 
-        dozed = paused || stillFrames == framesUntilDozing;
-        if (!dozed) {
-            nextTurn =
-                std::max(nextTurn + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate, SteadyClock::now());
-            std::this_thread::sleep_until(nextTurn);
-        } else if (!quit) {
-            Window::WaitForEvent(dozeSeconds);
-            nextTurn = SteadyClock::now();
+        if (quit) {
+            break;
+        }
+        doze = DozeFor(rate);
+        if (doze == 0) {
+            nextTurn = std::max(nextTurn + 1.0 / rate, waits.Now());
+            waits.SleepUntil(nextTurn);
+        } else {
+            waits.WaitForEvent(doze);
+            nextTurn = waits.Now();
         }
     }
 }
 
-void Engine::RunTurn(double elapsed, int frames) {
-    const double counted = paused ? 0 : std::min(elapsed, longestFrame);
+double Engine::DozeFor(int rate) const {
+    if (paused) {
+        return Scheduler::never;
+    }
+    if (stillFrames < framesUntilDozing) {
+        return 0;
+    }
+    const double due =
+        std::min(scheduler.SecondsUntilDue(), scheduler.IsAnimating() ? dozeWhileAnimating : Scheduler::never);
+    // In whole frames, so that those run on waking are as long as any; for one frame or less it stays awake.
+    const double frames = std::ceil(due * rate - 1e-6);
+    return frames > 1 ? frames / rate : 0;
+}
+
+void Engine::RunTurn(double elapsed, double doze, int rate) {
+    // The frames that a doze left out are run now, up to as long as it was meant to last. Time beyond that, as beyond
+    // a frame's own stall, passes as in a pause. A doze longer than a second, with nothing due in it, is made up by
+    // longer frames, so that a press after it is not held up.
+    const double counted = paused ? 0 : std::min(elapsed, doze + longestFrame);
+    const int frames = doze > 0 ? std::clamp(static_cast<int>(std::lround(counted * rate)), 1, rate) : 1;
     Skip(elapsed - counted);
     for (int frame = 1; frame < frames && !paused; ++frame) {
         scene.Step(counted / frames);

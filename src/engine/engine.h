@@ -49,6 +49,18 @@ struct EngineOptions {
     std::vector<std::string> headlessLanguages = Device().languages;
 };
 
+/// What the loop asks of the system between its turns; a test may stand in with a clock of its own.
+class LoopWaits {
+public:
+    virtual ~LoopWaits() = default;
+
+    /// Seconds, on a clock that goes on while the machine sleeps.
+    virtual double Now() = 0;
+    virtual void SleepUntil(double time) = 0;
+    /// Until input, a worker's result or a link wakes the game, or `seconds` have passed (`Scheduler::never`: no time).
+    virtual void WaitForEvent(double seconds) = 0;
+};
+
 /// The platform as the game sees it: its services in dependency order, what the device does to
 /// the game, and the frame loop. Whatever uses it must be gone before it is.
 class Engine {
@@ -61,8 +73,11 @@ public:
 
     /// Runs one frame, and shows it if there is a window. While paused, only real time passes.
     void Step(double seconds = 1.0 / 60);
-    /// Runs frames in the window, in real time, until the game quits or a shipped file is found damaged.
+    /// Runs frames in the window, in real time, until the game quits or a shipped file is found damaged. A still game
+    /// sleeps until input comes or something is due, and runs the frames it missed on waking.
     void Run();
+    /// The same, on the waits given.
+    void Run(LoopWaits& waits);
     /// Lets time pass without frames.
     void Skip(double seconds);
 
@@ -135,7 +150,9 @@ public:
 
 private:
     void OpenWindow();
-    void RunTurn(double elapsed, int frames);
+    /// How long the loop may sleep now, in whole frames; 0 to stay awake.
+    double DozeFor(int rate) const;
+    void RunTurn(double elapsed, double doze, int rate);
     void Show();
     void UpdateDevice();
 

@@ -77,6 +77,11 @@ void StarsForRewardService::Update(float /*deltaTime*/) {
     }
 }
 
+double StarsForRewardService::SecondsUntilDue() const {
+    const auto end = CooldownEndTime();
+    return end ? (*end - timeSource.Now()).TotalSeconds() : Scheduler::never;
+}
+
 void StarsForRewardService::StartCooldown(DateTime startTime) {
     if (!IsInCooldown()) {
         updates.RegisterUpdatable(*this);

@@ -36,6 +36,7 @@ public:
     /// Resumes a rest that began in an earlier run, or forgets one that is over.
     void Initialize();
     void Update(float deltaTime) override;
+    double SecondsUntilDue() const override;
 
     Event<> starsAmountChanged;
     Event<> cooldownStarted;

@@ -130,6 +130,16 @@ TEST_F(LevelAnalytics, APauseEndsTheStretchButNotTheLevel) {
             "level_stats level_id=level position=12 time_spent=10 hints_used=0 placement=main moves_count=0 fps=0"}));
 }
 
+TEST_F(LevelAnalytics, AStillGameWakesForEachSaveOfTheLevelsTime) {
+    EXPECT_DOUBLE_EQ(scheduler.SecondsUntilDue(), 1);
+    Play(0.75);
+    EXPECT_DOUBLE_EQ(scheduler.SecondsUntilDue(), 0.25);
+    Play(0.25);
+    EXPECT_DOUBLE_EQ(scheduler.SecondsUntilDue(), 1);
+    // Saved in the frame that ends the second, before that frame is counted.
+    EXPECT_EQ(store.GetFloat("level_stats_level_time"), 31.0f / 32);
+}
+
 TEST_F(LevelAnalytics, ThePlainStatsTrackerReportsARestartWithoutTheGamesFigures) {
     LevelStatsTracker plain(analytics->levelStats, analytics->tracker);
     play->TrackHintUse(HintTypes::undo);

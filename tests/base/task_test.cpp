@@ -1,5 +1,6 @@
 #include "base/task.h"
 
+#include <atomic>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,47 @@ TEST_F(Tasks, WorkRunsElsewhereAndAnswersOnTheMainThread) {
     EXPECT_NE(where.Result(), std::this_thread::get_id());
     EXPECT_THROW(failing.Result(), std::runtime_error);
     EXPECT_EQ(notes, "<~");
+}
+
+TEST_F(Tasks, ADozeLastsUntilTheFirstTimerOrPollerIsDue) {
+    EXPECT_EQ(scheduler.SecondsUntilDue(), Scheduler::never);
+    double cooldown = 9;
+    const Connection everyFrame = scheduler.EveryFrame([] {});
+    const Connection poller = scheduler.EveryFrame([] {}, [&] { return cooldown; });
+    EXPECT_EQ(scheduler.SecondsUntilDue(), 9);
+    scheduler.timeScale = 0.5;
+    const Task<> scaled = scope.Delay(2);
+    const Task<> real = scope.Delay(5, Clock::Real);
+    EXPECT_NEAR(scheduler.SecondsUntilDue(), 4, 1e-5);
+    scheduler.RunFor(3);
+    EXPECT_NEAR(scheduler.SecondsUntilDue(), 1, 1e-5);
+    scheduler.timeScale = 0;
+    EXPECT_NEAR(scheduler.SecondsUntilDue(), 2, 1e-5);
+    cooldown = -1;
+    EXPECT_EQ(scheduler.SecondsUntilDue(), 0);
+    cooldown = Scheduler::never;
+    scheduler.Post([] {});
+    EXPECT_EQ(scheduler.SecondsUntilDue(), 0);
+    scheduler.Step();
+    EXPECT_NEAR(scheduler.SecondsUntilDue(), 2 - 1.0 / 60, 1e-5);
+    // A tween is for the loop to look at apart.
+    EXPECT_FALSE(scheduler.IsAnimating());
+}
+
+TEST_F(Tasks, WhatAWorkerPostsWakesTheLoopOnceForEachBatch) {
+    std::atomic<int> wakes = 0;
+    scheduler.SetWake([&] { ++wakes; });
+    std::thread([&] {
+        scheduler.Post([] {});
+        scheduler.Post([] {});
+    }).join();
+    EXPECT_EQ(wakes, 1);
+    scheduler.Step();
+    const Task<> work = scope.OnWorker([] {});
+    scheduler.FinishWork();
+    EXPECT_EQ(wakes, 2);
+    scheduler.Step();
+    EXPECT_TRUE(work.IsDone());
 }
 
 TEST_F(Tasks, HandlesAndGuardedCallbacksEndWithTheScope) {

@@ -1,5 +1,8 @@
 #include "engine/platform/instance_lock.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -29,6 +32,34 @@ TEST(InstanceLock, SecondStartHandsItsLinkToTheFirst) {
         EXPECT_EQ(std::filesystem::status(folder + "/instance.socket").permissions() & ~perms::owner_all, perms::none);
     }
     EXPECT_TRUE(InstanceLock(folder).IsFirst());
+}
+
+TEST(InstanceLock, AWatchWakesTheGameForEachLinkThatComes) {
+    const TempFolder folder;
+    const InstanceLock first(folder.path);
+    const InstanceLock second(folder.path);
+    std::mutex mutex;
+    std::condition_variable woken;
+    int wakes = 0;
+    {
+        const InstanceLock::Watch watch(first, [&] {
+            const std::lock_guard lock(mutex);
+            ++wakes;
+            woken.notify_all();
+        });
+        for (const char* link : {"ringlet://one", "ringlet://two"}) {
+            ASSERT_TRUE(second.Send(link));
+            std::unique_lock lock(mutex);
+            ASSERT_TRUE(woken.wait_for(lock, std::chrono::seconds(30), [&] { return wakes > 0; }));
+            lock.unlock();
+            EXPECT_EQ(first.Receive(), link);
+            lock.lock();
+            wakes = 0;
+        }
+    }
+    // Once the watch is gone, nothing wakes for a link, which waits to be received all the same.
+    ASSERT_TRUE(second.Send("ringlet://three"));
+    EXPECT_EQ(first.Receive(), "ringlet://three");
 }
 
 TEST(InstanceLock, ALinkTooLongToHandOverIsRefusedOnBothSides) {

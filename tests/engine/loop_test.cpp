@@ -137,6 +137,104 @@ TEST_F(LoopTest, AMinimisedWindowPausesTheGameWithinALossOfFocus) {
     EXPECT_FALSE(pausedWithFocus);
 }
 
+/// A clock that moves only as the loop waits, and that notes how long it was asked to doze each time.
+class VirtualWaits final : public LoopWaits {
+public:
+    double Now() override { return now; }
+    void SleepUntil(double time) override { now = std::max(now, time); }
+    void WaitForEvent(double seconds) override {
+        dozes.push_back(seconds);
+        now += during ? during(seconds) : seconds;
+    }
+
+    double now = 0;
+    std::vector<double> dozes;
+    /// What happens in a doze; gives how long it lasted.
+    std::function<double(double seconds)> during;
+};
+
+TEST_F(LoopTest, AStillGameSleepsUntilItsNextTimerAndRunsTheFramesItMissed) {
+    std::vector<long> ticks;
+    std::function<void()> tick = [&] {
+        ticks.push_back(stage.scheduler.FrameCount());
+        stage.World().After(1, tick, Clock::Unscaled);
+    };
+    stage.World().After(1, tick, Clock::Unscaled);
+    stage.Overlay().Add<Sprite>({.image = "ui/coin", .at = {100, 100, 0}});
+    VirtualWaits waits;
+    stage.World().Listen(stage.polled, [&] {
+        if (waits.now >= 10) {
+            stage.Quit();
+        }
+    });
+    stage.Run(waits);
+
+    // Half a second awake, then a doze up to each tick, in which nothing changed on screen.
+    EXPECT_EQ(waits.dozes.size(), 10);
+    EXPECT_DOUBLE_EQ(waits.dozes.front(), 0.5);
+    EXPECT_TRUE(std::ranges::all_of(waits.dozes, [](double doze) { return doze <= 1; }));
+    EXPECT_EQ(stage.FramesSent(), 1);
+    // Yet every frame of 1/60 s was run, and each tick came 60 frames after the one before, as in a game that moves.
+    EXPECT_EQ(stage.scheduler.FrameCount(), 600);
+    ASSERT_EQ(ticks.size(), 9);
+    for (size_t i = 1; i < ticks.size(); ++i) {
+        EXPECT_EQ(ticks[i] - ticks[i - 1], 60);
+    }
+}
+
+TEST_F(LoopTest, WithNothingDueAPressEndsTheDozeAfterItsFrames) {
+    long framesAtPress = 0;
+    stage.World().Listen(stage.input.pointerChanged,
+                         [&](const PointerEvent&) { framesAtPress = stage.scheduler.FrameCount(); });
+    VirtualWaits waits;
+    waits.during = [&](double) {
+        if (waits.dozes.size() == 2) {
+            stage.Quit();
+            return 0.0;
+        }
+        SDL_Event press{.type = SDL_MOUSEBUTTONDOWN};
+        press.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 5, .y = 5};
+        EXPECT_EQ(SDL_PushEvent(&press), 1);
+        return 0.25;
+    };
+    stage.Run(waits);
+    EXPECT_EQ(waits.dozes, (std::vector<double>{Scheduler::never, Scheduler::never}));
+    // Awake for the first half second, then the quarter second of the doze ending with the press, and awake for half a
+    // second from the frame after it, when the input settles.
+    EXPECT_EQ(framesAtPress, 31 + 15);
+    EXPECT_EQ(stage.scheduler.FrameCount(), 31 + 15 + 1 + 30);
+}
+
+TEST_F(LoopTest, ATweenThatPlaysUnseenIsLookedAtAFewTimesASecondAsEver) {
+    const Tween wait = stage.World().DelayedCall(60, [] {});
+    VirtualWaits waits;
+    waits.during = [&](double seconds) {
+        if (waits.dozes.size() == 3) {
+            stage.Quit();
+        }
+        return seconds;
+    };
+    stage.Run(waits);
+    EXPECT_EQ(waits.dozes, (std::vector<double>(3, 5.0 / 60)));
+}
+
+TEST_F(LoopTest, APausedGameRunsNoFramesAndWaitsForTheWindowAlone) {
+    stage.SetPaused(true);
+    VirtualWaits waits;
+    waits.during = [&](double) {
+        stage.Quit();
+        return 1.0;
+    };
+    stage.Run(waits);
+    EXPECT_EQ(waits.dozes, std::vector<double>{Scheduler::never});
+    EXPECT_EQ(stage.scheduler.FrameCount(), 0);
+
+    // What a worker posts reaches the window's queue, which ends such a wait.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::thread([&] { stage.scheduler.Post([] {}); }).join();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT), 1);
+}
+
 TEST_F(LoopTest, ACopiedTextReachesTheDesktopAndASafeLinkItsBrowser) {
     stage.CopyToClipboard("ticket 7");
     const std::unique_ptr<char, decltype(&SDL_free)> copied(SDL_GetClipboardText(), SDL_free);

@@ -165,6 +165,32 @@ TEST(SavedLevelJson, KeepsItsNamesAndOrder) {
     EXPECT_EQ(FromJson<Column>(R"({"lockByColor":0})").lockByColor, 0);
 }
 
+TEST(SavedLevelJson, IsWrittenStraightAsTheRecordWouldBe) {
+    using Change = void (*)(LevelState&);
+    const Change changes[] = {
+        [](LevelState&) {},
+        [](LevelState& s) { s.columns.reset(), s.undoHistory.clear(); },
+        [](LevelState& s) { s.initialData = {}; },
+        [](LevelState& s) { s.initialData.hash = "a \"quoted\" \\ back\tslash \x01 and \xc3\xa9 and \xff"; },
+        [](LevelState& s) { s.initialData.hash.clear(); },
+        [](LevelState& s) { s.columns->at(0).hiddenItemIndexes = std::vector<int>{}; },
+        [](LevelState& s) { s.columns->at(1).hiddenItemIndexes = {{0, 2, 5}}; },
+        [](LevelState& s) { s.initialData.columns[0].lockByColor = 3, s.columns->at(2).lockByColor = 0; },
+        [](LevelState& s) { s.columns->back().receiveOnly = s.columns->front().isLockedByNeighbors = true; },
+        [](LevelState& s) { s.initialData.firstMovesHint = {{1, 2}, {-3, 2'147'483'647}}; },
+        [](LevelState& s) { s.initialData.difficultyCategory = -2'147'483'647 - 1; },
+        [](LevelState& s) { s.initialData.levelDisplayType = LevelDisplayType::Question; },
+        [](LevelState& s) { s.initialData.columnSolveMethod = ColumnSolveMethod{7}; },
+        [](LevelState& s) { s.undoHistory.assign(30, {.fromIndex = 1, .toIndex = 12, .count = 3, .colorId = 11}); },
+        [](LevelState& s) { s.columns->at(1).items.clear(), s.columns->emplace_back(); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        LevelState state = PlayedState();
+        changes[i](state);
+        EXPECT_EQ(ToSavedJson(state), ToJson(state)) << i;
+    }
+}
+
 TEST(RemoteLevels, GiveTheFirstPlayableEntryOfAPosition) {
     const auto remote = FromJson<RemoteLevelsData>(R"({"Levels":[
         {"Mode":1,"Position":4},

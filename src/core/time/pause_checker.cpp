@@ -10,7 +10,14 @@ namespace PL {
 PauseChecker::PauseChecker(Scheduler& scheduler, const ITimeSource& timeSource, const Event<bool>& pauseChanged,
                            const Event<bool>& focusChanged)
     : timeSource(timeSource), scope(scheduler) {
-    scope.Keep(scheduler.EveryFrame([this] { pass.Raise(scope.scheduler.DeltaTime()); }));
+    scope.Keep(scheduler.EveryFrame([this] { pass.Raise(scope.scheduler.DeltaTime()); },
+                                    [this] {
+                                        double soonest = Scheduler::never;
+                                        for (const Registration& entry : registrations) {
+                                            soonest = std::min(soonest, entry.updatable->SecondsUntilDue());
+                                        }
+                                        return soonest;
+                                    }));
     scope.Listen(pauseChanged, [this](bool paused) { OnPauseChanged(paused); });
     scope.Listen(focusChanged, [this](bool focused) { OnFocusChanged(focused); });
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/scheduler.h"
 #include "base/scope.h"
 
 namespace PL {
@@ -14,6 +15,8 @@ public:
     virtual ~IUpdatable() = default;
 
     virtual void Update(float deltaTime) = 0;
+    /// How long until an update has something to do, so that a still game may sleep until then.
+    virtual double SecondsUntilDue() const { return Scheduler::never; }
 };
 
 /// A call in every frame for services that are not nodes. An updatable must be unregistered before it dies.

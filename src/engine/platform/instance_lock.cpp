@@ -2,13 +2,17 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -158,6 +162,42 @@ std::optional<std::string> InstanceLock::Receive() const {
         return std::nullopt;
     }
     return size < 0 ? std::nullopt : std::optional(std::string(buffer.data(), static_cast<size_t>(size)));
+}
+
+InstanceLock::Watch::Watch(const InstanceLock& lock, std::function<void()> wake)
+    : wake(std::move(wake)),
+      stop(Checked(eventfd(0, EFD_CLOEXEC), lock.dataDirectory)),
+      thread(&Watch::Run, this, lock.channel.number) {}
+
+InstanceLock::Watch::~Watch() {
+    const uint64_t one = 1;
+    std::ignore = write(stop.number, &one, sizeof one);
+    thread.join();
+}
+
+void InstanceLock::Watch::Run(int channel) const {
+    std::array<pollfd, 2> watched{pollfd{.fd = stop.number, .events = POLLIN}, pollfd{.fd = channel, .events = POLLIN}};
+    while (true) {
+        watched[0].revents = watched[1].revents = 0;
+        if (poll(watched.data(), watched.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (watched[0].revents != 0 || (watched[1].revents & (POLLERR | POLLNVAL)) != 0) {
+            return;
+        }
+        if (watched[1].revents != 0) {
+            wake();
+            // The link stays until the loop's next turn takes it: till then, only now and then a wake more.
+            pollfd stopOnly = watched[0];
+            std::ignore = poll(&stopOnly, 1, 20);
+            if (stopOnly.revents != 0) {
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace PL

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace PL {
 
@@ -23,6 +25,9 @@ public:
     bool Send(std::string_view link) const;
     /// The next link that a later process has sent. Never blocks. One that is too long is dropped whole.
     std::optional<std::string> Receive() const;
+    /// What wakes a sleeping loop for a link: `wake` is called when one waits to be received, until this dies.
+    /// Give it again after `Renew`.
+    class Watch;
     /// Takes the folder that stands at the path now, once the one that was taken has been deleted and made again, so
     /// that no later process takes the new one. False if one has taken it already. Throws as the constructor does.
     bool Renew();
@@ -47,6 +52,21 @@ private:
     /// Negative where another process of this user holds the path.
     Descriptor path;
     bool isFirst;
+};
+
+class InstanceLock::Watch {
+public:
+    Watch(const InstanceLock& lock, std::function<void()> wake);
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    ~Watch();
+
+private:
+    void Run(int channel) const;
+
+    std::function<void()> wake;
+    Descriptor stop;
+    std::thread thread;
 };
 
 }  // namespace PL

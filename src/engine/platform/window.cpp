@@ -242,7 +242,18 @@ void Window::PollEvents(Input& input) {
 }
 
 void Window::WaitForEvent(double seconds) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    // Rounded up, since a wake a little early would find the timer not yet due and sleep once more for nothing.
+    constexpr double longest = 24 * 60 * 60;
+    if (seconds > longest) {
+        SDL_WaitEvent(nullptr);
+    } else {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    }
+}
+
+void Window::Wake() {
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
 }
 
 void Window::Present() {

@@ -54,6 +54,8 @@ public:
     void PollEvents(Input& input);
     /// Sleeps until there is something to poll, or for that long.
     static void WaitForEvent(double seconds);
+    /// Ends a `WaitForEvent`, from any thread.
+    static void Wake();
     void Present();
 
     Event<bool> focusChanged;

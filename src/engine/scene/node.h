@@ -145,10 +145,11 @@ protected:
     virtual void OnEnable() {}
     /// Once, after the node was first enabled.
     virtual void OnStart() {}
-    /// Every frame, after the timers, the tweens and the input.
-    virtual void OnUpdate() {}
-    /// After every node's `OnUpdate`: for what follows or arranges others.
-    virtual void OnLateUpdate() {}
+    /// Every frame, after the timers, the tweens and the input. A class that leaves it out costs no call after the
+    /// first, which a still game makes for every node it catches up on: so an override never calls this one.
+    virtual void OnUpdate() { updatesNothing = true; }
+    /// After every node's `OnUpdate`: for what follows or arranges others. Likewise.
+    virtual void OnLateUpdate() { lateUpdatesNothing = true; }
     virtual void OnDisable() {}
     /// The whole tree is still there, disabled. Afterwards the node's tasks, tweens and handles end.
     virtual void OnDestroy() {}
@@ -180,6 +181,8 @@ private:
     bool built = false;
     bool enabled = false;
     bool started = false;
+    bool updatesNothing = false;
+    bool lateUpdatesNothing = false;
     bool dying = false;
     bool destroyed = false;
 };

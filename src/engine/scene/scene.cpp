@@ -52,9 +52,9 @@ void Scene::Step(double seconds) {
     StartNewNodes();
     scheduler.Guard([this] { input.BeginFrame(); });
     StartNewNodes();
-    CallStarted(&Node::OnUpdate);
+    CallStarted(&Node::OnUpdate, &Node::updatesNothing);
     StartNewNodes();
-    CallStarted(&Node::OnLateUpdate);
+    CallStarted(&Node::OnLateUpdate, &Node::lateUpdatesNothing);
     scheduler.EndFrame();
     DestroyDoomed();
     StartNewNodes();
@@ -130,11 +130,17 @@ void Scene::StartNewNodes() {
     hasNewNodes = false;
 }
 
-void Scene::CallStarted(void (Node::*callback)()) {
+void Scene::CallStarted(void (Node::*callback)(), bool Node::* needless) {
+    // As `Guard` does for each, with one sink for all.
+    const ErrorSinkScope sink(scheduler);
     for (size_t slot = 0, count = enabledNodes.size(); slot < count; ++slot) {
         Node* node = enabledNodes[slot];
-        if (node != nullptr && node->started) {
-            scheduler.Guard([&] { (node->*callback)(); });
+        if (node != nullptr && node->started && !(node->*needless)) {
+            try {
+                (node->*callback)();
+            } catch (...) {
+                scheduler.Report(std::current_exception());
+            }
         }
     }
 }

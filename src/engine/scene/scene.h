@@ -62,7 +62,8 @@ private:
     void Enlist(Node& node);
     void Delist(const Node& node);
     void StartNewNodes();
-    void CallStarted(void (Node::*callback)());
+    /// Calls `callback` on every started node whose class has one, which `needless` tells after the first call.
+    void CallStarted(void (Node::*callback)(), bool Node::* needless);
     void DestroyDoomed();
     void DrawWorld(const Camera& camera, DrawList& list);
     void DrawTree(Node& node, Painter& painter, Layer inherited, Layer wanted);

@@ -98,10 +98,14 @@ const char* Objection(const WebRequest& request) {
 /// One request on its own thread. Destroying it aborts the request.
 class Transfer {
 public:
-    explicit Transfer(WebRequest request) : request(std::move(request)) {
+    Transfer(WebRequest request, Scheduler& scheduler) : request(std::move(request)) {
         std::packaged_task<WebResponse(std::stop_token)> job([this](const auto& stop) { return Perform(stop); });
         response = job.get_future();
-        thread = std::jthread(std::move(job));
+        // Once the response is there, a loop that sleeps wakes to take it.
+        thread = std::jthread([job = std::move(job), &scheduler](const std::stop_token& stop) mutable {
+            job(stop);
+            scheduler.Post([] {});
+        });
     }
 
     std::shared_future<WebResponse> response;
@@ -204,7 +208,7 @@ Task<WebResponse> Http::Send(WebRequest request) {
         co_await scope.NextFrame();
         co_return WebResponse{.error = objection};
     }
-    const Transfer transfer(std::move(request));
+    const Transfer transfer(std::move(request), scope.scheduler);
     const auto response = transfer.response;
     if (scope.scheduler.waitsForWorkers) {
         // A virtual clock would race past any real server. A prompt one gets to answer by the next frame.

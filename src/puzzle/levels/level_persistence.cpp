@@ -21,7 +21,7 @@ void DefaultLevelPersistence::SaveLevelState(const LevelState& state) {
     // the board comes back whole.
     const auto transaction = persistence.BeginTransaction(PreferenceStore::Survives::Kill);
     try {
-        persistence.Save(key, ToJson(state));
+        persistence.Save(key, ToSavedJson(state));
     } catch (const std::exception&) {
         // The last good save stays, so a later start resumes a few moves back.
         errors.Report(std::current_exception());

@@ -102,4 +102,7 @@ struct LevelState {
     void MapJson(JsonFields& f);
 };
 
+/// The text of `ToJson`, written straight from the record, since the board saves it after every move.
+std::string ToSavedJson(const LevelState& state);
+
 }  // namespace PL
