@@ -55,7 +55,8 @@ int Play(EngineOptions options, const std::string& url) {
     for (std::string launchUrl = url;; launchUrl.clear()) {
         Game game(options, launchUrl);
         const Connection linkPoll = game.engine.polled.Connect([&] {
-            if (const auto link = lock.Receive()) {
+            // All that came since the last frame, so that a flood of later starts never finds the queue full.
+            while (const auto link = lock.Receive()) {
                 game.engine.OpenLink(*link);
             }
         });

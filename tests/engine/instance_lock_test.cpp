@@ -1,10 +1,13 @@
 #include "engine/platform/instance_lock.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -60,6 +63,36 @@ TEST(InstanceLock, AWatchWakesTheGameForEachLinkThatComes) {
     // Once the watch is gone, nothing wakes for a link, which waits to be received all the same.
     ASSERT_TRUE(second.Send("ringlet://three"));
     EXPECT_EQ(first.Receive(), "ringlet://three");
+}
+
+TEST(InstanceLock, AFloodOfLaterStartsWaitsForRoomRatherThanTakingTheGameForHung) {
+    const TempFolder folder;
+    const InstanceLock first(folder.path);
+    constexpr int links = 2000;
+    std::atomic<int> tried = 0;
+    std::atomic<int> refused = 0;
+    std::thread starts([&] {
+        const InstanceLock second(folder.path);
+        for (int i = 0; i < links; ++i) {
+            ++tried;
+            refused += !second.Send(fmt::format("ringlet://link/{}", i));
+        }
+    });
+    // The queue fills long before the last link; the game then takes them, a turn of its loop later.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (tried < links && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::yield();
+    }
+    int received = 0;
+    while (received < links && (tried < links || refused + received < links)) {
+        received += first.Receive().has_value();
+    }
+    starts.join();
+    while (first.Receive()) {
+        ++received;
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(received, links);
 }
 
 TEST(InstanceLock, ALinkTooLongToHandOverIsRefusedOnBothSides) {

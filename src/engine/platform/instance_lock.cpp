@@ -26,6 +26,9 @@ namespace PL {
 namespace {
 
 constexpr const char* socketName = "instance.socket";
+// Five seconds in all, the time a desktop gives a program before it calls it hung.
+constexpr int sendTries = 500;
+constexpr useconds_t sendRetryMicroseconds = 10'000;
 
 int Checked(int result, const std::string& directory) {
     if (result < 0) {
@@ -146,8 +149,18 @@ bool InstanceLock::Send(std::string_view link) const {
             link.size(), maxLinkBytes));
     }
     const sockaddr_un address = SocketAddress(folder.number);
-    return sendto(channel.number, link.data(), link.size(), 0, reinterpret_cast<const sockaddr*>(&address),
-                  sizeof address) >= 0;
+    // A game that is busy, or handed many links at once, takes a few a frame while its queue is full: a later start
+    // waits for room as long as a running game needs to answer, rather than taking it for one that hangs.
+    for (int tries = 0;; ++tries) {
+        if (sendto(channel.number, link.data(), link.size(), 0, reinterpret_cast<const sockaddr*>(&address),
+                   sizeof address) >= 0) {
+            return true;
+        }
+        if (errno != EAGAIN || tries == sendTries) {
+            return false;
+        }
+        usleep(sendRetryMicroseconds);
+    }
 }
 
 std::optional<std::string> InstanceLock::Receive() const {
