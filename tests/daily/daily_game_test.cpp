@@ -131,8 +131,9 @@ TEST_F(DailyGame, ANewDayMovesOnlyUnfinishedRunsOnByOneChunk) {
     EXPECT_EQ(limitMoves.newDays, 1);
     EXPECT_EQ(extraHard.newDays, 1);
     EXPECT_EQ(kitty.newDays, 0);
-    // The moved-on run starts afresh at its new chunk.
-    EXPECT_EQ(limitMoves.entries.back(), false);
+    // The moved-on run starts afresh at its new chunk, though it was lost when it was left.
+    EXPECT_EQ(limitMoves.entries, (std::vector<bool>{false, false}));
+    EXPECT_EQ(limitMoves.lostEntries, 0);
     EXPECT_EQ(StoredStates(), R"({"LimitMoves":2,"ExtraHard":1,"KittyQuestion":4})");
 }
 

@@ -309,10 +309,11 @@ TEST_F(ShopScreenTest, OnATutorialLevelTheCounterWaitsBehindALockAndStillReads) 
         levels.LoadLevel();
         RunFrames(1);
         SCOPED_TRACE(tutorial == 0 ? "on a lesson" : "after the lessons");
-        // Solid enough to read as the counter that is to come, rather than as one that is broken.
-        EXPECT_GE(seen(counter.Plate()), tutorial == 0 ? 0.75f : 1);
-        EXPECT_GE(seen(counter.Coin()), tutorial == 0 ? 0.75f : 1);
-        EXPECT_EQ(seen(*lock) > 0.5f, tutorial == 0);
+        // Faded as the counter that is to come, with a lock that is not faded with it, rather than as one that is
+        // broken.
+        EXPECT_FLOAT_EQ(seen(counter.Plate()), tutorial == 0 ? 0.4f : 1);
+        EXPECT_FLOAT_EQ(seen(counter.Coin()), tutorial == 0 ? 0.4f : 1);
+        EXPECT_FLOAT_EQ(seen(*lock), tutorial == 0 ? 1 : 0);
     }
 }
 

@@ -12,17 +12,24 @@
 namespace PL {
 namespace {
 
-/// Faded only so far that it still reads as the counter, which the lock says is for later.
-constexpr float disabledAlpha = 0.8f;
+/// Faded, beside a lock that stays whole, so that the counter reads as one that opens later rather than as broken.
+constexpr float disabledAlpha = 0.4f;
 
 void SetEnabled(Widget& group, bool value) {
     group.opacity = value ? 1 : 0;
     SetTakesInput(group, value);
 }
 
-Widget& AddFrame(Widget& counter, const SafeAreaSource& safeArea) {
-    return counter.Add<SafeArea>(safeArea).Add<Widget>(
-        {.at = {190, -62}, .size = {296, 104}, .anchor = Anchor::topLeft});
+Widget& AddFrame(Widget& area) {
+    return area.Add<Widget>({.at = {190, -62}, .size = {296, 104}, .anchor = Anchor::topLeft});
+}
+
+UIShopCurrencyHandlerStatesBehaviour& AddStates(Widget& counter, const SafeAreaSource& safeArea, Node& popupViewRoot) {
+    auto& area = counter.Add<SafeArea>(safeArea);
+    Widget& common = AddFrame(area);
+    // Over the faded counter, outside it, or it would fade with it.
+    Widget& disabledStateRoot = AddFrame(area);
+    return counter.Add<UIShopCurrencyHandlerStatesBehaviour>(common, disabledStateRoot, popupViewRoot);
 }
 
 }  // namespace
@@ -31,7 +38,7 @@ UIShopCurrencyHandler::UIShopCurrencyHandler(Node& gameViewRoot, const Services&
                                              const UIFlyAnimationSettingsSO& flySettings)
     : Widget(gameViewRoot, {.anchor = Anchor::fill}),
       levelsController(services.levelsController),
-      states(Add<UIShopCurrencyHandlerStatesBehaviour>(AddFrame(*this, services.safeArea), services.popupViewRoot)),
+      states(AddStates(*this, services.safeArea, services.popupViewRoot)),
       plate(states.common.Add<Panel>({.at = {24, 0}, .size = {248, 84}, .style = PanelStyle::Pill})),
       coin(states.common.Add<Image>({.image = "ui/coin", .at = {-94, 0}, .size = Vec2(104)})),
       currencyAmountText(
@@ -51,7 +58,6 @@ UIShopCurrencyHandler::UIShopCurrencyHandler(Node& gameViewRoot, const Services&
                                                       .color = Theme::violet,
                                                       .radius = 28});
     lock.Add<Image>({.image = "ui/icon_lock", .size = Vec2(38), .color = Theme::white});
-    states.disabledStateRoot.MoveToFront();
     plate.SetSiblingIndex(0);
     flyAnimationPlayer.SetSettings(flySettings);
     ShowAmount(0);
@@ -116,10 +122,11 @@ void UIShopCurrencyHandler::Bounce() {
 }
 
 UIShopCurrencyHandlerStatesBehaviour::UIShopCurrencyHandlerStatesBehaviour(Node& counter, Widget& common,
+                                                                           Widget& disabledStateRoot,
                                                                            Node& popupViewRoot)
     : Node(counter),
       common(common),
-      disabledStateRoot(common.Add<Widget>({.anchor = Anchor::fill})),
+      disabledStateRoot(disabledStateRoot),
       enabledStateRoot(common.Add<Widget>({.anchor = Anchor::fill})),
       menuStateRoot(enabledStateRoot.Add<Widget>({.anchor = Anchor::fill})),
       popupStateRoot(enabledStateRoot.Add<Widget>({.anchor = Anchor::fill})),

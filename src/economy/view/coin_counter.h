@@ -69,8 +69,9 @@ class UIShopCurrencyHandlerStatesBehaviour final : public Node {
 public:
     using State = UIShopCurrencyHandler::State;
 
-    /// `counter` is what changes parents, and `common` all that it shows.
-    UIShopCurrencyHandlerStatesBehaviour(Node& counter, Widget& common, Node& popupViewRoot);
+    /// `counter` is what changes parents, and `common` all that it shows but the parts of the disabled state, which
+    /// stand beside it with its size so that they keep their strength while it fades.
+    UIShopCurrencyHandlerStatesBehaviour(Node& counter, Widget& common, Widget& disabledStateRoot, Node& popupViewRoot);
 
     State CurrentState() const { return state; }
     void SetState(State value);
