@@ -125,6 +125,28 @@ TEST_F(CanvasTest, AWidgetThatTakesPressesNeedsToHandleOnlyTheirEnd) {
     EXPECT_EQ(clicks, Texts{"click"});
 }
 
+// Probing the canvas is most of what a tap costs its frame.
+TEST_F(CanvasTest, APressProbesTheCanvasOnceAndReachesWhatLiesUnderAPlainNode) {
+    struct Counted final : Widget {
+        Counted(Node& parent, int& probes) : Widget(parent, {.size = {200, 200}}), probes(probes) {
+            raycastTarget = true;
+        }
+        bool IsHit(Vec2 point) const override {
+            ++probes;
+            return Widget::IsHit(point);
+        }
+        bool TakesPresses() const override { return true; }
+        int& probes;
+    };
+    int probes = 0;
+    auto& area = Screens().Add<Node>().Add<Counted>(probes);
+    area.Arrange();
+    Press(middle);
+    EXPECT_EQ(probes, 1);
+    Release();
+    EXPECT_EQ(canvas.router.ReceiverAt(middle), &area);
+}
+
 TEST_F(CanvasTest, ASecondFingerWorksNoSecondButton) {
     AddButton(Screens(), "a");
     const Vec2 other = ScreenPointOf(AddButton(Screens(), "b", {0, 400}));

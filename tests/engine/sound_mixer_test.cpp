@@ -179,5 +179,50 @@ TEST(SoundMixer, MusicFadesInLoopsAndPausesSmoothly) {
     EXPECT_EQ(resumed.back(), loud / 2);
 }
 
+TEST(SoundMixer, IdleOnlyWhileNothingSoundsOrMovesOn) {
+    SoundMixer mixer;
+    EXPECT_TRUE(mixer.IsIdle());
+    EXPECT_EQ(Next(mixer, 10), std::vector<int>(10, 0));
+
+    // A muted effect is unheard but plays on to its end.
+    const auto wave = Steady(1000);
+    mixer.SetEffectsMuted(true);
+    mixer.Play(wave, 1);
+    EXPECT_FALSE(mixer.IsIdle());
+    Next(mixer, 1000);
+    EXPECT_TRUE(mixer.IsIdle());
+
+    // Paused music is idle once it has ramped down, and goes on from where it was held.
+    std::vector<std::int16_t> rising;
+    for (int frame = 0; frame < 1000; ++frame) {
+        rising.push_back(static_cast<std::int16_t>(10 * frame));
+    }
+    mixer.StartMusic(std::make_shared<Looping>(rising));
+    Next(mixer, Frames(SoundMixer::musicFadeInSeconds) + 300);
+    mixer.SetMusicPaused(true);
+    EXPECT_FALSE(mixer.IsIdle());
+    const auto pause = Next(mixer, Frames(SoundMixer::rampSeconds) + 1);
+    EXPECT_EQ(pause.back(), 0);
+    EXPECT_TRUE(mixer.IsIdle());
+    EXPECT_EQ(Next(mixer, Frames(1)), std::vector<int>(Frames(1), 0));
+
+    mixer.SetMusicPaused(false);
+    EXPECT_FALSE(mixer.IsIdle());
+    const auto resumed = Next(mixer, Frames(SoundMixer::rampSeconds) + 2);
+    // Where the ramp down left it, 300 frames of the loop and the ramp's own.
+    const int at = (Frames(SoundMixer::musicFadeInSeconds) + 300 + Frames(SoundMixer::rampSeconds) * 2 + 2) % 1000;
+    EXPECT_NEAR(resumed.back(), 10 * at, 10);
+
+    // A stop fades out before the music's voice is free, and an effect heard again wakes it too.
+    mixer.StopMusic();
+    EXPECT_FALSE(mixer.IsIdle());
+    Next(mixer, Frames(SoundMixer::rampSeconds) + 2);
+    EXPECT_TRUE(mixer.IsIdle());
+    mixer.SetEffectsMuted(false);
+    mixer.Play(wave, 1);
+    EXPECT_FALSE(mixer.IsIdle());
+    EXPECT_EQ(Next(mixer, 10), std::vector<int>(10, loud));
+}
+
 }  // namespace
 }  // namespace PL

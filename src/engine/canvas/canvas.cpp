@@ -17,7 +17,7 @@ void ForEachVisible(Node& node, Rect clip, const auto& visit) {
     if (!node.IsEnabled() || node.opacity <= 0 || node.scale.x == 0 || node.scale.y == 0) {
         return;
     }
-    if (auto* widget = dynamic_cast<Widget*>(&node)) {
+    if (Widget* widget = node.AsWidget()) {
         const Rect box = widget->ScreenBounds();
         if (box.Overlaps(clip)) {
             visit(*widget);

@@ -22,6 +22,14 @@ Widget* ParentWidget(const Widget& widget) {
 
 }  // namespace
 
+Widget* PointerRouter::ReceiverOf(Widget* hit) {
+    Widget* widget = hit;
+    while (widget != nullptr && !widget->TakesPresses()) {
+        widget = ParentWidget(*widget);
+    }
+    return widget != nullptr && widget->AcceptsInput() ? widget : nullptr;
+}
+
 /// Finds what lies at one point, by walking the tree in the order it is drawn.
 struct PointerRouter::Probe {
     Probe(Widget& root, Vec2 point) : point(point) { Visit(root, root.Parent()->WorldTransform(), 0, true); }
@@ -32,7 +40,7 @@ struct PointerRouter::Probe {
         }
         const Transform transform = outer * node.LocalTransform();
         order += node.sortingOrder;
-        if (auto* widget = dynamic_cast<Widget*>(&node)) {
+        if (Widget* widget = node.AsWidget()) {
             const Vec2 local = transform.Inverse().Point({point, 0});
             if (widget->clipsChildren && !widget->Bounds().Contains(local)) {
                 return;
@@ -59,11 +67,7 @@ PointerRouter::PointerRouter(Widget& root, Input& input) : root(root), input(inp
 }
 
 Widget* PointerRouter::ReceiverAt(Vec2 point) const {
-    Widget* widget = HitAt(point);
-    while (widget != nullptr && !widget->TakesPresses()) {
-        widget = ParentWidget(*widget);
-    }
-    return widget != nullptr && widget->AcceptsInput() ? widget : nullptr;
+    return ReceiverOf(HitAt(point));
 }
 
 bool PointerRouter::IsOverUI(Vec2 point) const {
@@ -95,19 +99,26 @@ void PointerRouter::Begin(const PointerEvent& event) {
     if (std::exchange(caughtInFrame, root.scheduler.FrameCount()) != root.scheduler.FrameCount()) {
         caughtPresses.clear();
     }
-    if (IsOverUI(event.position)) {
+    // The canvas is probed once for a press, which is most of what a tap costs its frame, unless ending a press or a
+    // hover may have changed what lies under the point.
+    Widget* hit = HitAt(event.position);
+    if (hit != nullptr || std::ranges::count(caughtPresses, event.position) > 0) {
         caughtPresses.push_back(event.position);
     }
     if (press && press->pointerId == event.id) {
         End(event.position, false);
+        hit = HitAt(event.position);
     }
     if (press) {
         return;
     }
-    Hover(nullptr);
-    Widget* receiver = ReceiverAt(event.position);
+    if (hovered.Get() != nullptr) {
+        Hover(nullptr);
+        hit = HitAt(event.position);
+    }
+    Widget* receiver = ReceiverOf(hit);
     pressBegan.Raise(receiver);
-    if (HitAt(event.position) != nullptr) {
+    if (hit != nullptr) {
         press = Press{event.id, event.position, receiver,
                       receiver != nullptr ? LocalPoint(*receiver, event.position) : Vec2(0)};
     }

@@ -36,6 +36,9 @@ private:
     };
 
     Widget* HitAt(Vec2 point) const;
+    /// What takes a press on `hit`: itself or the nearest of its parents that takes presses, and none where that one
+    /// doesn't accept input now.
+    static Widget* ReceiverOf(Widget* hit);
     void Route(const PointerEvent& event);
     void Begin(const PointerEvent& event);
     void Drag(Vec2 point);

@@ -49,7 +49,7 @@ void Widget::SetInteractable(bool value) {
 
 bool Widget::AcceptsInput() const {
     for (const Node* node = this; node != nullptr; node = node->Parent()) {
-        const auto* widget = dynamic_cast<const Widget*>(node);
+        const Widget* widget = node->AsWidget();
         if (node->IsDying() || (widget != nullptr && !widget->interactable)) {
             return false;
         }
@@ -91,7 +91,7 @@ std::vector<TapTarget> Widget::TapTargets() const {
 }
 
 Rect Widget::ParentBounds() const {
-    const auto* outer = dynamic_cast<const Widget*>(Parent());
+    const Widget* outer = Parent() != nullptr ? Parent()->AsWidget() : nullptr;
     return outer != nullptr ? outer->Bounds() : Rect{};
 }
 

@@ -70,6 +70,8 @@ public:
     /// The upright box around it, in pixels from the bottom left.
     Rect ScreenBounds() const;
     Transform LocalTransform() const override;
+    Widget* AsWidget() final { return this; }
+    const Widget* AsWidget() const final { return this; }
     /// Brings what the widget lays out up to date now, ahead of the frame's end.
     virtual void Arrange() {}
 

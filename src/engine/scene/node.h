@@ -17,6 +17,7 @@ namespace PL {
 
 class Painter;
 class Scene;
+class Widget;
 
 /// Which camera sees a node. A node on another layer than the default takes its descendants along.
 enum class Layer : uint8_t { Default, Preview };
@@ -108,6 +109,11 @@ public:
             children[i]->ForEach<T>(visit);
         }
     }
+
+    /// The node as one of the canvas's widgets, or null. Cheaper than a `dynamic_cast`, which the probe of the canvas
+    /// for every press would otherwise make at each of its nodes.
+    virtual Widget* AsWidget() { return nullptr; }
+    virtual const Widget* AsWidget() const { return nullptr; }
 
     /// Overridden by nodes that are also placed by something other than `position`, such as anchors.
     virtual Transform LocalTransform() const { return Transform::From(position, rotation, scale); }

@@ -31,6 +31,10 @@ void SoundMixer::Voice::Stop(float seconds) {
     fadeOutStep = level * PerFrame(seconds);
 }
 
+bool SoundMixer::Voice::IsHeld(const Group& group) const {
+    return !IsSounding() || (level == 0 && group.isPaused && !isStopping);
+}
+
 const std::int16_t* SoundMixer::Voice::Frame() {
     const auto channels = static_cast<std::size_t>(Channels());
     if (wave) {
@@ -112,6 +116,12 @@ void SoundMixer::SetMusicPaused(bool paused) {
 }
 
 void SoundMixer::Mix(std::span<std::int16_t> out) {
+    // With the sound off the device still asks for a buffer every 23 ms, and mixing it sample by sample would be most
+    // of what a still game costs.
+    if (IsIdle()) {
+        std::ranges::fill(out, std::int16_t{0});
+        return;
+    }
     // On the stack, since the device's thread must not wait for the heap.
     std::array<float, 256 * channels> sum;
     for (std::size_t start = 0; start < out.size(); start += sum.size()) {
@@ -126,6 +136,11 @@ void SoundMixer::Mix(std::span<std::int16_t> out) {
         }
         std::ranges::transform(mixed, part.begin(), ToSample);
     }
+}
+
+bool SoundMixer::IsIdle() const {
+    return std::ranges::all_of(effects, [&](const Voice& voice) { return voice.IsHeld(effectsGroup); }) &&
+           std::ranges::all_of(music, [&](const Voice& voice) { return voice.IsHeld(musicGroup); });
 }
 
 void SoundMixer::Release() {

@@ -64,10 +64,18 @@ public:
 
     /// Fills the device's buffer of interleaved stereo samples.
     void Mix(std::span<std::int16_t> out);
+    /// Nothing sounds, or only what is paused and already silent, so that the device's buffers are filled with
+    /// silence at once and nothing moves on. Muted effects still play on, and so keep it busy until they end.
+    bool IsIdle() const;
     /// Lets go of the waves and sources that have finished, which the device's thread must not free.
     void Release();
 
 private:
+    struct Group {
+        bool isMuted = false;
+        bool isPaused = false;
+    };
+
     struct Voice {
         std::shared_ptr<const Wave> wave;
         std::shared_ptr<SampleSource> source;
@@ -85,15 +93,12 @@ private:
         bool isDone = true;
 
         bool IsSounding() const { return (wave || source) && !isDone; }
+        /// Nothing that mixing it would change, heard or not.
+        bool IsHeld(const Group& group) const;
         void Stop(float seconds);
         /// Null at the end.
         const std::int16_t* Frame();
         int Channels() const { return wave ? wave->channels : source->Channels(); }
-    };
-
-    struct Group {
-        bool isMuted = false;
-        bool isPaused = false;
     };
 
     static void MixVoice(Voice& voice, const Group& group, std::span<float> sum);
