@@ -1,11 +1,10 @@
 #include "engine/services/audio.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
-
-#include <unistd.h>
 
 #include "device/feedback_service.h"
 #include "device/sound_service.h"
@@ -185,9 +184,6 @@ TEST(SoundDrivers, OnlyThoseWithAServerOrACardToTalkToAreAsked) {
 }
 
 TEST_F(Sounds, AGameWithNothingToPlayOnSaysSoOnceInItsOwnWordsAndAsksNoDriver) {
-    if (access("/dev/snd", F_OK) == 0) {
-        GTEST_SKIP() << "this machine has sound cards";
-    }
     const TempFolder runtime;
     const Environment emptyRuntime("XDG_RUNTIME_DIR", runtime.path);
     unsetenv("SDL_AUDIODRIVER");
@@ -195,7 +191,8 @@ TEST_F(Sounds, AGameWithNothingToPlayOnSaysSoOnceInItsOwnWordsAndAsksNoDriver) {
     unsetenv("PIPEWIRE_REMOTE");
     testing::internal::CaptureStderr();
     {
-        Audio speakers(scheduler, files, true);
+        // The machine's own cards, if it has any, stay out of it.
+        Audio speakers(scheduler, files, true, runtime / "snd");
         RunFor(0.2);
         speakers.PlayOneShot("column_complete", 1);
     }

@@ -14,23 +14,31 @@
 namespace PL {
 namespace {
 
-using Popups = GameFixture;
+struct Popups : GameFixture {
+    /// The standings of a new player, opened from the game screen once the quest's rules have been read.
+    LeaderboardWidget* OpenTheStandings() {
+        StartAt(5, R"({"leaderboard_first_show": 5})");
+        Tap("quest.rules.continue");
+        Tap("quest.hint.continue");
+        Tap("hud.leaderboard");
+        if (!Appears("quest.info")) {
+            return nullptr;
+        }
+        LeaderboardWidget* standings = nullptr;
+        Screen().ForEach<LeaderboardWidget>([&](LeaderboardWidget& found) { standings = &found; });
+        return standings;
+    }
+};
 
 constexpr int firstSpecialOffer = 7;
 constexpr char remindAtOnce[] = R"({"rate_us_show_levels": [4, 6],
     "shop_data": {"LevelCompleteReward": 20, "ShopPopupShowCount": 5, "ShopPopupFrequency": -1}})";
 
 TEST_F(Popups, TheStandingsKeepTheirRulesButtonWithinThePanelAndClearOfTheRows) {
-    StartAt(5, R"({"leaderboard_first_show": 5})");
-    Tap("quest.rules.continue");
-    Tap("quest.hint.continue");
-    Tap("hud.leaderboard");
-    ASSERT_TRUE(Appears("quest.info"));
+    const LeaderboardWidget* standings = OpenTheStandings();
+    ASSERT_NE(standings, nullptr);
     Widget& button = *Screen().Find("quest.info");
     const Widget& panel = *button.FindInParents<Panel>();
-    const Widget* standings = nullptr;
-    Screen().ForEach<LeaderboardWidget>([&](const LeaderboardWidget& found) { standings = &found; });
-    ASSERT_NE(standings, nullptr);
     for (const Vec2 size : screenShapes) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         session->GetEngine().Resize(size);
@@ -47,15 +55,9 @@ TEST_F(Popups, TheStandingsKeepTheirRulesButtonWithinThePanelAndClearOfTheRows) 
 }
 
 TEST_F(Popups, TheStandingsMarkTheRowsThatThePlayersPinnedRowSkips) {
-    StartAt(5, R"({"leaderboard_first_show": 5})");
-    Tap("quest.rules.continue");
-    Tap("quest.hint.continue");
-    Tap("hud.leaderboard");
-    ASSERT_TRUE(Appears("quest.info"));
-    session->Wait(1);
-    LeaderboardWidget* standings = nullptr;
-    Screen().ForEach<LeaderboardWidget>([&](LeaderboardWidget& found) { standings = &found; });
+    LeaderboardWidget* standings = OpenTheStandings();
     ASSERT_NE(standings, nullptr);
+    session->Wait(1);
     const LeaderboardEntryView* pinned = standings->PinnedRow();
     ASSERT_NE(pinned, nullptr) << "the new player's row is out of sight below";
     const Rect row = pinned->ScreenBounds();

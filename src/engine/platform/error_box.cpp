@@ -10,7 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "engine/platform/shared_library.h"
+#include "engine/platform/ttf_library.h"
 
 namespace PL {
 namespace {
@@ -29,18 +29,6 @@ constexpr SDL_Color background{0x2b, 0x21, 0x52, 0xff};
 constexpr SDL_Color textColor{0xff, 0xff, 0xff, 0xff};
 constexpr SDL_Color buttonFace{0x52, 0xc9, 0x3c, 0xff};
 constexpr SDL_Color buttonEdge{0x2c, 0x8a, 0x2a, 0xff};
-
-/// The font library is loaded only on the paths that need it, as the game's text does.
-struct TtfLibrary {
-    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
-    decltype(&TTF_Init) init = library.Find("TTF_Init");
-    decltype(&TTF_Quit) quit = library.Find("TTF_Quit");
-    decltype(&TTF_OpenFont) openFont = library.Find("TTF_OpenFont");
-    decltype(&TTF_CloseFont) closeFont = library.Find("TTF_CloseFont");
-    decltype(&TTF_RenderUTF8_Blended) render = library.Find("TTF_RenderUTF8_Blended");
-    decltype(&TTF_RenderUTF8_Blended_Wrapped) renderWrapped = library.Find("TTF_RenderUTF8_Blended_Wrapped");
-    decltype(&TTF_SizeUTF8) size = library.Find("TTF_SizeUTF8");
-};
 
 /// A sentence for the player: the messages begin as parts of a longer one, as on standard error.
 std::string AsSentence(std::string text) {
@@ -64,7 +52,7 @@ std::string BreakLines(const TtfLibrary& ttf, TTF_Font* font, std::string_view t
     const auto fits = [&](std::string_view part) {
         const std::string candidate = line + std::string(part);
         int lineWidth = 0;
-        return ttf.size(font, candidate.c_str(), &lineWidth, nullptr) == 0 && lineWidth <= width;
+        return ttf.sizeUtf8(font, candidate.c_str(), &lineWidth, nullptr) == 0 && lineWidth <= width;
     };
     const auto endLine = [&] {
         if (line.ends_with(' ')) {
@@ -179,12 +167,13 @@ private:
         const std::unique_ptr<TTF_Font, decltype(ttf.closeFont)> font(
             Checked(ttf.openFont(fontFile.c_str(), Pixels(size)), "the font can't be read"), ttf.closeFont);
         if (wrapWidth == 0) {
-            return {Checked(ttf.render(font.get(), words.c_str(), textColor), "the text can't be drawn"),
+            return {Checked(ttf.renderBlended(font.get(), words.c_str(), textColor), "the text can't be drawn"),
                     SDL_FreeSurface};
         }
         // The library would break a long path anywhere; it only parts the lines here.
         const std::string lines = BreakLines(ttf, font.get(), words, wrapWidth);
-        return {Checked(ttf.renderWrapped(font.get(), lines.c_str(), textColor, wrapWidth), "the text can't be drawn"),
+        return {Checked(ttf.renderBlendedWrapped(font.get(), lines.c_str(), textColor, wrapWidth),
+                        "the text can't be drawn"),
                 SDL_FreeSurface};
     }
 
@@ -263,7 +252,7 @@ private:
 }  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& message, const std::string& fontFile) {
-    static const TtfLibrary ttf;
+    const TtfLibrary& ttf = Ttf();
     if (ttf.init() != 0) {
         Fail("the font library can't start");
     }

@@ -171,11 +171,11 @@ std::string SoundDriversToAsk(const std::string& runtimeFolder, const std::strin
 class Audio::Mixer {
 public:
     /// Null where there is none, which is said once.
-    static std::unique_ptr<Mixer> Open() {
+    static std::unique_ptr<Mixer> Open(const std::string& soundCards) {
         // A driver named by the player is asked whatever the system shows.
         if (SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
             const char* runtimeFolder = SDL_getenv("XDG_RUNTIME_DIR");
-            const std::string drivers = SoundDriversToAsk(runtimeFolder != nullptr ? runtimeFolder : "");
+            const std::string drivers = SoundDriversToAsk(runtimeFolder != nullptr ? runtimeFolder : "", soundCards);
             if (drivers.empty()) {
                 EngineLog::Info(
                     "no sound: there is neither a sound server nor a sound card, so the game plays in silence");
@@ -289,7 +289,7 @@ private:
     bool hasMusic = false;
 };
 
-Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice) : files(files) {
+Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice, std::string soundCards) : files(files) {
     for (const auto& file : files.List(folder, extension)) {
         const auto name = file.substr(folder.size(), file.size() - folder.size() - extension.size());
         clips[name] = {.file = file, .path = files.PathOf(file).value_or("")};
@@ -297,8 +297,8 @@ Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice) :
     if (useDevice) {
         opening = scheduler.After(
             openingDelaySeconds,
-            [this] {
-                mixer = Mixer::Open();
+            [this, soundCards = std::move(soundCards)] {
+                mixer = Mixer::Open(soundCards);
                 Apply();
             },
             Clock::Unscaled);

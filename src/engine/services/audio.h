@@ -22,8 +22,9 @@ std::string SoundDriversToAsk(const std::string& runtimeFolder, const std::strin
 /// Without a sound device everything works the same, in silence.
 class Audio {
 public:
-    /// Opening the device is slow, so it waits until the first frame has been shown.
-    Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice);
+    /// Opening the device is slow, so it waits until the first frame has been shown. `soundCards` is where the system
+    /// shows its cards.
+    Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice, std::string soundCards = "/dev/snd");
     ~Audio();
 
     /// In seconds; nothing for a clip that is not shipped.

@@ -14,7 +14,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/platform/shared_library.h"
+#include "engine/platform/ttf_library.h"
 #include "engine/render/texture.h"
 #include "engine/text/distance_field.h"
 #include "engine/text/utf8.h"
@@ -29,27 +29,6 @@ constexpr int rasterMargin = static_cast<int>(Font::reach * rasterPixelsPerEm + 
 /// The library measures in whole pixels, so measures are taken at a size where that is exact enough.
 constexpr int metricUnitsPerEm = 1000;
 constexpr char32_t fallback = U'?';
-
-/// The library's functions. It brings the shaper and the rasteriser with theirs, and a start that finds all its glyphs
-/// made by the build needs none of them; so it is loaded when a glyph or a pair is first missing.
-struct TtfLibrary {
-    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
-    decltype(&TTF_Init) init = library.Find("TTF_Init");
-    decltype(&TTF_Quit) quit = library.Find("TTF_Quit");
-    decltype(&TTF_OpenFontRW) openFontRw = library.Find("TTF_OpenFontRW");
-    decltype(&TTF_CloseFont) closeFont = library.Find("TTF_CloseFont");
-    decltype(&TTF_SetFontHinting) setFontHinting = library.Find("TTF_SetFontHinting");
-    decltype(&TTF_FontAscent) fontAscent = library.Find("TTF_FontAscent");
-    decltype(&TTF_GlyphIsProvided32) glyphIsProvided = library.Find("TTF_GlyphIsProvided32");
-    decltype(&TTF_GlyphMetrics32) glyphMetrics = library.Find("TTF_GlyphMetrics32");
-    decltype(&TTF_RenderGlyph32_Shaded) renderGlyphShaded = library.Find("TTF_RenderGlyph32_Shaded");
-    decltype(&TTF_SizeUTF8) sizeUtf8 = library.Find("TTF_SizeUTF8");
-};
-
-const TtfLibrary& Ttf() {
-    static const TtfLibrary library;
-    return library;
-}
 
 struct FontCloser {
     void operator()(TTF_Font* font) const { Ttf().closeFont(font); }
