@@ -9,6 +9,7 @@
 #include "device/feedback_service.h"
 #include "device/sound_service.h"
 #include "engine/services/files.h"
+#include "engine/services/sound_mixer.h"
 #include "engine/services/rumble.h"
 #include "support/environment.h"
 #include "support/service_fixture.h"
@@ -156,6 +157,46 @@ TEST_F(Sounds, AnEffectReachesTheDeviceAndAMissingDeviceDoesNoHarm) {
         speakers.SetMusicPlaying(true);
         speakers.SetSuspended(true);
     }
+}
+
+TEST_F(Sounds, WithNothingToHearTheDeviceRestsWhileAMutedEffectPlaysOnToBeHeardFromWhereItGot) {
+    const TempFolder folder;
+    const auto recording = folder / "output.raw";
+    const Environment driver("SDL_AUDIODRIVER", "disk");
+    const Environment file("SDL_DISKAUDIOFILE", recording);
+    // A buffer of 23 ms each millisecond, so that seconds of sound are recorded at once.
+    const Environment fast("SDL_DISKAUDIODELAY", "1");
+    const auto recorded = [&] { return ReadFile(recording).value_or("").size(); };
+    const auto grows = [&] {
+        const size_t before = recorded();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return recorded() > before;
+    };
+    Audio speakers(scheduler, files, true);
+    RunFor(0.2);
+    speakers.SetEffectsMuted(true);
+    RunFor(1);
+    EXPECT_TRUE(grows());
+    RunFor(1.5);
+    EXPECT_FALSE(grows());
+
+    // Five seconds long and loud throughout; four of them pass unheard with the device closed.
+    speakers.PlayOneShot("hold_repair_button", 1);
+    RunFor(4);
+    EXPECT_FALSE(grows());
+    speakers.SetEffectsMuted(false);
+    constexpr size_t bytesPerSecond = SoundMixer::rate * SoundMixer::channels * sizeof(int16_t);
+    for (int tries = 0; recorded() < 3 * bytesPerSecond && tries < 1000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto samples = Samples(*ReadFile(recording));
+    const auto loud = [](int16_t sample) { return std::abs(sample) > 100; };
+    const auto first = std::ranges::find_if(samples, loud);
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud);
+    ASSERT_NE(first, samples.end());
+    const double heardSeconds =
+        static_cast<double>(samples.rend() - last - (first - samples.begin())) / (SoundMixer::rate * SoundMixer::channels);
+    EXPECT_NEAR(heardSeconds, 1, 0.1);
 }
 
 TEST(SoundDrivers, OnlyThoseWithAServerOrACardToTalkToAreAsked) {

@@ -1,6 +1,8 @@
 #include "engine/services/audio.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -23,6 +25,10 @@ constexpr std::string_view folder = "sounds/";
 constexpr std::string_view extension = ".wav";
 constexpr double openingDelaySeconds = 0.1;
 constexpr int bufferFrames = 1024;
+/// How long nothing is to be heard before the device rests: long enough that a sound switched off and on again
+/// doesn't close and open it, since each takes the device a buffer or two.
+constexpr double restDelaySeconds = 2;
+static_assert(Scheduler::ticksPerSecond % SoundMixer::rate == 0);
 
 struct WaveFile {
     SDL_AudioSpec format{};
@@ -166,12 +172,17 @@ std::string SoundDriversToAsk(const std::string& runtimeFolder, const std::strin
     return drivers;
 }
 
-/// An open sound device, which our own mixer fills. A library of codecs would link some forty libraries and hold
-/// 6 MiB of them for clips that are all plain waves.
+/// A sound device, which our own mixer fills. A library of codecs would link some forty libraries and hold 6 MiB of
+/// them for clips that are all plain waves.
+///
+/// While nothing can be heard the device rests, closed: SDL's thread would otherwise go on waking for every buffer,
+/// 43 times a second, to write silence, which is most of what a still game with the sound off costs. Muted effects
+/// still play on meanwhile, unheard, on the game's clock, so that one that is unmuted before its end is heard from
+/// where it has got to.
 class Audio::Mixer {
 public:
     /// Null where there is none, which is said once.
-    static std::unique_ptr<Mixer> Open(const std::string& soundCards) {
+    static std::unique_ptr<Mixer> Open(const Scheduler& scheduler, const std::string& soundCards) {
         // A driver named by the player is asked whatever the system shows.
         if (SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
             const char* runtimeFolder = SDL_getenv("XDG_RUNTIME_DIR");
@@ -183,7 +194,7 @@ public:
             }
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
         }
-        auto mixer = std::make_unique<Mixer>();
+        auto mixer = std::make_unique<Mixer>(scheduler);
         if (mixer->device == 0) {
             EngineLog::Info(fmt::format("no sound: {}, so the game plays in silence", SDL_GetError()));
             return nullptr;
@@ -191,35 +202,47 @@ public:
         return mixer;
     }
 
-    Mixer() {
+    explicit Mixer(const Scheduler& scheduler) : scheduler(scheduler) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return;
         }
-        SDL_AudioSpec wanted{};
-        wanted.freq = SoundMixer::rate;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = SoundMixer::channels;
-        wanted.samples = bufferFrames;
-        wanted.callback = &Mixer::Fill;
-        wanted.userdata = this;
-        // Whatever the device takes, SDL converts to it from this.
-        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (device == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return;
-        }
-        SDL_PauseAudioDevice(device, 0);
+        hasDriver = true;
+        device = OpenDevice();
     }
 
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
     ~Mixer() {
-        if (device != 0) {
-            SDL_CloseAudioDevice(device);
+        Rest();
+        if (hasDriver) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
+
+    /// Opens the device again after a rest, with the effects that played on unheard brought up to now.
+    void Wake() {
+        if (device != 0) {
+            return;
+        }
+        CatchUp();
+        device = OpenDevice();
+        if (device == 0 && std::exchange(saidLost, true) == false) {
+            EngineLog::Info(fmt::format("no sound: {}, so the game plays in silence", SDL_GetError()));
+        } else if (device != 0) {
+            saidLost = false;
+        }
+    }
+
+    /// Closes the device; what sounds plays on unheard from here.
+    void Rest() {
+        if (device != 0) {
+            SDL_CloseAudioDevice(std::exchange(device, 0));
+            restedAt = scheduler.NowTicks(Clock::Real);
+        }
+    }
+
+    bool IsAwake() const { return device != 0; }
 
     void Play(const Clip& clip, float volume) {
         auto& wave = waves[&clip];
@@ -261,20 +284,59 @@ public:
     }
 
 private:
-    /// Held for every change of what the device's thread reads, which also lets go of the waves that it finished.
+    /// Held for every change of what the device's thread reads, which also lets go of the waves that it finished. At
+    /// rest there is no such thread, and the mixer is first brought up to now.
     class Lock {
     public:
-        explicit Lock(Mixer& owner) : owner(owner) {
-            SDL_LockAudioDevice(owner.device);
+        explicit Lock(Mixer& owner) : device(owner.device) {
+            if (device != 0) {
+                SDL_LockAudioDevice(device);
+            } else {
+                owner.CatchUp();
+            }
             owner.mixer.Release();
         }
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
-        ~Lock() { SDL_UnlockAudioDevice(owner.device); }
+        ~Lock() {
+            if (device != 0) {
+                SDL_UnlockAudioDevice(device);
+            }
+        }
 
     private:
-        Mixer& owner;
+        SDL_AudioDeviceID device;
     };
+
+    SDL_AudioDeviceID OpenDevice() {
+        SDL_AudioSpec wanted{};
+        wanted.freq = SoundMixer::rate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = SoundMixer::channels;
+        wanted.samples = bufferFrames;
+        wanted.callback = &Mixer::Fill;
+        wanted.userdata = this;
+        // Whatever the device takes, SDL converts to it from this.
+        const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (opened != 0) {
+            SDL_PauseAudioDevice(opened, 0);
+        }
+        return opened;
+    }
+
+    /// Mixes, into nothing, the frames that the device would have taken since the rest began or was last caught up
+    /// with. Only muted effects can be sounding then, and they end within seconds; all else holds.
+    void CatchUp() {
+        const int64_t now = scheduler.NowTicks(Clock::Real);
+        auto frames = (now - restedAt) / (Scheduler::ticksPerSecond / SoundMixer::rate);
+        restedAt += frames * (Scheduler::ticksPerSecond / SoundMixer::rate);
+        std::array<std::int16_t, static_cast<std::size_t>(bufferFrames) * SoundMixer::channels> unheard;
+        while (frames > 0 && !mixer.IsIdle()) {
+            const auto part = std::min<int64_t>(frames, bufferFrames);
+            mixer.Mix(std::span(unheard).first(static_cast<std::size_t>(part) * SoundMixer::channels));
+            frames -= part;
+        }
+    }
 
     static void SDLCALL Fill(void* self, Uint8* stream, int length) {
         const std::span samples(reinterpret_cast<std::int16_t*>(stream),
@@ -282,14 +344,19 @@ private:
         static_cast<Mixer*>(self)->mixer.Mix(samples);
     }
 
+    const Scheduler& scheduler;
+    bool hasDriver = false;
     SDL_AudioDeviceID device = 0;
+    bool saidLost = false;
+    int64_t restedAt = 0;
     SoundMixer mixer;
     std::map<const Clip*, std::shared_ptr<const Wave>> waves;
     const Clip* musicClip = nullptr;
     bool hasMusic = false;
 };
 
-Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice, std::string soundCards) : files(files) {
+Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice, std::string soundCards)
+    : scheduler(scheduler), files(files) {
     for (const auto& file : files.List(folder, extension)) {
         const auto name = file.substr(folder.size(), file.size() - folder.size() - extension.size());
         clips[name] = {.file = file, .path = files.PathOf(file).value_or("")};
@@ -298,7 +365,7 @@ Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice, s
         opening = scheduler.After(
             openingDelaySeconds,
             [this, soundCards = std::move(soundCards)] {
-                mixer = Mixer::Open(soundCards);
+                mixer = Mixer::Open(this->scheduler, soundCards);
                 Apply();
             },
             Clock::Unscaled);
@@ -306,6 +373,10 @@ Audio::Audio(Scheduler& scheduler, const PackagedFiles& files, bool useDevice, s
 }
 
 Audio::~Audio() = default;
+
+bool Audio::CanBeHeard() const {
+    return IsMusicPlaying() || (!areEffectsMuted && !isSuspended);
+}
 
 std::optional<float> Audio::ClipLength(std::string_view name) {
     Clip* clip = Find(name);
@@ -356,14 +427,28 @@ Audio::Clip* Audio::Find(std::string_view name) {
 }
 
 void Audio::Apply() {
-    if (mixer) {
-        // Only music that plays is read, and so checked.
-        if (music && IsMusicPlaying()) {
-            files.Check(music->file);
-        }
-        mixer->Apply(areEffectsMuted, isSuspended);
-        mixer->SetMusic(music, musicVolume, IsMusicPlaying());
+    if (!mixer) {
+        return;
     }
+    // Only music that plays is read, and so checked.
+    if (music && IsMusicPlaying()) {
+        files.Check(music->file);
+    }
+    if (CanBeHeard()) {
+        resting.Disconnect();
+        mixer->Wake();
+    } else if (mixer->IsAwake() && !resting.IsConnected()) {
+        resting = scheduler.After(
+            restDelaySeconds,
+            [this] {
+                if (!CanBeHeard()) {
+                    mixer->Rest();
+                }
+            },
+            Clock::Real);
+    }
+    mixer->Apply(areEffectsMuted, isSuspended);
+    mixer->SetMusic(music, musicVolume, IsMusicPlaying());
 }
 
 }  // namespace PL

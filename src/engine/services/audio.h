@@ -57,8 +57,11 @@ private:
     };
 
     Clip* Find(std::string_view name);
+    /// Music that plays, or effects that aren't muted or held.
+    bool CanBeHeard() const;
     void Apply();
 
+    Scheduler& scheduler;
     const PackagedFiles& files;
     std::map<std::string, Clip, std::less<>> clips;
     const Clip* music = nullptr;
@@ -68,6 +71,7 @@ private:
     bool isSuspended = false;
     std::unique_ptr<Mixer> mixer;
     Connection opening;
+    Connection resting;
 };
 
 }  // namespace PL
