@@ -16,6 +16,21 @@ Vec2 LocalPoint(const Widget& widget, Vec2 point) {
     return widget.ToLocal({point, 0});
 }
 
+/// Where a point of the screen's plane lies in the space that `transform` maps to it. Nearly every transform of the
+/// canvas keeps to that plane, and its inverse is then that of two axes, which the probe finds at every widget it
+/// passes.
+Vec2 LocalPoint(const Transform& transform, Vec2 point) {
+    const bool isFlat = transform.x.z == 0 && transform.y.z == 0 && transform.z.x == 0 && transform.z.y == 0;
+    const float determinant = transform.x.x * transform.y.y - transform.y.x * transform.x.y;
+    if (!isFlat || determinant == 0) {
+        return transform.Inverse().Point({point, 0});
+    }
+    const Vec2 offset = point - Vec2(transform.origin);
+    return Vec2{transform.y.y * offset.x - transform.y.x * offset.y,
+                transform.x.x * offset.y - transform.x.y * offset.x} /
+           determinant;
+}
+
 Widget* ParentWidget(const Widget& widget) {
     return widget.Parent() != nullptr ? widget.Parent()->FindInParents<Widget>() : nullptr;
 }
@@ -41,14 +56,18 @@ struct PointerRouter::Probe {
         const Transform transform = outer * node.LocalTransform();
         order += node.sortingOrder;
         if (Widget* widget = node.AsWidget()) {
-            const Vec2 local = transform.Inverse().Point({point, 0});
-            if (widget->clipsChildren && !widget->Bounds().Contains(local)) {
-                return;
-            }
             blocks = blocks && widget->blocksRaycasts;
-            if (blocks && order >= hitOrder && widget->IsHit(local)) {
-                hit = widget;
-                hitOrder = order;
+            const bool mayHit = blocks && order >= hitOrder;
+            // Most widgets neither clip nor can take the point, and need not find where it lies in them.
+            if (widget->clipsChildren || mayHit) {
+                const Vec2 local = LocalPoint(transform, point);
+                if (widget->clipsChildren && !widget->Bounds().Contains(local)) {
+                    return;
+                }
+                if (mayHit && widget->IsHit(local)) {
+                    hit = widget;
+                    hitOrder = order;
+                }
             }
         }
         for (const auto& child : node.Children()) {

@@ -301,7 +301,8 @@ public:
             Execute(fmt::format("PRAGMA user_version={}", FreshIdentity()).c_str());
         }
         const auto found = IdentityIn(HeadOf(path, databaseHeaderSize));
-        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        Execute("PRAGMA journal_mode=WAL");
+        SetSynchronous("FULL");
         // Another store's log copied in after the last run ended, or with a kill, would be read as this file's, and
         // a log holds the first page, and with it the identity, of whatever it was written for.
         if (found && *found != 0 && Identity() != *found) {
@@ -311,13 +312,16 @@ public:
         Verify();
         upsert = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         remove = Prepare("DELETE FROM prefs WHERE key = ?1");
+        begin = Prepare("BEGIN IMMEDIATE");
+        commit = Prepare("COMMIT");
         contents = ReadAll();
         identities = {IdentityIn(HeadOf(path, databaseHeaderSize)).value_or(0)};
         // A file made before stores had an identity takes one in its log, and holds it once the log is folded in.
         if (identities.front() == 0) {
             try {
                 const int32_t own = FreshIdentity();
-                Execute(fmt::format("PRAGMA synchronous=OFF; PRAGMA user_version={}", own).c_str());
+                SetSynchronous("OFF");
+                Execute(fmt::format("PRAGMA user_version={}", own).c_str());
                 identities.push_back(own);
             } catch (const StoreError& error) {
                 EngineLog::Warning(fmt::format("{} has no identity of its own yet: {}", path, error.what()));
@@ -409,7 +413,7 @@ public:
     /// the disk anew and a full one is noticed as it was before. A reader of another program, which the emptying would
     /// wait for, is not waited for: the fold then leaves the log as it is, having copied what it could.
     void FoldLogIn() {
-        Execute("PRAGMA synchronous=FULL");
+        SetSynchronous("FULL");
         sqlite3_busy_timeout(connection.get(), 0);
         const int result =
             sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -425,7 +429,8 @@ public:
     void WaitForDisk() {
         const OwnWrites noted(*this);
         FoldLogNowAndThen(true);
-        Execute("PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)");
+        SetSynchronous("FULL");
+        Execute("PRAGMA wal_checkpoint(PASSIVE)");
     }
 
     /// Without `waits`, not even the log's header waits for the disk, as it does when the log is made anew; and the
@@ -436,15 +441,13 @@ public:
         const OwnWrites noted(*this);
         try {
             FoldLogNowAndThen(waits);
-            Execute(!waits                           ? "PRAGMA synchronous=OFF"
-                    : survives == Survives::PowerCut ? "PRAGMA synchronous=FULL"
-                                                     : "PRAGMA synchronous=NORMAL");
-            Execute("BEGIN IMMEDIATE");
+            SetSynchronous(!waits ? "OFF" : survives == Survives::PowerCut ? "FULL" : "NORMAL");
+            Run(begin.get());
             for (const auto& key : keys) {
                 const auto entry = contents.find(key);
                 WriteRow(key, entry == contents.end() ? nullptr : &entry->second);
             }
-            Execute("COMMIT");
+            Run(commit.get());
         } catch (const StoreError&) {
             sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
@@ -577,7 +580,21 @@ private:
         return result == SQLITE_ROW;
     }
 
+    /// A statement prepared once, since each write would otherwise parse its text anew.
+    void Run(sqlite3_stmt* statement) {
+        sqlite3_reset(statement);
+        Step(statement);
+    }
+
     void Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    /// Per connection, and set again only when it changes.
+    void SetSynchronous(std::string_view level) {
+        if (synchronous != level) {
+            Execute(fmt::format("PRAGMA synchronous={}", level).c_str());
+            synchronous = level;
+        }
+    }
 
     void Check(int result) const {
         if (result == SQLITE_OK) {
@@ -609,6 +626,9 @@ private:
     std::unique_ptr<sqlite3, SqliteDeleter> connection;
     Statement upsert;
     Statement remove;
+    Statement begin;
+    Statement commit;
+    std::string_view synchronous;
 };
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store, Survives survives)
