@@ -1,6 +1,7 @@
 #include "puzzle/levels/controllers/levels_controller_base.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "api/economy/shop_data.h"
 #include "core/dev_log.h"
@@ -122,13 +123,21 @@ bool LevelsControllerBase::IsWinnable(const LevelData& level, int position) cons
 void LevelsControllerBase::Begin(LevelData level, PlayOptions options) {
     currentLevel = services.modelFactory.CreateModel(savedLevel.LoadLevelState(std::move(level)), options.extraColumns);
     isLevelLeft = false;
+    isMoveToReport = false;
     levelEvents.Clear();
     levelEvents += currentLevel->levelCompleted.Connect([this] { CompleteLevel(); });
-    // A desktop game may die at any moment without a pause first, and a write costs less than a frame.
-    levelEvents += currentLevel->stateChanged.Connect([this] { SaveLevelState(); });
     if (options.reportsMoves) {
-        levelEvents += currentLevel->itemsMoved.Connect([this] { itemsMovedOnLevel.Raise(); });
+        levelEvents += currentLevel->itemsMoved.Connect([this] { isMoveToReport = true; });
     }
+    // A desktop game may die at any moment without a pause first, and a write costs less than a frame. A move is
+    // reported as the board that it made is saved, so that the counts it moves take the same write.
+    levelEvents += currentLevel->stateChanged.Connect([this] {
+        const auto transaction = services.persistence.BeginTransaction(PreferenceStore::Survives::Kill);
+        if (std::exchange(isMoveToReport, false)) {
+            itemsMovedOnLevel.Raise();
+        }
+        SaveLevelState();
+    });
     const RemoteLevelData* entry = RemoteLevels().FindRemote(type, Position());
     if (entry && options.remoteStars && entry->levelData && entry->levelData->hash == currentLevel->Id()) {
         currentLevel->customStarsStepsConfig = entry->ratingStarsSteps;

@@ -76,6 +76,8 @@ private:
     GameType type;
     std::shared_ptr<ILevelModel> currentLevel;
     bool isLevelLeft = false;
+    /// Rings moved since the board was last saved.
+    bool isMoveToReport = false;
     /// Without a proof of it a remote level could keep the player at its place for good, since the same one comes back
     /// at every start.
     bool IsWinnable(const LevelData& level, int position) const;
