@@ -197,6 +197,12 @@ TEST_F(Sounds, WithNothingToHearTheDeviceRestsWhileAMutedEffectPlaysOnToBeHeardF
     const double heardSeconds =
         static_cast<double>(samples.rend() - last - (first - samples.begin())) / (SoundMixer::rate * SoundMixer::channels);
     EXPECT_NEAR(heardSeconds, 1, 0.1);
+
+    // In the background no frame runs, so the device rests at once, and wakes with the game.
+    speakers.SetSuspended(true);
+    EXPECT_FALSE(grows());
+    speakers.SetSuspended(false);
+    EXPECT_TRUE(grows());
 }
 
 TEST(SoundDrivers, OnlyThoseWithAServerOrACardToTalkToAreAsked) {

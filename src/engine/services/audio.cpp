@@ -29,6 +29,8 @@ constexpr int bufferFrames = 1024;
 /// doesn't close and open it, since each takes the device a buffer or two.
 constexpr double restDelaySeconds = 2;
 static_assert(Scheduler::ticksPerSecond % SoundMixer::rate == 0);
+/// Two buffers: the one that the device is playing, and the next, in which the mixer's fade is heard out.
+constexpr Uint32 fadeOutMilliseconds = 2 * bufferFrames * 1000 / SoundMixer::rate + 1;
 
 struct WaveFile {
     SDL_AudioSpec format{};
@@ -437,7 +439,18 @@ void Audio::Apply() {
     if (CanBeHeard()) {
         resting.Disconnect();
         mixer->Wake();
-    } else if (mixer->IsAwake() && !resting.IsConnected()) {
+    }
+    mixer->Apply(areEffectsMuted, isSuspended);
+    mixer->SetMusic(music, musicVolume, IsMusicPlaying());
+    if (CanBeHeard() || !mixer->IsAwake()) {
+        return;
+    }
+    if (isSuspended) {
+        // No timer runs while the game is in the background, so the device rests now, once what sounded has faded.
+        resting.Disconnect();
+        SDL_Delay(fadeOutMilliseconds);
+        mixer->Rest();
+    } else if (!resting.IsConnected()) {
         resting = scheduler.After(
             restDelaySeconds,
             [this] {
@@ -447,8 +460,6 @@ void Audio::Apply() {
             },
             Clock::Real);
     }
-    mixer->Apply(areEffectsMuted, isSuspended);
-    mixer->SetMusic(music, musicVolume, IsMusicPlaying());
 }
 
 }  // namespace PL
