@@ -9,8 +9,8 @@
 #include "device/feedback_service.h"
 #include "device/sound_service.h"
 #include "engine/services/files.h"
-#include "engine/services/sound_mixer.h"
 #include "engine/services/rumble.h"
+#include "engine/services/sound_mixer.h"
 #include "support/environment.h"
 #include "support/service_fixture.h"
 #include "support/temp_folder.h"
@@ -194,8 +194,8 @@ TEST_F(Sounds, WithNothingToHearTheDeviceRestsWhileAMutedEffectPlaysOnToBeHeardF
     const auto first = std::ranges::find_if(samples, loud);
     const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud);
     ASSERT_NE(first, samples.end());
-    const double heardSeconds =
-        static_cast<double>(samples.rend() - last - (first - samples.begin())) / (SoundMixer::rate * SoundMixer::channels);
+    const double heardSeconds = static_cast<double>(samples.rend() - last - (first - samples.begin())) /
+                                (SoundMixer::rate * SoundMixer::channels);
     EXPECT_NEAR(heardSeconds, 1, 0.1);
 
     // In the background no frame runs, so the device rests at once, and wakes with the game.
