@@ -1,17 +1,34 @@
 #include "engine/services/preference_store.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/services/files.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
+
+namespace {
+
+/// Each wait for the disk, which the library makes at the commit of a write that is to survive a power cut and not at
+/// one that is to survive a kill.
+std::atomic<int> diskWaits = 0;
+
+}  // namespace
+
+extern "C" int fdatasync(int file) {
+    ++diskWaits;
+    return static_cast<int>(syscall(SYS_fdatasync, file));
+}
 
 namespace PL {
 namespace {
@@ -77,6 +94,30 @@ TEST_F(Store, ATransactionReachesTheDiskWholeAtItsOutermostEnd) {
         EXPECT_TRUE(OnDisk().empty());
     }
     EXPECT_EQ(OnDisk().size(), 2);
+}
+
+TEST_F(Store, ATransactionThatOnlyGathersWritesLetsEachSurviveWhatItWouldHaveAlone) {
+    using enum PreferenceStore::Survives;
+    PreferenceStore store(path);
+    store.SetInt("board", 0);
+    const auto waitsOf = [&](PreferenceStore::Survives outer, const std::function<void()>& writes) {
+        const int before = diskWaits;
+        {
+            const PreferenceStore::Transaction transaction(store, outer);
+            writes();
+        }
+        return diskWaits - before;
+    };
+    const auto often = [&](const char* key, int value) {
+        const PreferenceStore::Transaction transaction(store, Kill);
+        store.SetInt(key, value);
+    };
+
+    EXPECT_EQ(waitsOf(AsWritten, [&] { often("board", 1), often("moves", 1); }), 0);
+    EXPECT_GT(waitsOf(AsWritten, [&] { often("board", 2), store.SetInt("hint_shown", 1); }), 0);
+    // A transaction that says what its writes survive says it for all of them.
+    EXPECT_EQ(waitsOf(Kill, [&] { often("board", 3), store.SetInt("hint_shown", 2); }), 0);
+    EXPECT_EQ(OnDisk(), store.All());
 }
 
 TEST_F(Store, PutOffWaitsStillWriteAtOnceAndTheFileTakesAllAtTheWait) {

@@ -229,10 +229,10 @@ public:
         }
         CatchUp();
         device = OpenDevice();
-        if (device == 0 && std::exchange(saidLost, true) == false) {
+        if (device == 0 && std::exchange(isLost, true) == false) {
             EngineLog::Info(fmt::format("no sound: {}, so the game plays in silence", SDL_GetError()));
         } else if (device != 0) {
-            saidLost = false;
+            isLost = false;
         }
     }
 
@@ -327,11 +327,13 @@ private:
     }
 
     /// Mixes, into nothing, the frames that the device would have taken since the rest began or was last caught up
-    /// with. Only muted effects can be sounding then, and they end within seconds; all else holds.
+    /// with. Only muted effects can be sounding then, and they end within seconds; all else holds. A device that did
+    /// not open again is heard by nobody, and the music that would play on it would be read from the disk for as long
+    /// as it was lost: it all holds.
     void CatchUp() {
         const int64_t now = scheduler.NowTicks(Clock::Real);
-        auto frames = (now - restedAt) / (Scheduler::ticksPerSecond / SoundMixer::rate);
-        restedAt += frames * (Scheduler::ticksPerSecond / SoundMixer::rate);
+        auto frames = isLost ? 0 : (now - restedAt) / (Scheduler::ticksPerSecond / SoundMixer::rate);
+        restedAt = isLost ? now : restedAt + frames * (Scheduler::ticksPerSecond / SoundMixer::rate);
         std::array<std::int16_t, static_cast<std::size_t>(bufferFrames) * SoundMixer::channels> unheard;
         while (frames > 0 && !mixer.IsIdle()) {
             const auto part = std::min<int64_t>(frames, bufferFrames);
@@ -349,7 +351,8 @@ private:
     const Scheduler& scheduler;
     bool hasDriver = false;
     SDL_AudioDeviceID device = 0;
-    bool saidLost = false;
+    /// It would not open again, which is said once.
+    bool isLost = false;
     int64_t restedAt = 0;
     SoundMixer mixer;
     std::map<const Clip*, std::shared_ptr<const Wave>> waves;

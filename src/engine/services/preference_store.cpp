@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -633,18 +634,19 @@ private:
 
 PreferenceStore::Transaction::Transaction(PreferenceStore& store, Survives survives)
     : store(store), survives(survives), undoFrom(store.undo.size()), exceptions(std::uncaught_exceptions()) {
-    ++store.openTransactions;
+    store.openTransactions.push_back(survives);
 }
 
 PreferenceStore::Transaction::~Transaction() {
-    --store.openTransactions;
+    store.openTransactions.pop_back();
     // Left by an exception: whatever it wrote is taken back, so that neither the disk nor the memory holds half of it.
     if (std::uncaught_exceptions() > exceptions) {
         store.Undo(undoFrom);
     }
-    if (store.openTransactions == 0) {
+    if (store.openTransactions.empty()) {
         store.undo.clear();
-        store.Flush(survives);
+        const Survives asked = std::exchange(store.mostAsked, Survives::Kill);
+        store.Flush(survives == Survives::AsWritten ? asked : survives);
     }
 }
 
@@ -760,7 +762,7 @@ void PreferenceStore::Set(std::string_view key, Value value) {
 }
 
 void PreferenceStore::Remember(std::string_view key) {
-    if (openTransactions == 0) {
+    if (openTransactions.empty()) {
         return;
     }
     const auto entry = values.find(key);
@@ -788,11 +790,23 @@ void PreferenceStore::Touch(std::string_view key) {
     if (!path.empty()) {
         unsaved.emplace(key);
     }
+    if (openTransactions.empty()) {
+        return;
+    }
+    const auto decides = std::ranges::find_if(openTransactions | std::views::reverse,
+                                              [](Survives survives) { return survives != Survives::AsWritten; });
+    if (decides == std::ranges::rend(openTransactions) || *decides == Survives::PowerCut) {
+        mostAsked = Survives::PowerCut;
+    }
 }
 
 bool PreferenceStore::Flush(Survives survives) {
-    if (openTransactions > 0) {
+    if (!openTransactions.empty()) {
         return unsaved.empty();
+    }
+    // Outside a transaction nothing gathers the writes, and each asks for the most.
+    if (survives == Survives::AsWritten) {
+        survives = Survives::PowerCut;
     }
     if (!unsaved.empty()) {
         // Folding the log in waits for the disk to hold it first, so the write need not wait as well.

@@ -44,12 +44,13 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// The worst that a write is sure to survive. Not waiting for the disk suits what is written often and matters
-    /// little.
-    enum class Survives { PowerCut, Kill };
+    /// little. `AsWritten` is for a transaction that only gathers writes into one: each survives what it would have
+    /// alone, by the transaction it was made in or, made in none, a power cut, and the one write the worst of them.
+    enum class Survives { PowerCut, Kill, AsWritten };
 
     /// Holds writes back until it ends, so that a crash keeps all of them or none. Transactions may nest, and the
-    /// outermost decides what they survive. One left by an exception takes back what was written in it, on the disk
-    /// and in memory.
+    /// outermost decides what they survive, unless it leaves that `AsWritten`. One left by an exception takes back
+    /// what was written in it, on the disk and in memory.
     class [[nodiscard]] Transaction {
     public:
         explicit Transaction(PreferenceStore& store, Survives survives = Survives::PowerCut);
@@ -163,7 +164,10 @@ private:
     bool isMadeAnew = false;
     std::string foundMovedTo;
     bool isFoldOwed = false;
-    int openTransactions = 0;
+    /// What each open transaction asks of its writes, the innermost last.
+    std::vector<Survives> openTransactions;
+    /// The most that the writes of the open transactions ask for, where the outermost leaves it to them.
+    Survives mostAsked = Survives::Kill;
     std::vector<Undone> undo;
     bool areDiskWaitsPutOff = false;
     bool isDiskWaitOwed = false;

@@ -130,9 +130,10 @@ void LevelsControllerBase::Begin(LevelData level, PlayOptions options) {
         levelEvents += currentLevel->itemsMoved.Connect([this] { isMoveToReport = true; });
     }
     // A desktop game may die at any moment without a pause first, and a write costs less than a frame. A move is
-    // reported as the board that it made is saved, so that the counts it moves take the same write.
+    // reported as the board that it made is saved, so that the counts it moves take the same write, while each
+    // survives what it would have alone.
     levelEvents += currentLevel->stateChanged.Connect([this] {
-        const auto transaction = services.persistence.BeginTransaction(PreferenceStore::Survives::Kill);
+        const auto transaction = services.persistence.BeginTransaction(PreferenceStore::Survives::AsWritten);
         if (std::exchange(isMoveToReport, false)) {
             itemsMovedOnLevel.Raise();
         }
